@@ -1,0 +1,234 @@
+#include "cuehook/tests/CuehookTestSupport.h"
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+const wchar_t* const kWindowClass = L"CuehookTestWindow";
+const wchar_t* const kMessageLogProperty = L"CuehookTestMessageLog";
+
+// F10 and Alt would open the system menu, Shift+F10 a context menu: modal loops that
+// wait for more input.
+LRESULT CALLBACK TestWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CONTEXTMENU || (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU))
+        return 0;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void RegisterTestClass()
+{
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = TestWindowProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kWindowClass;
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    RegisterClassW(&windowClass);
+}
+
+void DispatchOne(const MSG& message)
+{
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+}
+
+void PumpMessagesSeen(DWORD ms, const std::function<void(const MSG&)>& seen)
+{
+    const DWORD start = GetTickCount();
+    do
+    {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        {
+            if (seen)
+                seen(message);
+            DispatchOne(message);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    } while (GetTickCount() - start < ms);
+}
+
+void PumpMessages(DWORD ms)
+{
+    PumpMessagesSeen(ms, nullptr);
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (!done())
+    {
+        if (GetTickCount() - start > timeoutMs)
+            return done();
+        PumpMessages(5);
+    }
+    return true;
+}
+
+void SendKey(WORD virtualKey, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+
+void TapKey(WORD virtualKey)
+{
+    SendKey(virtualKey, false);
+    PumpMessages(20);
+    SendKey(virtualKey, true);
+    PumpMessages(20);
+}
+
+void ClickAt(POINT screen)
+{
+    SetCursorPos(screen.x, screen.y);
+    PumpMessages(20);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    SendInput(1, &input, sizeof input);
+    PumpMessages(20);
+    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(1, &input, sizeof input);
+    PumpMessages(20);
+}
+
+EVENTMSG MakeEvent(UINT message, UINT paramL, UINT paramH, DWORD time, HWND window)
+{
+    EVENTMSG event{};
+    event.message = message;
+    event.paramL = paramL;
+    event.paramH = paramH;
+    event.time = time;
+    event.hwnd = window;
+    return event;
+}
+
+bool SameEvent(const EVENTMSG& a, const EVENTMSG& b)
+{
+    return a.message == b.message && a.paramL == b.paramL && a.paramH == b.paramH && a.time == b.time &&
+           a.hwnd == b.hwnd;
+}
+
+CString TempPath(const wchar_t* name)
+{
+    wchar_t folder[MAX_PATH] = L"";
+    GetTempPathW(MAX_PATH, folder);
+    CString path;
+    path.Format(L"%scuehook_%lu_%s", folder, GetCurrentProcessId(), name);
+    return path;
+}
+
+CString GoldenPath(const wchar_t* name)
+{
+    wchar_t program[MAX_PATH] = L"";
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    CString path(program);
+    return path.Left(path.ReverseFind(L'\\') + 1) + L"cuehook_golden\\" + name;
+}
+
+Bytes ReadBytes(const CString& path)
+{
+    Bytes bytes;
+    FILE* file = _wfopen(path, L"rb");
+    if (!file)
+        return bytes;
+    BYTE buffer[4096];
+    size_t read;
+    while ((read = fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + read);
+    fclose(file);
+    return bytes;
+}
+
+void WriteBytes(const CString& path, const Bytes& bytes)
+{
+    FILE* file = _wfopen(path, L"wb");
+    if (!file)
+        return;
+    if (!bytes.empty())
+        fwrite(bytes.data(), 1, bytes.size(), file);
+    fclose(file);
+}
+
+CTestWindow::CTestWindow()
+{
+    RegisterTestClass();
+    m_window = CreateWindowExW(0, kWindowClass, L"Cuehook test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400,
+                               300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    m_edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 360, 24, m_window,
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
+    Activate();
+}
+
+CTestWindow& TestWindow()
+{
+    static CTestWindow window;
+    window.ClearText();
+    window.Activate();
+    return window;
+}
+
+CTestWindow::~CTestWindow()
+{
+    DestroyWindow(m_window);
+    PumpMessages(10);
+}
+
+void CTestWindow::Activate()
+{
+    SetForegroundWindow(m_window);
+    SetFocus(m_edit);
+    PumpMessages(50);
+}
+
+CString CTestWindow::GetText() const
+{
+    wchar_t text[256] = L"";
+    GetWindowTextW(m_edit, text, ARRAYSIZE(text));
+    return text;
+}
+
+void CTestWindow::ClearText()
+{
+    SetWindowTextW(m_edit, L"");
+}
+
+POINT CTestWindow::ClickPoint() const
+{
+    POINT point{200, 150};
+    ClientToScreen(m_window, &point);
+    return point;
+}
+
+CWindowMessageLog::CWindowMessageLog(HWND window, UINT message) : m_window(window), m_message(message)
+{
+    SetPropW(m_window, kMessageLogProperty, this);
+    m_original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWindowMessageLog::Procedure)));
+}
+
+CWindowMessageLog::~CWindowMessageLog()
+{
+    SetWindowLongPtrW(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_original));
+    RemovePropW(m_window, kMessageLogProperty);
+}
+
+bool CWindowMessageLog::Contains(WPARAM param) const
+{
+    return std::find(m_params.begin(), m_params.end(), param) != m_params.end();
+}
+
+LRESULT CALLBACK CWindowMessageLog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWindowMessageLog* log = static_cast<CWindowMessageLog*>(GetPropW(window, kMessageLogProperty));
+    if (!log)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == log->m_message)
+        log->m_params.push_back(wParam);
+    return CallWindowProcW(log->m_original, window, message, wParam, lParam);
+}
