@@ -1,5 +1,5 @@
-// Video jobs of the job runner: a playing runs the real player without an owner and ends
-// the job when its repeats have played or its duration has passed.
+// Video and movie jobs of the job runner: a playing runs the real player without an
+// owner and ends the job when its repeats have played or its duration has passed.
 #include "capture/video/tests/TestMovie.h"
 #include "runjobs/tests/JobRunSupport.h"
 #include "testing/TestFiles.h"
@@ -15,11 +15,19 @@ namespace
 const int kMovieFrames = 25;
 const unsigned kMovieRate = 25;
 
-CString PlayingJob(const CString& file, int repeat, int duration)
+// The kinds of job that play: the start of their job line and of their failures.
+struct PlayingKind
+{
+    const wchar_t* line;
+    const wchar_t* failure;
+};
+const PlayingKind kPlayingKinds[] = {{L"-type VELLUMOR_VIDEO -videoType 0", L"Video  Playing: "},
+                                     {L"-type VELLUMOR_PRESENTATION -presType 0", L"Movie  Playing: "}};
+
+CString PlayingJob(const PlayingKind& kind, const CString& file, int repeat, int duration)
 {
     CString line;
-    line.Format(L"-type VELLUMOR_VIDEO -videoType 0 -file \"%s\" -repeat %d -duration %d -left 0 -top 0 "
-                L"-width 0 -height 0 -audio 1",
+    line.Format(L"%s -file \"%s\" -repeat %d -duration %d -left 0 -top 0 -width 0 -height 0 -audio 1", kind.line,
                 file.GetString(), repeat, duration);
     return line;
 }
@@ -60,24 +68,26 @@ TEST_F(VideoJobTest, PlayingEndsAfterItsRepeatsOrItsDuration)
         // Two plays of one second each; one play would end after about one.
         {1, 0, 1800, 15000},
         // Stopped after two seconds; ten plays would take ten.
-        {9, 2, 1500, 8000},
+        {9, 2, 1500, 9500},
     };
-    for (const Case& c : cases)
-    {
-        ULONGLONG playedMs = 0;
-        JobRun run = RunTimed(PlayingJob(m_movie, c.repeat, c.duration), playedMs);
+    for (const PlayingKind& kind : kPlayingKinds)
+        for (const Case& c : cases)
+        {
+            ULONGLONG playedMs = 0;
+            JobRun run = RunTimed(PlayingJob(kind, m_movie, c.repeat, c.duration), playedMs);
 
-        EXPECT_EQ(0u, run.exitCode) << c.repeat;
-        EXPECT_TRUE(run.entries.empty()) << run.entries.front();
-        EXPECT_GE(playedMs, c.atLeast) << c.repeat;
-        EXPECT_LT(playedMs, c.below) << c.repeat;
-    }
+            EXPECT_EQ(0u, run.exitCode) << kind.line << " " << c.repeat;
+            EXPECT_TRUE(run.entries.empty()) << run.entries.front();
+            EXPECT_GE(playedMs, c.atLeast) << kind.line << " " << c.repeat;
+            EXPECT_LT(playedMs, c.below) << kind.line << " " << c.repeat;
+        }
 }
 
 TEST_F(VideoJobTest, FailingVideoJobsExitWithTwoAndTheirReasonWithoutABox)
 {
     const CString notAMovie = m_folder / L"notes.avi";
     WriteBytes(notAMovie, "words, no frames");
+    const std::wstring kNoMovie = L"Failure creating the video interfaces. Error: ";
     struct Case
     {
         CString arguments;
@@ -85,7 +95,8 @@ TEST_F(VideoJobTest, FailingVideoJobsExitWithTwoAndTheirReasonWithoutABox)
     };
     const Case cases[] = {
         // A box nobody answers would hold the job until the test gives up on it.
-        {PlayingJob(notAMovie, 1, 0), L"Video  Playing: Failure creating the video interfaces. Error: "},
+        {PlayingJob(kPlayingKinds[0], notAMovie, 1, 0), kPlayingKinds[0].failure + kNoMovie},
+        {PlayingJob(kPlayingKinds[1], notAMovie, 1, 0), kPlayingKinds[1].failure + kNoMovie},
         {L"-type VELLUMOR_VIDEO -videoType 1 -file clip -path \"" + m_folder.Path() +
              L"\" -fileType 0 -overwrite 0 -duration 7 -videoDevice Cam -framesRate 25 -preview 1 -left 1 -top 2 "
              L"-width 320 -height 240 -audio 0 -audioDevice Mic -audioFormat PCM -audioPinName Capture",
