@@ -24,7 +24,7 @@ if(VELL_BUILD_TESTS)
 endif()
 
 # vell_add_test(NAME SOURCES ... LIBS ... [PEERS ...] [CHECK script] [TIMEOUT s]
-#               [UNMANAGED_WINDOWS])
+#               [SHARDS n] [UNMANAGED_WINDOWS])
 # One ctest entry per test program, run by cmake/run-wine-test.sh under Wine in a
 # display slot of its own: ctest hands the slots out as the resource "display", so as
 # many programs run at once as there are slots, and none shares a desktop, an input
@@ -36,6 +36,9 @@ endif()
 # (default 300 s) bounds the program; ctest stops the whole entry VELL_TEST_TEARDOWN
 # seconds later, which leaves the runner time to start and stop the peers, to report
 # the time-out and to clean the slot.
+# SHARDS n: the program's tests are split over n ctest entries, NAME/1 to NAME/n (through
+# GoogleTest's sharding), which run side by side in slots of their own: a program much
+# longer than the others would otherwise run alone at the end of every test run.
 # UNMANAGED_WINDOWS: Wine keeps the program's windows itself (no window manager), so
 # hiding or destroying an activated window costs no two-second wait; for programs whose
 # windows the code under test activates.
@@ -45,12 +48,15 @@ function(vell_add_test name)
     if(NOT VELL_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(T "UNMANAGED_WINDOWS" "TIMEOUT;CHECK" "SOURCES;LIBS;PEERS" ${ARGN})
+    cmake_parse_arguments(T "UNMANAGED_WINDOWS" "TIMEOUT;CHECK;SHARDS" "SOURCES;LIBS;PEERS" ${ARGN})
     if(T_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "${name}: unknown arguments of vell_add_test: ${T_UNPARSED_ARGUMENTS}.")
     endif()
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
+    endif()
+    if(NOT T_SHARDS)
+        set(T_SHARDS 1)
     endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} testmain)
@@ -69,16 +75,28 @@ function(vell_add_test name)
         get_filename_component(check ${T_CHECK} ABSOLUTE)
         list(APPEND runner --check ${check})
     endif()
-    add_test(NAME ${name}
-             COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/run-wine-test.sh ${runner} $<TARGET_FILE:${name}>)
     math(EXPR limit "${T_TIMEOUT} + ${VELL_TEST_TEARDOWN}")
-    # 77: the runner skipped the program, as a peer it needs is left out of this run.
-    # The longest programs start first (ctest runs the costliest first; without the
-    # figures of an earlier run it takes COST), so that none is left to run alone at
-    # the end. A program's time-out is a fair measure of its length.
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${limit} SKIP_RETURN_CODE 77 RESOURCE_GROUPS display:1
-                                            COST ${T_TIMEOUT})
-    if("printer" IN_LIST T_PEERS)
-        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK vell_printer)
-    endif()
+    foreach(shard RANGE 1 ${T_SHARDS})
+        if(T_SHARDS EQUAL 1)
+            set(test ${name})
+        else()
+            set(test ${name}/${shard})
+        endif()
+        add_test(NAME ${test}
+                 COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/run-wine-test.sh ${runner} $<TARGET_FILE:${name}>)
+        # 77: the runner skipped the program, as a peer it needs is left out of this run.
+        # The longest programs start first (ctest runs the costliest first; without the
+        # figures of an earlier run it takes COST), so that none is left to run alone at
+        # the end. A program's time-out is a fair measure of its length.
+        set_tests_properties(${test} PROPERTIES TIMEOUT ${limit} SKIP_RETURN_CODE 77 RESOURCE_GROUPS display:1
+                                                COST ${T_TIMEOUT})
+        if(T_SHARDS GREATER 1)
+            math(EXPR index "${shard} - 1")
+            set_tests_properties(${test} PROPERTIES ENVIRONMENT
+                                 "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${index}")
+        endif()
+        if("printer" IN_LIST T_PEERS)
+            set_tests_properties(${test} PROPERTIES RESOURCE_LOCK vell_printer)
+        endif()
+    endforeach()
 endfunction()

@@ -18,7 +18,8 @@ inline bool StartsWith(const std::string& bytes, const std::string& signature)
 // How many files and folders match the pattern (e.g. "C:\pictures\shot*.bmp").
 int CountFiles(const CString& pattern);
 
-// The file's bytes (others may keep it open for reading and writing); false when it
+// The file's bytes (others may keep it open for reading, writing, renaming or deleting,
+// as the system's rename does for a moment after the move); false when it
 // cannot be opened or read whole.
 bool ReadFileBytes(const CString& path, std::string& bytes);
 // Creates or replaces the file with the bytes; false when it cannot be written whole.

@@ -1,5 +1,7 @@
 #include "app/tests/MainProgram.h"
 
+#include "testing/TestProcess.h"
+#include "testing/TestPump.h"
 #include "testing/TestRoot.h"
 
 namespace app_test
@@ -57,9 +59,10 @@ CString ProgramPath()
     return TestProgramFolder() + L"\\Vellumor.exe";
 }
 
-bool StartProcess(KillOnCloseJob& job, PROCESS_INFORMATION& process)
+// In the test program's kill-on-close job: nothing the program starts outlives the tests.
+bool StartProcess(PROCESS_INFORMATION& process)
 {
-    return job.Start(L"\"" + ProgramPath() + L"\"", TestProgramFolder(), process);
+    return StartTestProcess((L"\"" + ProgramPath() + L"\"").GetString(), process, TestProgramFolder());
 }
 } // namespace
 
@@ -90,8 +93,9 @@ MainProgram::~MainProgram()
         if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
         {
             Exit();
-            if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
-                TerminateProcess(m_process.hProcess, 99);
+            // Ended before the next test starts one: its single-instance guard goes with it.
+            if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT && TerminateProcess(m_process.hProcess, 99))
+                WaitForSingleObject(m_process.hProcess, kTestGiveUpMs);
         }
         CloseHandle(m_process.hProcess);
         CloseHandle(m_process.hThread);
@@ -103,9 +107,9 @@ MainProgram::~MainProgram()
 // for some.
 bool MainProgram::Start()
 {
-    if (!StartProcess(m_job, m_process))
+    if (!StartProcess(m_process))
     {
-        m_errorText = m_job.GetErrorText();
+        m_errorText.Format(L"The program could not be started (error %lu).", GetLastError());
         return false;
     }
     WaitFor(
@@ -125,9 +129,8 @@ bool MainProgram::Start()
 
 int MainProgram::StartSecondInstance()
 {
-    KillOnCloseJob job;
     PROCESS_INFORMATION process = {};
-    if (!StartProcess(job, process))
+    if (!StartProcess(process))
         return -1;
     DWORD code = static_cast<DWORD>(-1);
     if (WaitForSingleObject(process.hProcess, 15000) == WAIT_OBJECT_0)

@@ -2,7 +2,6 @@
 // Vellumor.exe run as its own process, driven as a user drives it: commands as WM_COMMAND
 // to its main window, its message boxes found, read and answered, its windows found by
 // id and text. The test waits for what it expects with a limit only a fault reaches.
-#include "app/tests/KillOnCloseJob.h"
 #include "framework/CString.h"
 
 #include <functional>
@@ -82,7 +81,6 @@ private:
 
     static const DWORD kStartLimitMs = 60000;
 
-    KillOnCloseJob m_job;
     PROCESS_INFORMATION m_process = {};
     HWND m_window = nullptr;
     CString m_errorText;

@@ -8,9 +8,7 @@ vell_add_test(app_tests
 
 # Vellumor.exe run as its own process.
 vell_add_test(vellumor_tests
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/KillOnCloseJob.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/KillOnCloseJobTest.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/MainProgram.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/MainProgram.cpp
             ${CMAKE_CURRENT_LIST_DIR}/StartupTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/CommandsTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/KeyboardTest.cpp
@@ -27,7 +25,8 @@ vell_add_test(vellumor_tests
     LIBS framework Info common
     PEERS audio
     UNMANAGED_WINDOWS
-    TIMEOUT 1200)
+    TIMEOUT 600
+    SHARDS 4)
 if(TARGET vellumor_tests)
     add_dependencies(vellumor_tests Vellumor)
 endif()

@@ -62,10 +62,10 @@ protected:
     // them; the record is removed for the next run.
     std::vector<CString> RecordedArguments()
     {
-        EXPECT_TRUE(PumpUntil([this] { return Exists(m_record); }, 30000))
+        std::string bytes;
+        EXPECT_TRUE(PumpUntil([this, &bytes] { return ReadFileBytes(m_record, bytes); }, 30000))
             << "The editor did not record its arguments within 30 s.";
-        std::string bytes = ReadBytes(m_record);
-        DeleteFileW(m_record);
+        EXPECT_TRUE(DeleteFileW(m_record)) << "The record of the arguments could not be removed.";
         std::vector<CString> arguments;
         for (size_t start = 0, end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1)
             arguments.push_back(FromUtf8(bytes.substr(start, end - start)));

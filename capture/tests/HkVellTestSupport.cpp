@@ -90,9 +90,12 @@ void CRecordingWindow::Clear()
 
 std::vector<UINT> CRecordingWindow::HookMouseMessages() const
 {
+    // Only the test's own input counts: under X the display echoes a pointer warp as a
+    // move of its own, not flagged injected, a moment later.
     std::vector<UINT> messages;
     for (const HookMouseEvent& event : m_hookMouse)
-        messages.push_back(event.message);
+        if (event.message != WM_MOUSEMOVE || (event.data.flags & LLMHF_INJECTED))
+            messages.push_back(event.message);
     return messages;
 }
 
