@@ -4,6 +4,7 @@
 #include "VellWizSchTask/CWizTaskPropSheet.h"
 #include "VellWizSchTask/JobLineText.h"
 #include "VellWizSchTask/TaskMngrResources.h"
+#include "common/AppHelp.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
 #include "runjobs/CCmdLine.h"
@@ -157,6 +158,12 @@ LRESULT CDlgTasks::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     {
         CDialog(IDD_ABOUT_TASKS, GetSafeHwnd()).DoModal();
         return 0;
+    }
+    if (message == WM_HELP)
+    {
+        // F1 anywhere in the dialog opens the help of the dialog's template.
+        ShowHtmlHelp(kResourceHelpBase + IDD_TASKS, HELP_CONTEXT, kProgramHelpFile);
+        return TRUE;
     }
     if (message == WM_DESTROY && m_icon)
     {

@@ -1,6 +1,7 @@
 #pragma once
 // CDlgTasks: the tasks manager's one dialog: the list of this system's scheduled tasks
-// with Add, Modify, Delete and Close. Add and Modify run the task wizard. A second start of the program finds the guard
+// with Add, Modify, Delete and Close. Add and Modify run the task wizard; F1 opens the
+// program's help at the dialog's topic. A second start of the program finds the guard
 // held, brings this dialog forward and ends before any window of its own exists.
 #include "VellWizSchTask/CTasksListCtrl.h"
 #include "common/CInstanceCop.h"

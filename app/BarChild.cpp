@@ -28,5 +28,5 @@ bool AppDecorateBarChild(HWND child, HFONT& owned)
 
 void AppShowBarHelp()
 {
-    ShowHtmlHelp(0, 0, L"Vellumor.chm");
+    ShowHtmlHelp(0, 0, kProgramHelpFile);
 }

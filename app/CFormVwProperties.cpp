@@ -4,6 +4,7 @@
 #include "app/SheetPlacement.h"
 #include "capture/controller/CLocalController.h"
 #include "capture/controller/CMenuActions.h"
+#include "capture/pages/CaptureUiHelpers.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
 
@@ -64,8 +65,10 @@ bool CFormVwProperties::LeaveModifiedPages()
 
 void CFormVwProperties::ShowHeader(EnumSendParam type, const CString& name)
 {
-    HICON icon = static_cast<HICON>(LoadImageW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDI_VELLUMOR), IMAGE_ICON,
-                                               0, 0, LR_DEFAULTSIZE));
+    const UINT iconId = GetCaptureTypeIconId(type);
+    HICON icon = iconId ? static_cast<HICON>(LoadImageW(AppGetResourceHandle(), MAKEINTRESOURCEW(iconId), IMAGE_ICON, 0,
+                                                        0, LR_DEFAULTSIZE))
+                        : nullptr;
     HICON previous = reinterpret_cast<HICON>(
         SendMessageW(GetDlgItem(IDC_PROPS_ICON), STM_SETICON, reinterpret_cast<WPARAM>(icon), 0));
     if (previous && previous == m_icon)

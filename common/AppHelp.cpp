@@ -32,11 +32,30 @@ HtmlHelpFunction HtmlHelpEntry()
     return entry;
 }
 
+HtmlHelpHandler& HandlerSlot()
+{
+    static HtmlHelpHandler handler;
+    return handler;
+}
+
+// The installed handler, else HTML Help itself; empty when neither is there.
+HtmlHelpHandler CurrentHandler()
+{
+    if (HandlerSlot())
+        return HandlerSlot();
+    HtmlHelpFunction entry = HtmlHelpEntry();
+    if (!entry)
+        return nullptr;
+    return [entry](HWND owner, const CString& path, UINT command, DWORD_PTR data) {
+        return entry(owner, path.IsEmpty() ? nullptr : path.GetString(), command, data);
+    };
+}
+
 // HTML Help's description of its last failure, or a text of ours when it has none.
-CString HelpFailureText(HtmlHelpFunction htmlHelp, const CString& path)
+CString HelpFailureText(const HtmlHelpHandler& htmlHelp, const CString& path)
 {
     HelpLastError last = {sizeof(last), S_OK, nullptr};
-    htmlHelp(nullptr, nullptr, HH_GET_LAST_ERROR, reinterpret_cast<DWORD_PTR>(&last));
+    htmlHelp(nullptr, CString(), HH_GET_LAST_ERROR, reinterpret_cast<DWORD_PTR>(&last));
     CString text;
     if (FAILED(last.hr) && last.description && *last.description)
         text = last.description;
@@ -53,7 +72,7 @@ void ShowHtmlHelp(DWORD_PTR topic, UINT command, const CString& helpFile)
     if (mainWindow)
         PostMessageW(mainWindow, kIdleMessage, 0, 0);
 
-    HtmlHelpFunction htmlHelp = HtmlHelpEntry();
+    const HtmlHelpHandler htmlHelp = CurrentHandler();
     if (!htmlHelp)
     {
         AppMessageBox(L"HTML Help (hhctrl.ocx) is not available on this system.", kHelpErrorCaption,
@@ -65,6 +84,13 @@ void ShowHtmlHelp(DWORD_PTR topic, UINT command, const CString& helpFile)
                                          : htmlHelp(mainWindow, path, HH_DISPLAY_TOPIC, 0);
     if (!shown)
         AppMessageBox(HelpFailureText(htmlHelp, path), kHelpErrorCaption, MB_OK | MB_ICONINFORMATION);
+}
+
+HtmlHelpHandler SetHtmlHelpHandler(HtmlHelpHandler handler)
+{
+    HtmlHelpHandler previous = std::move(HandlerSlot());
+    HandlerSlot() = std::move(handler);
+    return previous;
 }
 
 bool ProcessHelpKey()

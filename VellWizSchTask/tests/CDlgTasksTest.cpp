@@ -6,6 +6,7 @@
 #include "VellWizSchTask/TaskMngrResources.h"
 #include "VellWizSchTask/tests/BoxAnswers.h"
 #include "VellWizSchTask/tests/TaskStoreSupport.h"
+#include "common/AppHelp.h"
 #include "common/CRegistry.h"
 #include "framework/ListColumnWidths.h"
 #include "testing/ScratchProfileTest.h"
@@ -15,7 +16,9 @@
 #include "testing/TestRoot.h"
 
 #include <gtest/gtest.h>
+#include <htmlhelp.h>
 #include <memory>
+#include <vector>
 
 using namespace task_test;
 
@@ -218,6 +221,56 @@ TEST_F(DlgTasksTest, CtrlATypedInTheListSelectsEveryRow)
     EXPECT_EQ(3, list.GetSelectedCount());
     EXPECT_TRUE(Enabled(*dialog, IDC_TASKS_DELETE));
     EXPECT_FALSE(Enabled(*dialog, IDC_TASKS_MODIFY));
+}
+
+namespace
+{
+// Records what would go to HTML Help while it lives, and answers with a window.
+class HelpRequests
+{
+public:
+    struct Request
+    {
+        CString path;
+        UINT command;
+        DWORD_PTR data;
+    };
+
+    explicit HelpRequests(HWND answer)
+        : m_previous(SetHtmlHelpHandler([this, answer](HWND, const CString& path, UINT command, DWORD_PTR data) {
+              requests.push_back({path, command, data});
+              return answer;
+          }))
+    {
+    }
+    ~HelpRequests() { SetHtmlHelpHandler(m_previous); }
+    HelpRequests(const HelpRequests&) = delete;
+    HelpRequests& operator=(const HelpRequests&) = delete;
+
+    std::vector<Request> requests;
+
+private:
+    HtmlHelpHandler m_previous;
+};
+} // namespace
+
+TEST_F(DlgTasksTest, F1OpensTheHelpFileBesideTheProgramAtTheDialogsTopic)
+{
+    auto dialog = Open();
+    HelpRequests help(dialog->GetSafeHwnd());
+    ShowWindow(dialog->GetSafeHwnd(), SW_SHOW);
+    SetForegroundWindow(dialog->GetSafeHwnd());
+    CTasksListCtrl& list = dialog->GetList();
+    SetFocus(list.GetSafeHwnd());
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == list.GetSafeHwnd(); }, 5000));
+
+    const INPUT keys[2] = {KeyStroke(VK_F1, false), KeyStroke(VK_F1, true)};
+    ASSERT_TRUE(SendInputSettled(keys, 2));
+    ASSERT_TRUE(PumpUntil([&] { return !help.requests.empty(); }));
+    ASSERT_EQ(1u, help.requests.size());
+    EXPECT_EQ(TestProgramFolder() + L"\\Vellumor.chm", help.requests[0].path);
+    EXPECT_EQ(static_cast<UINT>(HH_HELP_CONTEXT), help.requests[0].command);
+    EXPECT_EQ(static_cast<DWORD_PTR>(0x20000 + IDD_TASKS), help.requests[0].data);
 }
 
 namespace

@@ -1,8 +1,12 @@
 // The properties view over a fake sheet: Save and Revert follow the sheet's edits, Save
-// validates before it applies, and leaving edited pages asks first.
+// validates before it applies, leaving edited pages asks first, and the header shows the
+// shown type's icon.
 #include "app/AppIds.h"
 #include "app/CFormVwProperties.h"
+#include "capture/pages/CaptureUiHelpers.h"
+#include "framework/AppModule.h"
 #include "framework/AppMessageBox.h"
+#include "testing/TestCanvas.h"
 #include "testing/TestPump.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +44,29 @@ public:
     void Reset(bool reload) override { calls.push_back(reload ? L"Reset reload" : L"Reset"); }
     void SetDisplayFlag(bool on) override { calls.push_back(on ? L"Flag on" : L"Flag off"); }
 };
+
+// The colours of an icon drawn at the header's size onto white.
+std::vector<COLORREF> IconPixels(HICON icon)
+{
+    const int size = GetSystemMetrics(SM_CXICON);
+    TestCanvas canvas(size, size);
+    canvas.Fill({0, 0, size, size}, RGB(255, 255, 255));
+    DrawIconEx(canvas.dc(), 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            pixels.push_back(GetPixel(canvas.dc(), x, y));
+    return pixels;
+}
+
+std::vector<COLORREF> ResourceIconPixels(UINT id)
+{
+    HICON icon =
+        static_cast<HICON>(LoadImageW(AppGetResourceHandle(), MAKEINTRESOURCEW(id), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+    std::vector<COLORREF> pixels = IconPixels(icon);
+    DestroyIcon(icon);
+    return pixels;
+}
 
 class CFormVwPropertiesTest : public ::testing::Test
 {
@@ -145,10 +172,26 @@ TEST_F(CFormVwPropertiesTest, CaptureKindsShowNeitherTheSwitchNorTheButtons)
     for (UINT id : {IDC_PROPS_DISPLAY_FLAG, IDC_PROPS_SAVE, IDC_PROPS_REVERT})
         EXPECT_TRUE(Shown(id)) << id;
     EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(view->GetSafeHwnd(), IDC_PROPS_DISPLAY_FLAG));
-    EXPECT_STREQ(L"File", [&] {
-        wchar_t text[64] = {};
-        GetWindowTextW(view->GetDlgItem(IDC_PROPS_TITLE), text, 64);
-        return CString(text);
-    }().GetString());
+    EXPECT_STREQ(L"File",
+                 [&] {
+                     wchar_t text[64] = {};
+                     GetWindowTextW(view->GetDlgItem(IDC_PROPS_TITLE), text, 64);
+                     return CString(text);
+                 }()
+                     .GetString());
+}
+TEST_F(CFormVwPropertiesTest, TheHeaderShowsTheIconOfTheShownType)
+{
+    HWND header = view->GetDlgItem(IDC_PROPS_ICON);
+    for (EnumSendParam type : {SP_SCREEN_CAPTURE, SP_SC_EMAIL, SP_SC_FILE, SP_VIDEO_PLAYING})
+    {
+        ASSERT_TRUE(view->ShowRecordType(type, L"Type", -1, true));
+        HICON shown = reinterpret_cast<HICON>(SendMessageW(header, STM_GETICON, 0, 0));
+        ASSERT_NE(nullptr, shown) << type;
+        EXPECT_EQ(ResourceIconPixels(GetCaptureTypeIconId(type)), IconPixels(shown)) << type;
+    }
+    // The icons differ from type to type, so the comparison tells them apart.
+    EXPECT_NE(ResourceIconPixels(GetCaptureTypeIconId(SP_SC_EMAIL)),
+              ResourceIconPixels(GetCaptureTypeIconId(SP_SC_FILE)));
 }
 } // namespace

@@ -3,6 +3,8 @@
 #include "capture/pages/CaptureUiHelpers.h"
 #include "capture/pages/ICapturePageHost.h"
 #include "capture/pages/PagesIds.h"
+#include "framework/AppMainWnd.h"
+#include "framework/AppModule.h"
 
 CPPagePropertiesCaptureType::CPPagePropertiesCaptureType(int kind) : CPropertyPage(IDD_PROPS_CAPTURE_TYPE), m_kind(kind)
 {
@@ -66,11 +68,13 @@ void CPPagePropertiesCaptureType::ShowRowMenu(int row)
 {
     if (RowType(row) < 0)
         return;
-    HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING, ID_SHOW_PROPERTIES, L"Show Properties");
+    HMENU menu = LoadMenuW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDR_CAPTURE_TYPE_MENU));
+    if (!menu)
+        return;
     POINT cursor = {};
     GetCursorPos(&cursor);
-    const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, cursor.x, cursor.y, 0,
+    // The page owns the menu, so that it sees the highlighted items (WM_MENUSELECT).
+    const int chosen = TrackPopupMenu(GetSubMenu(menu, 0), TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0,
                                       GetSafeHwnd(), nullptr);
     DestroyMenu(menu);
     if (chosen == ID_SHOW_PROPERTIES)
@@ -94,6 +98,13 @@ bool CPPagePropertiesCaptureType::OnNotify(const NMHDR& header, LRESULT& result)
 
 LRESULT CPPagePropertiesCaptureType::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_MENUSELECT)
+    {
+        // The main window's status bar shows the highlighted item's text.
+        if (HWND main = AppGetMainWnd())
+            SendMessageW(main, WM_MENUSELECT, wParam, lParam);
+        return 0;
+    }
     LRESULT result = CPropertyPage::WindowProc(message, wParam, lParam);
     if (message == WM_RBUTTONDOWN)
         ShowHostActionMenu();

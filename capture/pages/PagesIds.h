@@ -168,4 +168,6 @@
 #define IDC_CAPTURE_TYPE_LIST 1601
 #define IDC_CAPTURE_TYPE_ICON 1602
 #define IDC_CAPTURE_TYPE_TEXT 1603
+// The row menu of the kind page; the command's string is its status-bar text.
+#define IDR_CAPTURE_TYPE_MENU 342
 #define ID_SHOW_PROPERTIES 32881

@@ -117,6 +117,11 @@ void CIcqClientConfig::Load()
         contact.firstName = ReadValue(section, L"FirstName");
         contact.lastName = ReadValue(section, L"LastName");
         contact.email = ReadValue(section, L"Email");
+        contact.city = ReadValue(section, L"City");
+        contact.state = ReadValue(section, L"State");
+        contact.country = ReadValue(section, L"Country");
+        contact.phone = ReadValue(section, L"Phone");
+        contact.zip = static_cast<int>(wcstol(ReadValue(section, L"Zip").GetString(), nullptr, 10));
         contact.ip = ParseAddress(ReadValue(section, L"IP"));
         contact.online = ReadValue(section, L"Online", L"1") != L"0";
         contact.group = ReadValue(section, L"Group");

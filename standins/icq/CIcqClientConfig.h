@@ -3,8 +3,9 @@
 // user edits:
 //   [Client]        Running=0 makes the client installed but not running (default 1).
 //   [User 12345678] one section per user, named for the user's number: Nickname,
-//                   FirstName, LastName, Email, IP ("a.b.c.d"), Online (default 1) and
-//                   Group (the group the user is listed in as well; optional).
+//                   FirstName, LastName, Email, City, State, Country, Phone, Zip (a
+//                   number), IP ("a.b.c.d"), Online (default 1) and Group (the group
+//                   the user is listed in as well; optional).
 // Offline users are listed nowhere and receive no files. Files sent to a user land in
 // <folder>\Files\<number>. The folder is the IcqClient folder of
 // <user's application data>\Talvono Software\Vellumor, or the one that the environment
@@ -24,6 +25,11 @@ public:
         CString firstName;
         CString lastName;
         CString email;
+        CString city;
+        CString state;
+        CString country;
+        CString phone;
+        int zip = 0;
         int ip = 0;
         bool online = true;
         CString group;

@@ -39,6 +39,11 @@ void CIcqRecords::FillFull(ICQAPI_User& user, const CIcqClientConfig::Contact& c
     CopyText(user.FirstName, contact.firstName);
     CopyText(user.LastName, contact.lastName);
     CopyText(user.Email, contact.email);
+    CopyText(user.City, contact.city);
+    CopyText(user.State, contact.state);
+    CopyText(user.Country, contact.country);
+    CopyText(user.Phone, contact.phone);
+    user.Zip = contact.zip;
 }
 
 ICQAPI_User* CIcqRecords::CreateUsers(const std::vector<const CIcqClientConfig::Contact*>& contacts)

@@ -33,6 +33,11 @@ struct ICQAPI_User
     char FirstName[64];
     char LastName[64];
     char Email[128];
+    char City[64];
+    char State[64];
+    char Country[64];
+    char Phone[32];
+    int Zip;
 };
 
 // A group of the contact list with its users.

@@ -15,14 +15,19 @@
 #include "capture/pages/MediaPagesIds.h"
 #include "capture/pages/PagesIds.h"
 #include "capture/pages/tests/PageHostFixture.h"
+#include "framework/AppMainWnd.h"
 #include "framework/AppProfile.h"
 #include "framework/AppWindowText.h"
+#include "framework/CFrameWnd.h"
+#include "framework/CStatusBar.h"
 #include "framework/tests/ModalDriver.h"
 #include "standins/icq/IcqApi.h"
 #include "testing/CStringPrinter.h"
+#include "testing/TestInput.h"
 #include "testing/TestPump.h"
 
 #include <cstdlib>
+#include <thread>
 
 namespace
 {
@@ -324,6 +329,107 @@ TEST_F(KindPagesTest, RowsPerKindAndADoubleClickShowsTheRowsType)
     EXPECT_EQ(SP_SC_CLIPBOARD, m_sheet->GetShownType());
 }
 
+// A hidden main window whose status bar shows the prompts of highlighted menu items.
+class StatusFrame
+{
+public:
+    StatusFrame()
+    {
+        const RECT place = {0, 0, 400, 300};
+        const UINT indicators[] = {ID_SEPARATOR};
+        m_ok = m_frame.Create(L"Main", WS_OVERLAPPEDWINDOW, place) && m_status.Create(m_frame.GetSafeHwnd()) &&
+               m_status.SetIndicators(indicators, 1);
+        AppSetMainWnd(m_frame.GetSafeHwnd());
+    }
+    ~StatusFrame() { AppSetMainWnd(nullptr); }
+    bool IsReady() const { return m_ok; }
+    CString GetText() const { return AppGetWindowText(m_status.GetSafeHwnd()); }
+
+private:
+    CFrameWnd m_frame;
+    CStatusBar m_status;
+    bool m_ok = false;
+};
+
+HWND VisibleMenuWindow()
+{
+    HWND menu = FindWindowExW(nullptr, nullptr, L"#32768", nullptr);
+    return menu && IsWindowVisible(menu) ? menu : nullptr;
+}
+
+TEST_F(KindPagesTest, ARowsMenuComesFromItsResourceAndItsItemsShowTheirTextsInTheStatusBar)
+{
+    StatusFrame frame;
+    ASSERT_TRUE(frame.IsReady());
+    Show(1);
+    CPropertyPage& page = *m_sheet->GetPage(0);
+    ASSERT_TRUE(PumpUntilInFront(m_host));
+    HWND list = page.GetDlgItem(IDC_CAPTURE_TYPE_LIST);
+    RECT row = {};
+    ASSERT_TRUE(ListView_GetItemRect(list, 0, &row, LVIR_LABEL));
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&row), 2);
+    SetCursorPos((row.left + row.right) / 2, (row.top + row.bottom) / 2);
+
+    struct Item
+    {
+        UINT id;
+        CString text;
+        CString prompt; // as the status bar showed it while the item was highlighted
+    };
+    std::vector<Item> items;
+    std::thread chooser([&] {
+        HWND menuWindow = nullptr;
+        if (!PumpUntil([&] { return (menuWindow = VisibleMenuWindow()) != nullptr; }))
+            return;
+        HMENU shown = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+        for (int index = 0; index < GetMenuItemCount(shown); ++index)
+        {
+            Item item{GetMenuItemID(shown, index), CString(), CString()};
+            wchar_t text[64] = L"";
+            GetMenuStringW(shown, static_cast<UINT>(index), text, 64, MF_BYPOSITION);
+            item.text = text;
+            CString expected;
+            expected.LoadString(item.id);
+            INPUT down[2] = {KeyStroke(VK_DOWN, false), KeyStroke(VK_DOWN, true)};
+            SendInput(2, down, sizeof(INPUT));
+            if (!expected.IsEmpty() && PumpUntil([&] { return frame.GetText() == expected; }, 5000))
+                item.prompt = frame.GetText();
+            items.push_back(item);
+        }
+        INPUT enter[2] = {KeyStroke(VK_RETURN, false), KeyStroke(VK_RETURN, true)};
+        SendInput(2, enter, sizeof(INPUT));
+        // A menu the keys did not reach is cancelled, so that a fault fails the test
+        // instead of hanging it.
+        if (!PumpUntil([&] { return !IsWindowVisible(menuWindow); }, 5000))
+        {
+            DWORD_PTR ignored = 0;
+            SendMessageTimeoutW(page.GetSafeHwnd(), WM_CANCELMODE, 0, 0, SMTO_BLOCK, 2000, &ignored);
+        }
+    });
+    // A right click on the first row, "Clipboard"; the menu opens at the cursor.
+    NMITEMACTIVATE click = {};
+    click.hdr.hwndFrom = list;
+    click.hdr.idFrom = IDC_CAPTURE_TYPE_LIST;
+    click.hdr.code = NM_RCLICK;
+    click.iItem = 0;
+    SendMessageW(page.GetSafeHwnd(), WM_NOTIFY, IDC_CAPTURE_TYPE_LIST, reinterpret_cast<LPARAM>(&click));
+    chooser.join();
+
+    ASSERT_EQ(1u, items.size());
+    EXPECT_EQ(static_cast<UINT>(ID_SHOW_PROPERTIES), items[0].id);
+    EXPECT_EQ(CString(L"Show Properties"), items[0].text);
+    EXPECT_EQ(CString(L"Show the current selection's properties"), items[0].prompt);
+    // The menu is the first pop-up of its resource; choosing its item shows the row's pages.
+    HMENU resource = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_CAPTURE_TYPE_MENU));
+    ASSERT_NE(nullptr, resource);
+    wchar_t title[64] = L"";
+    GetMenuStringW(resource, 0, title, 64, MF_BYPOSITION);
+    EXPECT_STREQ(L"Capture Type", title);
+    EXPECT_EQ(items[0].id, GetMenuItemID(GetSubMenu(resource, 0), 0));
+    DestroyMenu(resource);
+    EXPECT_EQ(std::vector<EnumSendParam>{SP_SC_CLIPBOARD}, m_selectedTypes);
+}
+
 TEST_F(KindPagesTest, SettingsPageOfEachKindSaysItHasNone)
 {
     const wchar_t* const kCaptions[] = {
@@ -391,6 +497,38 @@ TEST_F(IcqPageTest, AContactListEditReachesTheShownPage)
     auto* edited = static_cast<InfoScIcq*>(m_sheet->GetRecordPage(0)->GetRecord());
     EXPECT_EQ(1002, edited->UID);
     EXPECT_EQ(CString(L"Bob"), edited->FirstName);
+}
+
+TEST_F(IcqPageTest, TheUserInfoPageShowsTheChosenContactsDetails)
+{
+    const wchar_t* const kDetails[][2] = {{L"City", L"Z\u00fcrich"},
+                                          {L"Zip", L"8001"},
+                                          {L"State", L"ZH"},
+                                          {L"Country", L"Switzerland"},
+                                          {L"Email", L"bob@example.com"},
+                                          {L"Phone", L"+41 44 000 00 00"}};
+    AddUser(1002, L"Bob");
+    for (const auto& detail : kDetails)
+        WriteContact(L"User 1002", detail[0], detail[1]);
+    Show(SP_SC_ICQ);
+    // The details page gets its window when it is first shown.
+    ASSERT_TRUE(m_sheet->SetActivePage(1));
+    ASSERT_TRUE(m_sheet->SetActivePage(0));
+    HWND users = Item(0, IDC_ICQ_USER);
+    auto choose = [&](const wchar_t* uin) {
+        ComboBox_SetCurSel(users, ComboBox_FindStringExact(users, -1, uin));
+        SendMessageW(*m_sheet->GetRecordPage(0), WM_COMMAND, MAKEWPARAM(IDC_ICQ_USER, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(users));
+        std::vector<CString> shown;
+        for (UINT id : {IDC_ICQ_CITY, IDC_ICQ_ZIP, IDC_ICQ_STATE, IDC_ICQ_COUNTRY, IDC_ICQ_EMAIL, IDC_ICQ_PHONE})
+            shown.push_back(Text(1, id));
+        return shown;
+    };
+    EXPECT_EQ(
+        (std::vector<CString>{L"Z\u00fcrich", L"8001", L"ZH", L"Switzerland", L"bob@example.com", L"+41 44 000 00 00"}),
+        choose(L"1002"));
+    // A contact without details leaves nothing of the one before.
+    EXPECT_EQ((std::vector<CString>{L"", L"0", L"", L"", L"", L""}), choose(L"1001"));
 }
 
 // A file capture whose show-dialog flag is on, through the manager of the host.
