@@ -215,13 +215,14 @@ void CMainFrame::PrepareHooks()
 {
     if (!m_hooks.IsLoaded())
         m_hooks.Load();
-    if (CScreenCaptureManager* screen = m_controller.GetScreenManager())
-    {
-        const InfoScSettings* settings = screen->GetSettings();
-        m_hooks.HkVellSetRepeatHotKey(settings->RLC);
-        m_hooks.HkVellSetSelectionType(settings->Type);
-    }
+    m_controller.OnScreenSettingsChanged();
     HkSetRecordFlag(m_controller.IsRecActive(CT_TRAINING) ? 1 : 0);
+}
+
+void CMainFrame::SetWatchSettings(EnumRepeatLastCapture repeatKey, EnumScreenCaptureType selectionType)
+{
+    m_hooks.HkVellSetRepeatHotKey(repeatKey);
+    m_hooks.HkVellSetSelectionType(selectionType);
 }
 
 void CMainFrame::OnDestroy()
@@ -300,8 +301,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return BitmapMenu<CFrameWnd>::WindowProc(message, wParam, lParam);
 }
 
-// The managers' notifications, whose arguments are not read.
-bool CMainFrame::OnEngineMessage(UINT message, WPARAM, LPARAM)
+// The managers' notifications; only a closed player names itself (wParam).
+bool CMainFrame::OnEngineMessage(UINT message, WPARAM wParam, LPARAM)
 {
     switch (message)
     {
@@ -326,9 +327,11 @@ bool CMainFrame::OnEngineMessage(UINT message, WPARAM, LPARAM)
         m_controller.OnResumed();
         return true;
     case WM_CLOSE_VIDEO_RECORDER:
-    case WM_CLOSE_VIDEO_PLAYER:
         if (IMediaCaptureManager* video = m_controller.GetVideoManager())
-            video->CloseWindow(message == WM_CLOSE_VIDEO_RECORDER);
+            video->CloseWindow(true);
+        return true;
+    case WM_CLOSE_VIDEO_PLAYER:
+        m_controller.OnPlayerClosed(reinterpret_cast<HWND>(wParam));
         return true;
     default:
         return false;

@@ -81,6 +81,7 @@ public:
     void UpdateTimePage(int captureType, bool running) override;
     void ResetTimePage(int captureType) override;
     void SwitchCaptureHooks() override;
+    void SetWatchSettings(EnumRepeatLastCapture repeatKey, EnumScreenCaptureType selectionType) override;
     bool ShowRecordType(EnumSendParam recordType, int page) override;
 
     // ICapturePageHost.

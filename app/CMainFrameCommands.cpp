@@ -129,7 +129,7 @@ bool CMainFrame::LoadConfiguration(const CString& path)
 {
     std::unique_ptr<IConfigurationStore> store = AppCreateConfigurationStore();
     CString error;
-    if (!store->Load(path, error))
+    if (!m_controller.ReplaceSettings([&] { return store->Load(path, error); }))
     {
         ShowConfigurationFailure(error, GetSafeHwnd());
         return false;

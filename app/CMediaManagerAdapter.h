@@ -52,6 +52,7 @@ public:
     bool PausePlaying() override { return m_manager->PausePlaying(); }
     bool ResumePlaying() override { return m_manager->ResumePlaying(); }
     bool CloseWindow(bool recorder) override;
+    bool IsClosedPlayer(HWND window) override;
     CString GetErrorText(bool recorder) override;
 
 private:
@@ -64,6 +65,10 @@ template <> inline bool CMediaManagerAdapter<CAudioManager>::CloseWindow(bool re
 {
     return recorder ? m_manager->StopRecording() : m_manager->StopPlaying();
 }
+template <> inline bool CMediaManagerAdapter<CAudioManager>::IsClosedPlayer(HWND)
+{
+    return false;
+}
 template <> inline CString CMediaManagerAdapter<CAudioManager>::GetErrorText(bool)
 {
     return m_manager->GetErrorText();
@@ -72,6 +77,10 @@ template <> inline CString CMediaManagerAdapter<CAudioManager>::GetErrorText(boo
 template <> inline bool CMediaManagerAdapter<CVideoManager>::CloseWindow(bool recorder)
 {
     return m_manager->CloseWindow(recorder);
+}
+template <> inline bool CMediaManagerAdapter<CVideoManager>::IsClosedPlayer(HWND window)
+{
+    return m_manager->IsClosedPlayer(window);
 }
 template <> inline CString CMediaManagerAdapter<CVideoManager>::GetErrorText(bool recorder)
 {

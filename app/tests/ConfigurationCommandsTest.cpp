@@ -1,8 +1,11 @@
 // Save and Open Configuration through the system's file dialog with a typed path, and the
-// recent-configuration entries: an opened file's capture type shows in the title and its
-// path heads the recent list; a file that cannot be read shows why and changes nothing.
+// recent-configuration entries: an opened file's capture type shows in the title, its input
+// is armed, and its path heads the recent list; a file that cannot be read shows why and
+// changes nothing.
 #include "app/AppIds.h"
 #include "app/tests/ProfileFixture.h"
+#include "app/tests/ProgramInput.h"
+#include "Info/InfoCBTRecording.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 
@@ -163,6 +166,35 @@ TEST_F(ConfigurationCommandsTest, SaveWritesTheOptionsJustChosen)
     const std::string bytes = ReadBytes(saved);
     EXPECT_NE(std::string::npos, bytes.find("<maxlines>250</maxlines>")) << bytes;
     ASSERT_EQ(0, program.Exit());
+}
+// Opening a training configuration arms the training hot keys: Ctrl+Shift+F9 starts the
+// recording of the file's training record.
+TEST_F(ConfigurationCommandsTest, OpeningATrainingConfigurationArmsItsHotKeys)
+{
+    InfoCBTRecording recording(L"session", folder.Path(), true, false, L"", L"", L"", false, false, 2, false);
+    ASSERT_TRUE(recording.SaveToRegistry(0));
+    const CString common = CString(kProductKey) + L"\\Common";
+    for (const wchar_t* choice : {L"CaptType", L"CBTType"})
+    {
+        const DWORD one = 1; // screen capture; training records
+        RegSetKeyValueW(HKEY_CURRENT_USER, common, choice, REG_DWORD, &one, sizeof one);
+    }
+    StartProgram();
+    ASSERT_TRUE(TitleBecomes(kScreenTitle));
+    Open(SaveWithCaptureType(L"Training", 2));
+    ASSERT_TRUE(TitleBecomes(L"Talvono Vellumor - Training Capture")) << TextOf(program.Window()).GetString();
+
+    // The system skips a low-level hook that does not answer in time, as it may on a
+    // loaded machine: the keys are pressed again while no recording came of them.
+    const CString file = folder / L"session.vtf";
+    bool recorded = false;
+    for (int attempt = 0; attempt < 4 && !recorded; ++attempt)
+    {
+        PressTrainingHotKey();
+        recorded = MoveUntil([&] { return Exists(file); }, 10000);
+    }
+    EXPECT_TRUE(recorded) << program.Describe().GetString();
+    EXPECT_TRUE(program.Boxes().empty());
 }
 } // namespace
 } // namespace app_test

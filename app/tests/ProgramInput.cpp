@@ -60,4 +60,30 @@ bool PressInTurn(std::initializer_list<WORD> keys)
     }
     return SendAll(inputs);
 }
+void PressTrainingHotKey()
+{
+    const WORD keys[][2] = {{VK_CONTROL, 0}, {VK_SHIFT, 0}, {VK_F9, 0}, {VK_F9, KEYEVENTF_KEYUP},
+                            {VK_SHIFT, KEYEVENTF_KEYUP}, {VK_CONTROL, KEYEVENTF_KEYUP}};
+    INPUT inputs[6] = {};
+    for (int i = 0; i < 6; ++i)
+    {
+        inputs[i].type = INPUT_KEYBOARD;
+        inputs[i].ki.wVk = keys[i][0];
+        inputs[i].ki.dwFlags = keys[i][1];
+    }
+    SendInput(6, inputs, sizeof inputs[0]);
+}
+
+bool MoveUntil(const std::function<bool()>& done, DWORD limitMs)
+{
+    int step = 0;
+    return WaitFor([&] {
+        INPUT move = {};
+        move.type = INPUT_MOUSE;
+        move.mi.dx = (step++ % 2) ? 5 : -5;
+        move.mi.dwFlags = MOUSEEVENTF_MOVE;
+        SendInput(1, &move, sizeof move);
+        return done();
+    }, limitMs);
+}
 } // namespace app_test

@@ -3,6 +3,7 @@
 // until they have passed the low-level hooks (TestInput.h), so that they reach the
 // program's queue in the order of the calls; a call that the next input depends on also
 // waits until the window's thread has taken them (MainProgram::TookInput).
+#include <functional>
 #include <initializer_list>
 #include <windows.h>
 
@@ -18,4 +19,10 @@ bool DoubleClickAt(HWND window, POINT point);
 bool PressTogether(std::initializer_list<WORD> keys);
 // Presses and lets go of each key in turn.
 bool PressInTurn(std::initializer_list<WORD> keys);
+// Ctrl+Shift+F9 sent in one batch, not waited for: nothing else comes between the
+// modifiers' presses and F9's, and no hook of the test's own sees the keys.
+void PressTrainingHotKey();
+// Moves the pointer a few pixels to and fro until done holds (a training recording takes
+// the moves as its events); false after the limit.
+bool MoveUntil(const std::function<bool()>& done, DWORD limitMs);
 } // namespace app_test

@@ -3,6 +3,7 @@
 // the record's duration ends it.
 #include "app/AppIds.h"
 #include "app/tests/ProfileFixture.h"
+#include "app/tests/ProgramInput.h"
 #include "Info/InfoCBTRecording.h"
 #include "testing/TestFolder.h"
 
@@ -58,30 +59,7 @@ protected:
     bool MovesReachTheTrainingFile(DWORD limitMs = 30000) const
     {
         const CString file = folder / L"session.vtf";
-        int step = 0;
-        return WaitFor([&] {
-            INPUT move = {};
-            move.type = INPUT_MOUSE;
-            move.mi.dx = (step++ % 2) ? 5 : -5;
-            move.mi.dwFlags = MOUSEEVENTF_MOVE;
-            SendInput(1, &move, sizeof move);
-            return GetFileAttributesW(file) != INVALID_FILE_ATTRIBUTES;
-        }, limitMs);
-    }
-    // The keys go in one batch: the system takes them in order, and nothing else comes
-    // between the modifiers' presses and F9's.
-    static void PressCtrlShiftF9()
-    {
-        const WORD keys[][2] = {{VK_CONTROL, 0}, {VK_SHIFT, 0}, {VK_F9, 0}, {VK_F9, KEYEVENTF_KEYUP},
-                                {VK_SHIFT, KEYEVENTF_KEYUP}, {VK_CONTROL, KEYEVENTF_KEYUP}};
-        INPUT inputs[6] = {};
-        for (int i = 0; i < 6; ++i)
-        {
-            inputs[i].type = INPUT_KEYBOARD;
-            inputs[i].ki.wVk = keys[i][0];
-            inputs[i].ki.dwFlags = keys[i][1];
-        }
-        SendInput(6, inputs, sizeof inputs[0]);
+        return MoveUntil([&] { return GetFileAttributesW(file) != INVALID_FILE_ATTRIBUTES; }, limitMs);
     }
     // How long the program's window takes to answer a message: a busy window thread also
     // keeps the low-level hook from being called.
@@ -120,7 +98,7 @@ TEST_F(TrainingTest, CtrlShiftF9StartsTheRecording)
     for (int attempt = 0; attempt < 4 && !recorded; ++attempt)
     {
         answers += std::to_string(AnswerTime()) + " ms ";
-        PressCtrlShiftF9();
+        PressTrainingHotKey();
         recorded = MovesReachTheTrainingFile(10000);
     }
     EXPECT_TRUE(recorded) << "The window answered in " << answers << program.Describe().GetString();

@@ -28,6 +28,8 @@ CLocalController::CLocalController(CaptureManagers managers) : m_managers(std::m
         if (IMediaCaptureManager* media = Media(type))
             media->SetStepTarget(this);
     }
+    if (m_managers.movie)
+        m_managers.movie->SetRecordingStarter([this](bool repeat) { return ToggleMovieRecording(repeat); });
     CopySelectionSettings();
 }
 
@@ -62,6 +64,24 @@ void CLocalController::CopySelectionSettings()
     if (screen && m_managers.movie)
         m_managers.movie->SetSelectionSettings(screen->GetSelectionType(), screen->GetHoldTime(),
                                                screen->GetShowSize(), screen->IsCursorCaptured());
+}
+
+void CLocalController::OnScreenSettingsChanged()
+{
+    CopySelectionSettings();
+    CScreenCaptureManager* screen = m_managers.screen.get();
+    if (screen && m_host)
+        m_host->SetWatchSettings(screen->GetSettings()->RLC, screen->GetSettings()->Type);
+}
+
+bool CLocalController::ReplaceSettings(const std::function<bool()>& apply)
+{
+    StopAll();
+    const bool applied = apply();
+    OnScreenSettingsChanged();
+    if (m_host)
+        m_host->SwitchCaptureHooks();
+    return applied;
 }
 
 void CLocalController::SetScreenManagerOwner(ICaptureOwner* owner)
@@ -259,6 +279,15 @@ void CLocalController::StopAll()
     }
     if (active)
         StopDisplay();
+}
+
+void CLocalController::OnPlayerClosed(HWND player)
+{
+    for (IMediaCaptureManager* windows : {Media(CT_VIDEO), Media(CT_MOVIE)})
+    {
+        if (windows && windows->IsClosedPlayer(player) && !windows->CloseWindow(false))
+            ShowMediaError(*windows, false);
+    }
 }
 
 void CLocalController::OnStarted()

@@ -21,6 +21,7 @@
 #include "capture/timing/CGlobalOptions.h"
 #include "capture/timing/ICaptureStepTarget.h"
 
+#include <functional>
 #include <memory>
 
 class IControllerHost;
@@ -81,8 +82,15 @@ public:
     void Stop();
     // Ends whatever runs in any kind (the capture type is about to change).
     void StopAll();
+    // Replaces the settings (opening a configuration): what runs ends under the settings
+    // it started with, apply runs, and the host arms its hooks again for the capture
+    // type now current, with the watch told the screen settings. apply's result.
+    bool ReplaceSettings(const std::function<bool()>& apply);
 
     // The managers' messages to the main window.
+    // A player window that its user closed: the video or movie manager that owns it
+    // deletes it.
+    void OnPlayerClosed(HWND player);
     void OnStarted();
     void OnPaused();
     void OnResumed();
@@ -103,12 +111,14 @@ public:
     IMediaCaptureManager* GetVideoManager() const { return m_managers.video.get(); }
     IMovieCaptureManager* GetMovieManager() const { return m_managers.movie.get(); }
     CGlobalOptions& GetGlobalOptions() { return m_options; }
-    // Gives the movie manager's copies of the selection type, hold time, size label and
-    // cursor flag the screen manager's values.
-    void CopySelectionSettings();
+    // The screen settings changed: the movie manager's copies of the selection type,
+    // hold time, size label and cursor flag take the screen manager's values, and the
+    // host's watch the repeat key and the selection type.
+    void OnScreenSettingsChanged();
 
 private:
     void Load();
+    void CopySelectionSettings();
     void CheckIcqDestination();
 
     // The audio, video or movie manager of the type; null for other types.

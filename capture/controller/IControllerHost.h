@@ -14,6 +14,9 @@ public:
     virtual void ResetTimePage(int captureType) = 0;
     // The capture type changed: the right-button poll and the watch follow it.
     virtual void SwitchCaptureHooks() = 0;
+    // The screen settings changed: the watch learns the repeat-last-capture key and the
+    // selection type.
+    virtual void SetWatchSettings(EnumRepeatLastCapture repeatKey, EnumScreenCaptureType selectionType) = 0;
     // Shows the property and settings pages of the record type (page: the page to
     // open, -1 the current one); false when the properties view refused to leave its
     // current pages.

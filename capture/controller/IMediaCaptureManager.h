@@ -39,6 +39,9 @@ public:
     virtual bool ResumePlaying() = 0;
     // Closes the recorder's (recorder true) or the player's window, ending what it runs.
     virtual bool CloseWindow(bool recorder) = 0;
+    // Whether the window was this manager's player, closed by its user; false for a
+    // manager without a player window.
+    virtual bool IsClosedPlayer(HWND) { return false; }
     // The reason of the last failure of the recorder's or the player's side.
     virtual CString GetErrorText(bool recorder) = 0;
 };

@@ -4,7 +4,12 @@
 // and owner.
 #include "capture/controller/IMediaCaptureManager.h"
 
+#include <functional>
+
 class ICaptureOwner;
+
+// Starts a movie recording (repeat: of the last selection); the start's result.
+using MovieRecordingStarter = std::function<DestinationResult(bool repeat)>;
 
 class IMovieCaptureManager : public IMediaCaptureManager
 {
@@ -15,4 +20,7 @@ public:
     virtual void SetSelectionSettings(int selectionType, int holdTime, bool showSize, bool captureCursor) = 0;
     virtual void SetOwner(ICaptureOwner* owner) = 0;
     virtual bool WasLastCaptureSuccessful() = 0;
+    // What starts the recording that a selection begins: the controller, which counts
+    // its time and shows a failure's text. Unset, the manager starts it itself.
+    virtual void SetRecordingStarter(MovieRecordingStarter starter) = 0;
 };

@@ -61,7 +61,7 @@ DestinationResult CPresentationManager::RepeatLastCapture()
         return m_destination->Execute();
     m_destination->LoadFromRegistry();
     const bool framesOnDemand = m_destination->CheckTiming();
-    const DestinationResult started = StartRecording(true);
+    const DestinationResult started = m_recordingStarter ? m_recordingStarter(true) : StartRecording(true);
     if (!framesOnDemand || started != DR_DONE)
         return started;
     return m_destination->Execute();
@@ -196,9 +196,14 @@ DestinationResult CPresentationManager::ChooseTimedSelection(const InfoPresentat
     if (!m_dialogs || record.RecDuration < 1 || record.RecFreq < 1)
         return DR_DONE;
     StopWatching();
-    std::vector<POINT> points;
+    // "Manual" keeps this emptied selection: the user takes every frame by hand (a
+    // repeat's timed area is the last selection).
+    m_timedPoints.clear();
+    m_timedText.Empty();
+    m_timedChosen = false;
     if (repeat)
-        CopyLastSelection(points);
+        CopyLastSelection(m_timedPoints);
+    std::vector<POINT> points = m_timedPoints;
     EnumScreenCaptureType type = m_timedType;
     CString text;
     const int button = m_dialogs->ChooseSelection(SP_MOVIE_CAPTURE, type, points, text, OwnerWindow());
@@ -372,6 +377,11 @@ bool CPresentationManager::CloseWindow(bool recordingSide)
         m_timer.reset();
     m_player.reset();
     return true;
+}
+
+bool CPresentationManager::IsClosedPlayer(HWND window)
+{
+    return m_player && m_player->WasClosedAs(window);
 }
 
 void CPresentationManager::StopStep()

@@ -28,6 +28,7 @@
 #include "capture/timing/ICaptureStepTarget.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CAviWriter;
@@ -59,8 +60,8 @@ public:
     SendParam* GetRecord(EnumSendParam type) override;
     void SetRecord(const SendParam* record, EnumSendParam type, unsigned int part) override;
     // While recording: the captured picture becomes the next frame. Otherwise the
-    // recording starts (StartRecording (true)); when it takes no timed frames the
-    // captured picture is its first frame.
+    // recording starts (through the recording starter, else StartRecording (true)); when
+    // it takes no timed frames the captured picture is its first frame.
     DestinationResult RepeatLastCapture() override;
     // Grabs into the movie destination (no frame is written yet).
     DestinationResult CaptureWindow(HWND window) override;
@@ -75,6 +76,7 @@ public:
     void SetStepTarget(ICaptureStepTarget* target) override { m_stepTarget = target ? target : this; }
     void SetOwner(ICaptureOwner* owner) override { CScreenCaptureManagerBase::SetOwner(owner); }
     void SetSelectionSettings(int selectionType, int holdTime, bool showSize, bool captureCursor) override;
+    void SetRecordingStarter(MovieRecordingStarter starter) override { m_recordingStarter = std::move(starter); }
 
     // The copies of the screen manager's selection settings. The selection type is also
     // the type of the timed selection.
@@ -118,6 +120,7 @@ public:
     // Recording side: ends the writer (the file is completed). Playing side: stops a
     // running player and deletes its window (false when it cannot be stopped).
     bool CloseWindow(bool recordingSide) override;
+    bool IsClosedPlayer(HWND window) override;
     // The record's full path in path; an existing file that may not be overwritten
     // gives a numbered free name, written back into the record's folder and name. A
     // missing folder is made. DR_FAILED with the pending text when it cannot be.
@@ -147,6 +150,7 @@ private:
 
     ICaptureDialogs* m_dialogs;
     ICaptureStepTarget* m_stepTarget = this;
+    MovieRecordingStarter m_recordingStarter;
     InfoPresentationRecording m_recording;
     InfoPresentationPlaying m_playing;
     CWndTimerPtr m_timer;

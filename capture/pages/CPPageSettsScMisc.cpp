@@ -30,9 +30,11 @@ bool CPPageSettsScMisc::OnCommand(UINT code, UINT id, HWND control)
     InfoScSettings* settings = GetHostScreenSettings();
     if (id == IDC_SETTS_RLC && code == CBN_SELCHANGE)
     {
-        // The repeat key is the screen manager's own: the movie manager keeps no copy.
         if (settings)
+        {
             settings->SetRLC(static_cast<EnumRepeatLastCapture>(GetComboIndex(id)));
+            GetHostController()->OnScreenSettingsChanged();
+        }
         return true;
     }
     if ((id != IDC_SETTS_SHOW_SIZE && id != IDC_SETTS_CAPTURE_CURSOR) || code != BN_CLICKED)
@@ -43,7 +45,7 @@ bool CPPageSettsScMisc::OnCommand(UINT code, UINT id, HWND control)
         settings->SetShowSize(IsChecked(id));
     else
         settings->SetCaptureCursor(IsChecked(id));
-    GetHostController()->CopySelectionSettings();
+    GetHostController()->OnScreenSettingsChanged();
     return true;
 }
 
@@ -54,7 +56,7 @@ bool CPPageSettsScMisc::OnNotify(const NMHDR& header, LRESULT& result)
     if (InfoScSettings* settings = GetHostScreenSettings())
     {
         settings->SetHoldTime(m_holdTime.GetPos());
-        GetHostController()->CopySelectionSettings();
+        GetHostController()->OnScreenSettingsChanged();
     }
     result = 0;
     return true;

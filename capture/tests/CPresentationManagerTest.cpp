@@ -1,5 +1,7 @@
 #include "capture/movie/CPresentationManager.h"
 
+#include "capture/controller/CLocalController.h"
+#include "common/tests/MessageBoxRecorder.h"
 #include "capture/selection/CHkVellLibrary.h"
 #include "capture/tests/TestCaptureOwner.h"
 #include "capture/tests/CaptureTestSupport.h"
@@ -264,4 +266,46 @@ TEST_F(PresentationManagerTest, PlayingWhileRecordingCompletesTheRecordingFirst)
     EXPECT_EQ(DR_FAILED, m_manager->StartPlaying());
     EXPECT_EQ(L"Movie file '" + MoviePath(L"missing") + L"' does not exist.", m_manager->GetErrorText(false));
     EXPECT_EQ(CString(L"Unknown error."), m_manager->GetErrorText(false));
+}
+
+// "Manual" leaves the recording without a timed area, also after one that had it: only
+// the end of the duration is timed.
+TEST_F(PresentationManagerTest, ManualTakesNoTimedAreaAfterATimedRecording)
+{
+    Record().RecDuration = 30;
+    Record().RecFreq = 1;
+    ASSERT_EQ(DR_DONE, m_manager->StartRecording(false));
+    ASSERT_NE(nullptr, m_manager->GetTimer());
+    EXPECT_EQ(1u, m_manager->GetTimer()->GetFrequency());
+    ASSERT_TRUE(m_manager->StopRecording());
+
+    m_dialogs.selectionAnswer = kSelectionManual;
+    ASSERT_EQ(DR_DONE, m_manager->StartRecording(false));
+    ASSERT_NE(nullptr, m_manager->GetTimer());
+    EXPECT_EQ(0u, m_manager->GetTimer()->GetFrequency());
+    EXPECT_TRUE(m_manager->StopRecording());
+}
+
+// A recording that a selection starts goes through the controller: its time counts, and
+// a start that fails shows its own text.
+TEST_F(PresentationManagerTest, ASelectionStartsTheRecordingThroughTheController)
+{
+    CPresentationManager& manager = *m_manager;
+    CaptureManagers managers;
+    managers.movie = std::move(m_manager);
+    CLocalController controller(std::move(managers));
+    ASSERT_EQ(DR_DONE, manager.CaptureByRectangle(210, 160, 270, 200));
+    EXPECT_EQ(DR_DONE, manager.RepeatLastCapture());
+    EXPECT_TRUE(manager.IsRecording());
+    EXPECT_TRUE(controller.GetTimeDisplay().IsRunning());
+    ASSERT_TRUE(manager.StopRecording());
+
+    manager.GetRecordingRecord().RecPath = L"Q:\\nowhere";
+    MessageBoxRecorder boxes(IDOK);
+    EXPECT_EQ(DR_FAILED, manager.RepeatLastCapture());
+    ASSERT_EQ(1u, boxes.boxes.size());
+    EXPECT_NE(-1, boxes.boxes[0].text.Find(L"Q:")) << boxes.boxes[0].text.ToAnsi();
+    EXPECT_FALSE(manager.IsRecording());
+    // The controller deletes the manager on its way.
+    m_window.SetManager(nullptr);
 }

@@ -93,7 +93,7 @@ DestinationResult CVideoManager::StartRecording()
         !m_recorder->StartCapture())
         return DR_FAILED;
     if (recording.RecDuration != 0)
-        StartTimer(recording.RecDuration);
+        StartTimer(recording.RecDuration, true);
     return DR_DONE;
 }
 
@@ -111,7 +111,7 @@ DestinationResult CVideoManager::StartPlaying()
     if (!CreatePlayer(playing) || !m_player->Play())
         return DR_FAILED;
     if (playing.PlayDuration != 0)
-        StartTimer(playing.PlayDuration);
+        StartTimer(playing.PlayDuration, false);
     return DR_DONE;
 }
 
@@ -155,7 +155,7 @@ bool CVideoManager::CreatePlayer(const InfoVideoPlaying& playing)
 bool CVideoManager::CloseWindow(bool recorder)
 {
     // A timer left behind would later stop whatever runs then.
-    m_timer.reset();
+    EndTimer(recorder);
     if (recorder)
     {
         if (m_recorder && (m_recorder->IsCapturing() || m_recorder->IsCapturePaused()) && !m_recorder->StopCapture())
@@ -171,7 +171,7 @@ bool CVideoManager::CloseWindow(bool recorder)
 
 bool CVideoManager::StopRecording()
 {
-    m_timer.reset();
+    EndTimer(true);
     if (!m_recorder || !m_recorder->StopCapture())
         return false;
     return CloseWindow(true);
@@ -179,7 +179,7 @@ bool CVideoManager::StopRecording()
 
 bool CVideoManager::StopPlaying()
 {
-    m_timer.reset();
+    EndTimer(false);
     if (!m_player)
         return false;
     m_player->Stop();
@@ -191,7 +191,7 @@ bool CVideoManager::PauseRecording()
 {
     if (!m_recorder || !m_recorder->PauseCapture())
         return false;
-    PauseTimer(true);
+    PauseTimer(true, true);
     return true;
 }
 
@@ -199,7 +199,7 @@ bool CVideoManager::ResumeRecording()
 {
     if (!m_recorder || !m_recorder->ResumeCapture())
         return false;
-    PauseTimer(false);
+    PauseTimer(false, true);
     return true;
 }
 
@@ -208,7 +208,7 @@ bool CVideoManager::PausePlaying()
     if (!m_player)
         return false;
     m_player->Pause();
-    PauseTimer(true);
+    PauseTimer(true, false);
     return true;
 }
 
@@ -217,19 +217,26 @@ bool CVideoManager::ResumePlaying()
     if (!m_player)
         return false;
     m_player->Resume();
-    PauseTimer(false);
+    PauseTimer(false, false);
     return true;
 }
 
-void CVideoManager::StartTimer(unsigned int seconds)
+void CVideoManager::StartTimer(unsigned int seconds, bool recorder)
 {
     m_timer.reset(new CWndTimer(m_stepTarget));
+    m_timerForRecorder = recorder;
     m_timer->Start(seconds);
 }
 
-void CVideoManager::PauseTimer(bool pause)
+void CVideoManager::EndTimer(bool recorder)
 {
-    if (!m_timer)
+    if (m_timerForRecorder == recorder)
+        m_timer.reset();
+}
+
+void CVideoManager::PauseTimer(bool pause, bool recorder)
+{
+    if (!m_timer || m_timerForRecorder != recorder)
         return;
     if (pause)
         m_timer->Pause();

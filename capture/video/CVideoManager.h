@@ -63,6 +63,8 @@ public:
     // Stops and deletes the recorder (true) or the player (false); false when it would
     // not stop.
     bool CloseWindow(bool recorder);
+    // Whether the window was this manager's player, closed by its user.
+    bool IsClosedPlayer(HWND window) const { return m_player && m_player->WasClosedAs(window); }
 
     // The step's duration has passed: stops the recording, else the playing.
     void StopStep() override;
@@ -75,13 +77,17 @@ private:
     bool CheckDevices(const InfoVideoRecording& recording);
     bool CreateRecorder(const InfoVideoRecording& recording);
     bool CreatePlayer(const InfoVideoPlaying& playing);
-    void StartTimer(unsigned int seconds);
-    void PauseTimer(bool pause);
+    // A step timer of the recorder's (recorder true) or the player's side.
+    void StartTimer(unsigned int seconds, bool recorder);
+    // End, pause or resume the step timer when it times that side.
+    void EndTimer(bool recorder);
+    void PauseTimer(bool pause, bool recorder);
 
     InfoVideoRecording m_recording;
     InfoVideoPlaying m_playing;
     HWND m_owner = nullptr;
     CWndTimerPtr m_timer;
+    bool m_timerForRecorder = false;
     CWndPtr<CWndVideoPlayer> m_player;
     std::unique_ptr<IVideoRecorder> m_recorder;
     CString m_errorText;

@@ -478,8 +478,9 @@ void CWndVideoPlayer::OnDestroy()
         return;
     Stop();
     m_graph.Release();
+    m_closedWindow = GetSafeHwnd();
     if (m_owner)
-        PostMessageW(m_owner, WM_PLAYER_CLOSED, 0, 0);
+        PostMessageW(m_owner, WM_PLAYER_CLOSED, reinterpret_cast<WPARAM>(m_closedWindow), 0);
     else
         PostQuitMessage(0);
 }

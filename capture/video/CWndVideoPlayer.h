@@ -39,6 +39,9 @@ public:
     CString GetErrorText() const { return m_errorText; }
     // The player's own copy of the record: its file, mute and repeats change with use.
     const InfoVideoPlaying& GetPlaying() const { return *m_playing; }
+    // Whether the window, as WM_PLAYER_CLOSED names it, was this player's, closed by
+    // its user.
+    bool WasClosedAs(HWND window) const { return window && window == m_closedWindow; }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -94,6 +97,8 @@ private:
     bool m_notifyOwner = true;
     // Set while the owner deletes the object: the destruction is not the user's.
     bool m_ownerDeletes = false;
+    // The window the user closed, kept to answer WasClosedAs.
+    HWND m_closedWindow = nullptr;
     State m_state = kNoFile;
     int m_nativeWidth = 0;
     int m_nativeHeight = 0;

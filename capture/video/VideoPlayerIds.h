@@ -39,6 +39,7 @@ const UINT WM_PLAYER_PAUSED = WM_USER + 129;
 const UINT WM_PLAYER_RESUMED = WM_USER + 130;
 const UINT WM_PLAYER_OTHER_FILE = WM_USER + 131;
 // Posted to the owner when the user has closed the window: the owner deletes the player.
+// wParam: the closed player's window (CWndVideoPlayer::WasClosedAs tells whose it was).
 const UINT WM_PLAYER_CLOSED = WM_USER + 134;
 // The graph's events, at the player window itself.
 const UINT WM_PLAYER_GRAPH_EVENT = WM_APP + 2;

@@ -294,3 +294,54 @@ TEST_F(ControllerIcqTest, IcqDestinationIsSwitchedOffWhenTheClientDoesNotRun)
         EXPECT_EQ(running, controller.GetScreenManager()->GetSettings()->ICQ) << "running " << running;
     }
 }
+
+// Opening a configuration: a recording of the old kind ends (and its time with it) before
+// the settings change, and the hooks are armed for the new kind with the watch told the
+// screen settings, also when the new settings could not be applied.
+TEST_F(LocalControllerTest, ReplacingTheSettingsStopsFirstThenRearmsTheHooks)
+{
+    CLocalController& controller = MakeController();
+    for (bool applies : {true, false})
+    {
+        controller.SetCaptureType(CT_AUDIO);
+        controller.SetRecActive(CT_AUDIO, true);
+        controller.Record();
+        ASSERT_EQ(kRunning, audio->recorder);
+        host.hookSwitches = 0;
+        host.watchSettings.clear();
+        SideState whileApplying = kRunning;
+        EXPECT_EQ(applies, controller.ReplaceSettings([&] {
+            whileApplying = audio->recorder;
+            controller.SetCaptureType(CT_TRAINING);
+            Screen().GetSettings()->RLC = RLC_CTRL_SHIFT_F11;
+            return applies;
+        }));
+        EXPECT_EQ(kIdle, whileApplying) << applies;
+        EXPECT_FALSE(controller.GetTimeDisplay().IsRunning()) << applies;
+        EXPECT_EQ(1, host.hookSwitches) << applies;
+        EXPECT_EQ(std::vector<std::vector<int>>({{RLC_CTRL_SHIFT_F11, Screen().GetSettings()->Type}}),
+                  host.watchSettings)
+            << applies;
+    }
+}
+
+// A player window that its user closed reaches the manager whose player it was: the
+// other kind's player plays on.
+TEST_F(LocalControllerTest, AClosedPlayerReachesTheManagerThatOwnsIt)
+{
+    CLocalController& controller = MakeController();
+    const HWND closed = GetDesktopWindow(); // any handle: the fakes compare it only
+    for (FakeMedia* owner : {movie, video})
+    {
+        FakeMedia* other = owner == movie ? video : movie;
+        owner->player = kRunning;
+        other->player = kRunning;
+        owner->closedPlayer = closed;
+        other->closedPlayer = nullptr;
+        controller.OnPlayerClosed(nullptr);
+        EXPECT_EQ(kRunning, owner->player) << "No window names no player.";
+        controller.OnPlayerClosed(closed);
+        EXPECT_EQ(kIdle, owner->player);
+        EXPECT_EQ(kRunning, other->player);
+    }
+}

@@ -49,6 +49,8 @@ public:
     }
     void SetOwner(ICaptureOwner* captureOwner) override { owner = captureOwner; }
     bool WasLastCaptureSuccessful() override { return lastCaptureSucceeded; }
+    void SetRecordingStarter(MovieRecordingStarter) override {}
+    bool IsClosedPlayer(HWND window) override { return window && window == closedPlayer; }
 
     SideState recorder = kIdle;
     SideState player = kIdle;
@@ -56,6 +58,8 @@ public:
     int loads = 0;
     bool failStarts = false;
     bool lastCaptureSucceeded = false;
+    // The player window its user closed.
+    HWND closedPlayer = nullptr;
     std::vector<int> selection;
     ICaptureStepTarget* stepTarget = nullptr;
     ICaptureOwner* owner = nullptr;
@@ -155,6 +159,10 @@ public:
     void UpdateTimePage(int type, bool running) override { pages.push_back(running ? type : -type); }
     void ResetTimePage(int type) override { pages.push_back(0); }
     void SwitchCaptureHooks() override { ++hookSwitches; }
+    void SetWatchSettings(EnumRepeatLastCapture repeatKey, EnumScreenCaptureType selectionType) override
+    {
+        watchSettings.push_back({repeatKey, selectionType});
+    }
     bool ShowRecordType(EnumSendParam type, int) override
     {
         shownTypes.push_back(type);
@@ -164,6 +172,8 @@ public:
     // Per call: the type when shown running, minus the type when shown idle, 0 reset.
     std::vector<int> pages;
     int hookSwitches = 0;
+    // Per call: the repeat key and the selection type.
+    std::vector<std::vector<int>> watchSettings;
     std::vector<EnumSendParam> shownTypes;
 };
 } // namespace controller_test

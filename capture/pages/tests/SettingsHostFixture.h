@@ -70,6 +70,10 @@ public:
     void UpdateTimePage(int, bool running) override { m_sheet->UpdateTimePage(running); }
     void ResetTimePage(int) override { m_sheet->ResetTimePage(); }
     void SwitchCaptureHooks() override {}
+    void SetWatchSettings(EnumRepeatLastCapture repeatKey, EnumScreenCaptureType selectionType) override
+    {
+        m_watchSettings = {repeatKey, selectionType};
+    }
     bool ShowRecordType(EnumSendParam type, int) override { return SelectRecordType(type); }
 
 protected:
@@ -98,6 +102,8 @@ protected:
     FakeMediaWithRecord<InfoVideoPlaying>* m_video = nullptr;
     controller_test::FakeMedia* m_movie = nullptr;
     int m_actionMenus = 0;
+    // The repeat key and the selection type the watch was last told.
+    std::vector<int> m_watchSettings;
 
 private:
     controller_test::AcceptingDialogs m_dialogs;

@@ -151,6 +151,7 @@ TEST_F(SettingsPagesTest, TheSelectionTypeIsStoredAndMirroredIntoBothManagers)
         EXPECT_EQ(c.selected, Settings().Type) << c.type;
         EXPECT_EQ(c.selected, m_controller->GetScreenManager()->GetSelectionType()) << c.type;
         EXPECT_EQ(c.selected, m_realMovie->GetSelectionType()) << c.type;
+        EXPECT_EQ(std::vector<int>({Settings().RLC, c.selected}), m_watchSettings) << c.type;
         EXPECT_EQ(c.selected, StoredSettings().Type) << c.type;
         EXPECT_EQ(std::vector<std::wstring>{L"\\ScreenCapture\\SendSettings\\Type"},
                   ChangedValues(before, TakeRegistrySnapshot()))
@@ -168,10 +169,11 @@ TEST_F(SettingsPagesTest, TheMiscellaneousChoicesAreStoredAtOnce)
         const InfoScSettings old = Settings();
         const RegistrySnapshot before = TakeRegistrySnapshot();
         Press(2, IDC_SETTS_RLC, old.RLC == RLC_CTRL_SHIFT_F12 ? VK_HOME : VK_END);
+        const int rlc = old.RLC == RLC_CTRL_SHIFT_F12 ? RLC_CTRL_SHIFT_F9 : RLC_CTRL_SHIFT_F12;
+        EXPECT_EQ(std::vector<int>({rlc, old.Type}), m_watchSettings) << "The watch learns the new key.";
         Click(2, IDC_SETTS_SHOW_SIZE);
         Click(2, IDC_SETTS_CAPTURE_CURSOR);
 
-        const int rlc = old.RLC == RLC_CTRL_SHIFT_F12 ? RLC_CTRL_SHIFT_F9 : RLC_CTRL_SHIFT_F12;
         const InfoScSettings stored = StoredSettings();
         EXPECT_EQ(std::vector<int>({rlc, !old.ShowSize, !old.CaptCursor}),
                   std::vector<int>({Settings().RLC, Settings().ShowSize, Settings().CaptCursor}))

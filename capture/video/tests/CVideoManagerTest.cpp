@@ -61,7 +61,7 @@ public:
     int shown = 0;
 };
 
-// An owner that closes the manager's player when the player asks, as the main window does.
+// An owner that closes the manager's player when its player asks, as the main window does.
 class ClosingOwner : public NotificationLog
 {
 public:
@@ -70,7 +70,7 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == WM_PLAYER_CLOSED && manager)
+        if (message == WM_PLAYER_CLOSED && manager && manager->IsClosedPlayer(reinterpret_cast<HWND>(wParam)))
             manager->CloseWindow(false);
         return NotificationLog::WindowProc(message, wParam, lParam);
     }
@@ -251,4 +251,33 @@ TEST_F(VideoManagerTest, DurationStopsThePlayingAndEveryStopEndsTheTimer)
     ASSERT_EQ(DR_DONE, m_manager.StartPlaying()) << m_manager.GetErrorText(false).GetString();
     PumpFor(2500);
     EXPECT_TRUE(m_manager.IsPlaying());
+}
+
+// The player's close reaches the manager that owns it, and leaves a timed recording's
+// step timer alone: the recording still ends with its duration.
+TEST_F(VideoManagerTest, ClosingThePlayerLeavesTheRecordingsStepTimer)
+{
+    m_manager.SetOwner(m_owner);
+    m_manager.GetRecording().RecDuration = 1;
+    ASSERT_EQ(DR_DONE, m_manager.StartRecording()) << m_manager.GetErrorText(true).GetString();
+    ASSERT_EQ(DR_DONE, m_manager.StartPlaying()) << m_manager.GetErrorText(false).GetString();
+    HWND player = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            wchar_t title[64] = {};
+            GetWindowTextW(window, title, 64);
+            if (wcsncmp(title, L"Vellumor Video Player", 21) != 0)
+                return TRUE;
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&player));
+    ASSERT_NE(nullptr, player);
+    EXPECT_FALSE(m_manager.IsClosedPlayer(player)) << "The player is open.";
+
+    SendMessageW(player, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(PumpUntil([&] { return m_owner.Has(WM_PLAYER_CLOSED); }));
+    EXPECT_TRUE(PumpUntil([&] { return !m_manager.IsRecording(); }, 5000)) << "The recording ran past its duration.";
+    EXPECT_FALSE(m_manager.IsPlaying());
 }

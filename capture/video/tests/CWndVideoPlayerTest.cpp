@@ -284,6 +284,8 @@ TEST_F(VideoPlayerTest, ClosingWhilePlayingStopsThenAsksTheOwnerToDeleteIt)
     m_playing.PlayRepeat = -1;
     auto player = MakePlayer(m_owner);
     ASSERT_TRUE(player->Play()) << player->GetErrorText().GetString();
+    const HWND window = *player;
+    EXPECT_FALSE(player->WasClosedAs(window)) << "An open player was not closed.";
 
     SendMessageW(*player, WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_TRUE(PumpUntil([&] { return m_owner.Has(WM_PLAYER_CLOSED); }));
@@ -291,6 +293,9 @@ TEST_F(VideoPlayerTest, ClosingWhilePlayingStopsThenAsksTheOwnerToDeleteIt)
     const std::vector<UINT> expected = {WM_PLAYER_STARTED, WM_PLAYER_STOPPED, WM_PLAYER_CLOSED};
     EXPECT_EQ(expected, m_owner.messages);
     EXPECT_EQ(nullptr, player->GetSafeHwnd());
+    EXPECT_EQ(window, m_owner.closedPlayer) << "The message names the closed window.";
+    EXPECT_TRUE(player->WasClosedAs(window));
+    EXPECT_FALSE(player->WasClosedAs(nullptr));
 }
 
 TEST_F(VideoPlayerTest, DeletingThePlayerPostsNothingToItsOwner)

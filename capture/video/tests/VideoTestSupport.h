@@ -22,6 +22,8 @@ public:
     }
 
     std::vector<UINT> messages;
+    // The window that WM_PLAYER_CLOSED named.
+    HWND closedPlayer = nullptr;
 
     // Whether the message arrived (at any place).
     bool Has(UINT message) const
@@ -37,6 +39,8 @@ protected:
     {
         if (message >= WM_PLAYER_STARTED && message <= WM_PLAYER_CLOSED)
             messages.push_back(message);
+        if (message == WM_PLAYER_CLOSED)
+            closedPlayer = reinterpret_cast<HWND>(wParam);
         return CWnd::WindowProc(message, wParam, lParam);
     }
 };
