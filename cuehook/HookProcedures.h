@@ -26,3 +26,6 @@ LRESULT DispatchLowLevelEvent(int code, LPARAM event);
 // playback driver, which stand in for the journal hooks.
 LRESULT DispatchRecorderEvent(int code, LPARAM event);
 LRESULT DispatchPlayerEvent(int code, LPARAM event);
+// A cancel key pressed on the real keyboard during a playback (CPlaybackCancelKeys):
+// reported to the player's target as Ctrl+Break is, then the player is removed.
+void CancelPlaybackFromKeyboard();
