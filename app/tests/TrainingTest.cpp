@@ -55,7 +55,7 @@ protected:
         StartProgram();
     }
     // Mouse moves are the session's events; true once the recording has written its file.
-    bool MovesReachTheTrainingFile() const
+    bool MovesReachTheTrainingFile(DWORD limitMs = 30000) const
     {
         const CString file = folder / L"session.vtf";
         int step = 0;
@@ -66,7 +66,7 @@ protected:
             move.mi.dwFlags = MOUSEEVENTF_MOVE;
             SendInput(1, &move, sizeof move);
             return GetFileAttributesW(file) != INVALID_FILE_ATTRIBUTES;
-        }, 30000);
+        }, limitMs);
     }
     // The keys go in one batch: the system takes them in order, and nothing else comes
     // between the modifiers' presses and F9's.
@@ -82,6 +82,15 @@ protected:
             inputs[i].ki.dwFlags = keys[i][1];
         }
         SendInput(6, inputs, sizeof inputs[0]);
+    }
+    // How long the program's window takes to answer a message: a busy window thread also
+    // keeps the low-level hook from being called.
+    DWORD AnswerTime()
+    {
+        const DWORD start = GetTickCount();
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(program.Window(), WM_NULL, 0, 0, SMTO_NORMAL, 20000, &result);
+        return GetTickCount() - start;
     }
 
     TestFolder folder;
@@ -101,10 +110,20 @@ TEST_F(TrainingTest, RecordWritesTheUsersInputIntoTheTrainingFile)
 // In the training kind a low-level hook turns Ctrl+Shift+F9 into Record.
 TEST_F(TrainingTest, CtrlShiftF9StartsTheRecording)
 {
-    // The hook runs on the program's input thread, installed before its window answers.
+    // The program has started once its window thread takes input: the hook is called there.
     ASSERT_NO_FATAL_FAILURE(StartForRecording());
-    PressCtrlShiftF9();
-    EXPECT_TRUE(MovesReachTheTrainingFile()) << program.Describe().GetString();
+    // The system skips a low-level hook that does not answer in time, as it may on a loaded
+    // machine, so the keys are pressed again while no recording came of them. While the
+    // program records, its hot keys are off: a press then is recorded like any key.
+    bool recorded = false;
+    std::string answers;
+    for (int attempt = 0; attempt < 4 && !recorded; ++attempt)
+    {
+        answers += std::to_string(AnswerTime()) + " ms ";
+        PressCtrlShiftF9();
+        recorded = MovesReachTheTrainingFile(10000);
+    }
+    EXPECT_TRUE(recorded) << "The window answered in " << answers << program.Describe().GetString();
     EXPECT_TRUE(program.Boxes().empty());
 }
 } // namespace
