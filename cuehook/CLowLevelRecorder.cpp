@@ -16,6 +16,10 @@ HWND FocusWindow()
 
 CLowLevelRecorder* CLowLevelRecorder::s_installed = nullptr;
 
+CLowLevelRecorder::CLowLevelRecorder() : m_hooks([this](const EVENTMSG& event) { Dispatch(event); })
+{
+}
+
 CLowLevelRecorder::~CLowLevelRecorder()
 {
     Uninstall();
@@ -26,23 +30,15 @@ bool CLowLevelRecorder::Install(Dispatcher dispatch)
     Uninstall();
     m_dispatch = dispatch;
     s_installed = this;
-    m_keyboard = SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardProc, AppGetCodeModule(), 0);
-    m_mouse = m_keyboard ? SetWindowsHookExW(WH_MOUSE_LL, MouseProc, AppGetCodeModule(), 0) : nullptr;
-    if (m_mouse)
+    if (m_hooks.Start(AppGetCodeModule(), {{WH_KEYBOARD_LL, KeyboardProc}, {WH_MOUSE_LL, MouseProc}}))
         return true;
-    const DWORD failure = GetLastError();
-    Uninstall();
-    SetLastError(failure);
+    s_installed = nullptr;
     return false;
 }
 
 void CLowLevelRecorder::Uninstall()
 {
-    if (m_keyboard)
-        UnhookWindowsHookEx(m_keyboard);
-    if (m_mouse)
-        UnhookWindowsHookEx(m_mouse);
-    m_keyboard = m_mouse = nullptr;
+    m_hooks.Stop();
     if (s_installed == this)
         s_installed = nullptr;
 }
@@ -72,20 +68,20 @@ EVENTMSG CLowLevelRecorder::FromMouse(WPARAM message, const MSLLHOOKSTRUCT& mous
 
 LRESULT CALLBACK CLowLevelRecorder::KeyboardProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION && lParam)
-        Dispatch(FromKeyboard(wParam, *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)));
+    if (code == HC_ACTION && lParam && s_installed)
+        s_installed->m_hooks.Post(FromKeyboard(wParam, *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)));
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 LRESULT CALLBACK CLowLevelRecorder::MouseProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION && lParam)
-        Dispatch(FromMouse(wParam, *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)));
+    if (code == HC_ACTION && lParam && s_installed)
+        s_installed->m_hooks.Post(FromMouse(wParam, *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)));
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 void CLowLevelRecorder::Dispatch(const EVENTMSG& event)
 {
-    if (s_installed && s_installed->m_dispatch)
-        s_installed->m_dispatch(HC_ACTION, reinterpret_cast<LPARAM>(&event));
+    if (m_dispatch)
+        m_dispatch(HC_ACTION, reinterpret_cast<LPARAM>(&event));
 }

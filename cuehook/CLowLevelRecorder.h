@@ -2,8 +2,13 @@
 // CLowLevelRecorder: records input through the low-level keyboard and mouse hooks where
 // the journal-record hook cannot be installed. Each keystroke and mouse action becomes
 // the EVENTMSG the journal-record hook would have received and goes to the same
-// dispatcher as HC_ACTION. Like the journal hook, it never swallows input. The hook
-// procedures run on the installing thread, inside its message retrieval.
+// dispatcher as HC_ACTION. Like the journal hook, it never swallows input.
+//
+// The hooks run on an input thread of their own, which only copies each event and posts
+// it (CRelayedInputHooks): the dispatcher gets the events in order on
+// the installing thread, when that thread next dispatches its messages. So a busy
+// installing thread neither loses events nor makes Windows drop the hooks.
+#include "framework/CRelayedInputHooks.h"
 #include "framework/CString.h"
 
 class CLowLevelRecorder
@@ -12,16 +17,17 @@ public:
     // The recorder's dispatcher: the hook code and the EVENTMSG pointer.
     using Dispatcher = LRESULT (*)(int code, LPARAM event);
 
-    CLowLevelRecorder() = default;
+    CLowLevelRecorder();
     ~CLowLevelRecorder();
     CLowLevelRecorder(const CLowLevelRecorder&) = delete;
     CLowLevelRecorder& operator=(const CLowLevelRecorder&) = delete;
 
-    // One recorder is installed per process at a time. False with the system's code in
-    // GetLastError when a hook cannot be installed (nothing stays installed then).
+    // One recorder is installed per process at a time, from the thread that is to get the
+    // events. False with the system's code in GetLastError when a hook cannot be installed
+    // (nothing stays installed then). Uninstall drops the events not dispatched yet.
     bool Install(Dispatcher dispatch);
     void Uninstall();
-    bool IsInstalled() const { return m_keyboard != nullptr; }
+    bool IsInstalled() const { return m_hooks.IsRunning(); }
 
     // The journal form of a low-level event: a key holds its virtual-key code, scan code
     // and extended flag as the journal-record hook reports them; a mouse event its
@@ -32,10 +38,10 @@ public:
 private:
     static LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK MouseProc(int code, WPARAM wParam, LPARAM lParam);
-    static void Dispatch(const EVENTMSG& event);
+    void Dispatch(const EVENTMSG& event);
 
+    // Set before the input thread starts, cleared after it ended.
     static CLowLevelRecorder* s_installed;
     Dispatcher m_dispatch = nullptr;
-    HHOOK m_keyboard = nullptr;
-    HHOOK m_mouse = nullptr;
+    CRelayedInputHooks<EVENTMSG> m_hooks;
 };

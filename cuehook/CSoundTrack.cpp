@@ -47,17 +47,40 @@ bool CSoundTrack::CreateEngine()
 bool CSoundTrack::StartRecording(const CString& device, const WAVEFORMATEX* format, const CString& inputPin)
 {
     m_errorText.Empty();
-    if (!Close())
+    if (!Close() || !CreateEngine())
         return false;
-    return CreateEngine() && Succeeded(m_engine->StartRecording(m_wavPath, device, format, inputPin));
+    return KeepIfStarted(m_engine->StartRecording(m_wavPath, device, format, inputPin));
 }
 
 bool CSoundTrack::StartPlaying()
 {
     m_errorText.Empty();
-    if (!Close())
+    if (!Close() || !CreateEngine())
         return false;
-    return CreateEngine() && Succeeded(m_engine->StartPlaying(m_wavPath, 0));
+    return KeepIfStarted(m_engine->StartPlaying(m_wavPath, 0));
+}
+
+bool CSoundTrack::KeepIfStarted(HRESULT started)
+{
+    if (Succeeded(started))
+        return true;
+    Release();
+    return false;
+}
+
+bool CSoundTrack::StopAndRelease(HRESULT (ISoundTrackEngine::*stop)())
+{
+    if (!m_engine)
+        return true;
+    const bool stopped = Succeeded((m_engine.get()->*stop)());
+    Release();
+    return stopped;
+}
+
+void CSoundTrack::Release()
+{
+    m_errorText = m_engine->GetErrorText();
+    m_engine.reset();
 }
 
 bool CSoundTrack::CallEngine(HRESULT (ISoundTrackEngine::*operation)())
@@ -67,7 +90,7 @@ bool CSoundTrack::CallEngine(HRESULT (ISoundTrackEngine::*operation)())
 
 bool CSoundTrack::StopRecording()
 {
-    return CallEngine(&ISoundTrackEngine::StopRecording);
+    return StopAndRelease(&ISoundTrackEngine::StopRecording);
 }
 
 bool CSoundTrack::PauseRecording()
@@ -82,7 +105,7 @@ bool CSoundTrack::ResumeRecording()
 
 bool CSoundTrack::StopPlaying()
 {
-    return CallEngine(&ISoundTrackEngine::StopPlaying);
+    return StopAndRelease(&ISoundTrackEngine::StopPlaying);
 }
 
 bool CSoundTrack::PausePlaying()

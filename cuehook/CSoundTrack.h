@@ -21,7 +21,8 @@ public:
     const CString& GetWavPath() const { return m_wavPath; }
 
     // Stops what the engine does and lets the engine go; false (engine kept) when the
-    // stop fails.
+    // stop fails. StopRecording and StopPlaying let the engine go whatever the result,
+    // as does a failed start; the failure's text stays.
     bool Close();
     bool StartRecording(const CString& device, const WAVEFORMATEX* format, const CString& inputPin);
     bool StopRecording();
@@ -39,6 +40,12 @@ public:
 
 private:
     bool CreateEngine();
+    // A failed start lets its engine go, keeping the engine's text.
+    bool KeepIfStarted(HRESULT started);
+    // The engine's COM objects go at the end of each stop, on the thread that used them,
+    // never later from the library's unloading.
+    bool StopAndRelease(HRESULT (ISoundTrackEngine::*stop)());
+    void Release();
     bool Succeeded(HRESULT hr) const { return hr >= 0; }
     bool CallEngine(HRESULT (ISoundTrackEngine::*operation)());
 

@@ -13,8 +13,9 @@
 
 const int kHookNotifyWindow = 1;
 const int kHookNotifyCallback = 2;
-// The recorder's report of Ctrl+Break (code of the callback or wParam of the message);
-// the recording hook has removed itself when it arrives.
+// The recorder's report of Ctrl+Break, and the player's report of Ctrl+Break or Esc
+// pressed on the real keyboard (code of the callback or wParam of the message); the
+// recording or playing hook has removed itself when it arrives.
 const int kHookCodeCtrlBreak = 0x100;
 // WM_COMMAND identifiers that the training hot keys send to the notify window.
 const WORD kHotKeyRecordCommand = 1131;
@@ -59,6 +60,8 @@ extern "C"
     HRESULT HkGetInputPinProperties(UINT_PTR v1, UINT_PTR v2, UINT_PTR v3, UINT_PTR v4, UINT_PTR v5, UINT_PTR v6,
                                     UINT_PTR v7, UINT_PTR v8, UINT_PTR v9); // 27
     BYTE HkSetRecordFlag(int flag);                                         // 28
+    // The number of events in the store (those of the recording, while or after it ran).
+    UINT HkGetEventCount(); // 31
 }
 
 // The training hot keys: Ctrl+Shift+F9, F11 or F12 post WM_COMMAND 1131 (record flag 1)

@@ -21,7 +21,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID)
     {
     case DLL_PROCESS_ATTACH:
         // Each recording or playback of the sound track gets an engine of its own that
-        // reports to the window the training hot keys go to when it is made.
+        // reports to the window the training hot keys were last bound to when it is made.
         g_store.CreateSoundTrack(
             [] { return std::make_unique<CSoundTrackAudioEngine>(GetTrainingHotKeyWindow()); });
         AddLibraryProcess();

@@ -152,4 +152,9 @@ extern "C"
     {
         return SetTrainingRecordFlag(flag);
     }
+
+    UINT HkGetEventCount()
+    {
+        return GetLibraryStore().GetEventCount();
+    }
 }

@@ -141,6 +141,16 @@ LRESULT DispatchPlayerEvent(int code, LPARAM event)
     }
 }
 
+void CancelPlaybackFromKeyboard()
+{
+    const HookSlot& slot = GetHookSlot(kPlayerSlot);
+    if (NotifyKind(slot) == kHookNotifyWindow)
+        SendMessageW(slot.notifyWindow, EventActionMessage(), kHookCodeCtrlBreak, 0);
+    else
+        CallSlotCallback(slot, kHookCodeCtrlBreak, 0, 0);
+    HkUninstallPlayer();
+}
+
 LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code < 0)

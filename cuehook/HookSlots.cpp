@@ -1,5 +1,6 @@
 #include "cuehook/HookSlots.h"
 #include "cuehook/CLowLevelRecorder.h"
+#include "cuehook/CPlaybackCancelKeys.h"
 #include "cuehook/CPlaybackDriver.h"
 #include "cuehook/HookProcedures.h"
 #include "cuehook/LibraryStore.h"
@@ -20,6 +21,7 @@ CUEHOOK_SHARED SharedHookData g_shared = {0, {}};
 // The stand-ins of this process.
 CLowLevelRecorder g_lowLevelRecorder;
 CPlaybackDriver g_playbackDriver;
+CPlaybackCancelKeys g_cancelKeys;
 
 // Time the system gets to call an installed playback hook before the driver plays.
 const UINT kPlaybackGraceMs = 100;
@@ -95,6 +97,8 @@ bool InstallSlotHook(int index, HookSlot& slot)
     }
     default: // kPlayerSlot: the driver plays whether or not the system takes the hook
         slot.hook = SetWindowsHookExW(WH_JOURNALPLAYBACK, PlayerHookProc, AppGetCodeModule(), 0);
+        // Without its hook the playback still runs; it then ends only by its own end or a stop.
+        g_cancelKeys.Start(CancelPlaybackFromKeyboard);
         g_playbackDriver.Start(DispatchPlayerEvent, IsPlaybackPaused, slot.hook ? kPlaybackGraceMs : 0);
         return true;
     }
@@ -105,7 +109,10 @@ void StopStandIn(int index)
     if (index == kRecorderSlot)
         g_lowLevelRecorder.Uninstall();
     else if (index == kPlayerSlot)
+    {
+        g_cancelKeys.Stop();
         g_playbackDriver.Stop();
+    }
 }
 
 void SetError(CString* error, const CString& text)

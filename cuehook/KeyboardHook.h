@@ -6,5 +6,6 @@
 // else: Play) and returns it.
 BYTE SetTrainingRecordFlag(int flag);
 
-// The window the training hot keys are sent to; null while the hook is not installed.
+// The window the training hot keys were last bound to, also while a training has the
+// hook removed; null before any install and once that window is gone.
 HWND GetTrainingHotKeyWindow();

@@ -37,18 +37,11 @@ bool IsButtonDown(UINT message)
 {
     return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
 }
-
-// The modifiers come from the asynchronous key state: the hot key is global, and this
-// thread's own key state follows only the keys its queue received.
-bool ControlAndShiftDown()
-{
-    return GetAsyncKeyState(VK_CONTROL) < 0 && GetAsyncKeyState(VK_SHIFT) < 0;
-}
 } // namespace
 
 CInputWatch* CInputWatch::s_watching = nullptr;
 
-CInputWatch::CInputWatch() : m_relay([this](UINT message, const MSLLHOOKSTRUCT& event) { DeliverMouse(message, event); })
+CInputWatch::CInputWatch() : m_hooks([this](const MouseEvent& mouse) { DeliverMouse(mouse.message, mouse.event); })
 {
 }
 
@@ -62,24 +55,20 @@ void CInputWatch::StartWatch()
     // A second set of hooks would report every event twice.
     if (m_watching)
         return;
-    s_watching = this;
-    m_relay.Open(AppGetCodeModule());
-    m_mouseHook = SetWindowsHookExW(WH_MOUSE_LL, &CInputWatch::MouseProc, AppGetCodeModule(), 0);
-    m_keyboardHook = SetWindowsHookExW(WH_KEYBOARD_LL, &CInputWatch::KeyboardProc, AppGetCodeModule(), 0);
-    m_watching = true;
     m_rightButtonHeld = GetAsyncKeyState(VK_RBUTTON) < 0;
     m_keptButtons = 0;
     m_reportedKey = 0;
+    m_modifiers.Reset();
+    s_watching = this;
+    m_watching = m_hooks.Start(AppGetCodeModule(), {{WH_MOUSE_LL, &CInputWatch::MouseProc},
+                                                         {WH_KEYBOARD_LL, &CInputWatch::KeyboardProc}});
+    if (!m_watching)
+        StopWatch();
 }
 
 void CInputWatch::StopWatch()
 {
-    if (m_mouseHook)
-        UnhookWindowsHookEx(m_mouseHook);
-    if (m_keyboardHook)
-        UnhookWindowsHookEx(m_keyboardHook);
-    m_mouseHook = m_keyboardHook = nullptr;
-    m_relay.Close();
+    m_hooks.Stop();
     m_watching = false;
     m_rightButtonHeld = false;
     if (s_watching == this)
@@ -116,7 +105,7 @@ LRESULT CALLBACK CInputWatch::KeyboardProc(int code, WPARAM wParam, LPARAM lPara
 
 bool CInputWatch::ForwardsMouse(UINT message) const
 {
-    if (!m_capturing || !m_notifyWindow || !m_relay.IsOpen() || message < WM_MOUSEMOVE || message > WM_MBUTTONDOWN)
+    if (!m_capturing || !m_notifyWindow || message < WM_MOUSEMOVE || message > WM_MBUTTONDOWN)
         return false;
     return message != WM_MOUSEMOVE || m_selecting || IsWindowSelection(m_selectionType);
 }
@@ -142,7 +131,7 @@ bool CInputWatch::OnMouse(UINT message, const MSLLHOOKSTRUCT& event)
     }
 
     if (forward)
-        m_relay.Post(message, event);
+        m_hooks.Post(MouseEvent{message, event});
     return keep;
 }
 
@@ -154,6 +143,7 @@ void CInputWatch::DeliverMouse(UINT message, const MSLLHOOKSTRUCT& event)
 
 bool CInputWatch::OnKey(UINT message, DWORD virtualKey)
 {
+    m_modifiers.OnKey(message, virtualKey);
     const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
     // Auto-repeat sends the press again and again before the release.
     const bool firstPress = down && virtualKey != m_reportedKey;
@@ -162,7 +152,7 @@ bool CInputWatch::OnKey(UINT message, DWORD virtualKey)
 
     if (virtualKey == kRepeatHotKeys[m_repeatHotKey])
     {
-        if (firstPress && ControlAndShiftDown())
+        if (firstPress && m_modifiers.AreControlAndShiftDown())
             ReportKey(virtualKey, 1);
         return false;
     }
@@ -179,6 +169,7 @@ bool CInputWatch::OnKey(UINT message, DWORD virtualKey)
 void CInputWatch::ReportKey(DWORD virtualKey, LPARAM repeat)
 {
     m_reportedKey = virtualKey;
-    if (m_notifyWindow)
-        PostMessageW(m_notifyWindow, WM_CAPTURE_ENDED, 0, repeat);
+    const HWND window = m_notifyWindow;
+    if (window)
+        PostMessageW(window, WM_CAPTURE_ENDED, 0, repeat);
 }

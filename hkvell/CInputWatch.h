@@ -1,12 +1,18 @@
 #pragma once
 // CInputWatch: the mouse and keyboard watch of this process (HkVellApi.h states what it
-// does). Low-level hooks run in the thread that installed them, whenever it retrieves
-// messages, so the watch needs no lock as long as every call comes from that thread.
-// The hook procedures only decide and queue: the notify window gets its messages after
-// the hook has returned (CMouseEventRelay), since Windows drops a slow low-level hook.
-#include "hkvell/CMouseEventRelay.h"
+// does). The hooks run on an input thread of their own, since Windows drops a low-level
+// hook whose thread is too busy to answer in time. The hook procedures only decide and
+// queue: the notify window gets its mouse messages on the watching thread after the hook
+// has returned (CRelayedInputHooks), and the key reports are posted.
+//
+// Threads: the calls come from the watching thread; the settings they change are atomic
+// for the hook procedures to read. The right button's state is written by the hooks and
+// read by the watching thread; the kept buttons, the reported key and the modifiers
+// belong to the hook procedures alone.
+#include "framework/CModifierKeys.h"
+#include "framework/CRelayedInputHooks.h"
 
-#include <windows.h>
+#include <atomic>
 
 class CInputWatch
 {
@@ -28,6 +34,12 @@ public:
     void SetSelectionType(int type);
 
 private:
+    struct MouseEvent
+    {
+        UINT message;
+        MSLLHOOKSTRUCT event;
+    };
+
     static LRESULT CALLBACK MouseProc(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam);
     // Each returns true when the event is kept from the other windows.
@@ -40,19 +52,19 @@ private:
     // Posts WM_CAPTURE_ENDED for the press of the key.
     void ReportKey(DWORD virtualKey, LPARAM repeat);
 
-    // The watch whose hooks are installed, for the hook procedures.
+    // The watch whose hooks are installed, for the hook procedures: set before the input
+    // thread starts, cleared after it ended.
     static CInputWatch* s_watching;
 
-    CMouseEventRelay m_relay;
-    HHOOK m_mouseHook = nullptr;
-    HHOOK m_keyboardHook = nullptr;
+    CRelayedInputHooks<MouseEvent> m_hooks;
     bool m_watching = false;
-    HWND m_notifyWindow = nullptr;
-    bool m_rightButtonHeld = false;
-    bool m_capturing = false;
-    bool m_selecting = false;
-    int m_repeatHotKey = 0;
-    int m_selectionType = 2; // rectangle
+    std::atomic<HWND> m_notifyWindow{nullptr};
+    std::atomic<bool> m_rightButtonHeld{false};
+    std::atomic<bool> m_capturing{false};
+    std::atomic<bool> m_selecting{false};
+    std::atomic<int> m_repeatHotKey{0};
+    std::atomic<int> m_selectionType{2}; // rectangle
+    CModifierKeys m_modifiers;
     // The buttons (MK_LBUTTON, MK_RBUTTON, MK_MBUTTON) whose press was kept.
     UINT m_keptButtons = 0;
     // The key whose press was reported, so that its auto-repeat reports nothing; 0: none.

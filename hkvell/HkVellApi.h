@@ -2,9 +2,10 @@
 // HkVell.dll, the mouse and keyboard watch of screen and movie capture. Its C functions
 // are exported at the fixed ordinals below only (HkVell.def); callers load the library
 // at run time and resolve them by ordinal. All calls come from the thread of the main
-// window: the low-level hooks run in the thread that started watching. The hooks return
-// at once (Windows drops a low-level hook that overruns its time-out); the notify window
-// gets its messages after the hook has returned, when that thread dispatches messages.
+// window, the watching thread. The low-level hooks run on an input thread of the library
+// and return at once (Windows drops a low-level hook that overruns its time-out); the
+// notify window gets its messages after the hook has returned, when the watching thread
+// dispatches messages.
 //
 // - Watching (1, 2): the hooks are installed; the right button's state is followed.
 // - Notifying (6, 7): the window that receives the two messages below.

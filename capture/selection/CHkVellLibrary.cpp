@@ -60,6 +60,9 @@ bool CHkVellLibrary::Resolve(const CString& path, HkVellOrdinal ordinal, Functio
 
 void CHkVellLibrary::Unload()
 {
+    // The watch's hooks run on a thread of the library: they end before it goes.
+    if (m_stopWatch)
+        m_stopWatch();
     if (m_module)
         FreeLibrary(m_module);
     m_module = nullptr;

@@ -7,7 +7,7 @@
 #include "common/SystemHelpers.h"
 #include "cuehook/CuehookApi.h"
 #include "framework/AppMainWnd.h"
-#include "framework/CNestedMessageLoop.h"
+#include "framework/AppMessageLoop.h"
 #include "framework/CWaitCursor.h"
 
 #include <memory>
@@ -51,22 +51,20 @@ CString LaunchCommandLine(const InfoCBTPlaying& record)
     return line;
 }
 
+bool IsWindowOfProcess(HWND window, DWORD processId)
+{
+    DWORD owner = 0;
+    return window && GetWindowThreadProcessId(window, &owner) && owner == processId;
+}
+
 // The window in front once it is the launched process's: a start slower than the delay
 // brings it later. After the limit (a program that shows its window through another
-// process), whatever window is in front.
+// process), whatever window is in front. The thread's windows go on working meanwhile.
 HWND LaunchedWindowInFront(DWORD processId)
 {
-    const ULONGLONG limitMs = 30000;
-    const DWORD pollMs = 50;
-    const ULONGLONG end = GetTickCount64() + limitMs;
-    for (;;)
-    {
-        HWND front = GetForegroundWindow();
-        DWORD owner = 0;
-        if ((front && GetWindowThreadProcessId(front, &owner) && owner == processId) || GetTickCount64() >= end)
-            return front;
-        Sleep(pollMs);
-    }
+    const DWORD limitMs = 30000;
+    AppPumpUntil([processId] { return IsWindowOfProcess(GetForegroundWindow(), processId); }, limitMs);
+    return GetForegroundWindow();
 }
 } // namespace
 
@@ -142,19 +140,13 @@ int CCBTManager::Record(CString& error)
     }
     else if (HkIsRecording())
         return StopRecording(true, error) ? kResultDone : kResultFailed; // Record toggles
-    m_insideStopFailed = false;
     if ((result = StartRecording(working, error)) != kResultDone)
         return result;
-    CNestedMessageLoop loop;
-    RunJournalMessageLoop(loop);
-    const bool saved = StopRecording(true, error);
-    FinishLoop(loop);
-    if (m_insideStopFailed)
-    {
-        error = m_insideStopError;
+    RunTrainingLoop();
+    // A Stop command has stopped and saved already, and told its own caller the result.
+    if (HkIsRecording() && !StopRecording(true, error))
         return kResultFailed;
-    }
-    return saved ? kResultDone : kResultFailed;
+    return kResultDone;
 }
 
 int CCBTManager::StartRecording(const InfoCBTRecording& working, CString& error)
@@ -166,26 +158,25 @@ int CCBTManager::StartRecording(const InfoCBTRecording& working, CString& error)
         error = L"Audio device name and/or format is empty.";
         return kResultFailed;
     }
-    // A cancel left by an earlier session must not end this one.
-    if (!IsJob())
-        DropWaiting(WM_CANCELJOURNAL);
-    if (FAILED(HkInstallRecorder(reinterpret_cast<void*>(&CCBTManager::OnHookEvent),
-                                 reinterpret_cast<DWORD_PTR>(this), kHookNotifyCallback, &error)))
-        return kResultFailed;
+    PrepareLoop();
     WAVEFORMATEX format{};
     ParseAudioFormat(working.RecSoundFormat, &format);
     HkSetSoundFileName(m_trainingFile);
-    if (working.RecDuration)
-        StartStepTimer(working.RecDuration);
+    // The sound track starts first: its start takes a while, and no input may be taken
+    // before the recording runs.
     if (!HkStartRecorder(&working.RecSoundDevice, &format, &working.RecInputPinName, working.RecSkipMouse,
-                         working.RecSkipKeyboard, working.RecSound, true, &error))
+                         working.RecSkipKeyboard, working.RecSound, true, &error) ||
+        FAILED(HkInstallRecorder(reinterpret_cast<void*>(&CCBTManager::OnHookEvent),
+                                 reinterpret_cast<DWORD_PTR>(this), kHookNotifyCallback, &error)))
     {
+        // The recorder slot is left alone: it may be another program's.
         CString ignored;
-        StopRecording(true, ignored);
-        if (IsJob())
-            DropWaiting(WM_QUIT);
+        SaveTrainingFile(ignored); // ends the sound recording; with no event nothing is written
+        HkStopRecorder(true);
         return kResultFailed;
     }
+    if (working.RecDuration)
+        StartStepTimer(working.RecDuration);
     // The program's own hot keys are off while it records, so they are recorded like any key.
     HookCBTKeyboard::UnInstallKeyboardProc();
     return kResultDone;
@@ -210,26 +201,30 @@ int CCBTManager::Play(CString& error)
     }
     if ((result = StartPlaying(working, error)) != kResultDone)
         return result;
-    CNestedMessageLoop loop;
-    RunJournalMessageLoop(loop);
+    RunTrainingLoop();
     StopPlaying(true);
-    FinishLoop(loop);
     return kResultDone;
 }
 
 int CCBTManager::StartPlaying(const InfoCBTPlaying& working, CString& error)
 {
+    // The hot keys are off from here: the launch delay dispatches messages, and a hot key
+    // must not start a second training inside it.
+    HookCBTKeyboard::UnInstallKeyboardProc();
+    PrepareLoop();
     // The file chosen in the dialog, when one was shown, is the one played.
     if (!LoadTrainingFile(working.PlayFName, error) || !LaunchTrainingApplication(working, error) ||
         !HkStartSoundPlayer(working.PlayFName, working.PlaySound, &error))
+    {
+        RestoreHotKeys();
         return kResultFailed;
-    if (!IsJob())
-        DropWaiting(WM_CANCELJOURNAL);
+    }
     CString ignored;
     if (FAILED(HkInstallPlayer(reinterpret_cast<void*>(&CCBTManager::OnHookEvent), reinterpret_cast<DWORD_PTR>(this),
                                kHookNotifyCallback, &error)))
     {
         HkStopSoundPlayer(&ignored);
+        RestoreHotKeys();
         return kResultFailed;
     }
     if (working.PlayDuration)
@@ -239,9 +234,9 @@ int CCBTManager::StartPlaying(const InfoCBTPlaying& working, CString& error)
         DeleteStepTimer();
         HkUninstallPlayer();
         HkStopSoundPlayer(&ignored);
+        RestoreHotKeys();
         return kResultFailed;
     }
-    HookCBTKeyboard::UnInstallKeyboardProc();
     return kResultDone;
 }
 
@@ -249,9 +244,14 @@ bool CCBTManager::StopRecording(bool freeEvents, CString& error)
 {
     DeleteStepTimer();
     HkUninstallRecorder();
-    if (m_mainWindow)
-        HookCBTKeyboard::InstallGlobalKeyboardProc(m_mainWindow);
-    const bool saved = SaveTrainingFile(error);
+    RestoreHotKeys();
+    const bool recorded = HkGetEventCount() > 0;
+    bool saved = SaveTrainingFile(error); // also ends the sound recording
+    if (saved && !recorded)
+    {
+        error = L"The recording holds no keyboard or mouse event, so no training file was saved.";
+        saved = false;
+    }
     HkStopRecorder(freeEvents);
     EndLoop();
     return saved;
@@ -262,27 +262,20 @@ void CCBTManager::StopPlaying(bool freeEvents)
     DeleteStepTimer();
     HkUninstallPlayer();
     HkStopPlayer(freeEvents);
+    RestoreHotKeys();
+    EndLoop();
+}
+
+void CCBTManager::RestoreHotKeys()
+{
     if (m_mainWindow)
         HookCBTKeyboard::InstallGlobalKeyboardProc(m_mainWindow);
-    EndLoop();
 }
 
 void CCBTManager::StopStep()
 {
-    if (HkIsRecording())
-        StopFromInside();
-    else if (HkIsPlaying())
-        StopPlaying(false);
-}
-
-void CCBTManager::StopFromInside()
-{
-    CString error;
-    if (!StopRecording(true, error))
-    {
-        m_insideStopFailed = true;
-        m_insideStopError = error;
-    }
+    // The stop itself runs after the loop, outside the timer's call.
+    EndLoop();
 }
 
 LRESULT CALLBACK CCBTManager::OnHookEvent(int code, WPARAM, LPARAM event, DWORD_PTR user)
@@ -304,36 +297,30 @@ LRESULT CCBTManager::OnEvent(int code, LPARAM event)
         if (result != -1)
             return result;
     }
-    // Ctrl+Break, a full event store or the end of the played events.
-    if (HkIsRecording())
-        StopFromInside();
-    else if (HkIsPlaying())
-        StopPlaying(true);
+    // Ctrl+Break, a cancel key, a full event store or the end of the played events: the
+    // stop runs after the loop, once the hook's call has returned.
+    EndLoop();
     return 0;
 }
 
-void CCBTManager::RunJournalMessageLoop(CNestedMessageLoop& loop)
+void CCBTManager::PrepareLoop()
 {
-    if (IsJob())
-        loop.Run(nullptr); // until the stop's WM_QUIT
-    else
-        loop.Run([](const MSG& message) { return message.message == WM_CANCELJOURNAL; });
+    m_endLoop = false;
+    // A cancel left by an earlier session must not end this one.
+    DropWaiting(WM_CANCELJOURNAL);
 }
 
-void CCBTManager::EndLoop()
+void CCBTManager::RunTrainingLoop()
 {
-    if (IsJob())
-        PostQuitMessage(0);
-    else
-        PostThreadMessageW(GetCurrentThreadId(), WM_CANCELJOURNAL, 0, 0);
-}
-
-void CCBTManager::FinishLoop(CNestedMessageLoop& loop)
-{
-    if (!IsJob())
-        return; // the loop object posts a WM_QUIT it met again when it goes
-    loop.ForgetQuit();
-    DropWaiting(WM_QUIT);
+    // The end is a flag, checked after every message and between waits: a message box
+    // that runs its own loop meanwhile cannot swallow it. The system's own cancel of the
+    // journal hooks ends the loop as well.
+    AppPumpUntil([this] { return m_endLoop; }, INFINITE, [this](const MSG& message) {
+        if (message.message != WM_CANCELJOURNAL)
+            return false;
+        m_endLoop = true;
+        return true;
+    });
 }
 
 bool CCBTManager::PrepareOutputFile(const InfoCBTRecording& record, CString& error)
@@ -398,8 +385,9 @@ bool CCBTManager::LaunchTrainingApplication(const InfoCBTPlaying& record, CStrin
     DWORD processId = 0;
     if (!LaunchApplication(&startup, LaunchCommandLine(record), error, &processId))
         return false;
+    // The delay lets the program start; the thread's windows go on working meanwhile.
     if (record.PlayDelayTime > 0)
-        Sleep(static_cast<DWORD>(record.PlayDelayTime) * 1000);
+        AppPumpUntil([] { return false; }, static_cast<DWORD>(record.PlayDelayTime) * 1000);
     HWND front = maximized ? nullptr : LaunchedWindowInFront(processId);
     if (front)
         SetWindowPos(front, nullptr, record.PlayWndLeft, record.PlayWndTop, record.PlayWndWidth, record.PlayWndHeight,

@@ -7,19 +7,16 @@
 // and the path of the file being recorded.
 //
 // Record and Play each run a nested message loop on the user-interface thread and return
-// when the recording or playback has ended. Whoever ends it (the hook callback on
-// Ctrl+Break, a full event store or the last event played; the step timer; the user's
-// Stop) runs a stop, which also ends the loop; the stop runs once more after the loop.
-// The two builds differ in how the loop ends:
-// - interactive: a stop posts WM_CANCELJOURNAL to the thread, which ends the loop; a
-//   WM_QUIT met in the loop ends it as well and is posted again after the final stop;
-// - job: no dialog is ever shown (a record that asks for one is refused), a running
-//   recording or playback refuses a second start, and a stop posts the quit message,
-//   which ends the loop.
+// when the recording or playback has ended. The hook callback (Ctrl+Break, a cancel key
+// during playback, a full event store or the last event played), the step timer and the
+// system's WM_CANCELJOURNAL only ask the loop to end, by a flag that no message box's own
+// loop can swallow; the stop and the save then run after the loop, outside any hook or
+// timer call, and Record returns the save's result. The user's Stop stops at once and
+// ends the loop too. A WM_QUIT met in the loop ends it and is posted again. A recording
+// that holds no event fails with a text that says so.
 //
-// A save that fails in a stop run from inside the loop (callback or step timer) is not
-// lost: Record returns 0 with that save's text. All calls come on the thread of the user
-// interface.
+// A job shows no dialog (a record that asks for one is refused), and a running recording
+// or playback refuses a second start. All calls come on the thread of the user interface.
 #include "Info/InfoCBTPlaying.h"
 #include "Info/InfoCBTRecording.h"
 #include "capture/controller/ITrainingCaptureManager.h"
@@ -27,7 +24,6 @@
 #include "capture/timing/ICaptureStepTarget.h"
 
 class ICaptureDialogs;
-class CNestedMessageLoop;
 
 class CCBTManager : public ITrainingCaptureManager, public ICaptureStepTarget
 {
@@ -71,7 +67,7 @@ public:
     int Play(CString& error) override;
 
     // Ends the recording: hooks off, hot keys back, the file saved, the loop told to end.
-    // True when the file was saved (an empty event store saves nothing and succeeds).
+    // True when the file was saved; a recording without events saves nothing and fails.
     bool StopRecording(bool freeEvents, CString& error);
     // Ends the playback the same way.
     void StopPlaying(bool freeEvents);
@@ -103,14 +99,13 @@ private:
     void DeleteStepTimer();
     bool LoadTrainingFile(const CString& path, CString& error);
     bool SaveTrainingFile(CString& error);
-    // Runs the loop until a stop ends it; the loop keeps a WM_QUIT it met.
-    void RunJournalMessageLoop(CNestedMessageLoop& loop);
-    // Tells the running loop to end (WM_CANCELJOURNAL, or WM_QUIT in a job).
-    void EndLoop();
-    // The final stop after the loop; the job's own quit goes no further.
-    void FinishLoop(CNestedMessageLoop& loop);
-    // A stop run from inside the loop, whose failed save Record reports.
-    void StopFromInside();
+    // Before a start: the loop has not been asked to end.
+    void PrepareLoop();
+    // Dispatches the thread's messages until the loop is asked to end or a WM_QUIT comes.
+    void RunTrainingLoop();
+    void EndLoop() { m_endLoop = true; }
+    // The hot keys go back to the main window after a training.
+    void RestoreHotKeys();
     LRESULT OnEvent(int code, LPARAM event);
 
     ICaptureDialogs* m_dialogs;
@@ -120,7 +115,5 @@ private:
     HWND m_mainWindow = nullptr;
     CWndTimerPtr m_timer;
     CString m_trainingFile;
-    // The text of a failed save of a stop run from inside the loop.
-    bool m_insideStopFailed = false;
-    CString m_insideStopError;
+    bool m_endLoop = false;
 };

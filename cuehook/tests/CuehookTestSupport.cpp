@@ -44,6 +44,39 @@ void TapKey(WORD virtualKey, const MessageSeen& seen)
     SendKey(virtualKey, true, seen);
 }
 
+namespace
+{
+struct PacedInput
+{
+    const std::vector<INPUT>* inputs;
+    DWORD pauseMs;
+    bool allSent;
+};
+
+DWORD WINAPI SendPacedInput(void* parameter)
+{
+    PacedInput& paced = *static_cast<PacedInput*>(parameter);
+    paced.allSent = true;
+    for (INPUT input : *paced.inputs)
+    {
+        paced.allSent = SendInput(1, &input, sizeof input) == 1 && paced.allSent;
+        Sleep(paced.pauseMs); // the pace of a person's input, not a wait for anything
+    }
+    return 0;
+}
+} // namespace
+
+bool SendInputWhileThisThreadIsBusy(const std::vector<INPUT>& inputs, DWORD spreadMs)
+{
+    PacedInput paced{&inputs, inputs.empty() ? 0 : spreadMs / static_cast<DWORD>(inputs.size()), false};
+    HANDLE sender = CreateThread(nullptr, 0, SendPacedInput, &paced, 0, nullptr);
+    if (!sender)
+        return false;
+    WaitForSingleObject(sender, INFINITE); // no message of this thread is retrieved meanwhile
+    CloseHandle(sender);
+    return paced.allSent;
+}
+
 void ClickAt(POINT screen)
 {
     SetCursorPos(screen.x, screen.y);

@@ -17,6 +17,10 @@ void SendKey(WORD virtualKey, bool up, const MessageSeen& seen = nullptr);
 void TapKey(WORD virtualKey, const MessageSeen& seen = nullptr);
 // Places the cursor at the screen point and clicks the left button there.
 void ClickAt(POINT screen);
+// Sends the inputs from another thread, one at a time spread over spreadMs, while this
+// thread retrieves no message at all (a busy user-interface thread); returns once all
+// were sent. False when SendInput refused one.
+bool SendInputWhileThisThreadIsBusy(const std::vector<INPUT>& inputs, DWORD spreadMs);
 
 EVENTMSG MakeEvent(UINT message, UINT paramL, UINT paramH, DWORD time, HWND window = nullptr);
 bool SameEvent(const EVENTMSG& a, const EVENTMSG& b);

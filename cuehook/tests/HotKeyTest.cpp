@@ -1,6 +1,8 @@
 // The training hot keys: Ctrl+Shift+F9, F11 and F12 post Record or Play to the notify
 // window, F10 posts nothing, keys go on to the window, and a second install does not
-// double the commands.
+// double the commands. The modifiers are followed from the hook's own key events, and
+// the hook, on its input thread, misses no key while the window's thread is busy.
+#include "cuehook/CTrainingHotKeys.h"
 #include "cuehook/CuehookApi.h"
 #include "cuehook/tests/CuehookTestSupport.h"
 #include <gtest/gtest.h>
@@ -103,4 +105,68 @@ TEST_F(HotKeyTest, InstallingAgainReplacesTheHookAndUninstallEndsIt)
     EXPECT_EQ(std::vector<WPARAM>({kHotKeyRecordCommand}), PressWithControlShift(VK_F9));
     HookCBTKeyboard::UnInstallKeyboardProc();
     EXPECT_TRUE(PressWithControlShift(VK_F9).empty());
+}
+
+TEST_F(HotKeyTest, NoHotKeyIsLostWhileTheWindowsThreadIsBusy)
+{
+    HookCBTKeyboard::InstallGlobalKeyboardProc(m_window.GetWindow());
+    std::vector<INPUT> inputs;
+    for (WORD key : {VK_F9, VK_F11, VK_F12})
+        for (auto [virtualKey, up] : {std::pair<WORD, bool>{VK_CONTROL, false}, {VK_SHIFT, false}, {key, false},
+                                      {key, true}, {VK_SHIFT, true}, {VK_CONTROL, true}})
+            inputs.push_back(KeyStroke(virtualKey, up));
+    ASSERT_TRUE(SendInputWhileThisThreadIsBusy(inputs, 2000));
+    std::vector<WPARAM> commands;
+    auto seen = [this, &commands](const MSG& message) {
+        if (message.message == WM_COMMAND && message.hwnd == m_window.GetWindow())
+            commands.push_back(message.wParam);
+    };
+    EXPECT_TRUE(PumpUntil([&commands] { return commands.size() >= 3; }, kTestGiveUpMs, seen));
+    PumpFor(30, seen); // time for a command that must not come
+    EXPECT_EQ(std::vector<WPARAM>(3, kHotKeyRecordCommand), commands);
+}
+
+TEST(TrainingHotKeys, CtrlAndShiftAreFollowedFromTheKeyEventsSeen)
+{
+    struct Key
+    {
+        WPARAM message;
+        DWORD virtualKey;
+    };
+    const Key ctrl{WM_KEYDOWN, VK_CONTROL}, shift{WM_KEYDOWN, VK_SHIFT}, f9{WM_KEYDOWN, VK_F9};
+    struct Case
+    {
+        const char* name;
+        std::vector<Key> keys; // the last one is the key whose command is checked
+        WORD command;
+    } cases[] = {
+        {"generic keys", {ctrl, shift, f9}, kHotKeyRecordCommand},
+        {"left keys", {{WM_KEYDOWN, VK_LSHIFT}, {WM_KEYDOWN, VK_LCONTROL}, {WM_KEYDOWN, VK_F11}}, kHotKeyRecordCommand},
+        {"right keys", {{WM_KEYDOWN, VK_RCONTROL}, {WM_KEYDOWN, VK_RSHIFT}, {WM_KEYDOWN, VK_F12}}, kHotKeyRecordCommand},
+        {"held with Alt", {{WM_SYSKEYDOWN, VK_LCONTROL}, {WM_SYSKEYDOWN, VK_LSHIFT}, f9}, kHotKeyRecordCommand},
+        {"no modifier", {f9}, 0},
+        {"Ctrl only", {ctrl, f9}, 0},
+        {"Shift released", {ctrl, shift, {WM_KEYUP, VK_SHIFT}, f9}, 0},
+        {"Shift released with Alt", {ctrl, shift, {WM_SYSKEYUP, VK_LSHIFT}, f9}, 0},
+        {"the other Ctrl still held",
+         {{WM_KEYDOWN, VK_LCONTROL}, {WM_KEYDOWN, VK_RCONTROL}, {WM_KEYUP, VK_LCONTROL}, shift, f9},
+         kHotKeyRecordCommand},
+        {"the release of F9", {ctrl, shift, {WM_KEYUP, VK_F9}}, 0},
+        {"F10", {ctrl, shift, {WM_KEYDOWN, VK_F10}}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        CTrainingHotKeys hotKeys;
+        WORD command = 0;
+        for (const Key& key : c.keys)
+            command = hotKeys.OnKey(key.message, key.virtualKey);
+        EXPECT_EQ(c.command, command) << c.name;
+    }
+    CTrainingHotKeys play;
+    play.SetRecordFlag(0);
+    for (const Key& key : {ctrl, shift})
+        play.OnKey(key.message, key.virtualKey);
+    EXPECT_EQ(kHotKeyPlayCommand, play.OnKey(f9.message, f9.virtualKey));
+    play.ForgetKeys();
+    EXPECT_EQ(0, play.OnKey(f9.message, f9.virtualKey)) << "after the keys were forgotten";
 }

@@ -1,5 +1,6 @@
 // The low-level recorder that stands in for the journal-record hook: it hands real input
-// to its dispatcher in the journal's form, which the playback injector types back.
+// to its dispatcher in the journal's form, which the playback injector types back, and
+// keeps every event that comes while the installing thread is busy.
 #include "cuehook/CInputInjector.h"
 #include "cuehook/CLowLevelRecorder.h"
 #include "cuehook/tests/CuehookTestSupport.h"
@@ -54,4 +55,33 @@ TEST(LowLevelRecorder, RecordsInputInTheJournalFormThatPlaysBack)
         EXPECT_TRUE(InputSettled());
     }
     EXPECT_EQ(L"qw", window.GetText());
+}
+
+TEST(LowLevelRecorder, NoEventIsLostWhileTheInstallingThreadIsBusy)
+{
+    CTestWindow& window = TestWindow();
+    g_dispatched.clear();
+    CLowLevelRecorder recorder;
+    ASSERT_TRUE(recorder.Install(CollectEvent));
+    const WORD keys[] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'};
+    std::vector<INPUT> inputs;
+    for (WORD key : keys)
+    {
+        inputs.push_back(KeyStroke(key, false));
+        inputs.push_back(KeyStroke(key, true));
+    }
+    ASSERT_TRUE(SendInputWhileThisThreadIsBusy(inputs, 2000));
+    EXPECT_TRUE(g_dispatched.empty()) << "The events reach the dispatcher on the installing thread only.";
+    const size_t expected = inputs.size();
+    EXPECT_TRUE(PumpUntil([expected] { return g_dispatched.size() >= expected; }));
+    recorder.Uninstall();
+
+    // Every key, in the order it was sent.
+    std::vector<std::pair<UINT, UINT>> sent, recorded;
+    for (const INPUT& input : inputs)
+        sent.emplace_back((input.ki.dwFlags & KEYEVENTF_KEYUP) ? WM_KEYUP : WM_KEYDOWN, input.ki.wVk);
+    for (const EVENTMSG& event : g_dispatched)
+        recorded.emplace_back(event.message, LOBYTE(event.paramL));
+    EXPECT_EQ(sent, recorded);
+    window.ClearText();
 }

@@ -1,7 +1,9 @@
 // Recording and playback end to end under the real hooks: input sent with SendInput to a
 // test window is recorded, saved and reloaded; Ctrl+Break ends a recording; the
-// playback driver types a recorded session back into an edit control with its timing.
+// playback driver types a recorded session back into an edit control with its timing,
+// and only cancel keys from the real keyboard cancel it.
 #include "cuehook/CEventManager.h"
+#include "cuehook/CPlaybackCancelKeys.h"
 #include "cuehook/CuehookApi.h"
 #include "cuehook/tests/CuehookTestSupport.h"
 #include <gtest/gtest.h>
@@ -333,4 +335,51 @@ TEST_F(RecordPlayTest, APauseHoldsTheAwaitedEventBackAndTheResumePlaysItOnce)
     HkResumePlayer();
     EXPECT_TRUE(PumpUntil([this] { return m_session.ended; }, 5000));
     EXPECT_EQ(L"abc", m_window.GetText()) << m_window.GetText().ToAnsi();
+}
+
+// Esc and Ctrl+Break cancel a playback from the real keyboard only: the playback's own
+// injected keys never cancel it.
+TEST_F(RecordPlayTest, CancelKeysThePlaybackTypesDoNotCancelIt)
+{
+    std::vector<EVENTMSG> keys;
+    DWORD time = 1000;
+    for (UINT key : {static_cast<UINT>('A'), static_cast<UINT>(VK_ESCAPE), static_cast<UINT>(VK_CANCEL),
+                     static_cast<UINT>('B')})
+        for (UINT message : {WM_KEYDOWN, WM_KEYUP})
+            keys.push_back(MakeEvent(message, key, 1, time += 20));
+    WriteTraining(keys);
+    Play(0);
+    EXPECT_TRUE(m_session.ended);
+    EXPECT_FALSE(m_session.ctrlBreak);
+    EXPECT_EQ(L"ab", m_window.GetText());
+}
+
+TEST(PlaybackCancelKeys, OnlyAPressOfEscOrCtrlBreakOnTheRealKeyboardCancels)
+{
+    struct Case
+    {
+        WPARAM message;
+        DWORD virtualKey;
+        DWORD flags;
+        bool cancels;
+    } cases[] = {
+        {WM_KEYDOWN, VK_ESCAPE, 0, true},
+        {WM_KEYDOWN, VK_CANCEL, LLKHF_EXTENDED, true},
+        {WM_SYSKEYDOWN, VK_CANCEL, 0, true},
+        {WM_KEYDOWN, VK_ESCAPE, LLKHF_INJECTED, false},
+        {WM_KEYDOWN, VK_CANCEL, LLKHF_INJECTED | LLKHF_EXTENDED, false},
+        {WM_KEYDOWN, VK_ESCAPE, LLKHF_INJECTED | LLKHF_LOWER_IL_INJECTED, false},
+        {WM_KEYUP, VK_ESCAPE, 0, false},
+        {WM_KEYUP, VK_CANCEL, LLKHF_UP, false},
+        {WM_KEYDOWN, 'Q', 0, false},
+        {WM_KEYDOWN, VK_PAUSE, 0, false}, // Break without Ctrl
+    };
+    for (const Case& c : cases)
+    {
+        KBDLLHOOKSTRUCT key{};
+        key.vkCode = c.virtualKey;
+        key.flags = c.flags;
+        EXPECT_EQ(c.cancels, CPlaybackCancelKeys::IsCancelPress(c.message, key))
+            << "message " << c.message << " key " << c.virtualKey << " flags " << c.flags;
+    }
 }

@@ -1,6 +1,7 @@
 // The manager's steps without real input: toggles, the dialog, refused settings, the
 // numbered file, a missing file, the launch of an application, the job build's loop and
-// the faults of a lost save, a lost quit and a played file other than the chosen one.
+// the faults of a lost save, an empty recording, a lost quit and a played file other than
+// the chosen one.
 #include "capture/selection/ICaptureDialogs.h"
 #include "capture/training/tests/TrainingTestSupport.h"
 #include "common/PathHelpers.h"
@@ -66,6 +67,18 @@ DWORD RunLaunched(int, wchar_t**)
 }
 [[maybe_unused]] const bool s_launched = RegisterTestChild(kLaunchedSwitch, RunLaunched);
 
+// One recorded event, as the hook library hands it to the manager.
+void FeedEvent(CCBTManager& manager, POINT point)
+{
+    EVENTMSG event = MoveEvent(point, GetTickCount());
+    CCBTManager::OnHookEvent(HC_ACTION, 0, reinterpret_cast<LPARAM>(&event), reinterpret_cast<DWORD_PTR>(&manager));
+}
+
+void FeedCtrlBreak(CCBTManager& manager)
+{
+    CCBTManager::OnHookEvent(kHookCodeCtrlBreak, 0, 0, reinterpret_cast<DWORD_PTR>(&manager));
+}
+
 CString ProgramPath()
 {
     wchar_t program[MAX_PATH] = L"";
@@ -111,6 +124,7 @@ TEST_F(CCBTManagerTest, RecordAndPlayToggleWhatRuns)
 
     // The second command of each pair reaches the window inside the first one's loop.
     main.PostCommand(kHotKeyRecordCommand);
+    main.Post([&] { FeedEvent(manager, {3, 3}); });
     main.PostCommand(kHotKeyRecordCommand);
     ASSERT_TRUE(PumpUntil([&] { return main.Runs().size() == 2; }));
     main.PostCommand(kHotKeyPlayCommand);
@@ -177,6 +191,7 @@ TEST_F(CCBTManagerTest, AnExistingFileIsKeptAndTheRecordingTakesTheNextNumber)
     manager.GetRecording().RecOverwrite = false;
     CTrainingMainWindow main(manager);
     main.Post([&] {
+        FeedEvent(manager, {1, 1});
         CString error;
         EXPECT_TRUE(manager.StopRecording(error)) << error.ToAnsi();
     });
@@ -200,8 +215,8 @@ TEST_F(CCBTManagerTest, AMissingFolderIsCreated)
     EXPECT_TRUE(EnsurePathExists(folder / L"a\\b", false));
 }
 
-// A save that fails in a stop run from inside the loop (here by Ctrl+Break as the hook
-// library reports it) makes the recording fail with that save's text.
+// A save that fails in the stop after a Ctrl+Break (as the hook library reports it) makes
+// the recording fail with that save's text.
 TEST_F(CCBTManagerTest, ASaveThatFailsInsideTheLoopFailsTheRecording)
 {
     for (CCBTManager::Mode mode : {CCBTManager::Mode::Interactive, CCBTManager::Mode::Job})
@@ -210,18 +225,41 @@ TEST_F(CCBTManagerTest, ASaveThatFailsInsideTheLoopFailsTheRecording)
         manager.GetRecording() = PlainRecording(folder / L"gone", L"lost");
         CTrainingMainWindow main(manager);
         main.Post([&] {
-            EVENTMSG event = MoveEvent({5, 5}, GetTickCount());
-            CCBTManager::OnHookEvent(HC_ACTION, 0, reinterpret_cast<LPARAM>(&event), reinterpret_cast<DWORD_PTR>(&manager));
+            FeedEvent(manager, {5, 5});
             // The folder becomes a file: the save cannot write there.
             RemoveDirectoryW(folder / L"gone");
             CloseHandle(CreateFileW(folder / L"gone", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-            CCBTManager::OnHookEvent(kHookCodeCtrlBreak, 0, 0, reinterpret_cast<DWORD_PTR>(&manager));
+            FeedCtrlBreak(manager);
         });
         CString error;
         EXPECT_EQ(0, manager.Record(error));
         EXPECT_FALSE(error.IsEmpty());
         DeleteFileW(folder / L"gone");
     }
+}
+
+// A recording that ends holding no event fails with a text that says so, however it ends,
+// and writes no file.
+TEST_F(CCBTManagerTest, ARecordingWithoutEventsFailsWithItsText)
+{
+    const CString text = L"The recording holds no keyboard or mouse event, so no training file was saved.";
+    for (CCBTManager::Mode mode : {CCBTManager::Mode::Interactive, CCBTManager::Mode::Job})
+    {
+        CCBTManager manager(nullptr, mode);
+        manager.GetRecording() = PlainRecording(folder.Path(), L"empty");
+        CTrainingMainWindow main(manager);
+        main.Post([&] { FeedCtrlBreak(manager); });
+        CString error;
+        EXPECT_EQ(0, manager.Record(error));
+        EXPECT_EQ(text, error);
+        EXPECT_FALSE(FileExists(folder / L"empty.vtf"));
+    }
+    CCBTManager timed(nullptr, CCBTManager::Mode::Job);
+    timed.GetRecording() = PlainRecording(folder.Path(), L"timed");
+    timed.GetRecording().RecDuration = 1;
+    CString error;
+    EXPECT_EQ(0, timed.Record(error));
+    EXPECT_EQ(text, error);
 }
 
 // A WM_QUIT during a recording ends it, saved, and reaches the enclosing loop afterwards.
@@ -232,8 +270,7 @@ TEST_F(CCBTManagerTest, AQuitDuringARecordingEndsItAndIsPostedAgain)
     CTrainingMainWindow main(manager);
     bool recordingWhenQuitSeen = false;
     main.Post([&] {
-        EVENTMSG event = MoveEvent({7, 7}, GetTickCount());
-        CCBTManager::OnHookEvent(HC_ACTION, 0, reinterpret_cast<LPARAM>(&event), reinterpret_cast<DWORD_PTR>(&manager));
+        FeedEvent(manager, {7, 7});
         recordingWhenQuitSeen = manager.IsRecording();
         PostQuitMessage(5);
     });
@@ -262,9 +299,9 @@ TEST_F(CCBTManagerTest, PlayPlaysTheFileChosenInTheDialog)
     EXPECT_EQ(folder / L"missing.vtf", manager.GetPlaying().PlayFName) << "the live record is unchanged";
 }
 
-// The job build: no dialog, no second start, and its loop ends on the stop's quit, which
-// goes no further.
-TEST_F(CCBTManagerTest, TheJobBuildRefusesDialogsAndEndsOnItsOwnQuit)
+// The job build: no dialog, no second start, and its loop ends on Ctrl+Break without
+// leaving a quit behind.
+TEST_F(CCBTManagerTest, TheJobBuildRefusesDialogsAndEndsWithoutAQuit)
 {
     CCBTManager job(nullptr, CCBTManager::Mode::Job);
     job.GetRecording() = PlainRecording(folder.Path(), L"job");
@@ -279,9 +316,8 @@ TEST_F(CCBTManagerTest, TheJobBuildRefusesDialogsAndEndsOnItsOwnQuit)
     CString secondError;
     main.Post([&] {
         second = job.Record(secondError);
-        EVENTMSG event = MoveEvent({9, 9}, GetTickCount());
-        CCBTManager::OnHookEvent(HC_ACTION, 0, reinterpret_cast<LPARAM>(&event), reinterpret_cast<DWORD_PTR>(&job));
-        CCBTManager::OnHookEvent(kHookCodeCtrlBreak, 0, 0, reinterpret_cast<DWORD_PTR>(&job));
+        FeedEvent(job, {9, 9});
+        FeedCtrlBreak(job);
     });
     EXPECT_EQ(2, job.Record(error)) << error.ToAnsi();
     EXPECT_EQ(0, second);
@@ -296,6 +332,8 @@ TEST_F(CCBTManagerTest, TheJobBuildEndsAtItsDuration)
     CCBTManager job(nullptr, CCBTManager::Mode::Job);
     job.GetRecording() = PlainRecording(folder.Path(), L"timed");
     job.GetRecording().RecDuration = 1;
+    CTrainingMainWindow main(job);
+    main.Post([&] { FeedEvent(job, {4, 4}); });
     CString error;
     EXPECT_EQ(2, job.Record(error)) << error.ToAnsi();
     EXPECT_FALSE(job.IsRecording());
@@ -315,7 +353,13 @@ TEST_F(CCBTManagerTest, LaunchStartsPlacesOrMaximisesTheApplication)
     placed.PlayWndTop = 60;
     placed.PlayWndWidth = 300;
     placed.PlayWndHeight = 200;
+    // The thread's windows go on working during the delay.
+    static bool s_timerDuringDelay;
+    s_timerDuringDelay = false;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) { s_timerDuringDelay = true; });
     ASSERT_TRUE(CCBTManager::LaunchTrainingApplication(placed, error)) << error.ToAnsi();
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(s_timerDuringDelay);
     HWND window = FindWindowW(kLaunchedClass, nullptr);
     ASSERT_TRUE(window);
     RECT rect{};
