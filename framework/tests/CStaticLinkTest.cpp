@@ -16,7 +16,8 @@ public:
     LinkParent()
     {
         const RECT rect = {50, 50, 450, 250};
-        CreateEx(0, AppRegisterWndClass(0, LoadCursor(nullptr, IDC_ARROW), GetSysColorBrush(COLOR_BTNFACE)),
+        // Topmost: a window the opened program shows must not take the next click.
+        CreateEx(WS_EX_TOPMOST, AppRegisterWndClass(0, LoadCursor(nullptr, IDC_ARROW), GetSysColorBrush(COLOR_BTNFACE)),
                  L"Link test", WS_POPUP | WS_BORDER, rect, nullptr, 0);
         ShowWindow(GetSafeHwnd(), SW_SHOWNOACTIVATE);
     }
@@ -58,7 +59,10 @@ protected:
     {
         RECT rect = {};
         GetWindowRect(*m_link, &rect);
-        SetCursorPos(rect.left + 5, (rect.top + rect.bottom) / 2);
+        const POINT point = {rect.left + 5, (rect.top + rect.bottom) / 2};
+        EXPECT_TRUE(PumpUntil([&] { return GetAncestor(WindowFromPoint(point), GA_ROOT) == m_parent.GetSafeHwnd(); }))
+            << "Another window covers the link.";
+        SetCursorPos(point.x, point.y);
         INPUT input[2] = {};
         input[0].type = input[1].type = INPUT_MOUSE;
         input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;

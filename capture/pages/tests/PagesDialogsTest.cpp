@@ -392,7 +392,7 @@ TEST_F(KindPagesTest, ARowsMenuComesFromItsResourceAndItsItemsShowTheirTextsInTh
             expected.LoadString(item.id);
             INPUT down[2] = {KeyStroke(VK_DOWN, false), KeyStroke(VK_DOWN, true)};
             SendInput(2, down, sizeof(INPUT));
-            if (!expected.IsEmpty() && PumpUntil([&] { return frame.GetText() == expected; }, 5000))
+            if (!expected.IsEmpty() && PumpUntil([&] { return frame.GetText() == expected; }))
                 item.prompt = frame.GetText();
             items.push_back(item);
         }
@@ -400,7 +400,7 @@ TEST_F(KindPagesTest, ARowsMenuComesFromItsResourceAndItsItemsShowTheirTextsInTh
         SendInput(2, enter, sizeof(INPUT));
         // A menu the keys did not reach is cancelled, so that a fault fails the test
         // instead of hanging it.
-        if (!PumpUntil([&] { return !IsWindowVisible(menuWindow); }, 5000))
+        if (!PumpUntil([&] { return !IsWindowVisible(menuWindow); }))
         {
             DWORD_PTR ignored = 0;
             SendMessageTimeoutW(page.GetSafeHwnd(), WM_CANCELMODE, 0, 0, SMTO_BLOCK, 2000, &ignored);
