@@ -10,6 +10,7 @@ target_sources(capture PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/video/ISampleCaptureGraphBuilder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video/CVideoRecorderProgress.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video/CWndVideoRecorder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/video/DvPreviewSize.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video/VideoRecorderDevices.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video/VideoRecorderGraphs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video/VideoRecorderSettings.cpp)

@@ -2,6 +2,7 @@
 
 #include "framework/AppFileDialog.h"
 #include "framework/AppMessageBox.h"
+#include "framework/AppModule.h"
 #include "framework/CWaitCursor.h"
 #include "screensaver/CDlgAbout.h"
 #include "screensaver/CImagePoolFile.h"
@@ -116,12 +117,26 @@ BOOL CDlgSettings::OnInitDialog()
     m_effects.SetCurSel(m_settings.effect);
     m_origSize.SetCheck(m_settings.origSize ? BST_CHECKED : BST_UNCHECKED);
     ShowParameterControls();
+    SetIcons();
     m_pool.SetCheck(m_settings.pool ? BST_CHECKED : BST_UNCHECKED);
     UpdateRemove();
     LayOut();
     SaveAll();
     CreatePreview();
+    m_open = true;
     return TRUE;
+}
+
+void CDlgSettings::SetIcons()
+{
+    // Shared icons: the system frees them with the module.
+    HINSTANCE module = AppGetResourceHandle();
+    const auto load = [module](int size) {
+        return reinterpret_cast<LPARAM>(
+            LoadImageW(module, MAKEINTRESOURCEW(IDI_SCREEN_SAVER), IMAGE_ICON, size, size, LR_SHARED));
+    };
+    SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_BIG, load(GetSystemMetrics(SM_CXICON)));
+    SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_SMALL, load(GetSystemMetrics(SM_CXSMICON)));
 }
 
 void CDlgSettings::FillPictureCombo()
@@ -328,11 +343,9 @@ bool CDlgSettings::OnNotify(const NMHDR& header, LRESULT& result)
         m_settings.poolTime = m_switchTime.GetPos() * kSwitchStepMs + kSwitchBaseMs;
     else if (header.code == LVN_ITEMCHANGED && header.idFrom == IDC_SETTINGS_POOL_LIST)
     {
-        const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
-        if (!((change.uNewState ^ change.uOldState) & LVIS_SELECTED))
+        if (!m_open)
             return false;
         UpdateRemove();
-        return false;
     }
     else
         return CDialog::OnNotify(header, result);
@@ -344,12 +357,13 @@ bool CDlgSettings::OnNotify(const NMHDR& header, LRESULT& result)
 void CDlgSettings::OnOK()
 {
     SaveAll();
-    m_poolList.SaveColumnWidths();
     EndDialog(IDOK);
 }
 
 LRESULT CDlgSettings::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_DESTROY)
+        m_open = false;
     if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == IDM_ABOUT)
     {
         CDlgAbout(GetSafeHwnd()).DoModal();

@@ -33,6 +33,7 @@ private:
     void FillPictureCombo();
     void LoadPool();
     void ShowParameterControls();
+    void SetIcons();
     void LayOut();
     void SaveAll();
     bool WritePoolFile();
@@ -52,4 +53,7 @@ private:
     CSliderCtrl m_switchTime;
     CImagePoolListCtrl m_poolList;
     HWND m_previewWindow = nullptr;
+    // Between the end of initialisation and the dialog's destruction: the pool list's
+    // item changes are the user's (or Add's and Remove's), not its filling or emptying.
+    bool m_open = false;
 };

@@ -1,16 +1,27 @@
 #include "screensaver/CImagePoolListCtrl.h"
 
-#include "framework/AppProfile.h"
+#include "framework/ListColumnWidths.h"
 
 #include <algorithm>
 #include <commctrl.h>
+#include <memory>
 
 namespace
 {
-const wchar_t kWidthSection[] = L"LisColSizes";
-const wchar_t kWidthEntry[] = L"ImageFilesWidth";
-const int kDefaultWidth = 100;
+const wchar_t kWidthsKey[] = L"ImageFilesWidth";
 } // namespace
+
+CImagePoolListCtrl::CImagePoolListCtrl() : m_header(&CompareRows, 0)
+{
+    GetColumns(m_columns);
+    m_header.SetColumns(&m_columns);
+}
+
+CImagePoolListCtrl::~CImagePoolListCtrl()
+{
+    if (GetSafeHwnd())
+        DeleteAllRows();
+}
 
 bool CImagePoolListCtrl::Attach(HWND parent, UINT id)
 {
@@ -19,18 +30,33 @@ bool CImagePoolListCtrl::Attach(HWND parent, UINT id)
     HWND list = GetSafeHwnd();
     SetWindowLongPtrW(list, GWL_STYLE, (GetWindowLongPtrW(list, GWL_STYLE) & ~LVS_TYPEMASK) | LVS_REPORT);
     SetExtendedStyle(LVS_EX_FULLROWSELECT);
-    int widths[2] = {kDefaultWidth, kDefaultWidth};
-    swscanf(AppGetProfileString(kWidthSection, kWidthEntry, L"100,100"), L"%d,%d", &widths[0], &widths[1]);
-    InsertColumn(0, L"File Name", LVCFMT_LEFT, widths[0]);
-    InsertColumn(1, L"Path", LVCFMT_LEFT, widths[1]);
-    return true;
+    InsertColumns(*this);
+    return m_header.SubclassWindow(GetHeaderCtrl());
 }
 
-void CImagePoolListCtrl::SaveColumnWidths()
+void CImagePoolListCtrl::GetColumns(CArray<CColumn>& columns)
 {
-    CString widths;
-    widths.Format(L"%d,%d", GetColumnWidth(0), GetColumnWidth(1));
-    AppWriteProfileString(kWidthSection, kWidthEntry, widths);
+    LoadTableColumns(kWidthsKey, {{L"File Name", 100}, {L"Path", 100}}, columns);
+}
+
+void CImagePoolListCtrl::StoreColumnWidths(const CArray<int>& widths)
+{
+    SaveColumnWidths(kWidthsKey, widths);
+}
+
+LRESULT CImagePoolListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY)
+    {
+        SaveColumnLayout(*this);
+        DeleteAllRows();
+    }
+    return CTtListCtrl::WindowProc(message, wParam, lParam);
+}
+
+const CImagePoolListCtrl::Row* CImagePoolListCtrl::RowAt(int row) const
+{
+    return reinterpret_cast<const Row*>(GetItemData(row));
 }
 
 CString CImagePoolListCtrl::GetCell(int row, int column) const
@@ -48,38 +74,44 @@ int CImagePoolListCtrl::GetSelectedCount() const
     return static_cast<int>(ListView_GetSelectedCount(GetSafeHwnd()));
 }
 
-int CImagePoolListCtrl::CompareRows(const CString& name, const CString& folder, int row) const
-{
-    const CString& key = m_sortColumn == 0 ? name : folder;
-    const int order = key.CompareNoCase(GetCell(row, m_sortColumn));
-    return m_ascending ? order : -order;
-}
-
-int CImagePoolListCtrl::InsertRow(int index, const CString& name, const CString& folder)
-{
-    const int row = InsertItem(index, name);
-    if (row >= 0)
-        SetItemText(row, 1, folder);
-    return row;
-}
-
 int CImagePoolListCtrl::AddPath(const CString& path)
 {
     const int slash = std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
-    const CString name = path.Mid(slash + 1);
-    const CString folder = slash < 0 ? CString() : path.Left(slash);
+    auto row = std::make_unique<Row>(Row{path.Mid(slash + 1), slash < 0 ? CString() : path.Left(slash)});
+    const int column = std::max(m_header.GetSortColumn(), 0);
     int index = 0;
-    const int count = GetRowCount();
-    while (index < count && CompareRows(name, folder, index) >= 0)
-        ++index;
-    return InsertRow(index, name, folder);
+    for (const int count = GetRowCount(); index < count; ++index)
+    {
+        const int order = RowAt(index)->Cell(column).CompareNoCase(row->Cell(column));
+        if (m_header.IsDescending() ? order < 0 : order > 0)
+            break;
+    }
+    index = InsertItem(index, row->name, reinterpret_cast<LPARAM>(row.get()));
+    if (index >= 0)
+        SetItemText(index, 1, row.release()->folder);
+    return index;
 }
 
 void CImagePoolListCtrl::RemoveSelected()
 {
     for (int row = GetRowCount() - 1; row >= 0; --row)
-        if (ListView_GetItemState(GetSafeHwnd(), row, LVIS_SELECTED) & LVIS_SELECTED)
-            DeleteItem(row);
+    {
+        if (!(ListView_GetItemState(GetSafeHwnd(), row, LVIS_SELECTED) & LVIS_SELECTED))
+            continue;
+        const Row* record = RowAt(row);
+        DeleteItem(row);
+        delete record;
+    }
+}
+
+void CImagePoolListCtrl::DeleteAllRows()
+{
+    std::vector<const Row*> rows;
+    for (int row = 0; row < GetRowCount(); ++row)
+        rows.push_back(RowAt(row));
+    DeleteAllItems();
+    for (const Row* row : rows)
+        delete row;
 }
 
 std::vector<CString> CImagePoolListCtrl::GetPaths() const
@@ -87,30 +119,18 @@ std::vector<CString> CImagePoolListCtrl::GetPaths() const
     std::vector<CString> paths;
     for (int row = 0; row < GetRowCount(); ++row)
     {
-        CString folder = GetCell(row, 1);
+        const Row* record = RowAt(row);
+        CString folder = record->folder;
         folder.TrimRight(L"\\/");
-        paths.push_back(folder + L"\\" + GetCell(row, 0));
+        paths.push_back(folder + L"\\" + record->name);
     }
     return paths;
 }
 
-void CImagePoolListCtrl::SortBy(int column, bool ascending)
+int CALLBACK CImagePoolListCtrl::CompareRows(LPARAM first, LPARAM second, LPARAM header)
 {
-    m_sortColumn = column;
-    m_ascending = ascending;
-    std::vector<CString> paths = GetPaths();
-    DeleteAllItems();
-    for (const CString& path : paths)
-        AddPath(path);
-}
-
-bool CImagePoolListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
-{
-    const auto* header = reinterpret_cast<const NMLISTVIEW*>(lParam);
-    if (message != WM_NOTIFY || header->hdr.code != LVN_COLUMNCLICK)
-        return CTtListCtrl::OnChildNotify(message, wParam, lParam, result);
-    // A second click on the sort column turns its direction.
-    SortBy(header->iSubItem, header->iSubItem == m_sortColumn ? !m_ascending : true);
-    result = 0;
-    return true;
+    const auto* sort = reinterpret_cast<const CSortHeaderCtrl*>(header);
+    const int column = sort->GetSortColumn();
+    return sort->CompareItems(reinterpret_cast<const Row*>(first)->Cell(column),
+                              reinterpret_cast<const Row*>(second)->Cell(column));
 }

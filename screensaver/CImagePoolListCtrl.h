@@ -1,21 +1,29 @@
 #pragma once
 // CImagePoolListCtrl: the image pool's pictures in a report list with title tips: "File
-// Name" and "Path" columns (widths kept in the profile under "ImageFilesWidth"), full-row
-// selection, sorted by the column whose header the user clicked (again: the other way).
-// A row is inserted where its place in that order is.
+// Name" and "Path" columns (the user's widths kept in the profile under
+// "ImageFilesWidth"), full-row selection and a sort header: a click on a column's header
+// sorts by it (again: the other way). Each row owns its file name and folder; a new row
+// goes where its place in the current order is.
+#include "framework/CListParentItemImp.h"
+#include "framework/CSortHeaderCtrl.h"
 #include "framework/CString.h"
 #include "framework/CTtListCtrl.h"
 
 #include <vector>
 
-class CImagePoolListCtrl : public CTtListCtrl
+class CImagePoolListCtrl : public CTtListCtrl, public CListParentItemImp
 {
 public:
-    // Sets the styles and the columns of the dialog's list control.
+    CImagePoolListCtrl();
+    ~CImagePoolListCtrl() override;
+
+    // Binds the dialog's list control, sets its styles, columns and sort header.
     bool Attach(HWND parent, UINT id);
-    // Inserts the picture's row before the first row that sorts after it (case aside);
-    // the row's index.
+    // Inserts the picture's row before the first row that sorts after it (case aside) in
+    // the sort column and direction, column 0 ascending before any header click; the
+    // row's index, or -1.
     int AddPath(const CString& path);
+    // Deletes every selected row, from the last upwards.
     void RemoveSelected();
     int GetRowCount() const;
     int GetSelectedCount() const;
@@ -23,20 +31,28 @@ public:
     // removed), "\" and its file name.
     std::vector<CString> GetPaths() const;
     CString GetCell(int row, int column) const;
-    // Sorts by the column, ascending or descending, and keeps that order for new rows.
-    void SortBy(int column, bool ascending);
-    int GetSortColumn() const { return m_sortColumn; }
+    const CSortHeaderCtrl& GetSortHeader() const { return m_header; }
 
-    // Saves the column widths in the profile.
-    void SaveColumnWidths();
+    // The two columns at their stored widths, 100 pixels each when none are stored.
+    void GetColumns(CArray<CColumn>& columns) override;
+    void StoreColumnWidths(const CArray<int>& widths) override;
 
 protected:
-    bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    // Stores the user's column widths and frees the rows as the list goes.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    int InsertRow(int index, const CString& name, const CString& folder);
-    int CompareRows(const CString& name, const CString& folder, int row) const;
+    struct Row
+    {
+        CString name;
+        CString folder;
+        const CString& Cell(int column) const { return column == 0 ? name : folder; }
+    };
 
-    int m_sortColumn = 0;
-    bool m_ascending = true;
+    static int CALLBACK CompareRows(LPARAM first, LPARAM second, LPARAM header);
+    const Row* RowAt(int row) const;
+    void DeleteAllRows();
+
+    CArray<CColumn> m_columns;
+    CSortHeaderCtrl m_header;
 };

@@ -114,7 +114,7 @@ private:
     bool BuildCaptureGraph();
     bool RenderCaptureStreams();
     bool BuildPreviewGraph();
-    void AttachVideoWindow(bool warn);
+    void AttachVideoWindow(bool capture);
     void ApplyFrameRate(const wchar_t* failure);
     void ListenToGraph();
     bool StartPreview();

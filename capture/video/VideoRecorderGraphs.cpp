@@ -2,6 +2,7 @@
 // file, running, pausing, resuming and stopping them, and the graph's events.
 #include "capture/video/CWndVideoRecorder.h"
 #include "capture/video/ComPtr.h"
+#include "capture/video/DvPreviewSize.h"
 #include "capture/video/ISampleCaptureGraphBuilder.h"
 #include "capture/video/StatusLine.h"
 #include "common/DirectShowHelpers.h"
@@ -171,19 +172,25 @@ bool CWndVideoRecorder::BuildPreviewGraph()
     return true;
 }
 
-// The renderer's window becomes a child above the status line; warn: a graph without
-// one is shown as a failure (the capture), else only noted (the preview).
-void CWndVideoRecorder::AttachVideoWindow(bool warn)
+// The renderer's window becomes a child above the status line. A capture graph without
+// one is shown as a failure, a preview graph's is only noted. A DV preview first fits
+// the window to the renderer's picture, which the DV format block does not give.
+void CWndVideoRecorder::AttachVideoWindow(bool capture)
 {
     if (FAILED(m_graph->QueryInterface(IID_IVideoWindow, reinterpret_cast<void**>(&m_videoWindow))))
     {
         m_videoWindow = nullptr;
-        if (warn)
+        if (capture)
             Report(L"This graph cannot preview.");
         else
             m_errorText = L"This graph cannot preview properly.";
         return;
     }
+    ComPtr<IBasicVideo> video;
+    int width = 0, height = 0;
+    if (!capture && SUCCEEDED(m_graph->QueryInterface(IID_IBasicVideo, reinterpret_cast<void**>(video.Receive()))) &&
+        DvPreviewSize(m_videoStreamConfig, video.Get(), width, height))
+        ResizeToVideo(width, height);
     RECT client;
     GetClientRect(*this, &client);
     m_videoWindow->put_Owner(reinterpret_cast<OAHWND>(GetSafeHwnd()));

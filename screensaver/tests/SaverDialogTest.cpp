@@ -1,5 +1,6 @@
-// The saver's settings dialog (/c) driven by real input: the effect and its parameter, the
-// image pool with two pictures added through the file dialog and one removed, OK.
+// The saver's settings dialog (/c) driven by real input: the effect and its parameter,
+// the image pool with two pictures added through the file dialog, one selected and
+// removed, OK.
 #include "screensaver/resource.h"
 #include "screensaver/tests/SaverJobFixture.h"
 #include "testing/CStringPrinter.h"
@@ -164,6 +165,11 @@ TEST_F(SaverRunTest, TheSettingsDialogSavesEveryChangeByRealInputAndOkCloses)
     HWND list = GetDlgItem(dialog, IDC_SETTINGS_POOL_LIST);
     ASSERT_TRUE(PumpUntil([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 2; }));
 
+    // A row's selection saves everything: a value removed once Add's save is over is back.
+    SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTestGiveUpMs, nullptr);
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kScreenSaverKey, L"ImagePoolSlider");
+    ASSERT_EQ(0xFFFFFFFFu, ReadNumber(L"ImagePoolSlider"));
+
     // Remove the first row ("second.bmp" sorts first).
     RECT header, rows;
     GetWindowRect(reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0)), &header);
@@ -176,6 +182,7 @@ TEST_F(SaverRunTest, TheSettingsDialogSavesEveryChangeByRealInputAndOkCloses)
         PumpUntil([&] { return IsWindowEnabled(remove) != FALSE; }, 1000);
     }
     ASSERT_EQ(1, SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0));
+    EXPECT_TRUE(PumpUntil([] { return ReadNumber(L"ImagePoolSlider") == 10000; }));
     ClickControl(remove);
     ASSERT_TRUE(PumpUntil([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 1; }));
 

@@ -1,5 +1,7 @@
 // The picture show in this process: a saver window as the preview child of a test window,
-// with the settings in a private HKEY_CURRENT_USER and the picture folder of the test.
+// with the settings in a private HKEY_CURRENT_USER and the picture folder of the test;
+// and the settings dialog's icons (Wine answers no other process's icon question).
+#include "screensaver/CDlgSettings.h"
 #include "screensaver/CVellScreenSaverWnd.h"
 #include "screensaver/ScreenSaverLayout.h"
 #include "screensaver/tests/SaverTestSupport.h"
@@ -174,4 +176,32 @@ TEST_F(SaverWindowTest, ARevealStopsForARestartAndForTheWindowsEndLeavingTheHeap
     const DWORD count = GetProcessHeaps(64, heaps);
     for (DWORD i = 0; i < count && i < 64; ++i)
         EXPECT_TRUE(HeapValidate(heaps[i], 0, nullptr)) << i;
+}
+
+namespace
+{
+// The width of the icon's colour picture; 0 without an icon.
+int IconWidth(HICON icon)
+{
+    ICONINFO info = {};
+    if (!icon || !GetIconInfo(icon, &info))
+        return 0;
+    BITMAP bitmap = {};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return bitmap.bmWidth;
+}
+} // namespace
+
+TEST_F(SaverWindowTest, TheSettingsDialogShowsTheSaversIconAtBothSizes)
+{
+    CDlgSettings dialog(nullptr);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    const auto icon = [&](WPARAM size) {
+        return reinterpret_cast<HICON>(SendMessageW(dialog.GetSafeHwnd(), WM_GETICON, size, 0));
+    };
+    EXPECT_EQ(GetSystemMetrics(SM_CXICON), IconWidth(icon(ICON_BIG)));
+    EXPECT_EQ(GetSystemMetrics(SM_CXSMICON), IconWidth(icon(ICON_SMALL)));
+    DestroyWindow(dialog.GetSafeHwnd());
 }

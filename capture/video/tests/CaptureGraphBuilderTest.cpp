@@ -1,7 +1,9 @@
 // The recorder's capture graph builder: the AVI pair it makes where the platform cannot,
 // the MPEG-2 writer and demultiplexer it asks for (neither is registered under Wine;
-// fakes stand in for them where a route is followed), and the fixed format blocks of
-// the demultiplexer's outputs.
+// fakes stand in for them where a route is followed), the fixed format blocks of the
+// demultiplexer's outputs, and the size a DV preview takes from its built graph.
+#include "capture/video/ComPtr.h"
+#include "capture/video/DvPreviewSize.h"
 #include "capture/video/ISampleCaptureGraphBuilder.h"
 #include "capture/video/Mpeg2Blocks.h"
 #include "capture/video/tests/Mpeg2RouteFakes.h"
@@ -106,6 +108,71 @@ TEST_F(CaptureGraphBuilderTest, TheMpeg2RoutesAskForFiltersThePlatformLacks)
     EXPECT_EQ(E_INVALIDARG, m_builder->RenderStream(nullptr, &MEDIATYPE_Stream, nullptr, nullptr, nullptr));
     EXPECT_EQ(1u, FilterNames(m_graph).size());
     camera->Release();
+}
+
+namespace
+{
+// A stream config whose format is a DV stream's: an interleaved type with a DVINFO block.
+class DvStreamConfig : public IAMStreamConfig
+{
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override
+    {
+        *object = id == IID_IUnknown || id == IID_IAMStreamConfig ? static_cast<IAMStreamConfig*>(this) : nullptr;
+        return *object ? S_OK : E_NOINTERFACE;
+    }
+    // Lives on the test's stack.
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE SetFormat(AM_MEDIA_TYPE*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetFormat(AM_MEDIA_TYPE** type) override
+    {
+        *type = static_cast<AM_MEDIA_TYPE*>(CoTaskMemAlloc(sizeof(AM_MEDIA_TYPE)));
+        **type = AM_MEDIA_TYPE{};
+        (*type)->majortype = MEDIATYPE_Interleaved;
+        (*type)->subtype = MEDIASUBTYPE_dvsd;
+        (*type)->formattype = FORMAT_DvInfo;
+        (*type)->cbFormat = sizeof(DVINFO);
+        (*type)->pbFormat = static_cast<BYTE*>(CoTaskMemAlloc(sizeof(DVINFO)));
+        *reinterpret_cast<DVINFO*>((*type)->pbFormat) = DVINFO{};
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetNumberOfCapabilities(int*, int*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetStreamCaps(int, AM_MEDIA_TYPE**, BYTE*) override { return E_NOTIMPL; }
+};
+} // namespace
+
+// The test camera offers no DV stream (the platform has no DV decoder to preview one), so
+// its preview graph gives the renderer and a stand-in config the DV format block.
+TEST_F(CaptureGraphBuilderTest, ADvFormatTakesTheRenderersPictureSizeAndOtherFormatsNone)
+{
+    ComPtr<IBaseFilter> camera;
+    ASSERT_HRESULT_SUCCEEDED(CoCreateInstance(CLSID_TestCamera, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
+                                              reinterpret_cast<void**>(camera.Receive())));
+    ASSERT_HRESULT_SUCCEEDED(m_graph->AddFilter(camera.Get(), L"camera"));
+    ASSERT_HRESULT_SUCCEEDED(
+        m_builder->RenderStream(&PIN_CATEGORY_PREVIEW, &MEDIATYPE_Video, camera.Get(), nullptr, nullptr));
+    ComPtr<IBasicVideo> video;
+    ComPtr<IAMStreamConfig> cameraConfig;
+    ASSERT_HRESULT_SUCCEEDED(m_graph->QueryInterface(IID_IBasicVideo, reinterpret_cast<void**>(video.Receive())));
+    ASSERT_HRESULT_SUCCEEDED(m_builder->FindInterface(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, camera.Get(),
+                                                      IID_IAMStreamConfig,
+                                                      reinterpret_cast<void**>(cameraConfig.Receive())));
+    long pictureWidth = 0, pictureHeight = 0;
+    ASSERT_HRESULT_SUCCEEDED(video->GetVideoSize(&pictureWidth, &pictureHeight));
+    ASSERT_GT(pictureWidth, 0);
+
+    DvStreamConfig dv;
+    int width = -1, height = -1;
+    EXPECT_TRUE(DvPreviewSize(&dv, video.Get(), width, height));
+    EXPECT_EQ(pictureWidth, width);
+    EXPECT_EQ(pictureHeight, height);
+
+    width = height = -1;
+    EXPECT_FALSE(DvPreviewSize(cameraConfig.Get(), video.Get(), width, height)) << "A VideoInfo block has its size.";
+    EXPECT_FALSE(DvPreviewSize(&dv, nullptr, width, height)) << "No renderer.";
+    EXPECT_FALSE(DvPreviewSize(nullptr, video.Get(), width, height)) << "No stream config.";
+    EXPECT_EQ(-1, width) << "Without a size the values stay.";
 }
 
 TEST(Mpeg2Blocks, AreTheFixedVideoAndAudioFormats)
