@@ -8,7 +8,8 @@ target_link_libraries(capture PUBLIC oleaut32)
 # service's own job format.
 vell_add_test(fax_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/CImageFaxTest.cpp
-    LIBS capture faxservice_core)
+    LIBS capture faxservice_core
+    LOCKS vell_screen_captures)
 if(TARGET fax_tests)
     add_dependencies(fax_tests winfax)
 endif()

@@ -24,7 +24,7 @@ if(VELL_BUILD_TESTS)
 endif()
 
 # vell_add_test(NAME SOURCES ... LIBS ... [PEERS ...] [CHECK script] [TIMEOUT s]
-#               [SHARDS n] [UNMANAGED_WINDOWS])
+#               [SHARDS n] [LOCKS name ...] [UNMANAGED_WINDOWS])
 # One ctest entry per test program, run by cmake/run-wine-test.sh under Wine in a
 # display slot of its own: ctest hands the slots out as the resource "display", so as
 # many programs run at once as there are slots, and none shares a desktop, an input
@@ -39,6 +39,9 @@ endif()
 # SHARDS n: the program's tests are split over n ctest entries, NAME/1 to NAME/n (through
 # GoogleTest's sharding), which run side by side in slots of their own: a program much
 # longer than the others would otherwise run alone at the end of every test run.
+# LOCKS names what the program shares with others outside its slot and root, such as
+# vell_screen_captures, the folders beside the test programs where the image destinations
+# write and which their tests empty: programs with one lock in common run one at a time.
 # UNMANAGED_WINDOWS: Wine keeps the program's windows itself (no window manager), so
 # hiding or destroying an activated window costs no two-second wait; for programs whose
 # windows the code under test activates.
@@ -48,7 +51,7 @@ function(vell_add_test name)
     if(NOT VELL_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(T "UNMANAGED_WINDOWS" "TIMEOUT;CHECK;SHARDS" "SOURCES;LIBS;PEERS" ${ARGN})
+    cmake_parse_arguments(T "UNMANAGED_WINDOWS" "TIMEOUT;CHECK;SHARDS" "SOURCES;LIBS;PEERS;LOCKS" ${ARGN})
     if(T_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "${name}: unknown arguments of vell_add_test: ${T_UNPARSED_ARGUMENTS}.")
     endif()
@@ -95,8 +98,12 @@ function(vell_add_test name)
             set_tests_properties(${test} PROPERTIES ENVIRONMENT
                                  "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${index}")
         endif()
+        set(locks ${T_LOCKS})
         if("printer" IN_LIST T_PEERS)
-            set_tests_properties(${test} PROPERTIES RESOURCE_LOCK vell_printer)
+            list(APPEND locks vell_printer)
+        endif()
+        if(locks)
+            set_tests_properties(${test} PROPERTIES RESOURCE_LOCK "${locks}")
         endif()
     endforeach()
 endfunction()

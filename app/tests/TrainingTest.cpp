@@ -88,11 +88,11 @@ TEST_F(TrainingTest, RecordWritesTheUsersInputIntoTheTrainingFile)
 // In the training kind a low-level hook turns Ctrl+Shift+F9 into Record.
 TEST_F(TrainingTest, CtrlShiftF9StartsTheRecording)
 {
-    // The program has started once its window thread takes input: the hook is called there.
+    // The program has started once its window thread takes input.
     ASSERT_NO_FATAL_FAILURE(StartForRecording());
-    // The system skips a low-level hook that does not answer in time, as it may on a loaded
-    // machine, so the keys are pressed again while no recording came of them. While the
-    // program records, its hot keys are off: a press then is recorded like any key.
+    // Under Wine the first press after start-up now and then starts no recording, for a
+    // reason not yet found, so the keys are pressed again while none came of them. While
+    // the program records, its hot keys are off: a press then is recorded like any key.
     bool recorded = false;
     std::string answers;
     for (int attempt = 0; attempt < 4 && !recorded; ++attempt)
