@@ -19,7 +19,6 @@ if(VELL_BUILD_TESTS)
             ${CMAKE_CURRENT_LIST_DIR}/tests/CImageEditorTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/tests/CImageEmailTest.cpp
         LIBS capture shell32
-        PEERS smtp
-        LOCKS vell_screen_captures)
+        PEERS smtp)
     add_dependencies(editoremail_tests ArgsRecorder)
 endif()

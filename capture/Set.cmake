@@ -16,8 +16,7 @@ vell_add_test(set_tests
             ${CMAKE_CURRENT_LIST_DIR}/tests/CCaptureOwnerWndTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/CaptureStrings.rc
     LIBS capture faxservice_core odbc32
-    PEERS ftp odbc
-    LOCKS vell_screen_captures)
+    PEERS ftp odbc)
 if(TARGET set_tests)
     add_dependencies(set_tests winfax ArgsRecorder)
 endif()

@@ -39,9 +39,9 @@ endif()
 # SHARDS n: the program's tests are split over n ctest entries, NAME/1 to NAME/n (through
 # GoogleTest's sharding), which run side by side in slots of their own: a program much
 # longer than the others would otherwise run alone at the end of every test run.
-# LOCKS names what the program shares with others outside its slot and root, such as
-# vell_screen_captures, the folders beside the test programs where the image destinations
-# write and which their tests empty: programs with one lock in common run one at a time.
+# LOCKS names what the program shares with others outside its slot and root: programs
+# with one lock in common run one at a time. (What a program writes beside itself is its
+# own: the runner starts it from a folder of its own.)
 # UNMANAGED_WINDOWS: Wine keeps the program's windows itself (no window manager), so
 # hiding or destroying an activated window costs no two-second wait; for programs whose
 # windows the code under test activates.

@@ -100,7 +100,18 @@ if [ "$windows" = unmanaged ]; then
         >/dev/null 2>&1 || { echo "$name: its windows could not be set unmanaged in the test prefix."; exit 1; }
 fi
 
-timeout -k 10 "$limit" "$WINE64" "$program" "$@" >"$work/program.log" 2>&1
+# The program runs from a folder of its own that links what the build put in the program
+# folder: what the code under test writes beside the program (the capture folders) is then
+# the program's alone, never another program's running at the same time. Capture folders
+# left in the build's program folder by a run before this runner are not taken along.
+mkdir "$work/bin"
+for entry in "$(dirname "$program")"/*; do
+    case $entry in
+        *" Captures") ;;
+        *) ln -s "$entry" "$work/bin/" ;;
+    esac
+done
+timeout -k 10 "$limit" "$WINE64" "$work/bin/$(basename "$program")" "$@" >"$work/program.log" 2>&1
 status=$?
 cat "$work/program.log"
 case $status in

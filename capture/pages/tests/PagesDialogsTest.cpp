@@ -377,6 +377,7 @@ TEST_F(KindPagesTest, ARowsMenuComesFromItsResourceAndItsItemsShowTheirTextsInTh
         CString prompt; // as the status bar showed it while the item was highlighted
     };
     std::vector<Item> items;
+    bool menuUpAtEnter = false;
     std::thread chooser([&] {
         HWND menuWindow = nullptr;
         if (!PumpUntil([&] { return (menuWindow = VisibleMenuWindow()) != nullptr; }))
@@ -396,6 +397,7 @@ TEST_F(KindPagesTest, ARowsMenuComesFromItsResourceAndItsItemsShowTheirTextsInTh
                 item.prompt = frame.GetText();
             items.push_back(item);
         }
+        menuUpAtEnter = IsWindowVisible(menuWindow) != FALSE;
         INPUT enter[2] = {KeyStroke(VK_RETURN, false), KeyStroke(VK_RETURN, true)};
         SendInput(2, enter, sizeof(INPUT));
         // A menu the keys did not reach is cancelled, so that a fault fails the test
@@ -427,7 +429,8 @@ TEST_F(KindPagesTest, ARowsMenuComesFromItsResourceAndItsItemsShowTheirTextsInTh
     EXPECT_STREQ(L"Capture Type", title);
     EXPECT_EQ(items[0].id, GetMenuItemID(GetSubMenu(resource, 0), 0));
     DestroyMenu(resource);
-    EXPECT_EQ(std::vector<EnumSendParam>{SP_SC_CLIPBOARD}, m_selectedTypes);
+    EXPECT_EQ(std::vector<EnumSendParam>{SP_SC_CLIPBOARD}, m_selectedTypes)
+        << (menuUpAtEnter ? "The menu was up when Enter was pressed." : "The menu had closed before Enter.");
 }
 
 TEST_F(KindPagesTest, SettingsPageOfEachKindSaysItHasNone)
