@@ -383,6 +383,13 @@ TEST_F(KindPagesTest, ARowsMenuComesFromItsResourceAndItsItemsShowTheirTextsInTh
         if (!PumpUntil([&] { return (menuWindow = VisibleMenuWindow()) != nullptr; }))
             return;
         HMENU shown = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+        // The pointer rests on the first item before the keys: the display reports the
+        // pointer as moved when the menu appears under it, and such a move on the menu's
+        // corner, which holds no item, takes the highlight away, so that a later Enter
+        // would choose nothing.
+        RECT first = {};
+        if (GetMenuItemRect(nullptr, shown, 0, &first))
+            SendMoveToSettled({(first.left + first.right) / 2, (first.top + first.bottom) / 2});
         for (int index = 0; index < GetMenuItemCount(shown); ++index)
         {
             Item item{GetMenuItemID(shown, index), CString(), CString()};
