@@ -186,8 +186,10 @@ TEST_F(SaverRunTest, TheSettingsDialogSavesEveryChangeByRealInputAndOkCloses)
     ClickControl(remove);
     ASSERT_TRUE(PumpUntil([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 1; }));
 
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == dialog; })) << "The dialog is not in front for OK.";
     ClickControl(GetDlgItem(dialog, IDOK));
-    EXPECT_EQ(0u, saver.WaitForExit());
+    EXPECT_EQ(0u, saver.WaitForExit()) << (IsWindow(dialog) ? "The dialog is still open after OK."
+                                                            : "The dialog closed and the saver did not end.");
 
     EXPECT_EQ(6u, ReadNumber(L"Effects"));
     EXPECT_EQ(0u, ReadNumber(L"OrigSize"));
