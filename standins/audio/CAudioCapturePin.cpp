@@ -236,8 +236,6 @@ void CAudioCapturePin::StopCapture()
 
 void CAudioCapturePin::SetRunning(bool running, REFERENCE_TIME start)
 {
-    if (!running)
-        CatchUp();
     EnterCriticalSection(&m_runLock);
     m_streamStart = start;
     const DWORD now = timeGetTime();
@@ -276,7 +274,8 @@ void CAudioCapturePin::OnCaptured(const BYTE* data, DWORD bytes)
 
 // Silence up to now when no sound came for two buffers' time before the first sound of
 // the run (the server's start) or for four after it (a drop-out: shorter stalls end in
-// a burst that catches up).
+// a burst that catches up). A device's clock runs on whatever the load: a stall at the
+// end of a run, which no burst follows, then costs the recording at most that long.
 void CAudioCapturePin::OnQuiet()
 {
     LONGLONG due = 0;
@@ -285,17 +284,6 @@ void CAudioCapturePin::OnQuiet()
     EnterCriticalSection(&m_deliverLock);
     if (m_device->IsPresent() && BytesDue(due) &&
         quietMs * m_format.nAvgBytesPerSec / 1000 >= (m_heardSound ? 4 : 2) * slack)
-        FillSilence(due);
-    LeaveCriticalSection(&m_deliverLock);
-}
-
-// A device's clock runs on whatever the load: what the run took up to its end is all
-// delivered, as silence where the sound server stalled and no burst came after it.
-void CAudioCapturePin::CatchUp()
-{
-    LONGLONG due = 0;
-    EnterCriticalSection(&m_deliverLock);
-    if (m_device->IsPresent() && BytesDue(due))
         FillSilence(due);
     LeaveCriticalSection(&m_deliverLock);
 }

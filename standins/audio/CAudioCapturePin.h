@@ -66,8 +66,6 @@ private:
     REFERENCE_TIME StreamTimeNow();
     // Silence from the stream's position up to due bytes (whole blocks).
     void FillSilence(LONGLONG due);
-    // Silence up to the bytes due by now, as the run ends.
-    void CatchUp();
     // The bytes due by now for the time run; false while not running.
     bool BytesDue(LONGLONG& due);
 

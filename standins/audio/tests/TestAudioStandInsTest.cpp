@@ -22,9 +22,10 @@ constexpr int kToneAmplitude = 16384; // half of full scale
 constexpr DWORD kRecordMs = 3000;
 constexpr REFERENCE_TIME kUnitsPerSecond = 10000000;
 // How far the recording's length may be from the run's: within a 50 ms buffer on an idle
-// machine. The device delivers the whole run, a stall of the sound server as silence, up
-// to the moment the graph stops it, which a loaded machine may reach some buffers after
-// the measured time. Six of the device's 50 ms buffers, then.
+// machine. A stall of the sound server at the very end of a run, which no burst follows,
+// is not in the file: the device fills a drop-out with silence only after four buffers of
+// quiet, noticed at its next check a buffer later, and the buffer being filled when the
+// run stops is lost with it. Six of the device's 50 ms buffers, then.
 constexpr double kLengthToleranceSeconds = 6 * 0.050;
 
 WAVEFORMATEX Pcm(DWORD rate, WORD bits, WORD channels)
