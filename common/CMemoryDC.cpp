@@ -275,7 +275,6 @@ bool CMemoryDC::VisitTransition(int code, const RECT& r, const PixelVisitor& vis
 
 void CMemoryDC::RunTransition(int code, HDC target, const RECT& rect)
 {
-    m_stop = false;
     m_busy = true;
     const RECT extent = {0, 0, m_width, m_height};
     RECT clipped = Intersect(rect, extent);

@@ -50,7 +50,10 @@ public:
     // the code (1 to 10, below), clipped to the main DC's extent (a rect outside it means
     // the whole extent); any other code copies the rect at once. The busy flag is set
     // while one runs; RequestStop makes the running one return after its current pixel.
-    // Meant for a worker thread while the owner watches IsBusy and asks it to stop.
+    // Meant for a worker thread while the owner watches IsBusy and asks it to stop. The run
+    // does not clear the stop flag itself: the owner calls ClearStop before it starts the
+    // worker, so that a stop asked at any moment after that, even before the worker has
+    // begun, ends the run.
     //   1 columns left to right, each top to bottom   2 columns right to left, bottom to top
     //   3 rows top to bottom, each left to right       4 rows bottom to top, right to left
     //   5 columns from the middle outwards             6 columns from both edges inwards
@@ -60,6 +63,7 @@ public:
     void RunTransition(int code, HDC target, const RECT& rect);
     bool IsBusy() const { return m_busy; }
     void RequestStop() { m_stop = true; }
+    void ClearStop() { m_stop = false; }
     // The pixels of the transition in order, in steps: one column, row, pair of columns or
     // rows, or ring per step. visit gets each pixel and returns false to stop.
     using PixelVisitor = std::function<bool(int x, int y)>;

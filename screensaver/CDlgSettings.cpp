@@ -314,41 +314,55 @@ bool CDlgSettings::OnCommand(UINT code, UINT id, HWND control)
     return true;
 }
 
-void CDlgSettings::OnParameterReleased()
+bool CDlgSettings::ReadParameterSlider()
 {
+    const int effect = m_settings.effect;
+    int* setting = nullptr;
+    if (effect == SSE_FIRE)
+        setting = &m_settings.alphaFire;
+    else if (effect == SSE_PLASMA)
+        setting = &m_settings.alphaPlasma;
+    else if (effect == SSE_WATER)
+        setting = &m_settings.freqWater;
+    else if (effect >= SSE_LEFT_RIGHT && effect <= SSE_OUT_IN)
+        setting = &m_settings.freqDisplay;
     const int position = m_parameter.GetPos();
-    switch (m_settings.effect)
-    {
-    case SSE_FIRE:
-        m_settings.alphaFire = position;
-        break;
-    case SSE_PLASMA:
-        m_settings.alphaPlasma = position;
-        break;
-    case SSE_WATER:
-        m_settings.freqWater = position;
-        break;
-    default:
-        if (m_settings.effect >= SSE_LEFT_RIGHT && m_settings.effect <= SSE_OUT_IN)
-            m_settings.freqDisplay = position;
-        break;
-    }
+    if (!setting || *setting == position)
+        return false;
+    *setting = position;
+    return true;
+}
+
+bool CDlgSettings::ReadSwitchSlider()
+{
+    const int time = m_switchTime.GetPos() * kSwitchStepMs + kSwitchBaseMs;
+    if (m_settings.poolTime == time)
+        return false;
+    m_settings.poolTime = time;
+    return true;
+}
+
+void CDlgSettings::OnSliderMoved(HWND slider)
+{
+    const bool changed = slider == m_parameter.GetSafeHwnd() ? ReadParameterSlider() : ReadSwitchSlider();
+    if (changed)
+        SaveAll();
 }
 
 bool CDlgSettings::OnNotify(const NMHDR& header, LRESULT& result)
 {
-    if (header.code == NM_RELEASEDCAPTURE && header.idFrom == IDC_SETTINGS_PARAM_SLIDER)
-        OnParameterReleased();
-    else if (header.code == NM_RELEASEDCAPTURE && header.idFrom == IDC_SETTINGS_SWITCH_SLIDER)
-        m_settings.poolTime = m_switchTime.GetPos() * kSwitchStepMs + kSwitchBaseMs;
-    else if (header.code == LVN_ITEMCHANGED && header.idFrom == IDC_SETTINGS_POOL_LIST)
+    if (header.code == NM_RELEASEDCAPTURE &&
+        (header.idFrom == IDC_SETTINGS_PARAM_SLIDER || header.idFrom == IDC_SETTINGS_SWITCH_SLIDER))
     {
-        if (!m_open)
-            return false;
-        UpdateRemove();
+        OnSliderMoved(header.hwndFrom);
+        result = 0;
+        return true;
     }
-    else
+    if (header.code != LVN_ITEMCHANGED || header.idFrom != IDC_SETTINGS_POOL_LIST)
         return CDialog::OnNotify(header, result);
+    if (!m_open)
+        return false;
+    UpdateRemove();
     SaveAll();
     result = 0;
     return true;
@@ -356,6 +370,9 @@ bool CDlgSettings::OnNotify(const NMHDR& header, LRESULT& result)
 
 void CDlgSettings::OnOK()
 {
+    // The sliders' positions as they are now, however they got there.
+    ReadParameterSlider();
+    ReadSwitchSlider();
     SaveAll();
     EndDialog(IDOK);
 }
@@ -364,6 +381,15 @@ LRESULT CDlgSettings::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_DESTROY)
         m_open = false;
+    // A slider tells of every move, by keys too; the end of a drag comes as the thumb's
+    // final position, its steps are not saved one by one.
+    const HWND from = reinterpret_cast<HWND>(lParam);
+    if ((message == WM_HSCROLL || message == WM_VSCROLL) && LOWORD(wParam) != TB_THUMBTRACK && from &&
+        (from == m_parameter.GetSafeHwnd() || from == m_switchTime.GetSafeHwnd()))
+    {
+        OnSliderMoved(from);
+        return 0;
+    }
     if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == IDM_ABOUT)
     {
         CDlgAbout(GetSafeHwnd()).DoModal();

@@ -39,7 +39,11 @@ private:
     bool WritePoolFile();
     void AddPictures();
     void UpdateRemove();
-    void OnParameterReleased();
+    // Takes the slider's position into the settings; true when that changed them.
+    bool ReadParameterSlider();
+    bool ReadSwitchSlider();
+    // A slider moved by the mouse or the keyboard: its new position is saved.
+    void OnSliderMoved(HWND slider);
     void CreatePreview();
 
     ScreenSaverSettings m_settings;

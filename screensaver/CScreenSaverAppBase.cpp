@@ -4,6 +4,7 @@
 #include "framework/AppMessageLoop.h"
 #include "framework/CDialog.h"
 #include "screensaver/CScreenSaverWndBase.h"
+#include "screensaver/SystemLibrary.h"
 
 #include <algorithm>
 #include <memory>
@@ -32,6 +33,12 @@ std::vector<RECT> ParseMonitorList(const wchar_t* text)
     }
     return rects;
 }
+
+// The window the system named for a dialog, when it is one; else the active window.
+HWND OwnerOrActive(HWND named)
+{
+    return named && IsWindow(named) ? named : GetActiveWindow();
+}
 } // namespace
 
 CScreenSaverAppBase* CScreenSaverAppBase::GetSaverApp()
@@ -53,18 +60,18 @@ std::vector<RECT> CScreenSaverAppBase::MonitorRects()
 
 bool CScreenSaverAppBase::InitInstance()
 {
-    HWND parent = nullptr;
-    switch (ParseScreenSaverCommand(m_lpCmdLine, parent))
+    HWND window = nullptr;
+    switch (ParseScreenSaverCommand(m_lpCmdLine, window))
     {
     case SSC_RUN:
         return RunFullScreen();
     case SSC_CONFIGURE:
-        Configure();
+        Configure(window);
         return false;
     case SSC_PREVIEW:
-        return Preview(parent);
+        return Preview(window);
     case SSC_PASSWORD:
-        ChangePassword();
+        ChangePassword(window);
         return false;
     default:
         return false;
@@ -100,9 +107,9 @@ bool CScreenSaverAppBase::RunFullScreen()
     return !m_windows.empty();
 }
 
-void CScreenSaverAppBase::Configure()
+void CScreenSaverAppBase::Configure(HWND owner)
 {
-    std::unique_ptr<CDialog> dialog(CreateSettingsDialog(GetActiveWindow()));
+    std::unique_ptr<CDialog> dialog(CreateSettingsDialog(OwnerOrActive(owner)));
     dialog->DoModal();
 }
 
@@ -112,16 +119,16 @@ bool CScreenSaverAppBase::Preview(HWND parent)
     return IsWindow(parent) && AddWindow(parent, RECT{});
 }
 
-void CScreenSaverAppBase::ChangePassword()
+void CScreenSaverAppBase::ChangePassword(HWND owner)
 {
-    HMODULE library = LoadLibraryW(L"MPR.DLL");
+    HMODULE library = LoadSystemLibrary(L"MPR.DLL");
     if (!library)
         return;
     using ChangeFunction = DWORD(WINAPI*)(LPCWSTR, HWND, UINT, UINT);
     auto change = reinterpret_cast<ChangeFunction>(
         reinterpret_cast<void*>(GetProcAddress(library, "PwdChangePasswordW")));
     if (change)
-        change(L"SCRSAVE", GetActiveWindow(), 0, 0);
+        change(L"SCRSAVE", OwnerOrActive(owner), 0, 0);
     FreeLibrary(library);
 }
 

@@ -40,9 +40,11 @@ public:
 
 protected:
     bool RunFullScreen();
-    void Configure();
+    // The settings dialog, owned by the given window (else the active one).
+    void Configure(HWND owner);
     bool Preview(HWND parent);
-    void ChangePassword();
+    // The system's password change, owned by the given window (else the active one).
+    void ChangePassword(HWND owner);
 
 private:
     // Creates and keeps a window; false (object deleted) when creation failed.

@@ -1,10 +1,15 @@
 #include "screensaver/CScreenSaverWndBase.h"
 
 #include "screensaver/CScreenSaverAppBase.h"
+#include "screensaver/SystemLibrary.h"
 
-#include <ctime>
+namespace
+{
+// The close guard: input closes the saver only this long after its start or last check.
+const ULONGLONG kGuardMs = 1000;
+} // namespace
 
-CScreenSaverWndBase::CScreenSaverWndBase() : m_checkTime(_time64(nullptr)) {}
+CScreenSaverWndBase::CScreenSaverWndBase() : m_checkTime(GetTickCount64()) {}
 
 CScreenSaverWndBase::~CScreenSaverWndBase()
 {
@@ -38,9 +43,13 @@ bool CScreenSaverWndBase::Create(HWND parent, const RECT& rect)
         LoadPasswordCheck();
     }
     CString className = AppRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_SAVEBITS);
-    m_checkTime = _time64(nullptr);
+    m_checkTime = GetTickCount64();
     if (className.IsEmpty() || !CreateEx(exStyle, className, L"", style, place, parent, 0))
+    {
+        if (!m_preview)
+            SystemParametersInfoW(SPI_SETSCREENSAVERRUNNING, FALSE, nullptr, 0);
         return false;
+    }
     // The full-screen saver takes the keyboard, so that a key press reaches it.
     if (!m_preview)
     {
@@ -61,7 +70,7 @@ void CScreenSaverWndBase::LoadPasswordCheck()
                                    &size) == ERROR_SUCCESS &&
                   size == sizeof(use) && use != 0;
     RegCloseKey(key);
-    if (!wanted || !(m_passwordLibrary = LoadLibraryW(L"PASSWORD.CPL")))
+    if (!wanted || !(m_passwordLibrary = LoadSystemLibrary(L"PASSWORD.CPL")))
         return;
     m_verifyPassword = reinterpret_cast<VerifyFunction>(
         reinterpret_cast<void*>(GetProcAddress(m_passwordLibrary, "VerifyScreenSavePwd")));
@@ -82,15 +91,12 @@ bool CScreenSaverWndBase::VerifyPassword()
 
 void CScreenSaverWndBase::CloseCheck()
 {
-    const int64_t now = _time64(nullptr);
-    if (now - m_checkTime <= 1)
+    // A monotonic clock: a change of the system time neither opens nor prolongs the guard.
+    if (GetTickCount64() - m_checkTime <= kGuardMs)
         return;
     if (VerifyPassword())
-    {
-        SystemParametersInfoW(SPI_SETSCREENSAVERRUNNING, FALSE, nullptr, 0);
         PostMessageW(HWND_BROADCAST, ClosingMessage(), 0, 0);
-    }
-    m_checkTime = _time64(nullptr);
+    m_checkTime = GetTickCount64();
 }
 
 bool CScreenSaverWndBase::OnSetCursor(LRESULT& result)
@@ -121,6 +127,12 @@ LRESULT CScreenSaverWndBase::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         if ((wParam & 0xFFF0) == SC_NEXTWINDOW || (wParam & 0xFFF0) == SC_PREVWINDOW ||
             (wParam & 0xFFF0) == SC_SCREENSAVE)
             return 0;
+        break;
+    case WM_DESTROY:
+        // However the saver ends (input, the closing broadcast, a close from elsewhere),
+        // the system learns that it no longer runs.
+        if (!m_preview)
+            SystemParametersInfoW(SPI_SETSCREENSAVERRUNNING, FALSE, nullptr, 0);
         break;
     case WM_SETCURSOR:
         if (OnSetCursor(result))

@@ -1,13 +1,12 @@
 #pragma once
 // CScreenSaverWndBase: a saver's window: a topmost popup over one monitor, or a child that
 // fills a preview window. A full-screen window hides the cursor and closes on input (a
-// mouse move, a button, a key) once at least a second has passed since it was made or last
+// mouse move, a button, a key) once more than a second has passed since it was made or last
 // checked, after the password check; it then tells every saver window to close through
 // the registered message "VellumorScreenSaverClosing". A preview never closes by input.
+// A full-screen window marks the saver as running while it exists.
 // The object lives as long as its window: it deletes itself once the window is gone.
 #include "framework/CWnd.h"
-
-#include <cstdint>
 
 class CScreenSaverWndBase : public CWnd
 {
@@ -44,7 +43,7 @@ private:
 
     VerifyFunction m_verifyPassword = nullptr;
     bool m_passwordDialogShown = false;
-    int64_t m_checkTime;
+    ULONGLONG m_checkTime; // GetTickCount64 of the start or the last close check
     HMODULE m_passwordLibrary = nullptr;
     POINT m_lastMouse = {0, 0};
     bool m_preview = false;

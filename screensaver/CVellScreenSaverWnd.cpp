@@ -342,6 +342,8 @@ void CVellScreenSaverWnd::StartReveal()
     reveal.code = TransitionCode(m_current.effect);
     reveal.rect = m_rect;
     CScreenSaverDataMonitor::Global().Set(reveal);
+    // Cleared before the worker exists: a stop asked from now on is never lost.
+    m_memory->ClearStop();
     // The shared data is this window's until its worker has taken a copy.
     std::promise<void> taken;
     std::future<void> copied = taken.get_future();

@@ -1,30 +1,55 @@
 #include "screensaver/ScreenSaverCommand.h"
 
-#include "framework/CString.h"
 #include <cwctype>
 
-ScreenSaverCommand ParseScreenSaverCommand(const wchar_t* line, HWND& parent)
+namespace
 {
-    parent = nullptr;
-    if (!line || !*line)
+bool IsBlank(wchar_t c)
+{
+    return c == L' ' || c == L'\t';
+}
+
+// The handle after a command letter: ":" or blanks, then unsigned decimal digits. Windows
+// gives window handles as unsigned numbers, whose low 32 bits are what identifies them.
+HWND ParseWindow(const wchar_t* text)
+{
+    if (*text == L':')
+        ++text;
+    while (IsBlank(*text))
+        ++text;
+    unsigned long long value = 0;
+    for (; *text >= L'0' && *text <= L'9'; ++text)
+        value = value * 10 + (*text - L'0');
+    return reinterpret_cast<HWND>(static_cast<UINT_PTR>(value & 0xFFFFFFFFull));
+}
+} // namespace
+
+ScreenSaverCommand ParseScreenSaverCommand(const wchar_t* line, HWND& window)
+{
+    window = nullptr;
+    if (!line)
         return SSC_NOTHING;
+    while (IsBlank(*line))
+        ++line;
     if (*line == L'/' || *line == L'-')
         ++line;
+    ScreenSaverCommand command = SSC_NOTHING;
     switch (towupper(*line))
     {
     case L'S':
         return SSC_RUN;
     case L'C':
-        return SSC_CONFIGURE;
+        command = SSC_CONFIGURE;
+        break;
+    case L'P':
+        command = SSC_PREVIEW;
+        break;
     case L'A':
-        return SSC_PASSWORD;
-    case L'P': {
-        CString rest(line + 1);
-        rest.Trim();
-        parent = reinterpret_cast<HWND>(static_cast<INT_PTR>(_wtol(rest)));
-        return SSC_PREVIEW;
-    }
+        command = SSC_PASSWORD;
+        break;
     default:
         return SSC_NOTHING;
     }
+    window = ParseWindow(line + 1);
+    return command;
 }

@@ -1,6 +1,6 @@
 // The saver's settings dialog (/c) driven by real input: the effect and its parameter,
 // the image pool with two pictures added through the file dialog, one selected and
-// removed, OK.
+// removed, OK; and its owner, the window named with "/c:".
 #include "screensaver/resource.h"
 #include "screensaver/tests/SaverJobFixture.h"
 #include "testing/CStringPrinter.h"
@@ -13,13 +13,6 @@ using namespace saver_test;
 
 namespace
 {
-DWORD ReadNumber(const wchar_t* name)
-{
-    DWORD value = 0xFFFFFFFF, size = sizeof(value);
-    RegGetValueW(HKEY_CURRENT_USER, kScreenSaverKey, name, RRF_RT_REG_DWORD, nullptr, &value, &size);
-    return value;
-}
-
 CString ReadText(const wchar_t* name)
 {
     wchar_t text[MAX_PATH] = L"";
@@ -207,4 +200,19 @@ TEST_F(SaverRunTest, TheSettingsDialogSavesEveryChangeByRealInputAndOkCloses)
 
     DeleteFileW(folder + L"\\second.bmp");
     DeleteFileW(folder + L"\\ImgPoolFiles.txt");
+}
+
+TEST_F(SaverRunTest, TheSettingsDialogIsOwnedByTheWindowNamedWithTheConfigureSwitch)
+{
+    m_parent = CreateWindowExW(0, L"STATIC", L"Screen saver settings", WS_POPUP, 50, 50, 300, 200, nullptr, nullptr,
+                               nullptr, nullptr);
+    ShowWindow(m_parent, SW_SHOWNOACTIVATE);
+    CString arguments;
+    arguments.Format(L"/c:%llu", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(m_parent)));
+    SaverProcess saver(arguments);
+    HWND dialog = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (dialog = FindWindowOf(saver, L"Vellumor Screen Saver")) != nullptr; }));
+    EXPECT_EQ(m_parent, GetWindow(dialog, GW_OWNER));
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_EQ(0u, saver.WaitForExit());
 }

@@ -6,7 +6,7 @@ namespace saver_test
 SaverProcess::SaverProcess(const CString& arguments, const CString& folder)
 {
     std::wstring line = (L"\"" + folder + L"\\VellScreenSaver.scr\" " + arguments).GetString();
-    StartTestProcess(line, m_process);
+    StartTestProcess(line, m_process, folder);
     m_started = GetTickCount();
 }
 

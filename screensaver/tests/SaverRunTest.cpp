@@ -44,41 +44,100 @@ TEST_F(SaverRunTest, InputOnOneOfTwoMonitorsClosesBoth)
     EXPECT_EQ(0u, saver.WaitForExit());
 }
 
+namespace
+{
+// A copy of the saver alone in a new folder of the test root; the folder.
+CString LoneSaverCopy(const wchar_t* name)
+{
+    const CString folder = TestRoot() + L"\\" + name;
+    EXPECT_TRUE(CreateDirectoryW(folder, nullptr));
+    EXPECT_TRUE(CopyFileW(TestProgramFolder() + L"\\VellScreenSaver.scr", folder + L"\\VellScreenSaver.scr", FALSE));
+    return folder;
+}
+
+CString SystemFolder()
+{
+    wchar_t folder[MAX_PATH] = L"";
+    GetSystemDirectoryW(folder, MAX_PATH);
+    return folder;
+}
+
+// The stand-in password library, at a path or installed as the system's PASSWORD.CPL
+// (Wine has none), with the saver asked to check the password; all undone at the end.
+class PasswordCheck
+{
+public:
+    explicit PasswordCheck(const CString& library) : m_library(library)
+    {
+        EXPECT_TRUE(CopyFileW(TestProgramFolder() + L"\\VellTestPassword.cpl", library, FALSE));
+        SetEnvironmentVariableW(L"VELL_TEST_PASSWORD_VERDICT_FILE", m_verdict);
+        Refuse(true);
+        const DWORD use = 1;
+        RegSetKeyValueW(HKEY_CURRENT_USER, kDesktopKey, L"ScreenSaveUsePassword", REG_DWORD, &use, sizeof(use));
+        m_asked = CreateEventW(nullptr, FALSE, FALSE, L"VellTestPasswordAsked");
+    }
+    ~PasswordCheck()
+    {
+        CloseHandle(m_asked);
+        DeleteFileW(m_library);
+    }
+    void Refuse(bool refuse) { WriteBytes(m_verdict, refuse ? "0" : "1"); }
+    bool WasAsked(DWORD limitMs = kTestGiveUpMs) { return PumpUntilSignalled(m_asked, limitMs); }
+
+private:
+    CString m_library;
+    CString m_verdict = TestRoot() + L"\\verdict.txt";
+    HANDLE m_asked = nullptr;
+};
+} // namespace
+
 TEST_F(SaverRunTest, ARefusedPasswordKeepsTheSaverRunningAndRestartsTheGuard)
 {
-    const CString verdict = TestRoot() + L"\\verdict.txt";
-    WriteBytes(verdict, "0");
-    // The saver loads "PASSWORD.CPL" by name, as on Windows; Wine has none. The stand-in is
-    // put under that name beside a copy of the saver, which finds its DLLs along PATH.
-    const CString saverFolder = TestRoot() + L"\\saver";
-    ASSERT_TRUE(CreateDirectoryW(saverFolder, nullptr));
-    ASSERT_TRUE(CopyFileW(TestProgramFolder() + L"\\VellScreenSaver.scr", saverFolder + L"\\VellScreenSaver.scr", FALSE));
-    ASSERT_TRUE(CopyFileW(TestProgramFolder() + L"\\VellTestPassword.cpl", saverFolder + L"\\PASSWORD.CPL", FALSE));
-    wchar_t path[32767];
-    GetEnvironmentVariableW(L"PATH", path, 32767);
-    SetEnvironmentVariableW(L"PATH", TestProgramFolder() + L";" + path);
-    SetEnvironmentVariableW(L"VELL_TEST_PASSWORD_VERDICT_FILE", verdict);
-    const DWORD use = 1;
-    RegSetKeyValueW(HKEY_CURRENT_USER, kDesktopKey, L"ScreenSaveUsePassword", REG_DWORD, &use, sizeof(use));
-    HANDLE asked = CreateEventW(nullptr, FALSE, FALSE, L"VellTestPasswordAsked");
-
-    SaverProcess saver(L"s", saverFolder);
+    PasswordCheck check(SystemFolder() + L"\\PASSWORD.CPL");
+    SaverProcess saver(L"s");
     ASSERT_TRUE(saver.WaitForWindows(1));
     saver.WaitOutGuard();
     PressKey();
-    ASSERT_TRUE(PumpUntilSignalled(asked));
+    ASSERT_TRUE(check.WasAsked());
     PumpFor(500);
     EXPECT_TRUE(saver.IsRunning());
 
     // The refusal restarted the guard: a key at once is not even checked.
-    WriteBytes(verdict, "1");
+    check.Refuse(false);
     PressKey();
-    EXPECT_FALSE(PumpUntilSignalled(asked, 500));
+    EXPECT_FALSE(check.WasAsked(500));
     PumpFor(2300);
     PressKey();
-    EXPECT_TRUE(PumpUntilSignalled(asked));
+    EXPECT_TRUE(check.WasAsked());
     EXPECT_EQ(0u, saver.WaitForExit());
-    CloseHandle(asked);
+}
+
+TEST_F(SaverRunTest, APasswordLibraryPlantedBesideTheSaverIsNotLoaded)
+{
+    // The system has none; the planted one would refuse.
+    const CString folder = LoneSaverCopy(L"planted");
+    PasswordCheck planted(folder + L"\\PASSWORD.CPL");
+    SaverProcess saver(L"/s", folder);
+    ASSERT_TRUE(saver.WaitForWindows(1));
+    saver.WaitOutGuard();
+    PressKey();
+    EXPECT_EQ(0u, saver.WaitForExit());
+    EXPECT_FALSE(planted.WasAsked(0));
+}
+
+TEST_F(SaverRunTest, TheSaverRunsFromAFolderHoldingOnlyItself)
+{
+    // As Windows keeps it: alone in a folder, with none of the project's DLLs on the path.
+    const CString folder = LoneSaverCopy(L"alone");
+    wchar_t path[32767] = L"";
+    GetEnvironmentVariableW(L"PATH", path, 32767);
+    SetEnvironmentVariableW(L"PATH", SystemFolder());
+    SaverProcess saver(L"/s", folder);
+    SetEnvironmentVariableW(L"PATH", path);
+    ASSERT_TRUE(saver.WaitForWindows(1));
+    saver.WaitOutGuard();
+    PressKey();
+    EXPECT_EQ(0u, saver.WaitForExit());
 }
 
 TEST_F(SaverRunTest, APreviewFillsItsWindowIgnoresInputAndEndsWithTheWindow)

@@ -39,6 +39,14 @@ inline void SetNumber(HKEY root, const wchar_t* name, DWORD value)
     RegSetKeyValueW(root, kScreenSaverKey, name, REG_DWORD, &value, sizeof(value));
 }
 
+// A number of the saver's settings (HKEY_CURRENT_USER); 0xFFFFFFFF when there is none.
+inline DWORD ReadNumber(const wchar_t* name)
+{
+    DWORD value = 0xFFFFFFFF, size = sizeof(value);
+    RegGetValueW(HKEY_CURRENT_USER, kScreenSaverKey, name, RRF_RT_REG_DWORD, nullptr, &value, &size);
+    return value;
+}
+
 inline void SetText(HKEY root, const wchar_t* name, const CString& text)
 {
     RegSetKeyValueW(root, kScreenSaverKey, name, REG_SZ, text.GetString(), (text.GetLength() + 1) * sizeof(wchar_t));

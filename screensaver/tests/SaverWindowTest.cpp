@@ -1,15 +1,18 @@
 // The picture show in this process: a saver window as the preview child of a test window,
 // with the settings in a private HKEY_CURRENT_USER and the picture folder of the test;
-// and the settings dialog's icons (Wine answers no other process's icon question).
+// the settings dialog's icons (Wine answers no other process's icon question) and sliders;
+// the running flag of a full-screen window.
 #include "screensaver/CDlgSettings.h"
 #include "screensaver/CVellScreenSaverWnd.h"
 #include "screensaver/ScreenSaverLayout.h"
+#include "screensaver/resource.h"
 #include "screensaver/tests/SaverTestSupport.h"
 #include "testing/CStringPrinter.h"
 #include "testing/PrivateUserRegistry.h"
 #include "testing/TestFolder.h"
 #include "testing/TestPump.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 using namespace saver_test;
@@ -204,4 +207,53 @@ TEST_F(SaverWindowTest, TheSettingsDialogShowsTheSaversIconAtBothSizes)
     EXPECT_EQ(GetSystemMetrics(SM_CXICON), IconWidth(icon(ICON_BIG)));
     EXPECT_EQ(GetSystemMetrics(SM_CXSMICON), IconWidth(icon(ICON_SMALL)));
     DestroyWindow(dialog.GetSafeHwnd());
+}
+
+TEST_F(SaverWindowTest, TheSettingsDialogSavesSlidersMovedByKeysAndReadsThemAgainOnOk)
+{
+    SetNumber(HKEY_CURRENT_USER, L"Effects", SSE_WATER);
+    CDlgSettings dialog(nullptr);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    HWND parameter = GetDlgItem(dialog.GetSafeHwnd(), IDC_SETTINGS_PARAM_SLIDER);
+    HWND switchTime = GetDlgItem(dialog.GetSafeHwnd(), IDC_SETTINGS_SWITCH_SLIDER);
+    const auto press = [](HWND slider, WPARAM key) {
+        SendMessageW(slider, WM_KEYDOWN, key, 0);
+        SendMessageW(slider, WM_KEYUP, key, 0);
+    };
+    press(parameter, VK_END);
+    EXPECT_EQ(10000u, ReadNumber(L"FreqWater"));
+    press(parameter, VK_HOME);
+    press(parameter, VK_NEXT);
+    EXPECT_EQ(static_cast<DWORD>(SendMessageW(parameter, TBM_GETPOS, 0, 0)), ReadNumber(L"FreqWater"));
+    EXPECT_LT(3000u, ReadNumber(L"FreqWater"));
+    press(switchTime, VK_END);
+    EXPECT_EQ(20000u, ReadNumber(L"ImagePoolSlider"));
+
+    // Positions set without a word from the sliders are taken by OK.
+    SendMessageW(parameter, TBM_SETPOS, TRUE, 4321);
+    SendMessageW(switchTime, TBM_SETPOS, TRUE, 3);
+    SendMessageW(dialog.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(4321u, ReadNumber(L"FreqWater"));
+    EXPECT_EQ(13000u, ReadNumber(L"ImagePoolSlider"));
+    DestroyWindow(dialog.GetSafeHwnd());
+}
+
+TEST(SaverWindow, TheRunningFlagIsResetHoweverAFullScreenSaverEnds)
+{
+    const auto running = [] {
+        BOOL flag = FALSE;
+        SystemParametersInfoW(SPI_GETSCREENSAVERRUNNING, 0, &flag, 0);
+        return flag != FALSE;
+    };
+    // Ended from elsewhere, and by the closing broadcast: neither passes the close check.
+    for (UINT message : {UINT(WM_CLOSE), CScreenSaverWndBase::ClosingMessage()})
+    {
+        auto* window = new CScreenSaverWndBase();
+        ASSERT_TRUE(window->Create(nullptr, RECT{0, 0, 200, 150}));
+        HWND handle = window->GetSafeHwnd();
+        EXPECT_TRUE(running());
+        SendMessageW(handle, message, 0, 0);
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }));
+        EXPECT_FALSE(running()) << message;
+    }
 }

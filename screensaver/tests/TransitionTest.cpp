@@ -129,3 +129,18 @@ TEST(Transition, AStopRequestEndsTheRunningTransitionAtOnce)
     EXPECT_EQ(kBlank, GetPixel(target.dc(), 599, 399));
     EXPECT_EQ(kPicture, GetPixel(target.dc(), 0, 0));
 }
+
+TEST(Transition, AStopAskedBeforeTheWorkerBeginsIsKept)
+{
+    Canvas screen(600, 400, kPicture);
+    Canvas target(600, 400, kBlank);
+    CMemoryDC memory;
+    ASSERT_TRUE(memory.CreateCopyOf(screen.dc(), 600, 400));
+    // The owner clears the flag before it starts the worker, then stops at once.
+    memory.ClearStop();
+    memory.RequestStop();
+    std::thread worker([&] { memory.RunTransition(1, target.dc(), {0, 0, 600, 400}); });
+    worker.join();
+    EXPECT_FALSE(memory.IsBusy());
+    EXPECT_LE(CountColour(target.dc(), {0, 0, 600, 400}, kPicture), 1);
+}
