@@ -70,8 +70,12 @@ void ShowNetworkServers(HWND combo, const ServerListRead& read)
 {
     const LRESULT current = SendMessageW(combo, CB_GETCURSEL, 0, 0);
     CString keep = read.selected;
-    if (current != CB_ERR)
-        keep = AppGetWindowText(combo); // the selected item's text
+    const LRESULT length = current == CB_ERR ? CB_ERR : SendMessageW(combo, CB_GETLBTEXTLEN, current, 0);
+    if (length != CB_ERR)
+    {
+        SendMessageW(combo, CB_GETLBTEXT, current, reinterpret_cast<LPARAM>(keep.GetBuffer(static_cast<int>(length))));
+        keep.ReleaseBuffer();
+    }
     SendMessageW(combo, CB_RESETCONTENT, 0, 0);
     for (const CString& name : read.names)
         SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.GetString()));

@@ -246,8 +246,8 @@ TEST(ScaledDisplayChild, RecordsAndPlaysBackAClickAndGrabsTheWholeScreen)
 
     // The whole screen, to its last pixel: a green square in the bottom right corner.
     Target corner(RECT{width - 40, height - 40, width, height}, RGB(0, 255, 0));
-    PumpFor(100);
-    EXPECT_EQ(RGB(0, 255, 0), GrabbedPixel(width, height, POINT{width - 20, height - 20}));
+    EXPECT_TRUE(PumpUntil([&] { return GrabbedPixel(width, height, POINT{width - 20, height - 20}) == RGB(0, 255, 0); }))
+        << "The grab misses the screen's bottom right corner.";
 
     // Recorded: the hook's point of a press on the target.
     Target target(RECT{300, 200, 420, 260}, RGB(0, 0, 255));
