@@ -2,6 +2,7 @@
 
 #include "app/AppIds.h"
 #include "app/AppSeams.h"
+#include "app/CVellumorApp.h"
 #include "capture/CaptureMessages.h"
 #include "capture/controller/CLocalController.h"
 #include "capture/controller/CaptureType.h"
@@ -18,6 +19,7 @@
 #include "Info/InfoVideoPlaying.h"
 #include "Info/InfoVideoRecording.h"
 #include "common/CEventLog.h"
+#include "common/CInstanceCop.h"
 #include "common/PathHelpers.h"
 #include "common/CPersistWindowPlacement.h"
 #include "cuehook/CuehookApi.h"
@@ -50,13 +52,16 @@ const COLORREF kFailedColour = RGB(255, 0, 0);
 
 const wchar_t kEventSource[] = L"Vellumor";
 const DWORD kFailureEventId = 1;
+
+// Sent to every top-level window when the taskbar is made anew: its icons are gone.
+const UINT s_taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
 } // namespace
 
 const wchar_t* const CMainFrame::kBarSection = L"CtrlBars\\Bar";
 const wchar_t* const CMainFrame::kHelpFile = L"Vellumor.chm";
 
 CMainFrame::CMainFrame(CLocalController& controller)
-    : CInstanceCop(true), m_controller(controller),
+    : m_controller(controller),
       m_captureTypesBar(new CCtrlBarCaptureTypes(controller, this)), m_searchHost(*this, controller),
       m_dialogs(AppCreateMainDialogs())
 {
@@ -98,6 +103,8 @@ int CMainFrame::OnCreate(CREATESTRUCTW& cs)
     AppSetMainWnd(GetSafeHwnd());
     SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
     SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon));
+    // An elevated program hears the taskbar's message from the unelevated shell only so.
+    ChangeWindowMessageFilterEx(GetSafeHwnd(), s_taskbarCreated, MSGFLT_ALLOW, nullptr);
     AddTrayIcon();
     if (!CreateToolBars() || !CreateStatusBar())
         return -1;
@@ -225,6 +232,21 @@ void CMainFrame::SetWatchSettings(EnumRepeatLastCapture repeatKey, EnumScreenCap
     m_hooks.HkVellSetSelectionType(selectionType);
 }
 
+void CMainFrame::SaveLayout()
+{
+    if (m_placement)
+        m_placement->Save();
+    AppSaveFrameBarState(*this, kBarSection);
+}
+
+// The process may end right after this answer, without WM_CLOSE or WM_DESTROY.
+void CMainFrame::OnEndSession()
+{
+    SaveLayout();
+    if (CVellumorApp* app = AppGetVellumorApp())
+        app->SaveRecentList();
+}
+
 void CMainFrame::OnDestroy()
 {
     if (m_placement)
@@ -258,9 +280,20 @@ void CMainFrame::OnDestroy()
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == CInstanceCop::GetQueryMessage() && message != 0)
-        return OnInstanceQuery(wParam, lParam);
+        return message;
+    if (message == s_taskbarCreated && message != 0)
+    {
+        AddTrayIcon();
+        return 0;
+    }
     switch (message)
     {
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wParam)
+            OnEndSession();
+        return 0;
     case WM_TIMER:
         if (wParam == kHoldTimerId)
             OnHoldTimer();

@@ -7,7 +7,10 @@
 // arms the training hot keys while training is the capture type, and keeps its placement
 // and its bars' places in the profile. It hosts the property pages of its views.
 //
-// One instance runs per session: a second start brings this window forward and ends.
+// One instance runs per session: a second start finds this window by the single-instance
+// message, brings it forward and ends (the application object runs the guard first). When
+// the session ends, the frame saves what its close would: the recent list, its placement
+// and its bars' places. When the taskbar comes back (Explorer restarted), so does its icon.
 #include "app/CCtrlBarCaptureTypes.h"
 #include "app/CCtrlBarOutput.h"
 #include "app/CFormVwProperties.h"
@@ -21,7 +24,6 @@
 #include "capture/pages/ICapturePageHost.h"
 #include "capture/selection/CHkVellLibrary.h"
 #include "capture/selection/ICaptureOwner.h"
-#include "common/CInstanceCop.h"
 #include "framework/BitmapMenu.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CSplitterWnd.h"
@@ -41,7 +43,6 @@ const UINT WM_CLOSE_VIDEO_RECORDER = WM_USER + 133;
 const UINT WM_CLOSE_VIDEO_PLAYER = WM_USER + 134;
 
 class CMainFrame : public BitmapMenu<CFrameWnd>,
-                   public CInstanceCop,
                    public ICaptureOwner,
                    public IControllerHost,
                    public ICapturePageHost
@@ -104,6 +105,9 @@ private:
     void CreateDockingBars();
     void AddTrayIcon();
     void RemoveTrayIcon();
+    // The placement and the bars' places, to the profile.
+    void SaveLayout();
+    void OnEndSession();
     void PrepareHooks();
 
     // Messages.

@@ -12,6 +12,7 @@
 #include "capture/destinations/CImageDestinations.h"
 #include "capture/movie/CPresentationManager.h"
 #include "capture/video/CWndVideoRecorder.h"
+#include "common/CInstanceCop.h"
 #include "common/CMruFileManager.h"
 #include "common/CRegistry.h"
 #include "common/DirectXVersion.h"
@@ -60,6 +61,9 @@ CVellumorApp* AppGetVellumorApp()
 
 bool CVellumorApp::InitInstance()
 {
+    // First of all: a second start brings the first instance forward and ends here, before
+    // it shows a box or changes a setting. The guard's mutex stays open for the process.
+    const CInstanceCop instanceGuard(true);
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES};
     InitCommonControlsEx(&controls);
     bool socketsStarted = AppWinInit(m_hInstance, nullptr, m_lpCmdLine, m_nCmdShow);
@@ -78,6 +82,12 @@ bool CVellumorApp::InitInstance()
     ShowWindow(m_frame->GetSafeHwnd(), SW_SHOW);
     UpdateWindow(m_frame->GetSafeHwnd());
     return true;
+}
+
+void CVellumorApp::SaveRecentList() const
+{
+    if (m_recentFiles)
+        m_recentFiles->WriteLists();
 }
 
 void CVellumorApp::ExitInstance()

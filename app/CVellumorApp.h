@@ -25,6 +25,8 @@ public:
     bool InitInstance();
     // The frame, the controller and the recent list go (the list is written to the profile).
     void ExitInstance();
+    // Writes the recent list to the profile now, as its end does.
+    void SaveRecentList() const;
 
     bool OnCmdMsg(UINT id, CmdRequest request, CCmdUI* item) override;
     // Adds the file to the recent list that accepts it.

@@ -63,6 +63,7 @@ function(vell_add_test name)
     endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} testmain)
+    vell_dpi_aware(${name})
 
     set(runner --slots ${VELL_SLOTS_DIR} --timeout ${T_TIMEOUT})
     foreach(peer ${T_PEERS})

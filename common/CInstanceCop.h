@@ -1,13 +1,12 @@
 #pragma once
-// CInstanceCop: keeps a program to one running instance per session. The main frame
-// derives from it, so the guard runs while the frame object is built, before any window
-// of the program exists: a second instance brings the first one's window to the front
-// and ends at once.
+// CInstanceCop: keeps a program to one running instance per session. The program builds
+// it before any window, message box or setting of its own start: a second instance brings
+// the first one's window to the front and ends at once.
 //
 // The program names its guard during static initialisation, which also registers the
 // window message of the same name:
 //     static const UINT s_instanceQuery = CInstanceCop::RegisterGuardName(L"Program-{GUID}");
-// and its main frame answers that message with OnInstanceQuery.
+// and its main window answers that message with the message's own number (OnInstanceQuery).
 #include <windows.h>
 
 class CInstanceCop

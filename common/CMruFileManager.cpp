@@ -16,11 +16,15 @@ CMruFileManager::CMruFileManager(OpenDocumentFunc openDocument) : m_openDocument
 
 CMruFileManager::~CMruFileManager()
 {
+    WriteLists();
     for (CRecentFileList2* list : m_lists)
-    {
-        list->WriteList();
         delete list;
-    }
+}
+
+void CMruFileManager::WriteLists() const
+{
+    for (CRecentFileList2* list : m_lists)
+        list->WriteList();
 }
 
 CRecentFileList2* CMruFileManager::AddMruList(UINT firstCommandId, const wchar_t* section, const wchar_t* entryFormat,

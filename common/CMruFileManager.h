@@ -19,6 +19,10 @@ public:
     // Writes every list to the profile.
     virtual ~CMruFileManager();
 
+    // Writes every list to the profile now (the session may end the process without
+    // destructors).
+    void WriteLists() const;
+
     // Adds a list whose menu items show at most 30 characters of a path. noRead: start
     // empty instead of reading the list from the profile.
     CRecentFileList2* AddMruList(UINT firstCommandId, const wchar_t* section, const wchar_t* entryFormat,

@@ -3,6 +3,8 @@
 #include "app/tests/ProfileFixture.h"
 #include "testing/TestRoot.h"
 
+#include <shellapi.h>
+
 #include <vector>
 
 namespace app_test
@@ -58,13 +60,62 @@ TEST_F(StartupTest, ALaterStartKeepsAListThatHoldsEntries)
     EXPECT_TRUE(ReadString(HKEY_CURRENT_USER, recentKey, L"File2").IsEmpty());
 }
 
-TEST_F(StartupTest, ASecondStartEndsAndBringsTheFirstForward)
+TEST_F(StartupTest, ASecondStartEndsAndBringsTheFirstForwardChangingNoSetting)
 {
     StartProgram();
     ShowWindow(program.Window(), SW_MINIMIZE);
     ASSERT_TRUE(WaitFor([&] { return IsIconic(program.Window()) != FALSE; }));
+    // Every start writes the screen saver's folder; a second one ends before it does.
+    const CString saverKey = CString(kProductKey) + L"\\ScreenSaver";
+    RegSetKeyValueW(HKEY_LOCAL_MACHINE, saverKey, L"ImgPath", REG_SZ, L"C:\\marker", sizeof L"C:\\marker");
     EXPECT_EQ(0, MainProgram::StartSecondInstance());
     EXPECT_TRUE(WaitFor([&] { return !IsIconic(program.Window()); }));
+    EXPECT_STREQ(L"C:\\marker", ReadString(HKEY_LOCAL_MACHINE, saverKey, L"ImgPath").GetString());
+}
+
+// The end of the session ends the process after WM_ENDSESSION, without closing its windows:
+// what the close saves is saved then.
+TEST_F(StartupTest, TheEndOfTheSessionSavesTheRecentListPlacementAndBars)
+{
+    StartProgram();
+    SetWindowPos(program.Window(), nullptr, 40, 50, 700, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+    DWORD_PTR answer = 0;
+    ASSERT_TRUE(SendMessageTimeoutW(program.Window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
+                                    10000, &answer));
+    EXPECT_EQ(static_cast<DWORD_PTR>(TRUE), answer) << "The program lets the session end.";
+    ASSERT_TRUE(SendMessageTimeoutW(program.Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000,
+                                    &answer));
+    ASSERT_TRUE(TerminateProcess(program.Process(), 0));
+    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(program.Process(), 15000));
+
+    EXPECT_STREQ(TestProgramFolder() + L"\\DefaultConfig.xml",
+                 ReadString(HKEY_CURRENT_USER, CString(kProductKey) + L"\\Recent Config Files", L"File1"));
+    const CString placement =
+        ReadString(HKEY_CURRENT_USER, CString(kProductKey) + L"\\PersistWndSetts", L"WindowPos");
+    EXPECT_EQ(placement.GetLength() - 14, placement.Find(L",40,50,740,550")) << placement.GetString();
+    HKEY bars = nullptr;
+    EXPECT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, CString(kProductKey) + L"\\CtrlBars\\Bar-Summary", 0,
+                                           KEY_READ, &bars))
+        << "The bars' places were saved.";
+    RegCloseKey(bars);
+}
+
+// A taskbar made anew (Explorer restarted) has lost the icons: the program adds its own again.
+TEST_F(StartupTest, TheTrayIconComesBackWithANewTaskbar)
+{
+    StartProgram();
+    NOTIFYICONDATAW icon = {};
+    icon.cbSize = NOTIFYICONDATAW_V2_SIZE;
+    icon.hWnd = program.Window();
+    icon.uID = 0;
+    // A change of nothing succeeds exactly while the icon is there.
+    ASSERT_TRUE(Shell_NotifyIconW(NIM_MODIFY, &icon)) << "The program shows its tray icon.";
+    ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &icon));
+    ASSERT_FALSE(Shell_NotifyIconW(NIM_MODIFY, &icon));
+    DWORD_PTR answer = 0;
+    ASSERT_TRUE(SendMessageTimeoutW(program.Window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0,
+                                    SMTO_ABORTIFHUNG, 10000, &answer));
+    EXPECT_TRUE(Shell_NotifyIconW(NIM_MODIFY, &icon)) << "The icon is back.";
 }
 
 // The resources as the program carries them.

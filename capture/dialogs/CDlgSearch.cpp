@@ -214,8 +214,7 @@ void CDlgSearch::OnFind()
             SendMessageW(combo, CB_DELETESTRING, kHistorySize, 0);
         SetWindowTextW(combo, text);
     }
-    m_searchText = text;
-    StartSearch();
+    StartSearch(text);
 }
 
 void CDlgSearch::StopWorker()
@@ -227,14 +226,13 @@ void CDlgSearch::StopWorker()
     m_searching = false;
 }
 
-void CDlgSearch::StartSearch()
+void CDlgSearch::StartSearch(const CString& text)
 {
     CWaitCursor wait;
     StopWorker();
-    m_records.clear();
-    m_host.CopyRecords(m_records);
-    m_lines.RemoveAll();
-    m_host.CopyOutputLines(m_lines);
+    m_job = SearchJob{text, m_matchCase, m_wholeWord, m_searchProperties, m_searchOutput, {}, {}};
+    m_host.CopyRecords(m_job.records);
+    m_host.CopyOutputLines(m_job.lines);
     ClearResults();
     try
     {
@@ -291,6 +289,7 @@ void CDlgSearch::TakeResults()
     std::vector<SearchResult> taken;
     EnterCriticalSection(&m_lock);
     taken.swap(m_pending);
+    m_foundPosted = false;
     LeaveCriticalSection(&m_lock);
     for (SearchResult& result : taken)
     {
@@ -309,6 +308,7 @@ void CDlgSearch::ClearResults()
     m_rows.clear();
     EnterCriticalSection(&m_lock);
     m_pending.clear();
+    m_foundPosted = false;
     LeaveCriticalSection(&m_lock);
 }
 
@@ -338,10 +338,10 @@ void CDlgSearch::OnDoubleClick()
         return;
     const SearchResult& result = *GetResult(row);
     if (result.type == kOutputType)
-        m_host.ShowOutputLine(result.page, m_searchText, m_matchCase);
+        m_host.ShowOutputLine(result.page, m_job.text, m_job.matchCase);
     else
         m_host.ShowRecordControl(static_cast<EnumSendParam>(result.type), result.page, result.controlId,
-                                 m_searchText, m_matchCase);
+                                 m_job.text, m_job.matchCase);
 }
 
 void CDlgSearch::OnCancel()
@@ -428,39 +428,49 @@ LRESULT CDlgSearch::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CDialog::WindowProc(message, wParam, lParam);
 }
 
+// The first hit of a batch posts; the rest join the batch until the dialog takes it. A
+// post that fails leaves the batch to the next hit or to the end of the search.
 void CDlgSearch::Found(const SearchResult& result)
 {
     EnterCriticalSection(&m_lock);
     m_pending.push_back(result);
+    const bool post = !m_foundPosted;
+    m_foundPosted = true;
     LeaveCriticalSection(&m_lock);
-    PostMessageW(GetSafeHwnd(), WM_SEARCH_FOUND, 0, 0);
+    if (post && !PostMessageW(GetSafeHwnd(), WM_SEARCH_FOUND, 0, 0))
+    {
+        EnterCriticalSection(&m_lock);
+        m_foundPosted = false;
+        LeaveCriticalSection(&m_lock);
+    }
 }
 
 bool CDlgSearch::Search(HANDLE stop)
 {
-    if (m_searchProperties)
-        for (const auto& record : m_records)
+    if (m_job.searchProperties)
+        for (const auto& record : m_job.records)
             for (const SearchField& field : SearchableFields(*record))
             {
                 if (IsSet(stop))
                     return false;
-                if (MatchesSearch(field.text, m_searchText, m_matchCase, m_wholeWord))
+                if (MatchesSearch(field.text, m_job.text, m_job.matchCase, m_job.wholeWord))
                     Found(SearchResult{GetCaptureTypeFullName(record->GetType()), field.text, record->GetType(),
                                        field.page, field.controlId});
             }
-    return !m_searchOutput || SearchLines(stop);
+    return !m_job.searchOutput || SearchLines(stop);
 }
 
 bool CDlgSearch::SearchLines(HANDLE stop)
 {
     CString module;
     module.LoadString(IDS_SEARCH_OUTPUT_WINDOW);
-    for (int line = 0; line < m_lines.GetSize(); ++line)
+    const CStringArray& lines = m_job.lines;
+    for (int line = 0; line < lines.GetSize(); ++line)
     {
         if (IsSet(stop))
             return false;
-        if (MatchesSearch(m_lines[line], m_searchText, m_matchCase, m_wholeWord))
-            Found(SearchResult{module, m_lines[line], kOutputType, line, 0});
+        if (MatchesSearch(lines[line], m_job.text, m_job.matchCase, m_job.wholeWord))
+            Found(SearchResult{module, lines[line], kOutputType, line, 0});
     }
     return true;
 }

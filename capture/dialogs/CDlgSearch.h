@@ -5,12 +5,16 @@
 // Modeless: Close hides it (its search history and options are written then and when it
 // goes).
 //
-// Worker and dialog: the worker reads only its copies and the options fixed at the start;
-// it appends each hit to a pending list under the lock and posts WM_SEARCH_FOUND; it
-// checks the stop event before every field. The dialog's thread alone touches windows:
-// it moves pending hits into rows, counts them, and ends the search on the thread's end
-// message (that of the current worker only). A new search, Stop, Close and the destructor
-// ask the worker to stop; the destructor then waits for it, never ending it by force.
+// Worker and dialog: the worker reads only its job (the text, the options and copies of
+// the records and lines), taken once the previous worker has ended, so the check boxes and
+// the next search never change what it reads. It appends each hit to a pending list under
+// the lock and posts WM_SEARCH_FOUND only when the list was empty, so the queue holds at
+// most one such message however many hits there are (Windows refuses posts past 10,000 a
+// queue, and the thread's end message must still get through); it checks the stop event
+// before every field. The dialog's thread alone touches windows: it moves pending hits
+// into rows, counts them, and ends the search on the thread's end message (that of the
+// current worker only). A new search, Stop, Close and the destructor ask the worker to
+// stop; the destructor then waits for it, never ending it by force.
 #include "capture/dialogs/ISearchHost.h"
 #include "common/CRunnableThread.h"
 #include "common/IRunnable.h"
@@ -29,6 +33,18 @@ struct SearchResult
     int type; // a record type, or CDlgSearch::kOutputType
     int page; // the page index, or the output line
     UINT controlId;
+};
+
+// What one search reads: its own copies, fixed when it starts.
+struct SearchJob
+{
+    CString text;
+    bool matchCase = false;
+    bool wholeWord = false;
+    bool searchProperties = false;
+    bool searchOutput = false;
+    std::vector<std::unique_ptr<SendParam>> records;
+    CStringArray lines;
 };
 
 class CDlgSearch : public CDialog, public CListParentItemImp, public IRunnable
@@ -69,7 +85,7 @@ private:
     void LoadSettings();
     void SaveSettings();
     void OnFind();
-    void StartSearch();
+    void StartSearch(const CString& text);
     void StopWorker();
     void OnStop();
     void OnSearchEnded(DWORD threadId);
@@ -86,7 +102,6 @@ private:
     void Found(const SearchResult& result);
 
     ISearchHost& m_host;
-    CString m_searchText;
     bool m_matchCase = false;
     bool m_wholeWord = false;
     bool m_searchProperties = false;
@@ -98,10 +113,10 @@ private:
     std::unique_ptr<CPersistWindowPlacement> m_placement;
     std::unique_ptr<CRunnableThread> m_worker;
     bool m_searching = false;
-    std::vector<std::unique_ptr<SendParam>> m_records;
-    CStringArray m_lines;
+    SearchJob m_job; // the worker's while it runs
     CRITICAL_SECTION m_lock;
     std::vector<SearchResult> m_pending; // under m_lock
+    bool m_foundPosted = false;          // under m_lock: a WM_SEARCH_FOUND waits in the queue
     std::vector<std::unique_ptr<SearchResult>> m_rows;
     CListCtrlEmptyTitle m_list;
     CStatusBarCtrl m_status;

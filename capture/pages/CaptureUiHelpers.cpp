@@ -6,9 +6,12 @@
 #include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
 #include "framework/AppWindowText.h"
-#include "framework/CWaitCursor.h"
 
 #include <lm.h>
+
+#include <memory>
+#include <system_error>
+#include <thread>
 
 namespace
 {
@@ -24,6 +27,75 @@ CString FormatCaption(UINT formatId, const wchar_t* group, const wchar_t* item)
     format.LoadString(formatId);
     text.Format(format, group, item);
     return text;
+}
+
+// The names NetServerEnum lists; none when it fails.
+std::vector<CString> ReadNetworkServers()
+{
+    std::vector<CString> names;
+    BYTE* buffer = nullptr;
+    DWORD read = 0, total = 0;
+    NET_API_STATUS status =
+        NetServerEnum(nullptr, 101, &buffer, MAX_PREFERRED_LENGTH, &read, &total, SV_TYPE_SERVER, nullptr, nullptr);
+    if ((status == NERR_Success || status == ERROR_MORE_DATA) && buffer)
+    {
+        auto* servers = reinterpret_cast<SERVER_INFO_101*>(buffer);
+        for (DWORD i = 0; i < read; ++i)
+            names.emplace_back(servers[i].sv101_name);
+    }
+    if (buffer)
+        NetApiBufferFree(buffer);
+    return names;
+}
+
+NetworkServerSource& NetworkServerSourceSlot()
+{
+    static NetworkServerSource source = &ReadNetworkServers;
+    return source;
+}
+
+// The worker posts its list (lParam: a ServerListRead the combo's thread then owns) to the
+// combo, whose subclass takes it until the combo goes. A list posted to a combo that is
+// gone before the message is handled is lost with its message.
+const UINT s_serverListRead = RegisterWindowMessageW(L"VellumorNetworkServerListRead");
+const UINT_PTR kServerListSubclassId = 1;
+
+struct ServerListRead
+{
+    CString selected;
+    std::vector<CString> names;
+};
+
+void ShowNetworkServers(HWND combo, const ServerListRead& read)
+{
+    const LRESULT current = SendMessageW(combo, CB_GETCURSEL, 0, 0);
+    CString keep = read.selected;
+    const LRESULT length = current == CB_ERR ? CB_ERR : SendMessageW(combo, CB_GETLBTEXTLEN, current, 0);
+    if (length != CB_ERR)
+    {
+        SendMessageW(combo, CB_GETLBTEXT, current, reinterpret_cast<LPARAM>(keep.GetBuffer(static_cast<int>(length))));
+        keep.ReleaseBuffer();
+    }
+    SendMessageW(combo, CB_RESETCONTENT, 0, 0);
+    for (const CString& name : read.names)
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.GetString()));
+    SendMessageW(combo, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(L"(local)"));
+    const LRESULT index =
+        SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(keep.GetString()));
+    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+LRESULT CALLBACK ServerListSubclass(HWND combo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR)
+{
+    if (message == s_serverListRead && message != 0)
+    {
+        std::unique_ptr<ServerListRead> read(reinterpret_cast<ServerListRead*>(lParam));
+        ShowNetworkServers(combo, *read);
+        return 0;
+    }
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(combo, ServerListSubclass, id);
+    return DefSubclassProc(combo, message, wParam, lParam);
 }
 
 AddressSource& AddressSourceSlot()
@@ -98,24 +170,35 @@ void FillSelectionTypeCombo(HWND combo, int index, bool hotKeys)
 
 void FillNetworkServerCombo(HWND combo, const CString& selected)
 {
-    CWaitCursor wait;
-    BYTE* buffer = nullptr;
-    DWORD read = 0, total = 0;
-    NET_API_STATUS status =
-        NetServerEnum(nullptr, 101, &buffer, MAX_PREFERRED_LENGTH, &read, &total, SV_TYPE_SERVER, nullptr, nullptr);
     SendMessageW(combo, CB_RESETCONTENT, 0, 0);
-    if ((status == NERR_Success || status == ERROR_MORE_DATA) && buffer)
-    {
-        auto* servers = reinterpret_cast<SERVER_INFO_101*>(buffer);
-        for (DWORD i = 0; i < read; ++i)
-            SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(servers[i].sv101_name));
-    }
-    if (buffer)
-        NetApiBufferFree(buffer);
     SendMessageW(combo, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(L"(local)"));
     if (SendMessageW(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(selected.GetString())) ==
         CB_ERR)
         SendMessageW(combo, CB_SETCURSEL, 0, 0);
+    if (!SetWindowSubclass(combo, ServerListSubclass, kServerListSubclassId, 0))
+        return;
+    // The worker touches no window: it reads, then posts; a combo gone by then refuses the post.
+    auto read = std::make_unique<ServerListRead>();
+    read->selected = selected;
+    try
+    {
+        std::thread([combo, source = NetworkServerSourceSlot(), read = std::move(read)]() mutable {
+            read->names = source();
+            if (PostMessageW(combo, s_serverListRead, 0, reinterpret_cast<LPARAM>(read.get())))
+                read.release();
+        }).detach();
+    }
+    catch (const std::system_error&)
+    {
+        // No worker: the combo keeps "(local)" alone.
+    }
+}
+
+NetworkServerSource SetNetworkServerSource(NetworkServerSource source)
+{
+    NetworkServerSource previous = std::move(NetworkServerSourceSlot());
+    NetworkServerSourceSlot() = std::move(source);
+    return previous;
 }
 
 bool CheckWindowTextNotEmpty(HWND control, UINT messageId)

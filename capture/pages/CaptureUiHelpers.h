@@ -23,8 +23,15 @@ void FillAudioFileTypeCombo(HWND combo, int index, bool shortNames);
 void FillVideoFileTypeCombo(HWND combo, int index, bool shortNames);
 // The seven selection types; with hotKeys the active window and desktop name their keys.
 void FillSelectionTypeCombo(HWND combo, int index, bool hotKeys);
-// "(local)" first, then the network's servers; selects the exact text, else item 0.
+// "(local)" first, then the network's servers. The combo shows "(local)" at once, selected
+// unless the text names it otherwise (item 0 then); the network's list is read on a worker
+// of its own (NetServerEnum can take many seconds) and comes to the combo's thread later:
+// the item selected then stays selected, and with none selected the exact text is.
 void FillNetworkServerCombo(HWND combo, const CString& selected);
+// Where the network's server names come from (NetServerEnum, level 101, servers); called
+// on the worker. Tests put a scripted source in place; the previous one is returned.
+using NetworkServerSource = std::function<std::vector<CString>()>;
+NetworkServerSource SetNetworkServerSource(NetworkServerSource source);
 
 // True when the control has text; else tells the user the string and focuses the control.
 bool CheckWindowTextNotEmpty(HWND control, UINT messageId);

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(SearchMatchTest, MatchesByCaseWordAndPart)
 {
     struct Case
@@ -324,6 +326,45 @@ TEST_F(FindDialogTest, StopCloseAndDestructionEndALongSearch)
     EXPECT_TRUE(IsWindowVisible(m_dialog->GetAnimation()));
     EXPECT_TRUE(m_dialog->GetAnimation().Open(IDR_SEARCH_ANIMATION)) << "The clip is one the control can play.";
     m_dialog.reset(); // waits for the worker, which stops between lines
+}
+
+// Every hit of a common text reaches the list, with a bounded number of messages in the
+// dialog's queue (Windows takes at most 10,000 posts a queue), and the search reads the
+// options it started with, not the check boxes clicked while it runs.
+TEST_F(FindDialogTest, TwentyThousandHitsEndWithFewMessagesQueuedAndKeepTheirOptions)
+{
+    const int hits = 20000;
+    for (int i = 0; i < hits; ++i)
+        m_host.lines.Add(L"a report line");
+    SetOptions(false, true);
+    SetDlgItemTextW(*m_dialog, IDC_SEARCH_TEXT, L"REPORT");
+    ClickButton(*m_dialog, IDC_SEARCH_FIND);
+    ASSERT_TRUE(m_dialog->IsSearching());
+    CheckDlgButton(*m_dialog, IDC_SEARCH_MATCH_CASE, BST_CHECKED);
+    ClickButton(*m_dialog, IDC_SEARCH_MATCH_CASE); // would find nothing more, if the worker read it
+
+    // The queue is left alone until the worker's end message is in it.
+    MSG message = {};
+    const DWORD start = GetTickCount();
+    while (!PeekMessageW(&message, *m_dialog, WM_RUNNABLE_FAILED, WM_RUNNABLE_FINISHED, PM_NOREMOVE))
+    {
+        ASSERT_LT(GetTickCount() - start, kTestGiveUpMs) << "The search never ended.";
+        Sleep(10);
+    }
+    std::vector<MSG> queued;
+    while (PeekMessageW(&message, *m_dialog, WM_RUNNABLE_FAILED, CDlgSearch::WM_SEARCH_FOUND, PM_REMOVE))
+        queued.push_back(message);
+    const auto found = std::count_if(queued.begin(), queued.end(),
+                                     [](const MSG& m) { return m.message == CDlgSearch::WM_SEARCH_FOUND; });
+    EXPECT_LE(found, 1) << "One message stands for every hit not yet listed.";
+    EXPECT_EQ(1, static_cast<long>(queued.size()) - found) << "The end message came once.";
+    for (const MSG& m : queued)
+        DispatchMessageW(&m);
+
+    EXPECT_FALSE(m_dialog->IsSearching());
+    EXPECT_EQ(hits, m_dialog->GetResultList().GetItemCount());
+    EXPECT_EQ(CString(L"Number of items:  20000"), Status());
+    EXPECT_TRUE(IsWindowEnabled(m_dialog->GetDlgItem(IDC_SEARCH_FIND)));
 }
 
 TEST_F(FindDialogTest, DoubleClicksReachTheHost)

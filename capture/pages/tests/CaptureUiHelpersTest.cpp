@@ -8,6 +8,9 @@
 #include "framework/AppWindowText.h"
 #include "framework/CDialog.h"
 #include "testing/CStringPrinter.h"
+#include "testing/TestPump.h"
+
+#include <atomic>
 
 namespace
 {
@@ -117,6 +120,66 @@ TEST_F(HelperWindowTest, CombosHoldTheEnginesNames)
     ASSERT_EQ(1, SendMessageW(m_combo, CB_GETCOUNT, 0, 0));
     EXPECT_EQ(CString(L"(local)"), ComboText(0));
     EXPECT_EQ(0, SendMessageW(m_combo, CB_GETCURSEL, 0, 0));
+}
+
+namespace
+{
+// The thread that read the server list last.
+std::atomic<DWORD> s_readerThread{0};
+
+// A network that lists its servers once released; released and closed when it goes, so
+// that no reader waits on it after the test.
+class SlowNetwork
+{
+public:
+    SlowNetwork() : m_release(CreateEventW(nullptr, TRUE, FALSE, nullptr))
+    {
+        HANDLE release = m_release;
+        m_previous = SetNetworkServerSource([release] {
+            s_readerThread = GetCurrentThreadId();
+            WaitForSingleObject(release, kTestGiveUpMs);
+            return std::vector<CString>{L"ALPHA", L"farserver"};
+        });
+    }
+    ~SlowNetwork()
+    {
+        SetNetworkServerSource(std::move(m_previous));
+        SetEvent(m_release);
+    }
+    void Release() { SetEvent(m_release); }
+
+private:
+    HANDLE m_release; // left open: a reader may still be returning from its wait
+    NetworkServerSource m_previous;
+};
+} // namespace
+
+// The network's list is read on a worker: the combo shows "(local)" at once, its thread
+// answers while the network is read, and the list joins when it comes.
+TEST_F(HelperWindowTest, TheServerListIsReadOnAWorkerWhileTheComboAnswers)
+{
+    SlowNetwork network;
+    s_readerThread = 0;
+    FillNetworkServerCombo(m_combo, L"farserver");
+    ASSERT_EQ(1, SendMessageW(m_combo, CB_GETCOUNT, 0, 0));
+    EXPECT_EQ(0, SendMessageW(m_combo, CB_GETCURSEL, 0, 0));
+    ASSERT_TRUE(PumpUntil([] { return s_readerThread != 0; }));
+    EXPECT_NE(GetCurrentThreadId(), s_readerThread.load()) << "The list is read off the combo's thread.";
+    PumpFor(50);
+    EXPECT_EQ(1, SendMessageW(m_combo, CB_GETCOUNT, 0, 0)) << "Nothing joins before the network answers.";
+
+    network.Release();
+    ASSERT_TRUE(PumpUntil([&] { return SendMessageW(m_combo, CB_GETCOUNT, 0, 0) == 3; }));
+    EXPECT_EQ(CString(L"(local)"), ComboText(0));
+    EXPECT_EQ(CString(L"ALPHA"), ComboText(1));
+    EXPECT_EQ(CString(L"farserver"), ComboText(2));
+    EXPECT_EQ(0, SendMessageW(m_combo, CB_GETCURSEL, 0, 0)) << "The item selected meanwhile stays selected.";
+
+    // With nothing selected when the list comes, the record's server is, now that it is listed.
+    FillNetworkServerCombo(m_combo, L"farserver");
+    SendMessageW(m_combo, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    ASSERT_TRUE(PumpUntil([&] { return SendMessageW(m_combo, CB_GETCOUNT, 0, 0) == 3; }));
+    EXPECT_EQ(2, SendMessageW(m_combo, CB_GETCURSEL, 0, 0));
 }
 
 TEST(AddressBookTest, OnlySmtpAddressesArePicked)
