@@ -9,7 +9,7 @@
 // so the header cannot be mended afterwards.)
 #include "standins/audio/CWavWriterInputPin.h"
 #include "standins/audio/CWavWriterOutputPin.h"
-#include "standins/filterkit/CKitFilter.h"
+#include "common/filterkit/CKitFilter.h"
 
 class CWavWriter final : public CKitFilter
 {

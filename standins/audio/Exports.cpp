@@ -5,8 +5,8 @@
 #include "standins/audio/CTestAudioDevice.h"
 #include "standins/audio/CWavWriter.h"
 #include "standins/audio/TestAudioIds.h"
-#include "standins/filterkit/CKitClassFactory.h"
-#include "standins/filterkit/KitRegistration.h"
+#include "common/filterkit/CKitClassFactory.h"
+#include "common/filterkit/KitRegistration.h"
 
 #include <uuids.h>
 

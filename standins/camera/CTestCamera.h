@@ -13,7 +13,7 @@
 // tuner that it adds to the graph.
 #include "standins/camera/CAnalogPins.h"
 #include "standins/camera/CCameraPin.h"
-#include "standins/filterkit/CKitFilter.h"
+#include "common/filterkit/CKitFilter.h"
 
 #include <memory>
 

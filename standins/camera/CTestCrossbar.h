@@ -7,7 +7,7 @@
 // audio output; the routes set are kept (get_IsRoutedTo). It offers the camera's
 // property page.
 #include "standins/camera/CAnalogPins.h"
-#include "standins/filterkit/CKitFilter.h"
+#include "common/filterkit/CKitFilter.h"
 
 class CTestCrossbar final : public CKitFilter, public IAMCrossbar, public ISpecifyPropertyPages
 {
