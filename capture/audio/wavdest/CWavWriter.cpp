@@ -1,6 +1,6 @@
-#include "standins/audio/CWavWriter.h"
+#include "capture/audio/wavdest/CWavWriter.h"
 
-#include "standins/audio/TestAudioIds.h"
+#include "capture/audio/WavDestClass.h"
 #include "common/filterkit/KitMediaType.h"
 
 #include <algorithm>
