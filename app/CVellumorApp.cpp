@@ -8,6 +8,8 @@
 #include "Info/InfoGlobalFunctions.h"
 #include "capture/audio/AudioDeviceLists.h"
 #include "capture/audio/AudioErrorText.h"
+#include "capture/audio/WavDestClass.h"
+#include "capture/audio/WavWriterRegistration.h"
 #include "capture/controller/CLocalController.h"
 #include "capture/destinations/CImageDestinations.h"
 #include "capture/movie/CPresentationManager.h"
@@ -138,6 +140,22 @@ void CVellumorApp::CheckComponents(bool socketsStarted)
     }
     if (CheckAudioCaptureDevice())
         AppMessageBox(GetAudioErrorText(), MB_OK | MB_ICONEXCLAMATION);
+    RegisterWavWriter();
+}
+
+// Audio recording reaches its wave writer by the "WAV Dest" class id, which the system
+// does not register: the program's own serves the user where no other is registered.
+void CVellumorApp::RegisterWavWriter()
+{
+    bool registered = false;
+    CString error;
+    if (!RegisterWavWriterForUser(GetModuleDirectory() + L"\\" + kWavDestModule, registered, error))
+    {
+        CString text;
+        text.Format(L"The wave writer of audio recording cannot be registered for the current user. Error: %s",
+                    error.GetString());
+        AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 void CVellumorApp::CreateController()

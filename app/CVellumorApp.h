@@ -45,6 +45,7 @@ private:
     void PrepareRecentList();
     void WriteScreenSaverFolder();
     void CheckComponents(bool socketsStarted);
+    void RegisterWavWriter();
     void CreateController();
 
     void OnAppAbout();

@@ -11,8 +11,23 @@ add_library(capture_audio STATIC
     ${_audio}/AudioInputMixer.cpp
     ${_audio}/CAudioGraph.cpp
     ${_audio}/CWndAudioNotifications.cpp
-    ${_audio}/RecordedPartFile.cpp)
+    ${_audio}/RecordedPartFile.cpp
+    ${_audio}/WavWriterRegistration.cpp)
 target_link_libraries(capture_audio PUBLIC common framework dsound strmiids uuid ole32 user32)
+
+# The wave writer that recordings reach by the "WAV Dest" class id, a COM library of its
+# own beside the program. Any program may load it by its registration, so it carries its
+# runtime inside.
+add_library(VellWavDest SHARED
+    ${_audio}/wavdest/WavDestExports.cpp
+    ${_audio}/wavdest/CWavWriter.cpp
+    ${_audio}/wavdest/CWavWriterInputPin.cpp
+    ${_audio}/wavdest/CWavWriterOutputPin.cpp
+    ${_audio}/wavdest/VellWavDest.def)
+target_link_libraries(VellWavDest PRIVATE filterkit)
+target_link_options(VellWavDest PRIVATE -static)
+set_target_properties(VellWavDest PROPERTIES PREFIX "")
+add_dependencies(capture_audio VellWavDest)
 
 target_sources(capture PRIVATE ${_audio}/CAudioManager.cpp)
 target_link_libraries(capture PUBLIC capture_audio)
@@ -24,6 +39,7 @@ vell_add_test(audio_tests
         ${_audio}/tests/AudioPlaybackTest.cpp
         ${_audio}/tests/AudioRecordingTest.cpp
         ${_audio}/tests/CAudioManagerTest.cpp
+        ${_audio}/tests/WavWriterRegistrationTest.cpp
     LIBS capture winmm
     PEERS audio
     TIMEOUT 120)

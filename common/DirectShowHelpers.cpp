@@ -2,6 +2,9 @@
 #include <uuids.h>
 #include <qedit.h>
 #include <wrl/client.h>
+#include <utility>
+#include <vector>
+#include <vfwmsgs.h>
 
 using Microsoft::WRL::ComPtr;
 
@@ -122,8 +125,16 @@ int CountPins(IBaseFilter* filter, PIN_DIRECTION direction)
     return count;
 }
 
-void FindPinByName(IBaseFilter* filter, const CString& name)
+HRESULT FindPinByName(IBaseFilter* filter, const CString& name)
 {
+    ComPtr<IEnumPins> listed;
+    HRESULT hr = filter->EnumPins(&listed);
+    if (FAILED(hr))
+        return hr;
+    // Every input's mixer and whether it is the named one; nothing is switched until
+    // the named input is known to be there.
+    std::vector<std::pair<ComPtr<IAMAudioInputMixer>, bool>> mixers;
+    bool found = false;
     const int inputs = CountPins(filter, PINDIR_INPUT);
     for (int index = 0; index < inputs; ++index)
     {
@@ -134,8 +145,19 @@ void FindPinByName(IBaseFilter* filter, const CString& name)
             continue;
         CString pinName;
         const bool selected = ReadPinName(pin.Get(), pinName) && pinName.CompareNoCase(name) == 0;
-        mixer->put_Enable(selected ? TRUE : FALSE);
+        found = found || selected;
+        mixers.emplace_back(mixer, selected);
     }
+    if (!found)
+        return VFW_E_NOT_FOUND;
+    hr = S_OK;
+    for (const auto& [mixer, selected] : mixers)
+    {
+        const HRESULT switched = mixer->put_Enable(selected ? TRUE : FALSE);
+        if (selected && FAILED(switched))
+            hr = switched;
+    }
+    return hr;
 }
 
 IMoniker* FindDeviceFilter(ICreateDevEnum* deviceEnum, REFCLSID category, const CString& friendlyName)

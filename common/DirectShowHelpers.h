@@ -13,8 +13,10 @@ HRESULT GetPin(IBaseFilter* filter, PIN_DIRECTION direction, int index, IPin** p
 int CountPins(IBaseFilter* filter, PIN_DIRECTION direction);
 // Selects one input of an audio capture filter: the audio input mixer of the input pin
 // named name (case ignored) is switched on, that of every other input pin off. Pins
-// without a mixer are left alone.
-void FindPinByName(IBaseFilter* filter, const CString& name);
+// without a mixer are left alone. VFW_E_NOT_FOUND when no input pin with a mixer has
+// that name, and the failure of the listing when the pins cannot be listed: no mixer is
+// switched then. The failure of switching the named input on otherwise.
+HRESULT FindPinByName(IBaseFilter* filter, const CString& name);
 
 // The text property (e.g. "FriendlyName", "CLSID") of a device's property bag; false
 // when it cannot be read.

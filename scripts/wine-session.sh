@@ -84,9 +84,11 @@ vell_end_wine() {
 
 # $1: the build folder. The stand-ins of system pieces that Wine lacks go where the real
 # ones live, in this prefix only: the fax client library into the system folder,
-# registered there as the fax server class; the test audio device and the "WAV Dest"
-# wave writer, the test camera and the AVI multiplexer (under the platform's class id),
-# registered as their classes and filters.
+# registered there as the fax server class; the test audio device, the test camera and
+# the AVI multiplexer (under the platform's class id), registered as their classes and
+# filters. The program's own wave writer is registered where it is built, for the
+# machine: Wine's COM reads no class of HKEY_CURRENT_USER\Software\Classes, where the
+# main program registers it for its user on Windows.
 vell_install_standins() {
     local dll system32="$WINEPREFIX/drive_c/windows/system32"
     for dll in winfax VellTestAudio VellTestCamera; do
@@ -94,6 +96,8 @@ vell_install_standins() {
             "$WINE64" regsvr32 /s "$dll.dll" >/dev/null 2>&1 ||
             { echo "The stand-in $dll.dll could not be registered in the test prefix." >&2; return 1; }
     done
+    "$WINE64" regsvr32 /s "Z:$(realpath "$1/bin/VellWavDest.dll" | tr / '\\')" >/dev/null 2>&1 ||
+        { echo "The wave writer VellWavDest.dll could not be registered in the test prefix." >&2; return 1; }
 }
 
 # --- Display slots of the test programs -------------------------------------------

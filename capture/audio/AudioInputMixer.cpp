@@ -25,6 +25,23 @@ bool HasName(IPin* pin, const CString& name)
 }
 } // namespace
 
+HRESULT SelectCaptureInput(IBaseFilter* filter, const CString& pinName, const wchar_t*& failureFormat)
+{
+    if (pinName.IsEmpty())
+        return S_FALSE;
+    ComPtr<IEnumPins> pins;
+    HRESULT hr = filter->EnumPins(&pins);
+    if (FAILED(hr))
+    {
+        failureFormat = L"Failure enumerating the system audio input pins. Error:  %s";
+        return hr;
+    }
+    hr = FindPinByName(filter, pinName);
+    if (FAILED(hr))
+        failureFormat = L"Failure selecting the capture input pin. Error:  %s";
+    return hr;
+}
+
 HRESULT FindInputMixer(IBaseFilter* filter, const CString& name, ComPtr<IAMAudioInputMixer>& mixer)
 {
     const int inputs = filter ? CountPins(filter, PINDIR_INPUT) : 0;

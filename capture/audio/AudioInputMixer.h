@@ -4,6 +4,12 @@
 #include <strmif.h>
 #include <wrl/client.h>
 
+// Switches the capture filter's input named pinName on and its other inputs off
+// (FindPinByName); an empty name leaves the inputs as they are (S_FALSE). When the pins
+// cannot be listed or no input is named so, nothing is switched and failureFormat gets
+// the text of the failure, its "%s" for the system's text of the result.
+HRESULT SelectCaptureInput(IBaseFilter* filter, const CString& pinName, const wchar_t*& failureFormat);
+
 // The mixer of filter's input pin named name (case ignored); VFW_E_NOT_FOUND when no
 // input pin of that name has one.
 HRESULT FindInputMixer(IBaseFilter* filter, const CString& name, Microsoft::WRL::ComPtr<IAMAudioInputMixer>& mixer);

@@ -5,6 +5,7 @@
 #include "capture/audio/CWndAudioNotifications.h"
 #include "capture/audio/AudioInputMixer.h"
 #include "capture/audio/RecordedPartFile.h"
+#include "capture/audio/WavDestClass.h"
 #include "common/DirectShowHelpers.h"
 
 #include <evcode.h>
@@ -12,9 +13,6 @@
 #include <vfwmsgs.h>
 
 using Microsoft::WRL::ComPtr;
-
-// {3C78B8E2-6C4D-11D1-ADE2-0000F8754B99}
-const CLSID CAudioGraph::kWavDestClsid = {0x3C78B8E2, 0x6C4D, 0x11D1, {0xAD, 0xE2, 0x00, 0x00, 0xF8, 0x75, 0x4B, 0x99}};
 
 namespace
 {
@@ -262,7 +260,7 @@ HRESULT CAudioGraph::CreateFileWriter()
 
 HRESULT CAudioGraph::BuildFileBranch()
 {
-    HRESULT hr = CoCreateInstance(kWavDestClsid, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
+    HRESULT hr = CoCreateInstance(CLSID_WavDest, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
                                   reinterpret_cast<void**>(m_wavDest.ReleaseAndGetAddressOf()));
     if (FAILED(hr))
         return SetAudioFailure(L"Error loading WAVDest helper filter. Error:  %s", hr);
@@ -312,7 +310,9 @@ HRESULT CAudioGraph::StartRecording(const CString& file, const CString& device, 
     }
     if (FAILED(hr = AddCaptureDevice()))
         return hr;
-    FindPinByName(m_captureFilter.Get(), m_pinName);
+    const wchar_t* inputFailure = nullptr;
+    if (FAILED(hr = SelectCaptureInput(m_captureFilter.Get(), m_pinName, inputFailure)))
+        return SetAudioFailure(inputFailure, hr);
     // Missing stream interfaces leave the device's own format.
     ConfigureOutputPins();
     if (m_audition && FAILED(hr = RenderPreview()))

@@ -39,9 +39,6 @@ using AudioInputPinValues = UINT_PTR[9];
 class CAudioGraph
 {
 public:
-    // The filter that turns captured PCM into a wave file stream.
-    static const CLSID kWavDestClsid;
-
     // Throws CResourceException when the notification window's class cannot be registered.
     CAudioGraph();
     ~CAudioGraph();

@@ -286,6 +286,8 @@ void CWndVideoRecorder::UpdateMenus(HMENU menu)
     EnableItem(menu, ID_RECORDER_RESUME, capturing && m_paused);
     for (UINT id = ID_RECORDER_DIALOG_FIRST; id <= ID_RECORDER_DIALOG_LAST; ++id)
         EnableItem(menu, id, !capturing);
+    for (long input = 0; input < m_videoInputCount; ++input)
+        EnableItem(menu, ID_RECORDER_VIDEO_INPUT_FIRST + input, !capturing);
     EnableItem(menu, ID_RECORDER_CAPTURE_AUDIO, !capturing && m_audioCapture);
     CheckItem(menu, ID_RECORDER_CAPTURE_AUDIO, m_captureAudio);
     EnableItem(menu, ID_RECORDER_CLOSED_CAPTIONING, m_closedCaptionsAvailable);
@@ -321,6 +323,8 @@ void CWndVideoRecorder::OnCommand(UINT id)
         return ChooseDevices(m_currentVideo, m_audioDevices[id - ID_RECORDER_AUDIO_DEVICE_FIRST]);
     if (id >= ID_RECORDER_DIALOG_FIRST && id <= ID_RECORDER_DIALOG_LAST)
         return OnPropertiesCommand(id);
+    if (id >= ID_RECORDER_VIDEO_INPUT_FIRST && id <= ID_RECORDER_VIDEO_INPUT_LAST)
+        return SelectVideoInput(static_cast<int>(id - ID_RECORDER_VIDEO_INPUT_FIRST));
     switch (id)
     {
     case ID_RECORDER_SET_CAPTURE_FILE:
@@ -371,6 +375,11 @@ LRESULT CWndVideoRecorder::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         break;
     case WM_SIZE:
         LayoutChildren();
+        break;
+    case WM_SYSCOLORCHANGE:
+        // Only top-level windows are told; the status line keeps brushes of the colours.
+        if (m_statusLine)
+            SendMessageW(m_statusLine, WM_SYSCOLORCHANGE, wParam, lParam);
         break;
     case WM_ENDSESSION:
         if (wParam || static_cast<LONG>(lParam) < 0)

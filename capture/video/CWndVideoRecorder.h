@@ -133,7 +133,7 @@ private:
     // Settings (VideoRecorderSettings.cpp).
     void MakeOptionsMenu();
     void AppendDialogItem(HMENU options, int& n, int slot, const wchar_t* text);
-    void MakeVideoInputMenu(HMENU options, int& n);
+    void MakeVideoInputMenu(HMENU options);
     void OnPropertiesCommand(UINT id);
     void ShowDriverDialog(int slot);
     void ShowPinPages(int slot);
@@ -198,8 +198,10 @@ private:
     IMoniker* m_configuredAudio = nullptr;
 
     int m_dialogPositions[12];
-    int m_videoInputPosition = -1;
     HMENU m_videoInputMenu = nullptr;
+    // Why the audio device's configured input could not be selected; a capture with
+    // sound is refused while it is set.
+    CString m_inputFailure;
 
     HDEVNOTIFY m_deviceNotification = nullptr;
     bool m_shutDown = false;

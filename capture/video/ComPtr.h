@@ -1,7 +1,7 @@
 #pragma once
 // One counted reference to a COM object, released when the holder goes: the filter
 // kit's holder, which is header-only.
-#include "standins/filterkit/CKitRef.h"
+#include "common/filterkit/CKitRef.h"
 
 template <class T> using ComPtr = CKitRef<T>;
 

@@ -1,6 +1,7 @@
 // The video recorder's devices: the Devices menu, the chosen pair of capture devices,
 // their capture filters, device notifications and the shut-down.
 #include "capture/audio/AudioFormats.h"
+#include "capture/audio/AudioInputMixer.h"
 #include "capture/video/CCrossbarRouter.h"
 #include "capture/video/CWndVideoRecorder.h"
 #include "capture/video/ComPtr.h"
@@ -161,9 +162,6 @@ void CWndVideoRecorder::ChooseDevices(IMoniker* video, IMoniker* audio)
     {
         Assign(m_currentVideo, video);
         Assign(m_currentAudio, audio);
-        StopPreview();
-        if (m_captureGraphBuilt || m_previewGraphBuilt)
-            TearDownGraph();
         InitCaptureFilters();
         if (m_previewWanted && BuildPreviewGraph())
             StartPreview();
@@ -203,6 +201,11 @@ HRESULT CWndVideoRecorder::FindOnCapturePin(REFIID interfaceId, void** object)
 bool CWndVideoRecorder::InitCaptureFilters()
 {
     m_closedCaptionsAvailable = false;
+    // Many devices allow one open instance: the graph that holds the device is stopped
+    // and released before the device is bound again.
+    StopPreview();
+    if (m_captureGraphBuilt || m_previewGraphBuilt)
+        TearDownGraph();
     FreeCaptureFilters();
     m_builder = new ISampleCaptureGraphBuilder();
     m_videoDeviceName = FriendlyName(m_currentVideo);
@@ -319,7 +322,10 @@ bool CWndVideoRecorder::AddAudioCapture()
     m_builder->FindInterface(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Audio, m_audioCapture, IID_IAMStreamConfig,
                              reinterpret_cast<void**>(&m_audioStreamConfig));
     ApplyAudioFormat();
-    FindPinByName(m_audioCapture, m_recording->RecAudioInputPinName);
+    const wchar_t* failure = nullptr;
+    hr = SelectCaptureInput(m_audioCapture, m_recording->RecAudioInputPinName, failure);
+    if (FAILED(hr))
+        m_inputFailure.Format(failure, GetHResultText(hr).GetString());
     return true;
 }
 
@@ -373,6 +379,7 @@ void CWndVideoRecorder::FreeCaptureFilters()
     delete m_crossbar;
     m_crossbar = nullptr;
     m_videoInputCount = 0;
+    m_inputFailure.Empty();
 }
 
 void CWndVideoRecorder::RegisterDeviceNotifications()

@@ -49,6 +49,11 @@ bool CWndVideoRecorder::BuildCaptureGraph()
         m_errorText = L"You do not have the necessary capture filters built.";
         return false;
     }
+    if (m_captureAudio && !m_inputFailure.IsEmpty())
+    {
+        m_errorText = m_inputFailure;
+        return false;
+    }
     if (m_captureFile.IsEmpty())
         SetCaptureFile();
     if (m_previewGraphBuilt)

@@ -25,6 +25,10 @@
 #define ID_RECORDER_MPEG2 32850
 #define ID_RECORDER_PAUSE 32851
 #define ID_RECORDER_RESUME 32852
+// The Video Input submenu: one item per input of the crossbar in front of the device, in
+// a range of its own so that no count of inputs reaches another command's id.
+#define ID_RECORDER_VIDEO_INPUT_FIRST 33000
+#define ID_RECORDER_VIDEO_INPUT_LAST 33099
 
 #ifndef RC_INVOKED
 // The number of devices of one kind the Devices menu lists.

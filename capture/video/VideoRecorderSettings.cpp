@@ -14,6 +14,7 @@
 #include "framework/AppFileDialog.h"
 #include "framework/AppMessageBox.h"
 
+#include <algorithm>
 #include <mmreg.h>
 #include <msacm.h>
 #include <string>
@@ -85,12 +86,12 @@ void CWndVideoRecorder::MakeOptionsMenu()
     for (int i = GetMenuItemCount(options) - 1; i >= kFixedOptionsItems; --i)
         DeleteMenu(options, i, MF_BYPOSITION);
     m_videoInputMenu = nullptr;
-    m_videoInputPosition = -1;
     for (int& position : m_dialogPositions)
         position = -1;
     int n = 0;
+    // S_FALSE is the driver's "no such dialog".
     for (int slot = 0; slot < 3 && m_captureDialogs; ++slot)
-        if (m_captureDialogs->HasDialog(kDriverDialogs[slot].kind) >= 0)
+        if (m_captureDialogs->HasDialog(kDriverDialogs[slot].kind) == S_OK)
             AppendDialogItem(options, n, slot, kDriverDialogs[slot].text);
     if (m_audioCapture && HasPropertyPages(m_audioCapture))
         AppendDialogItem(options, n, kAudioCaptureFilter, L"Audio Capture Filter...");
@@ -111,7 +112,7 @@ void CWndVideoRecorder::MakeOptionsMenu()
         if (object && HasPropertyPages(object.Get()))
             AppendDialogItem(options, n, page.slot, page.text);
     }
-    MakeVideoInputMenu(options, n);
+    MakeVideoInputMenu(options);
 }
 
 void CWndVideoRecorder::AppendDialogItem(HMENU options, int& n, int slot, const wchar_t* text)
@@ -172,12 +173,13 @@ IUnknown* CWndVideoRecorder::DialogObject(int slot)
     return static_cast<IUnknown*>(object);
 }
 
-void CWndVideoRecorder::MakeVideoInputMenu(HMENU options, int& n)
+// Inputs past the submenu's id range are not offered.
+void CWndVideoRecorder::MakeVideoInputMenu(HMENU options)
 {
     if (!m_crossbar || m_videoInputCount < 1)
         return;
+    m_videoInputCount = std::min<long>(m_videoInputCount, ID_RECORDER_VIDEO_INPUT_LAST - ID_RECORDER_VIDEO_INPUT_FIRST + 1);
     m_videoInputMenu = CreatePopupMenu();
-    m_videoInputPosition = n++;
     AppendMenuW(options, MF_SEPARATOR, 0, nullptr);
     long defaultInput = -1;
     for (long i = 0; i < m_videoInputCount; ++i)
@@ -185,7 +187,7 @@ void CWndVideoRecorder::MakeVideoInputMenu(HMENU options, int& n)
         wchar_t name[260] = L"";
         long type = 0;
         m_crossbar->GetInputConnectorName(i, name, 260);
-        AppendMenuW(m_videoInputMenu, MF_STRING, ID_RECORDER_DIALOG_FIRST + n++, name);
+        AppendMenuW(m_videoInputMenu, MF_STRING, ID_RECORDER_VIDEO_INPUT_FIRST + i, name);
         if (defaultInput < 0 && SUCCEEDED(m_crossbar->GetInputConnectorType(i, &type)) && type == PhysConn_Video_Tuner)
             defaultInput = i;
     }
@@ -195,6 +197,8 @@ void CWndVideoRecorder::MakeVideoInputMenu(HMENU options, int& n)
 
 void CWndVideoRecorder::SelectVideoInput(int input)
 {
+    if (!m_videoInputMenu || input < 0 || input >= m_videoInputCount)
+        return;
     for (long i = 0; i < m_videoInputCount; ++i)
         CheckMenuItem(m_videoInputMenu, i, MF_BYPOSITION | (i == input ? MF_CHECKED : MF_UNCHECKED));
     m_crossbar->SelectInput(input);
@@ -212,8 +216,6 @@ void CWndVideoRecorder::OnPropertiesCommand(UINT id)
                 ShowPinPages(slot);
             return;
         }
-    if (m_videoInputMenu && k > m_videoInputPosition && k <= m_videoInputPosition + m_videoInputCount)
-        SelectVideoInput(k - m_videoInputPosition - 1);
 }
 
 void CWndVideoRecorder::ShowDriverDialog(int slot)

@@ -302,6 +302,8 @@ public:
     }
     const std::vector<FakePin*>& Pins() const { return m_pins; }
     int OpenEnumerations() const { return m_openEnumerations; }
+    // Makes every later listing of the pins fail with failure.
+    void FailEnumeration(HRESULT failure) { m_enumerationFailure = failure; }
 
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override
     {
@@ -317,6 +319,9 @@ public:
 
     STDMETHODIMP EnumPins(IEnumPins** pins) override
     {
+        *pins = nullptr;
+        if (FAILED(m_enumerationFailure))
+            return m_enumerationFailure;
         *pins = new Enumeration(*this);
         return S_OK;
     }
@@ -386,4 +391,5 @@ private:
 
     std::vector<FakePin*> m_pins;
     int m_openEnumerations = 0;
+    HRESULT m_enumerationFailure = S_OK;
 };

@@ -4,6 +4,7 @@
 #include "testing/TestFolder.h"
 #include <uuids.h>
 #include <vfw.h>
+#include <vfwmsgs.h>
 #include <gtest/gtest.h>
 #include <wrl/client.h>
 #include <algorithm>
@@ -156,13 +157,31 @@ TEST(FindPinByNameTest, SwitchesOnTheNamedInputsMixerAndOffTheOthers)
     FakePin& nameless = filter.AddPin(L"Microphone", PINDIR_INPUT, {false, true, true});
     FakePin& output = filter.AddPin(L"Microphone", PINDIR_OUTPUT, {false, false, true});
 
-    FindPinByName(&filter, L"MICROPHONE");
+    EXPECT_EQ(S_OK, FindPinByName(&filter, L"MICROPHONE"));
 
     EXPECT_EQ(FakePin::Mixer::Off, line.MixerState());
     EXPECT_EQ(FakePin::Mixer::On, microphone.MixerState());
     EXPECT_EQ(FakePin::Mixer::Untouched, noMixer.MixerState());
     EXPECT_EQ(FakePin::Mixer::Off, nameless.MixerState()) << "a pin without a readable name is switched off";
     EXPECT_EQ(FakePin::Mixer::Untouched, output.MixerState());
+    ExpectAllReleased(filter);
+}
+
+// A name that no input with a mixer has (an output's, a mixerless input's, none at all)
+// and pins that cannot be listed switch nothing: the device keeps the input it had.
+TEST(FindPinByNameTest, ANameOfNoInputOrPinsThatCannotBeListedSwitchNothing)
+{
+    FakeFilter filter;
+    FakePin& line = filter.AddPin(L"Line In", PINDIR_INPUT, {false, false, true});
+    filter.AddPin(L"CD Audio", PINDIR_INPUT);
+    filter.AddPin(L"Capture", PINDIR_OUTPUT, {false, false, true});
+    for (const wchar_t* name : {L"Microphone", L"CD Audio", L"Capture", L""})
+        EXPECT_EQ(VFW_E_NOT_FOUND, FindPinByName(&filter, name)) << name;
+    EXPECT_EQ(FakePin::Mixer::Untouched, line.MixerState());
+
+    filter.FailEnumeration(E_OUTOFMEMORY);
+    EXPECT_EQ(E_OUTOFMEMORY, FindPinByName(&filter, L"Line In"));
+    EXPECT_EQ(FakePin::Mixer::Untouched, line.MixerState());
     ExpectAllReleased(filter);
 }
 

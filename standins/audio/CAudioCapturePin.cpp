@@ -2,7 +2,7 @@
 
 #include "standins/audio/CTestAudioDevice.h"
 #include "standins/audio/TestAudioIds.h"
-#include "standins/filterkit/KitMediaType.h"
+#include "common/filterkit/KitMediaType.h"
 
 #include <algorithm>
 #include <uuids.h>

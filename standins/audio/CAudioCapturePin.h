@@ -12,7 +12,7 @@
 // would run more than two buffers ahead (kept from before the run) is dropped. So the
 // stream is as long as the run, and the sound in it lags by the server's latency.
 #include "standins/audio/CWaveInStream.h"
-#include "standins/filterkit/CKitOutputPin.h"
+#include "common/filterkit/CKitOutputPin.h"
 
 class CTestAudioDevice;
 

@@ -4,7 +4,7 @@
 // input's mixer settings (IAMAudioInputMixer). Its switch decides whether the input is
 // heard; the other settings are kept and read back as a mixer line does, and do not
 // change the captured sound.
-#include "standins/filterkit/CKitPin.h"
+#include "common/filterkit/CKitPin.h"
 
 class CMixerInputPin final : public CKitPin, public IAMAudioInputMixer
 {

@@ -7,7 +7,7 @@
 // EC_DEVICE_LOST.
 #include "standins/audio/CAudioCapturePin.h"
 #include "standins/audio/CMixerInputPin.h"
-#include "standins/filterkit/CKitFilter.h"
+#include "common/filterkit/CKitFilter.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "standins/camera/CAnalogPins.h"
 
-#include "standins/filterkit/KitMediaType.h"
+#include "common/filterkit/KitMediaType.h"
 
 CAnalogInputPin::CAnalogInputPin(CKitFilter* filter, const wchar_t* name, REFGUID major, REFGUID category)
     : CKitInputPin(filter, name), m_major(major), m_category(category)

@@ -3,8 +3,8 @@
 // input and an output of analogue video or audio (MEDIATYPE_AnalogVideo or
 // MEDIATYPE_AnalogAudio), which connect but carry no samples. An input pin may tell its
 // category (IKsPropertySet), as the camera's analogue video input does.
-#include "standins/filterkit/CKitInputPin.h"
-#include "standins/filterkit/CKitOutputPin.h"
+#include "common/filterkit/CKitInputPin.h"
+#include "common/filterkit/CKitOutputPin.h"
 
 class CAnalogInputPin final : public CKitInputPin, public IKsPropertySet
 {

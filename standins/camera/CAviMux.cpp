@@ -1,8 +1,8 @@
 #include "standins/camera/CAviMux.h"
 
 #include "standins/camera/TestCameraIds.h"
-#include "standins/filterkit/CKitRef.h"
-#include "standins/filterkit/KitMediaType.h"
+#include "common/filterkit/CKitRef.h"
+#include "common/filterkit/KitMediaType.h"
 
 #include <algorithm>
 #include <amvideo.h>

@@ -9,9 +9,9 @@
 // name, as the capture graph builder names it.
 // IConfigAviMux keeps the master stream and the compatibility index switch.
 #include "standins/camera/CAviLayout.h"
-#include "standins/filterkit/CKitInputPin.h"
-#include "standins/filterkit/CKitOutputPin.h"
-#include "standins/filterkit/CKitFilter.h"
+#include "common/filterkit/CKitInputPin.h"
+#include "common/filterkit/CKitOutputPin.h"
+#include "common/filterkit/CKitFilter.h"
 
 #include <strmif.h>
 

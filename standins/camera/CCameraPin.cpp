@@ -4,7 +4,7 @@
 #include "standins/camera/CTestCamera.h"
 #include "standins/camera/CameraPattern.h"
 #include "standins/camera/TestCameraIds.h"
-#include "standins/filterkit/KitMediaType.h"
+#include "common/filterkit/KitMediaType.h"
 
 #include <algorithm>
 #include <amvideo.h>

@@ -4,7 +4,7 @@
 // of TestCameraIds.h; the stream configuration (IAMStreamConfig) chooses the size and
 // the frame time, which the camera's frame thread honours. The capture pin counts the
 // frames it delivered and those it had to drop (IAMDroppedFrames).
-#include "standins/filterkit/CKitOutputPin.h"
+#include "common/filterkit/CKitOutputPin.h"
 
 #include <strmif.h>
 

@@ -32,17 +32,24 @@ bool IsDriverDialog(int dialog)
     return dialog == VfwCaptureDialog_Source || dialog == VfwCaptureDialog_Format ||
            dialog == VfwCaptureDialog_Display;
 }
+
+// The cameras of this process that exist.
+LONG g_openCameras = 0;
 } // namespace
 
 IUnknown* CTestCamera::Create()
 {
+    if (SwitchOn(kTestCameraOneInstance) && g_openCameras > 0)
+        return nullptr;
     return static_cast<IBaseFilter*>(new (std::nothrow) CTestCamera());
 }
 
 CTestCamera::CTestCamera()
     : CKitFilter(CLSID_TestCamera), m_capture(this, kTestCameraCapturePin, PIN_CATEGORY_CAPTURE),
-      m_interleaved(SwitchOn(kTestCameraInterleaved)), m_driverDialogs(SwitchOn(kTestCameraDriverDialogs))
+      m_interleaved(SwitchOn(kTestCameraInterleaved)), m_driverDialogs(SwitchOn(kTestCameraDriverDialogs)),
+      m_missingDialogs(SwitchValue(kTestCameraMissingDialogs))
 {
+    InterlockedIncrement(&g_openCameras);
     if (!SwitchOn(kTestCameraNoPreview))
         m_preview.reset(new CCameraPin(this, kTestCameraPreviewPin, PIN_CATEGORY_PREVIEW));
     if (SwitchOn(kTestCameraCrossbar))
@@ -60,6 +67,7 @@ CTestCamera::CTestCamera()
 
 CTestCamera::~CTestCamera()
 {
+    InterlockedDecrement(&g_openCameras);
     DeleteCriticalSection(&m_runLock);
 }
 
@@ -97,7 +105,7 @@ HRESULT CTestCamera::GetPages(CAUUID* pages)
 
 HRESULT CTestCamera::HasDialog(int dialog)
 {
-    return IsDriverDialog(dialog) ? S_OK : S_FALSE;
+    return IsDriverDialog(dialog) && !(m_missingDialogs & static_cast<DWORD>(dialog)) ? S_OK : S_FALSE;
 }
 
 HRESULT CTestCamera::ShowDialog(int dialog, HWND)
@@ -129,7 +137,7 @@ void CTestCamera::OnGraphChanged(IFilterGraph* graph)
     if (!graph || !m_analogInput || m_analogInput->IsConnected())
         return;
     auto tuner = new (std::nothrow) CTestTvTuner();
-    auto crossbar = new (std::nothrow) CTestCrossbar();
+    auto crossbar = new (std::nothrow) CTestCrossbar(SwitchValue(kTestCameraCrossbarInputs));
     if (tuner && crossbar && SUCCEEDED(graph->AddFilter(tuner, kTestTvTunerName)) &&
         SUCCEEDED(graph->AddFilter(crossbar, kTestCrossbarName)))
     {

@@ -7,13 +7,14 @@
 // for; the preview pin's are not stamped and are left out when its renderer is busy.
 // A frame whose time has passed before the capture pin could take it is dropped.
 // With the driver-dialog switch on it answers IAMVfwCaptureDialogs (all three dialogs,
-// shown as nothing but counted). The filter and its pins offer the camera's property
+// shown as nothing but counted), but for those the switch says it has not. With the
+// one-instance switch on, no second camera is made while one exists. The filter and its pins offer the camera's property
 // page (CCameraPropertyPage). With the crossbar switch on it has an analogue video input
 // (the last pin), which it connects, as it joins a graph, to a crossbar fed by a TV
 // tuner that it adds to the graph.
 #include "standins/camera/CAnalogPins.h"
 #include "standins/camera/CCameraPin.h"
-#include "standins/filterkit/CKitFilter.h"
+#include "common/filterkit/CKitFilter.h"
 
 #include <memory>
 
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<CAnalogInputPin> m_analogInput;
     bool m_interleaved = false;
     bool m_driverDialogs = false;
+    DWORD m_missingDialogs = 0;
 
     HANDLE m_thread = nullptr;
     HANDLE m_wake = nullptr;

@@ -1,7 +1,7 @@
 #include "standins/camera/CTestCameraDevices.h"
 
 #include "standins/camera/TestCameraIds.h"
-#include "standins/filterkit/CKitRef.h"
+#include "common/filterkit/CKitRef.h"
 
 #include <cstdio>
 #include <uuids.h>

@@ -20,7 +20,7 @@ bool IsAudio(long type)
 }
 } // namespace
 
-CTestCrossbar::CTestCrossbar()
+CTestCrossbar::CTestCrossbar(DWORD extraInputs)
     : CKitFilter(GUID_NULL),
       m_inputs{{this, L"Video Composite", MEDIATYPE_AnalogVideo},
                {this, L"Video SVideo", MEDIATYPE_AnalogVideo},
@@ -28,6 +28,20 @@ CTestCrossbar::CTestCrossbar()
                {this, L"Audio Tuner", MEDIATYPE_AnalogAudio}},
       m_outputs{{this, L"Video Decoder", MEDIATYPE_AnalogVideo}, {this, L"Audio Decoder", MEDIATYPE_AnalogAudio}}
 {
+    for (DWORD i = 0; i < extraInputs; ++i)
+        m_extraInputs.emplace_back(new CAnalogInputPin(this, L"Video Composite", MEDIATYPE_AnalogVideo));
+}
+
+CAnalogInputPin* CTestCrossbar::Input(long index)
+{
+    if (index >= 0 && index < kInputs)
+        return &m_inputs[index];
+    return index >= kInputs && index < InputCount() ? m_extraInputs[index - kInputs].get() : nullptr;
+}
+
+long CTestCrossbar::InputType(long index) const
+{
+    return index < kInputs ? kInputTypes[index] : static_cast<long>(PhysConn_Video_Composite);
 }
 
 HRESULT CTestCrossbar::QueryInterface(REFIID interfaceId, void** object)
@@ -62,15 +76,15 @@ HRESULT CTestCrossbar::get_PinCounts(long* outputs, long* inputs)
     if (!outputs || !inputs)
         return E_POINTER;
     *outputs = kOutputs;
-    *inputs = kInputs;
+    *inputs = InputCount();
     return S_OK;
 }
 
 HRESULT CTestCrossbar::CanRoute(long output, long input)
 {
-    if (output < 0 || output >= kOutputs || input < 0 || input >= kInputs)
+    if (output < 0 || output >= kOutputs || input < 0 || input >= InputCount())
         return E_INVALIDARG;
-    return IsAudio(kOutputTypes[output]) == IsAudio(kInputTypes[input]) ? S_OK : S_FALSE;
+    return IsAudio(kOutputTypes[output]) == IsAudio(InputType(input)) ? S_OK : S_FALSE;
 }
 
 HRESULT CTestCrossbar::Route(long output, long input)
@@ -96,10 +110,10 @@ HRESULT CTestCrossbar::get_CrossbarPinInfo(BOOL isInput, long index, long* relat
 {
     if (!related || !type)
         return E_POINTER;
-    if (index < 0 || index >= (isInput ? kInputs : kOutputs))
+    if (index < 0 || index >= (isInput ? InputCount() : kOutputs))
         return E_INVALIDARG;
-    *related = isInput ? kInputRelated[index] : kOutputRelated[index];
-    *type = isInput ? kInputTypes[index] : kOutputTypes[index];
+    *related = isInput ? (index < kInputs ? kInputRelated[index] : -1) : kOutputRelated[index];
+    *type = isInput ? InputType(index) : kOutputTypes[index];
     return S_OK;
 }
 
@@ -110,12 +124,12 @@ HRESULT CTestCrossbar::GetPages(CAUUID* pages)
 
 int CTestCrossbar::PinCount()
 {
-    return kInputs + kOutputs;
+    return InputCount() + kOutputs;
 }
 
 CKitPin* CTestCrossbar::PinAt(int index)
 {
-    if (index >= 0 && index < kInputs)
-        return &m_inputs[index];
-    return index >= kInputs && index < kInputs + kOutputs ? &m_outputs[index - kInputs] : nullptr;
+    if (index < InputCount())
+        return Input(index);
+    return index < InputCount() + kOutputs ? &m_outputs[index - InputCount()] : nullptr;
 }

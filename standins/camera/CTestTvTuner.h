@@ -4,7 +4,7 @@
 // answers nothing else of a tuner; its one output is analogue video. It offers the
 // camera's property page.
 #include "standins/camera/CAnalogPins.h"
-#include "standins/filterkit/CKitFilter.h"
+#include "common/filterkit/CKitFilter.h"
 
 class CTestTvTuner final : public CKitFilter, public IAMTVTuner, public ISpecifyPropertyPages
 {

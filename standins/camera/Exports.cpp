@@ -6,8 +6,8 @@
 #include "standins/camera/CCameraPropertyPage.h"
 #include "standins/camera/CTestCamera.h"
 #include "standins/camera/TestCameraIds.h"
-#include "standins/filterkit/CKitClassFactory.h"
-#include "standins/filterkit/KitRegistration.h"
+#include "common/filterkit/CKitClassFactory.h"
+#include "common/filterkit/KitRegistration.h"
 
 #include <uuids.h>
 

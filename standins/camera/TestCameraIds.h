@@ -33,12 +33,20 @@ constexpr wchar_t kTestCameraSwitchKey[] = L"Software\\Vellumor Test Camera";
 constexpr wchar_t kTestCameraNoPreview[] = L"NoPreviewPin";
 constexpr wchar_t kTestCameraInterleaved[] = L"Interleaved";
 constexpr wchar_t kTestCameraDriverDialogs[] = L"DriverDialogs";
+// With the driver dialogs on: the dialogs (VfwCaptureDialog_ kinds, or-ed) the driver
+// has not, for which HasDialog answers S_FALSE.
+constexpr wchar_t kTestCameraMissingDialogs[] = L"MissingDriverDialogs";
+// The camera allows one open instance, as many capture devices do: while one exists,
+// binding another fails.
+constexpr wchar_t kTestCameraOneInstance[] = L"OneInstance";
 // The camera has an analogue video input fed by a crossbar and a TV tuner (CTestCrossbar,
 // CTestTvTuner), which it puts into the graph it joins.
 constexpr wchar_t kTestCameraCrossbar[] = L"Crossbar";
 constexpr wchar_t kTestCrossbarName[] = L"Test Crossbar";
 constexpr wchar_t kTestTvTunerName[] = L"Test TV Tuner";
 constexpr wchar_t kTestCameraAnalogPin[] = L"Analog Video In";
+// How many composite video inputs the crossbar has beyond its own (DWORD value).
+constexpr wchar_t kTestCameraCrossbarInputs[] = L"CrossbarInputs";
 // The size a camera starts with (DWORD values; one of the sizes below).
 constexpr wchar_t kTestCameraWidth[] = L"Width";
 constexpr wchar_t kTestCameraHeight[] = L"Height";

@@ -5,13 +5,16 @@
 #include "capture/audio/AudioFormats.h"
 #include "capture/audio/CAudioGraph.h"
 #include "capture/audio/CAudioManager.h"
+#include "capture/audio/WavDestClass.h"
 #include "capture/audio/tests/AudioTestSupport.h"
+#include "common/SystemHelpers.h"
 #include "standins/audio/TestAudioIds.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 #include "testing/TestPump.h"
 #include <gtest/gtest.h>
+#include <vfwmsgs.h>
 
 namespace
 {
@@ -102,6 +105,50 @@ TEST_F(AudioRecordingTest, TheMicrophoneRecordsThePlayingToneForTheTimeItRan)
     const ToneMeasure tone = MeasureTone(wave, 1.0);
     EXPECT_NEAR(kToneHz, tone.frequency, 20);
     EXPECT_GT(tone.peak, 2000);
+}
+
+// The "WAV Dest" class that the recording reached is the engine's own wave writer, and
+// its header counts every byte of the file.
+TEST_F(AudioRecordingTest, TheEnginesWaveWriterWritesAHeaderThatCountsEveryByte)
+{
+    wchar_t classId[40] = L"";
+    StringFromGUID2(CLSID_WavDest, classId, 40);
+    wchar_t server[MAX_PATH] = L"";
+    DWORD bytes = sizeof(server);
+    ASSERT_EQ(ERROR_SUCCESS, RegGetValueW(HKEY_CLASSES_ROOT, CString(L"CLSID\\") + classId + L"\\InprocServer32",
+                                          nullptr, RRF_RT_REG_SZ, nullptr, server, &bytes));
+    const CString serverPath = server;
+    EXPECT_EQ(0, serverPath.Right(lstrlenW(kWavDestModule)).CompareNoCase(kWavDestModule)) << serverPath;
+
+    const CString file = m_folder / L"counted.wav";
+    CAudioGraphPtr graph(new CAudioGraph());
+    Record(*graph, file, L"Microphone", 1.5);
+    std::string contents;
+    ASSERT_TRUE(ReadFileBytes(file, contents));
+    ASSERT_GT(contents.size(), 44u + 88200 / 2);
+    auto dword = [&](size_t offset) { return *reinterpret_cast<const DWORD*>(contents.data() + offset); };
+    EXPECT_EQ(0, contents.compare(0, 4, "RIFF"));
+    EXPECT_EQ(contents.size() - 8, dword(4));
+    EXPECT_EQ(0, contents.compare(36, 4, "data"));
+    EXPECT_EQ(contents.size() - 44, dword(40));
+    EXPECT_EQ(0u, dword(40) % Format().nBlockAlign);
+}
+
+// A configured input that the device does not have is refused: no input is switched
+// off to record silence, nothing runs.
+TEST_F(AudioRecordingTest, AnInputNameOfNoPinIsRefusedWithItsText)
+{
+    const CString file = m_folder / L"refused.wav";
+    CAudioGraphPtr graph(new CAudioGraph());
+    graph->SetNotifyTarget(m_log.Window());
+    const WAVEFORMATEX format = Format();
+    EXPECT_EQ(VFW_E_NOT_FOUND, graph->StartRecording(file, kTestAudioDeviceName, &format, L"Headset"));
+    CString expected;
+    expected.Format(L"Failure selecting the capture input pin. Error:  %s", GetHResultText(VFW_E_NOT_FOUND).GetString());
+    EXPECT_EQ(expected, GetAudioErrorText());
+    EXPECT_FALSE(graph->IsRecording());
+    EXPECT_EQ(0, m_log.Count(115));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(file));
 }
 
 TEST_F(AudioRecordingTest, OnlyTheNamedInputIsHeardAndAuditionStillRecords)

@@ -1,8 +1,8 @@
 // The crossbar router on chains of fake crossbars (no platform has one under Wine): the
 // inputs it lists, their names and the routes it sets.
 #include "capture/video/CCrossbarRouter.h"
-#include "standins/filterkit/CKitFilter.h"
-#include "standins/filterkit/CKitPin.h"
+#include "common/filterkit/CKitFilter.h"
+#include "common/filterkit/CKitPin.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -15,6 +15,7 @@
 #include <evcode.h>
 #include <gtest/gtest.h>
 #include <mmsystem.h>
+#include <vfwmsgs.h>
 
 using namespace recorder_test;
 using video_test::AnsweredDialogs;
@@ -40,6 +41,15 @@ CString StatusText(const CWndVideoRecorder& recorder)
     wchar_t text[512] = L"";
     GetDlgItemTextW(recorder.GetStatusLine(), 1, text, 512);
     return text;
+}
+
+// Sound from the test audio device's input, 44100 Hz 16-bit mono.
+void WithTestSound(InfoVideoRecording& recording, const wchar_t* input)
+{
+    recording.RecAudio = true;
+    recording.RecAudioInputDevice = kTestAudioDeviceName;
+    recording.RecAudioInputFormat = L"0,88200,2,1,44100,16,1";
+    recording.RecAudioInputPinName = input;
 }
 
 bool InAscendingOrder(const std::vector<int>& numbers)
@@ -112,10 +122,7 @@ TEST_F(VideoRecorderTest, RecordsTheCameraPatternWithPreviewAndTellsTheOwner)
 
 TEST_F(VideoRecorderTest, RecordsSoundInTheRecordsFormat)
 {
-    m_recording.RecAudio = true;
-    m_recording.RecAudioInputDevice = kTestAudioDeviceName;
-    m_recording.RecAudioInputFormat = L"0,88200,2,1,44100,16,1";
-    m_recording.RecAudioInputPinName = L"Microphone";
+    WithTestSound(m_recording, L"Microphone");
     auto recorder = MakeRecorder(m_recording, m_owner);
     ASSERT_TRUE(recorder->IsCaptureAudioOn());
     ASSERT_TRUE(RecordFor(*recorder, 1500)) << recorder->GetErrorText().GetString();
@@ -128,6 +135,37 @@ TEST_F(VideoRecorderTest, RecordsSoundInTheRecordsFormat)
     EXPECT_EQ(16, back.soundFormat.wBitsPerSample);
     EXPECT_GT(back.soundBytes, 88200 / 2);
     EXPECT_TRUE(InAscendingOrder(back.frameNumbers));
+}
+
+// A device that allows one open instance: the preview's graph lets the camera go before
+// the capture binds it again.
+TEST_F(VideoRecorderTest, AStartWithPreviewReleasesTheDeviceBeforeBindingItAgain)
+{
+    CTestCameraDevices devices;
+    devices.SetSwitch(kTestCameraOneInstance, true);
+    auto recorder = MakeRecorder(m_recording, m_owner);
+    ASSERT_TRUE(recorder->IsPreviewing());
+    IBaseFilter* second = nullptr;
+    EXPECT_TRUE(FAILED(CoCreateInstance(CLSID_TestCamera, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
+                                        reinterpret_cast<void**>(&second))))
+        << "the camera let a second instance be made";
+    ASSERT_TRUE(RecordFor(*recorder, 1000)) << recorder->GetErrorText().GetString();
+    EXPECT_FALSE(ReadAviBack(m_folder / L"take.avi").frameNumbers.empty());
+    EXPECT_TRUE(recorder->IsPreviewing()) << recorder->GetErrorText().GetString();
+}
+
+// A configured sound input that the audio device has not is refused: no input is
+// switched off to record silence as if all were well.
+TEST_F(VideoRecorderTest, ASoundInputTheDeviceHasNotIsRefusedWithItsText)
+{
+    WithTestSound(m_recording, L"Headset");
+    auto recorder = MakeRecorder(m_recording, m_owner);
+    EXPECT_FALSE(recorder->StartCapture());
+    CString expected;
+    expected.Format(L"Failure selecting the capture input pin. Error:  %s", GetHResultText(VFW_E_NOT_FOUND).GetString());
+    EXPECT_EQ(expected, recorder->GetErrorText());
+    EXPECT_EQ(0, m_owner.Count(WM_MANAGER_STARTED));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(m_folder / L"take.avi"));
 }
 
 TEST_F(VideoRecorderTest, AnUnattendedRecorderIsNeverShownYetCaptures)

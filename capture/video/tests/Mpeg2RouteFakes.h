@@ -5,10 +5,10 @@
 // it is asked for (their media types and stream ids), and a hardware encoder. FakeClass makes the
 // writer or the demultiplexer the class that CoCreateInstance creates in this process
 // for the class id, while the object lives.
-#include "standins/filterkit/CKitFilter.h"
-#include "standins/filterkit/CKitInputPin.h"
-#include "standins/filterkit/CKitOutputPin.h"
-#include "standins/filterkit/KitMediaType.h"
+#include "common/filterkit/CKitFilter.h"
+#include "common/filterkit/CKitInputPin.h"
+#include "common/filterkit/CKitOutputPin.h"
+#include "common/filterkit/KitMediaType.h"
 
 #include <ks.h>
 #include <uuids.h>

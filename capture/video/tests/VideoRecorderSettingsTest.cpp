@@ -20,6 +20,9 @@
 #include <ksmedia.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace recorder_test;
 using video_test::AnsweredDialogs;
 
@@ -64,6 +67,46 @@ REFERENCE_TIME CameraFrameTime(IBaseFilter* camera)
         if (object)
             object->Release();
     return frameTime;
+}
+
+// The status line's text strip as it paints itself, 32-bit pixels top down.
+std::vector<DWORD> PaintedLine(HWND line)
+{
+    RECT client;
+    GetClientRect(line, &client);
+    HDC dc = GetDC(line);
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    SendMessageW(line, WM_PAINT, 0, 0);
+    BitBlt(memory, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    std::vector<DWORD> pixels(static_cast<size_t>(client.right) * client.bottom);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB};
+    SelectObject(memory, old);
+    GetDIBits(memory, bitmap, 0, client.bottom, pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(line, dc);
+    return pixels;
+}
+
+// A colour as a 32-bit DIB pixel holds it.
+DWORD DibPixel(COLORREF colour)
+{
+    return RGB(GetBValue(colour), GetGValue(colour), GetRValue(colour));
+}
+
+// Every command id of the menu and its submenus.
+void CollectIds(HMENU menu, std::vector<UINT>& ids)
+{
+    for (int i = 0; i < GetMenuItemCount(menu); ++i)
+    {
+        if (HMENU popup = GetSubMenu(menu, i))
+            CollectIds(popup, ids);
+        else if (GetMenuItemID(menu, i) != 0)
+            ids.push_back(GetMenuItemID(menu, i));
+    }
 }
 
 // Sends an event into the graph as a filter would.
@@ -177,6 +220,22 @@ TEST_F(VideoRecorderSettingsTest, MenusFollowTheStateAndDriverDialogsAreOffered)
     for (const Item& item : items)
         EXPECT_EQ(item.greyedCapturing, IsGreyed(menu, item.id)) << item.id;
     EXPECT_TRUE(recorder->StopCapture());
+}
+
+// S_FALSE from HasDialog is the driver's "no such dialog".
+TEST_F(VideoRecorderSettingsTest, ADriverDialogIsOfferedOnlyWhenTheDriverHasIt)
+{
+    CTestCameraDevices devices;
+    devices.SetSwitch(kTestCameraDriverDialogs, true);
+    devices.SetValue(kTestCameraMissingDialogs, VfwCaptureDialog_Source);
+    m_recording.RecPreview = false;
+    auto recorder = MakeRecorder(m_owner);
+    HMENU menu = Menu(*recorder);
+    EXPECT_EQ(0, recorder->GetDialogPosition(0));
+    EXPECT_EQ(-1, recorder->GetDialogPosition(1));
+    EXPECT_EQ(1, recorder->GetDialogPosition(2));
+    EXPECT_EQ(L"Video Format...", MenuText(menu, ID_RECORDER_DIALOG_FIRST));
+    EXPECT_EQ(L"Video Display...", MenuText(menu, ID_RECORDER_DIALOG_FIRST + 1));
 }
 
 TEST_F(VideoRecorderSettingsTest, ANewFrameRateReachesTheCameraAndZeroIsRefused)
@@ -358,24 +417,7 @@ TEST(VideoRecorderStatusLine, ShowsAt127CharactersAndOutlivesAnEarlierLine)
     auto paint = [&](const CString& text) {
         StatusSetText(second, text);
         PumpFor(50);
-        HWND line = GetDlgItem(second, 1);
-        RECT client;
-        GetClientRect(line, &client);
-        HDC dc = GetDC(line);
-        HDC memory = CreateCompatibleDC(dc);
-        HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        SendMessageW(line, WM_PAINT, 0, 0);
-        BitBlt(memory, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-        std::vector<DWORD> pixels(static_cast<size_t>(client.right) * client.bottom);
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB};
-        SelectObject(memory, old);
-        GetDIBits(memory, bitmap, 0, client.bottom, pixels.data(), &info, DIB_RGB_COLORS);
-        DeleteObject(bitmap);
-        DeleteDC(memory);
-        ReleaseDC(line, dc);
-        return pixels;
+        return PaintedLine(GetDlgItem(second, 1));
     };
     CString longText;
     for (int i = 0; i < 200; ++i)
@@ -384,9 +426,26 @@ TEST(VideoRecorderStatusLine, ShowsAt127CharactersAndOutlivesAnEarlierLine)
     EXPECT_EQ(full, paint(longText.Left(127)));
     EXPECT_NE(full, paint(longText.Left(126)));
     // The sunken frame's shadow edge is painted with the button shadow colour.
-    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-    EXPECT_EQ(RGB(GetBValue(shadow), GetGValue(shadow), GetRValue(shadow)), full[0] & 0xFFFFFF);
+    EXPECT_EQ(DibPixel(GetSysColor(COLOR_BTNSHADOW)), full[0] & 0xFFFFFF);
     DestroyWindow(second);
+}
+
+// The system tells top-level windows only; the recorder passes the change to its line.
+TEST_F(VideoRecorderSettingsTest, TheStatusLineTakesASystemColourChangeFromItsWindow)
+{
+    m_recording.RecPreview = false;
+    auto recorder = MakeRecorder(m_owner);
+    HWND line = GetDlgItem(recorder->GetStatusLine(), 1);
+    ASSERT_TRUE(line);
+    const INT element = COLOR_BTNSHADOW;
+    const COLORREF before = GetSysColor(element);
+    const COLORREF changed = before == RGB(200, 30, 60) ? RGB(30, 200, 60) : RGB(200, 30, 60);
+    ASSERT_TRUE(SetSysColors(1, &element, &changed));
+    SendMessageW(*recorder, WM_SYSCOLORCHANGE, 0, 0);
+    const DWORD painted = PaintedLine(line)[0] & 0xFFFFFF;
+    SetSysColors(1, &element, &before);
+    SendMessageW(*recorder, WM_SYSCOLORCHANGE, 0, 0);
+    EXPECT_EQ(DibPixel(changed), painted);
 }
 
 TEST_F(VideoRecorderSettingsTest, AnInterleavedStreamTurnsSoundOffAndACameraWithoutPreviewPinIsSplit)
@@ -644,4 +703,31 @@ TEST_F(VideoRecorderSettingsTest, ACrossbarInFrontOffersItsVideoInputsTheTunerFi
     EXPECT_TRUE(checked(0));
     EXPECT_FALSE(checked(2));
     crossbar->Release();
+}
+
+// However many inputs the crossbar has, their items take no other command's id (MPEG-2,
+// Pause and Resume follow the dialog items).
+TEST_F(VideoRecorderSettingsTest, ManyVideoInputsTakeIdsOfTheirOwn)
+{
+    CTestCameraDevices devices;
+    devices.SetSwitch(kTestCameraCrossbar, true);
+    devices.SetValue(kTestCameraCrossbarInputs, 40);
+    m_recording.RecPreview = false;
+    auto recorder = MakeRecorder(m_owner);
+    HMENU menu = Menu(*recorder);
+    HMENU options = GetSubMenu(menu, 2);
+    HMENU inputs = GetSubMenu(options, GetMenuItemCount(options) - 1);
+    ASSERT_NE(nullptr, inputs);
+    ASSERT_EQ(43, GetMenuItemCount(inputs));
+    std::vector<UINT> ids;
+    CollectIds(menu, ids);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids.end(), std::adjacent_find(ids.begin(), ids.end())) << "two items share a command id";
+
+    SendMessageW(*recorder, WM_COMMAND, GetMenuItemID(inputs, 42), 0);
+    EXPECT_TRUE(GetMenuState(inputs, 42, MF_BYPOSITION) & MF_CHECKED);
+    EXPECT_FALSE(GetMenuState(menu, ID_RECORDER_MPEG2, MF_BYCOMMAND) & MF_CHECKED);
+    SendMessageW(*recorder, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
+    EXPECT_TRUE(IsGreyed(menu, ID_RECORDER_PAUSE));
+    EXPECT_FALSE(IsGreyed(menu, GetMenuItemID(inputs, 42)));
 }

@@ -4,7 +4,7 @@
 // its input chosen, its capture pin set to a format and to buffers of 50 ms, and that pin
 // rendered into the filters already in the graph: a sink given by the test, or the
 // wave writer (by the "WAV Dest" class id) and the File Writer.
-#include "standins/filterkit/CKitRef.h"
+#include "common/filterkit/CKitRef.h"
 #include "framework/CString.h"
 #include <dshow.h>
 

@@ -1,6 +1,6 @@
 #include "standins/audio/tests/CTimestampSink.h"
 
-#include "standins/filterkit/KitMediaType.h"
+#include "common/filterkit/KitMediaType.h"
 
 // No class of its own: the tests make it directly.
 CTimestampSink::CTimestampSink() : CKitFilter(GUID_NULL), m_pin(this)

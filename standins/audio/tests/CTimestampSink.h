@@ -1,8 +1,8 @@
 #pragma once
 // CTimestampSink: a renderer for PCM sound that keeps the times and lengths of the
 // samples it receives, to check a source's stream.
-#include "standins/filterkit/CKitFilter.h"
-#include "standins/filterkit/CKitInputPin.h"
+#include "common/filterkit/CKitFilter.h"
+#include "common/filterkit/CKitInputPin.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "standins/filterkit/KitRegistration.h"
+#include "common/filterkit/KitRegistration.h"
 
-#include "standins/filterkit/CKitRef.h"
+#include "common/filterkit/CKitRef.h"
 
 #include <cwchar>
 #include <uuids.h>

@@ -1,7 +1,7 @@
-#include "standins/filterkit/CKitFilter.h"
+#include "common/filterkit/CKitFilter.h"
 
-#include "standins/filterkit/CKitPin.h"
-#include "standins/filterkit/CKitPinEnum.h"
+#include "common/filterkit/CKitPin.h"
+#include "common/filterkit/CKitPinEnum.h"
 
 #include <cwchar>
 

@@ -1,7 +1,7 @@
-#include "standins/filterkit/CKitPinEnum.h"
+#include "common/filterkit/CKitPinEnum.h"
 
-#include "standins/filterkit/CKitFilter.h"
-#include "standins/filterkit/CKitPin.h"
+#include "common/filterkit/CKitFilter.h"
+#include "common/filterkit/CKitPin.h"
 
 CKitPinEnum::CKitPinEnum(CKitFilter* filter, int position) : m_filter(filter), m_position(position)
 {

@@ -1,4 +1,4 @@
-#include "standins/filterkit/KitMediaType.h"
+#include "common/filterkit/KitMediaType.h"
 
 #include <uuids.h>
 #include <vfwmsgs.h>

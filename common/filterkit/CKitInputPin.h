@@ -2,7 +2,7 @@
 // CKitInputPin: an input pin that takes media samples through IMemInputPin and passes
 // them, with the end of the stream and flushes, to its filter's handlers. Samples
 // arriving while the filter is stopped or the pin flushes are refused.
-#include "standins/filterkit/CKitPin.h"
+#include "common/filterkit/CKitPin.h"
 
 class CKitInputPin : public CKitPin, public IMemInputPin
 {

@@ -3,7 +3,7 @@
 // IMemInputPin. It connects with the first of its own types (then of the peer's) that
 // both sides take, and then agrees an allocator: the peer's when it offers one, else a
 // memory allocator of its own, sized by DecideBufferSize.
-#include "standins/filterkit/CKitPin.h"
+#include "common/filterkit/CKitPin.h"
 
 class CKitOutputPin : public CKitPin
 {

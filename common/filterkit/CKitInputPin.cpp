@@ -1,6 +1,6 @@
-#include "standins/filterkit/CKitInputPin.h"
+#include "common/filterkit/CKitInputPin.h"
 
-#include "standins/filterkit/CKitFilter.h"
+#include "common/filterkit/CKitFilter.h"
 
 CKitInputPin::CKitInputPin(CKitFilter* filter, const wchar_t* name) : CKitPin(filter, name, PINDIR_INPUT) {}
 

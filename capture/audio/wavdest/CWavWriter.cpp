@@ -1,7 +1,7 @@
-#include "standins/audio/CWavWriter.h"
+#include "capture/audio/wavdest/CWavWriter.h"
 
-#include "standins/audio/TestAudioIds.h"
-#include "standins/filterkit/KitMediaType.h"
+#include "capture/audio/WavDestClass.h"
+#include "common/filterkit/KitMediaType.h"
 
 #include <algorithm>
 #include <new>

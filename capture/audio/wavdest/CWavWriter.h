@@ -1,15 +1,15 @@
 #pragma once
-// CWavWriter: the wave writer, under the class id of the "WAV Dest" filter, which the
-// test platform lacks. It takes PCM on its input pin and delivers a wave file as a byte
-// stream (MEDIATYPE_Stream) to a file writer: each sample's times are its byte offsets
-// in the file. The header goes first, at offset 0, as soon as the graph runs, and again
-// after every block of sound with the sizes written so far, so the file is a complete
-// wave file whenever the file writer closes it. (The file writer of the platform has no
-// IStream on its pin and closes its file before the filters upstream learn of the stop,
-// so the header cannot be mended afterwards.)
-#include "standins/audio/CWavWriterInputPin.h"
-#include "standins/audio/CWavWriterOutputPin.h"
-#include "standins/filterkit/CKitFilter.h"
+// CWavWriter: the audio engine's wave writer, under the class id of the "WAV Dest"
+// filter, which the system does not ship. It takes PCM on its input pin and delivers a
+// wave file as a byte stream (MEDIATYPE_Stream) to a file writer: each sample's times
+// are its byte offsets in the file. The header goes first, at offset 0, as soon as the
+// graph runs, and again after every block of sound with the sizes written so far, so
+// the file is a complete wave file whenever the file writer closes it. (A file writer
+// may have no IStream on its pin and close its file before the filters upstream learn
+// of the stop, so the header cannot be mended afterwards.)
+#include "capture/audio/wavdest/CWavWriterInputPin.h"
+#include "capture/audio/wavdest/CWavWriterOutputPin.h"
+#include "common/filterkit/CKitFilter.h"
 
 class CWavWriter final : public CKitFilter
 {

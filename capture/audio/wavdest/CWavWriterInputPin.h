@@ -1,6 +1,6 @@
 #pragma once
 // CWavWriterInputPin: the wave writer's input, which takes uncompressed PCM sound.
-#include "standins/filterkit/CKitInputPin.h"
+#include "common/filterkit/CKitInputPin.h"
 
 class CWavWriter;
 

@@ -1,8 +1,8 @@
-#include "standins/filterkit/CKitOutputPin.h"
+#include "common/filterkit/CKitOutputPin.h"
 
-#include "standins/filterkit/CKitFilter.h"
-#include "standins/filterkit/CKitRef.h"
-#include "standins/filterkit/KitMediaType.h"
+#include "common/filterkit/CKitFilter.h"
+#include "common/filterkit/CKitRef.h"
+#include "common/filterkit/KitMediaType.h"
 
 #include <uuids.h>
 

@@ -1,7 +1,7 @@
-#include "standins/filterkit/CKitMediaTypeEnum.h"
+#include "common/filterkit/CKitMediaTypeEnum.h"
 
-#include "standins/filterkit/CKitPin.h"
-#include "standins/filterkit/KitMediaType.h"
+#include "common/filterkit/CKitPin.h"
+#include "common/filterkit/KitMediaType.h"
 
 CKitMediaTypeEnum::CKitMediaTypeEnum(CKitPin* pin, int position) : m_pin(pin), m_position(position)
 {

@@ -1,4 +1,4 @@
-#include "standins/audio/CWavWriterOutputPin.h"
+#include "capture/audio/wavdest/CWavWriterOutputPin.h"
 
 #include <algorithm>
 #include <uuids.h>

@@ -1,6 +1,6 @@
-#include "standins/filterkit/CKitClassFactory.h"
+#include "common/filterkit/CKitClassFactory.h"
 
-#include "standins/filterkit/CKitFilter.h"
+#include "common/filterkit/CKitFilter.h"
 
 namespace
 {

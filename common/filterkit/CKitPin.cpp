@@ -1,8 +1,8 @@
-#include "standins/filterkit/CKitPin.h"
+#include "common/filterkit/CKitPin.h"
 
-#include "standins/filterkit/CKitFilter.h"
-#include "standins/filterkit/CKitMediaTypeEnum.h"
-#include "standins/filterkit/KitMediaType.h"
+#include "common/filterkit/CKitFilter.h"
+#include "common/filterkit/CKitMediaTypeEnum.h"
+#include "common/filterkit/KitMediaType.h"
 
 #include <cwchar>
 

@@ -1,7 +1,7 @@
-#include "standins/audio/CWavWriterInputPin.h"
+#include "capture/audio/wavdest/CWavWriterInputPin.h"
 
-#include "standins/audio/CWavWriter.h"
-#include "standins/filterkit/KitMediaType.h"
+#include "capture/audio/wavdest/CWavWriter.h"
+#include "common/filterkit/KitMediaType.h"
 
 CWavWriterInputPin::CWavWriterInputPin(CWavWriter* writer) : CKitInputPin(writer, L"In"), m_writer(writer) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 // CWavWriterOutputPin: the wave writer's output, a byte stream of a wave file.
-#include "standins/filterkit/CKitOutputPin.h"
+#include "common/filterkit/CKitOutputPin.h"
 
 class CWavWriterOutputPin final : public CKitOutputPin
 {
