@@ -123,7 +123,7 @@ bool CWizTaskPage::TakeFileName(UINT nameId, CString& name) const
 {
     name = GetItemText(nameId);
     CString error;
-    return ValidateFileName(name, error) || Refuse(error, nameId);
+    return ValidateTaskFileName(name, error) || Refuse(error, nameId);
 }
 
 bool CWizTaskPage::MakeFolder(UINT folderId, const CString& folder) const

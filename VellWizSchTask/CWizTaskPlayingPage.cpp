@@ -82,7 +82,7 @@ bool CWizTaskPlayingPage::CheckFile()
     m_fields.file = GetItemText(m_items.file);
     CString name, extension, folder, error;
     SplitPath(m_fields.file, name, extension, folder);
-    if (!ValidateFileName(name + extension, error))
+    if (!ValidateTaskFileName(name + extension, error))
         return Refuse(error, m_items.file);
     if (!m_media.takesExtension(m_fields.file))
         return Refuse(m_media.wrongExtension, m_items.file);
