@@ -45,9 +45,9 @@ BOOL CDlgTasks::OnInitDialog()
 
 void CDlgTasks::UpdateButtons()
 {
-    const int selected = m_list.GetSelectedCount();
-    EnableWindow(GetDlgItem(IDC_TASKS_DELETE), selected > 0);
-    EnableWindow(GetDlgItem(IDC_TASKS_MODIFY), selected == 1);
+    EnableWindow(GetDlgItem(IDC_TASKS_DELETE), m_list.GetSelectedCount() > 0);
+    // A task that cannot be read cannot be changed, only deleted.
+    EnableWindow(GetDlgItem(IDC_TASKS_MODIFY), m_list.GetSelectedTask() != nullptr);
 }
 
 void CDlgTasks::OnDelete()

@@ -18,7 +18,7 @@ CTaskRecord::CTaskRecord()
 CTaskRecord::CTaskRecord(const CTaskRecord& other)
     : name(other.name), application(other.application), parameters(other.parameters),
       workingDirectory(other.workingDirectory), user(other.user), password(other.password), comment(other.comment),
-      flags(other.flags), trigger(other.trigger)
+      flags(other.flags), trigger(other.trigger), readFailure(other.readFailure)
 {
 }
 
@@ -33,6 +33,7 @@ CTaskRecord& CTaskRecord::operator=(const CTaskRecord& other)
     comment = other.comment;
     flags = other.flags;
     CopyTrigger(other.trigger, trigger);
+    readFailure = other.readFailure;
     return *this;
 }
 
@@ -45,6 +46,7 @@ void CTaskRecord::Reset()
     user.Empty();
     password.Empty();
     comment.Empty();
+    readFailure.Empty();
     flags = kBatteryFlags | (IsNtFamily() ? TASK_FLAG_INTERACTIVE : 0);
     trigger = {};
     trigger.cbTriggerSize = sizeof(TASK_TRIGGER);

@@ -33,4 +33,7 @@ public:
     CString comment;
     DWORD flags = 0;
     TASK_TRIGGER trigger = {};
+    // Why the scheduler could not read the work item of this name (its message); empty
+    // for a task that was read. Only the name is known of such a task.
+    CString readFailure;
 };

@@ -180,9 +180,7 @@ bool CTaskScheduler::Enumerate(CStringArray& names, CString& msg)
                 break;
             for (ULONG i = 0; i < fetched; ++i)
             {
-                const CString file = batch[i];
-                // The work item's file extension (".job") is no part of the name.
-                names.Add(file.Left(file.GetLength() - 4));
+                names.Add(TaskNameOf(batch[i]));
                 CoTaskMemFree(batch[i]);
             }
             CoTaskMemFree(batch);
@@ -191,6 +189,13 @@ bool CTaskScheduler::Enumerate(CStringArray& names, CString& msg)
             msg = Formatted(L"Failure enumerating Windows tasks. Error: '%s'.", ResultText(hr));
         return SUCCEEDED(hr);
     });
+}
+
+CString CTaskScheduler::TaskNameOf(const CString& workItem)
+{
+    const CString extension = L".job";
+    const int length = workItem.GetLength() - extension.GetLength();
+    return length >= 0 && workItem.Mid(length).CompareNoCase(extension) == 0 ? workItem.Left(length) : workItem;
 }
 
 bool CTaskScheduler::Read(const CString& name, CTaskRecord& rec, CString& msg)
@@ -381,7 +386,6 @@ bool CTaskScheduler::ListOwnTasks(const CString& application, std::vector<CTaskR
     CStringArray names;
     if (!Enumerate(names, msg))
         return false;
-    CString unreadable;
     for (int i = 0; i < names.GetSize(); ++i)
     {
         CTaskRecord rec;
@@ -392,9 +396,11 @@ bool CTaskScheduler::ListOwnTasks(const CString& application, std::vector<CTaskR
                 out.push_back(rec);
         }
         else if (!readMsg.IsEmpty())
-            unreadable += (unreadable.IsEmpty() ? L"" : L", ") + names[i];
+        {
+            rec.name = names[i];
+            rec.readFailure = readMsg;
+            out.push_back(rec);
+        }
     }
-    if (!unreadable.IsEmpty())
-        msg = Formatted(L"The following scheduled task(s) could not be read and are not listed: %s.", unreadable);
     return true;
 }

@@ -19,8 +19,11 @@ public:
     // error (false with an empty msg).
     bool Exists(const CString& name, CString& msg);
     bool Delete(const CString& name, CString& msg);
-    // The names of every work item, without their file extension.
+    // The names of every work item (TaskNameOf each).
     bool Enumerate(CStringArray& names, CString& msg);
+    // The task name of a work item's file name: without its ".job" extension (any case)
+    // when it ends in one, else the whole name.
+    static CString TaskNameOf(const CString& workItem);
     bool Read(const CString& name, CTaskRecord& rec, CString& msg);
     // Creates a task of rec's name; a task of that name that exists already is never
     // overwritten. A task whose account the scheduler rejects, or whose save failed but
@@ -33,8 +36,9 @@ public:
     // is none): when the write fails, the old task stays as it was.
     bool Replace(const CTaskRecord& rec, CString& msg);
     // Every readable task whose application is application (without regard to case),
-    // in the scheduler's order. Tasks that cannot be read are left out and named in msg;
-    // the result is false only when the tasks cannot be listed at all.
+    // and every task that cannot be read (whose program is not known: it may be one of
+    // another product), as a record holding its name and readFailure, in the scheduler's
+    // order. False, with msg, only when the tasks cannot be listed at all.
     bool ListOwnTasks(const CString& application, std::vector<CTaskRecord>& out, CString& msg);
 
     // True on the NT family, where the account is written and read.

@@ -85,6 +85,10 @@ CString CTasksListCtrl::CellText(const CTaskRecord& rec, int column)
 {
     const TASK_TRIGGER& t = rec.trigger;
     CString text;
+    // Of a task that cannot be read only the name is known; the reason stands in its
+    // description.
+    if (!rec.readFailure.IsEmpty() && column != kName)
+        return column == kComment ? L"Cannot be read. " + rec.readFailure : text;
     switch (column)
     {
     case kName:
@@ -162,11 +166,13 @@ void CTasksListCtrl::Refresh(CTaskScheduler& scheduler)
     DeleteAllItems();
     std::vector<CTaskRecord> tasks;
     CString msg;
-    if (scheduler.ListOwnTasks(GetModuleDirectory() + L"\\VellRunJobs.exe", tasks, msg))
-        for (const CTaskRecord& rec : tasks)
-            AddRow(rec);
-    if (!msg.IsEmpty())
+    if (!scheduler.ListOwnTasks(GetModuleDirectory() + L"\\VellRunJobs.exe", tasks, msg))
+    {
         AppMessageBox(msg, MB_OK, GetParent(GetSafeHwnd()));
+        return;
+    }
+    for (const CTaskRecord& rec : tasks)
+        AddRow(rec);
 }
 
 int CTasksListCtrl::GetSelectedCount() const
@@ -176,7 +182,8 @@ int CTasksListCtrl::GetSelectedCount() const
 
 const CTaskRecord* CTasksListCtrl::GetSelectedTask() const
 {
-    return GetSelectedCount() == 1 ? RecordAt(GetNextItem(-1, LVNI_SELECTED)) : nullptr;
+    const CTaskRecord* rec = GetSelectedCount() == 1 ? RecordAt(GetNextItem(-1, LVNI_SELECTED)) : nullptr;
+    return rec && rec->readFailure.IsEmpty() ? rec : nullptr;
 }
 
 bool CTasksListCtrl::DeleteSelected(CTaskScheduler& scheduler, CString& failed)

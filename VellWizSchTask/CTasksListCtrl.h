@@ -31,8 +31,9 @@ public:
     bool Attach(UINT id, HWND dialog);
 
     // Rebuilds the rows from the scheduler's tasks of this system (the job runner in the
-    // program's folder). Tasks that cannot be read, or a listing that fails, are told in
-    // a message box; every readable task is listed.
+    // program's folder) and the tasks it cannot read, which are listed with the reason as
+    // their description, so that they can be deleted. A listing that fails is told in a
+    // message box and leaves the list empty.
     void Refresh(CTaskScheduler& scheduler);
     // Inserts a copy of rec at its sorted place: its row, or -1 when a row of that name
     // (without regard to case) exists or the insert fails.
@@ -42,7 +43,8 @@ public:
     // Deletes the selected rows' tasks, last to first; a row whose task is deleted goes.
     // failed: the names that could not be deleted, joined by ", ". True when none failed.
     bool DeleteSelected(CTaskScheduler& scheduler, CString& failed);
-    // The record of the only selected row; null unless exactly one row is selected.
+    // The record of the only selected row; null unless exactly one row is selected and
+    // its task could be read.
     const CTaskRecord* GetSelectedTask() const;
     int GetSelectedCount() const;
     // Row of that name (without regard to case), -1 when none.

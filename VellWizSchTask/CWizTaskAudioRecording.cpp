@@ -20,6 +20,7 @@ BOOL CWizTaskAudioRecording::OnInitDialog()
     FillAudioFileTypeCombo(GetDlgItem(IDC_AUDREC_TYPE), m_record.RecFType, false);
     SetDurationEditTexts(static_cast<int>(m_record.RecDuration), GetDlgItem(IDC_AUDREC_HOURS),
                          GetDlgItem(IDC_AUDREC_MINUTES), GetDlgItem(IDC_AUDREC_SECONDS));
+    BindDuration(IDC_AUDREC_HOURS, IDC_AUDREC_MINUTES, IDC_AUDREC_SECONDS);
     CheckItem(IDC_AUDREC_OVERWRITE, m_record.RecOverwrite);
     return TRUE;
 }

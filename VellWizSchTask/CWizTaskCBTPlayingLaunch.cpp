@@ -35,6 +35,9 @@ BOOL CWizTaskCBTPlayingLaunch::OnInitDialog()
     SetItemInt(IDC_CBTLAUNCH_WIDTH, m_record.PlayWndWidth);
     SetItemInt(IDC_CBTLAUNCH_HEIGHT, m_record.PlayWndHeight);
     SetItemInt(IDC_CBTLAUNCH_DELAY, m_record.PlayDelayTime);
+    for (UINT edit : kWindowEdits)
+        BindNumber(edit, 0, 9999);
+    BindNumber(IDC_CBTLAUNCH_DELAY, 0, 999);
     CheckItem(IDC_CBTLAUNCH_MAXIMIZE, maximized);
     UpdateEnabling();
     return TRUE;

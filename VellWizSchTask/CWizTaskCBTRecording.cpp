@@ -19,6 +19,7 @@ BOOL CWizTaskCBTRecording::OnInitDialog()
     ShowRecordingFile(IDC_CBTREC_NAME, m_record.RecFName, IDC_CBTREC_FOLDER, m_record.RecPath);
     SetDurationEditTexts(static_cast<int>(m_record.RecDuration), GetDlgItem(IDC_CBTREC_HOURS),
                          GetDlgItem(IDC_CBTREC_MINUTES), GetDlgItem(IDC_CBTREC_SECONDS));
+    BindDuration(IDC_CBTREC_HOURS, IDC_CBTREC_MINUTES, IDC_CBTREC_SECONDS);
     CheckItem(IDC_CBTREC_SKIP_MOUSE, m_record.RecSkipMouse);
     CheckItem(IDC_CBTREC_OVERWRITE, m_record.RecOverwrite);
     CheckItem(IDC_CBTREC_SKIP_KEYBOARD, m_record.RecSkipKeyboard);

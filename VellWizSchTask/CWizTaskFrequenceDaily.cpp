@@ -13,11 +13,10 @@ CWizTaskFrequenceDaily::CWizTaskFrequenceDaily(CWizTaskPropSheet& sheet)
 BOOL CWizTaskFrequenceDaily::OnInitDialog()
 {
     CWizTaskSchedulePage::OnInitDialog();
-    HWND spin = GetDlgItem(IDC_DAILY_SPIN);
-    SendMessageW(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetDlgItem(IDC_DAILY_INTERVAL)), 0);
-    SendMessageW(spin, UDM_SETRANGE32, 2, 365);
     const int interval = m_record.trigger.Type.Daily.DaysInterval;
-    SendMessageW(spin, UDM_SETPOS32, 0, interval >= 3 ? interval : 2);
+    SetUpSpin(IDC_DAILY_SPIN, IDC_DAILY_INTERVAL, 2, 365, interval >= 3 ? interval : 2);
+    // 0 and 1 typed choose the weekdays and every day schedules.
+    BindNumber(IDC_DAILY_INTERVAL, 0, 365);
     ShowMode();
     return TRUE;
 }

@@ -52,10 +52,8 @@ BOOL CWizTaskFrequenceMonthly::OnInitDialog()
     const bool byDate = t.TriggerType == TASK_TIME_TRIGGER_MONTHLYDATE;
     if (byDate)
         m_day = FirstDay(t.Type.MonthlyDate.rgfDays);
-    HWND spin = GetDlgItem(IDC_MONTHLY_DAY_SPIN);
-    SendMessageW(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetDlgItem(IDC_MONTHLY_DAY)), 0);
-    SendMessageW(spin, UDM_SETRANGE32, 1, 31);
-    SendMessageW(spin, UDM_SETPOS32, 0, byDate ? m_day : 1);
+    SetUpSpin(IDC_MONTHLY_DAY_SPIN, IDC_MONTHLY_DAY, 1, 31, byDate ? m_day : 1);
+    BindNumber(IDC_MONTHLY_DAY, 1, 31);
     HWND weeks = GetDlgItem(IDC_MONTHLY_WEEK);
     for (int i = 0; i < 5; ++i)
         SendMessageW(weeks, CB_SETITEMDATA, SendMessageW(weeks, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kWeeks[i])),

@@ -22,10 +22,8 @@ CWizTaskFrequenceWeekly::CWizTaskFrequenceWeekly(CWizTaskPropSheet& sheet)
 BOOL CWizTaskFrequenceWeekly::OnInitDialog()
 {
     CWizTaskSchedulePage::OnInitDialog();
-    HWND spin = GetDlgItem(IDC_WEEKLY_SPIN);
-    SendMessageW(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetDlgItem(IDC_WEEKLY_INTERVAL)), 0);
-    SendMessageW(spin, UDM_SETRANGE32, 1, 52);
-    SendMessageW(spin, UDM_SETPOS32, 0, m_record.trigger.Type.Weekly.WeeksInterval);
+    SetUpSpin(IDC_WEEKLY_SPIN, IDC_WEEKLY_INTERVAL, 1, 52, m_record.trigger.Type.Weekly.WeeksInterval);
+    BindNumber(IDC_WEEKLY_INTERVAL, 1, 52);
     for (UINT i = 0; i < 7; ++i)
         CheckItem(IDC_WEEKLY_MONDAY + i, (m_record.trigger.Type.Weekly.rgfDaysOfTheWeek & kDayBits[i]) != 0);
     return TRUE;

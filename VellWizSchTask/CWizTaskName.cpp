@@ -55,5 +55,5 @@ bool CWizTaskName::CheckNext()
     m_record.name = GetItemText(IDC_NAME_NAME);
     m_record.comment = GetItemText(IDC_NAME_COMMENT);
     CString message;
-    return ValidateFileName(m_record.name, message) || Refuse(message, IDC_NAME_NAME);
+    return ValidateTaskFileName(m_record.name, message) || Refuse(message, IDC_NAME_NAME);
 }

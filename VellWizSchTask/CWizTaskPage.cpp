@@ -32,7 +32,45 @@ LRESULT CWizTaskPage::OnWizardBack()
 
 LRESULT CWizTaskPage::OnWizardNext()
 {
-    return CheckNext() ? m_sheet.PageAround(GetTemplateId(), true) : -1;
+    return CheckNumberRanges() && CheckNext() ? m_sheet.PageAround(GetTemplateId(), true) : -1;
+}
+
+void CWizTaskPage::BindNumber(UINT id, int minimum, int maximum)
+{
+    auto edit = std::make_unique<CNumberEdit>();
+    edit->SetType(CNumberEdit::kUnsigned32);
+    edit->SetMin(minimum);
+    edit->SetMax(maximum);
+    if (edit->SubclassDlgItem(id, GetSafeHwnd()))
+        m_numbers.push_back(std::move(edit));
+}
+
+void CWizTaskPage::BindDuration(UINT hoursId, UINT minutesId, UINT secondsId)
+{
+    BindNumber(hoursId, 0, 999);
+    BindNumber(minutesId, 0, 59);
+    BindNumber(secondsId, 0, 59);
+}
+
+void CWizTaskPage::SetUpSpin(UINT spinId, UINT editId, int low, int high, int position) const
+{
+    HWND spin = GetDlgItem(spinId);
+    SendMessageW(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetDlgItem(editId)), 0);
+    SendMessageW(spin, UDM_SETRANGE32, static_cast<WPARAM>(low), high);
+    SendMessageW(spin, UDM_SETPOS32, 0, position);
+}
+
+// A value typed is checked only against the maximum while it is typed, and a field may
+// be left empty or below its minimum: the whole range is checked here.
+bool CWizTaskPage::CheckNumberRanges() const
+{
+    for (const auto& edit : m_numbers)
+    {
+        HWND control = edit->GetSafeHwnd();
+        if (IsWindowEnabled(control) && !edit->IsInRange(AppGetWindowText(control)))
+            return Refuse(edit->GetRangeMessage(), static_cast<UINT>(GetDlgCtrlID(control)), MB_ICONINFORMATION);
+    }
+    return true;
 }
 
 bool CWizTaskPage::CheckNext()
@@ -123,7 +161,7 @@ bool CWizTaskPage::TakeFileName(UINT nameId, CString& name) const
 {
     name = GetItemText(nameId);
     CString error;
-    return ValidateFileName(name, error) || Refuse(error, nameId);
+    return ValidateTaskFileName(name, error) || Refuse(error, nameId);
 }
 
 bool CWizTaskPage::MakeFolder(UINT folderId, const CString& folder) const

@@ -1,9 +1,14 @@
 #pragma once
 // CWizTaskPage: a page of the scheduled-task wizard. Its Wizard97 header comes from the
-// string table; Next runs the page's check and, when it passes, goes where the sheet's
-// way leads from this page; Back goes to the page before it on that way.
+// string table; Next checks the page's number fields, then runs the page's check and,
+// when both pass, goes where the sheet's way leads from this page; Back goes to the page
+// before it on that way.
+#include "framework/CNumberEdit.h"
 #include "framework/CPropertyPage.h"
 #include "framework/CString.h"
+
+#include <memory>
+#include <vector>
 
 class CWizTaskPropSheet;
 
@@ -32,6 +37,15 @@ protected:
     int GetItemInt(UINT id) const;
     // Shows value as decimal text.
     void SetItemInt(UINT id, int value) const;
+    // Makes the edit a number field of [minimum, maximum], once it shows its value: a
+    // number typed past the maximum is refused as it is typed, and Next refuses an
+    // enabled field whose number lies outside the range (an empty one counts as 0), with
+    // the range text and the focus on the field, before the page's own check.
+    void BindNumber(UINT id, int minimum, int maximum);
+    // The three duration edits as number fields: hours 0..999, minutes and seconds 0..59.
+    void BindDuration(UINT hoursId, UINT minutesId, UINT secondsId);
+    // Gives the spin button its buddy edit, its range and its position.
+    void SetUpSpin(UINT spinId, UINT editId, int low, int high, int position) const;
     // An open-file dialog on the filter ("Files (*.x)|*.x||") that puts the chosen file
     // into the edit id.
     void BrowseForFile(UINT id, const wchar_t* filter) const;
@@ -56,4 +70,11 @@ protected:
     bool TakeRequiredDuration(UINT hoursId, UINT minutesId, UINT secondsId, int& duration) const;
 
     CWizTaskPropSheet& m_sheet;
+
+private:
+    // True when every enabled number field holds a number of its range; else refuses the
+    // first one that does not.
+    bool CheckNumberRanges() const;
+
+    std::vector<std::unique_ptr<CNumberEdit>> m_numbers;
 };

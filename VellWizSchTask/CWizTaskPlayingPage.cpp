@@ -25,16 +25,17 @@ BOOL CWizTaskPlayingPage::OnInitDialog()
     SetItemText(m_items.file, m_fields.file);
     SetDurationEditTexts(static_cast<int>(m_fields.duration), GetDlgItem(m_items.hours), GetDlgItem(m_items.minutes),
                          GetDlgItem(m_items.seconds));
-    HWND spin = GetDlgItem(m_items.repeatSpin);
-    SendMessageW(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetDlgItem(m_items.repeat)), 0);
-    SendMessageW(spin, UDM_SETRANGE32, 0, 20);
-    SendMessageW(spin, UDM_SETPOS32, 0, m_fields.repeat);
+    BindDuration(m_items.hours, m_items.minutes, m_items.seconds);
+    SetUpSpin(m_items.repeatSpin, m_items.repeat, 0, 20, m_fields.repeat);
+    BindNumber(m_items.repeat, 0, 20);
     if (!HasWindow())
         return TRUE;
     SetItemInt(m_items.left, *m_fields.left);
     SetItemInt(m_items.top, *m_fields.top);
     SetItemInt(m_items.width, *m_fields.width);
     SetItemInt(m_items.height, *m_fields.height);
+    for (UINT id : {m_items.left, m_items.top, m_items.width, m_items.height})
+        BindNumber(id, 0, 9999);
     CheckItem(m_items.audio, *m_fields.audio);
     const bool normal = *m_fields.width == 0 && *m_fields.height == 0;
     CheckItem(m_items.normal, normal);
@@ -82,7 +83,7 @@ bool CWizTaskPlayingPage::CheckFile()
     m_fields.file = GetItemText(m_items.file);
     CString name, extension, folder, error;
     SplitPath(m_fields.file, name, extension, folder);
-    if (!ValidateFileName(name + extension, error))
+    if (!ValidateTaskFileName(name + extension, error))
         return Refuse(error, m_items.file);
     if (!m_media.takesExtension(m_fields.file))
         return Refuse(m_media.wrongExtension, m_items.file);

@@ -12,12 +12,11 @@ CWizTaskScCommonDuration::CWizTaskScCommonDuration(CWizTaskPropSheet& sheet)
 BOOL CWizTaskScCommonDuration::OnInitDialog()
 {
     CWizTaskPage::OnInitDialog();
-    HWND spin = GetDlgItem(IDC_DURATION_FREQ_SPIN);
-    SendMessageW(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetDlgItem(IDC_DURATION_FREQ)), 0);
-    SendMessageW(spin, UDM_SETRANGE32, 1, 999);
-    SendMessageW(spin, UDM_SETPOS32, 0, m_frequence);
+    SetUpSpin(IDC_DURATION_FREQ_SPIN, IDC_DURATION_FREQ, 1, 999, m_frequence);
+    BindNumber(IDC_DURATION_FREQ, 1, 999);
     SetDurationEditTexts(m_duration, GetDlgItem(IDC_WZ_DURATION_HOURS), GetDlgItem(IDC_WZ_DURATION_MINUTES),
                          GetDlgItem(IDC_WZ_DURATION_SECONDS));
+    BindDuration(IDC_WZ_DURATION_HOURS, IDC_WZ_DURATION_MINUTES, IDC_WZ_DURATION_SECONDS);
     EnableFrequence();
     return TRUE;
 }

@@ -32,5 +32,5 @@ bool CWizTaskScScreenSaver::CheckNext()
 {
     m_record.Name = GetItemText(IDC_WZ_SAVER_NAME);
     CString error;
-    return ValidateFileName(m_record.Name, error) || Refuse(error, IDC_WZ_SAVER_NAME);
+    return ValidateTaskFileName(m_record.Name, error) || Refuse(error, IDC_WZ_SAVER_NAME);
 }

@@ -42,5 +42,5 @@ bool CWizTaskScWallpaper::CheckNext()
 {
     m_record.Name = GetItemText(IDC_WZ_WALLPAPER_NAME);
     CString error;
-    return ValidateFileName(m_record.Name, error) || Refuse(error, IDC_WZ_WALLPAPER_NAME);
+    return ValidateTaskFileName(m_record.Name, error) || Refuse(error, IDC_WZ_WALLPAPER_NAME);
 }

@@ -24,6 +24,7 @@ BOOL CWizTaskScWebUpload::OnInitDialog()
     CString port;
     port.Format(L"%d", m_record.Port);
     SetItemText(IDC_WZ_WEB_PORT, port);
+    BindNumber(IDC_WZ_WEB_PORT, 0, 1000);
     return TRUE;
 }
 

@@ -44,18 +44,19 @@ BOOL CWizTaskVideoRecordingDevices::OnInitDialog()
 {
     CWizTaskRecordingPage::OnInitDialog();
     FillVideoDevices();
-    HWND spin = GetDlgItem(IDC_VIDDEV_FRAME_RATE_SPIN);
-    SendMessageW(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetDlgItem(IDC_VIDDEV_FRAME_RATE)), 0);
-    SendMessageW(spin, UDM_SETRANGE32, 1, 999);
-    SendMessageW(spin, UDM_SETPOS32, 0, m_record.RecFramesRate);
+    SetUpSpin(IDC_VIDDEV_FRAME_RATE_SPIN, IDC_VIDDEV_FRAME_RATE, 1, 999, m_record.RecFramesRate);
+    BindNumber(IDC_VIDDEV_FRAME_RATE, 1, 999);
     SetDurationEditTexts(static_cast<int>(m_record.RecDuration), GetDlgItem(IDC_VIDDEV_HOURS),
                          GetDlgItem(IDC_VIDDEV_MINUTES), GetDlgItem(IDC_VIDDEV_SECONDS));
+    BindDuration(IDC_VIDDEV_HOURS, IDC_VIDDEV_MINUTES, IDC_VIDDEV_SECONDS);
     for (UINT id : {IDC_VIDDEV_LEFT, IDC_VIDDEV_TOP, IDC_VIDDEV_WIDTH, IDC_VIDDEV_HEIGHT})
         SendMessageW(GetDlgItem(id), EM_LIMITTEXT, 4, 0);
     SetItemText(IDC_VIDDEV_LEFT, Decimal(m_record.RecWndLeft));
     SetItemText(IDC_VIDDEV_TOP, Decimal(m_record.RecWndTop));
     SetItemText(IDC_VIDDEV_WIDTH, Decimal(m_record.RecWndWidth));
     SetItemText(IDC_VIDDEV_HEIGHT, Decimal(m_record.RecWndHeight));
+    for (UINT id : {IDC_VIDDEV_LEFT, IDC_VIDDEV_TOP, IDC_VIDDEV_WIDTH, IDC_VIDDEV_HEIGHT})
+        BindNumber(id, 0, 9999);
     CheckItem(IDC_VIDDEV_PREVIEW, m_record.RecPreview);
     EnablePreviewWindow(m_record.RecPreview);
     CheckItem(IDC_VIDDEV_AUDIO, m_record.RecAudio);

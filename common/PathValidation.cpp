@@ -28,7 +28,16 @@ enum class NameKind
     Any,
 };
 
-bool ValidateName(const CString& name, NameKind kind, CString& error);
+// How the device-name rule reads a name: trimmed at both ends, or as typed but for the
+// trailing blanks that the system drops from a file name (" aux" is a file of its own,
+// "aux " is the device).
+enum class DeviceNameRead
+{
+    Trimmed,
+    AsTyped,
+};
+
+bool ValidateName(const CString& name, NameKind kind, CString& error, DeviceNameRead read = DeviceNameRead::Trimmed);
 
 // Checks every folder name of a relative folder path, whose names end at one of the
 // separators; a missing final separator is supplied.
@@ -64,17 +73,19 @@ bool LacksName(const CString& trimmed, NameKind kind)
     }
 }
 
-bool ValidateName(const CString& name, NameKind kind, CString& error)
+bool ValidateName(const CString& name, NameKind kind, CString& error, DeviceNameRead read)
 {
     error.Empty();
     CString trimmed = name;
     trimmed.Trim(L" ");
 
     // The system ignores trailing blanks, so "con " is the device as well.
+    CString device = read == DeviceNameRead::Trimmed ? trimmed : name;
+    device.TrimRight(L" ");
     static const wchar_t* const kDevices[] = {L"aux", L"con", L"lpt1", L"prn"};
-    for (const wchar_t* device : kDevices)
+    for (const wchar_t* reserved : kDevices)
     {
-        if (trimmed.CompareNoCase(device) == 0)
+        if (device.CompareNoCase(reserved) == 0)
         {
             error = L"File/directory name is a reserved device name (aux, con, lpt1, prn).";
             return false;
@@ -110,6 +121,11 @@ bool ValidateName(const CString& name, NameKind kind, CString& error)
 bool ValidateFileName(const CString& name, CString& error)
 {
     return ValidateName(name, NameKind::File, error);
+}
+
+bool ValidateTaskFileName(const CString& name, CString& error)
+{
+    return ValidateName(name, NameKind::File, error, DeviceNameRead::AsTyped);
 }
 
 bool ValidateNameAndShow(const CString& name, bool show)

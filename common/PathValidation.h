@@ -12,6 +12,11 @@ const int kMaxPathLength = MAX_PATH;
 // most 256 characters, not empty or beginning with ".", no reserved or control
 // characters.
 bool ValidateFileName(const CString& name, CString& error);
+// The same check as the tasks manager makes it: the device-name rule reads the name as
+// typed, so a leading blank (" aux") or an extension ("aux.txt") passes it; only the
+// trailing blanks that the system drops from a file name are left out ("aux " is the
+// device).
+bool ValidateTaskFileName(const CString& name, CString& error);
 
 // The name checks of unattended tools, which take any name the system takes: no device
 // name, at most 256 characters, no reserved or control characters. With show, the

@@ -9,6 +9,45 @@ namespace
 {
 const wchar_t* const kRoot = L"configuration";
 
+// A configuration is a few tens of kilobytes; a file past this is refused unread.
+const int kMaximumMegabytes = 16;
+
+// The first character of the text that XML 1.0 cannot carry (a control character other
+// than tab, line feed and carriage return, a surrogate without its pair, U+FFFE or
+// U+FFFF), or 0 when every character can be carried. Such a character would be written,
+// and the parser would then refuse the whole file.
+unsigned FirstUncarriedCharacter(const CString& text)
+{
+    const int length = text.GetLength();
+    for (int i = 0; i < length; ++i)
+    {
+        const wchar_t ch = text[i];
+        const bool pairedHigh = ch >= 0xD800 && ch <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 &&
+                                text[i + 1] <= 0xDFFF;
+        if (pairedHigh)
+            ++i;
+        else if ((ch < 0x20 && ch != L'\t' && ch != L'\n' && ch != L'\r') || (ch >= 0xD800 && ch <= 0xDFFF) ||
+                 ch == 0xFFFE || ch == 0xFFFF)
+            return ch;
+    }
+    return 0;
+}
+
+// Throws the size text when the file is larger than a configuration can be; a file
+// that cannot be looked at is left to the parser, which reports it.
+void RefuseOversizeFile(const CString& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (!GetFileAttributesExW(path, GetFileExInfoStandard, &data))
+        return;
+    const ULONGLONG size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    if (size <= static_cast<ULONGLONG>(kMaximumMegabytes) << 20)
+        return;
+    CString text;
+    text.Format(CXmlInfoConfiguration::LoadText(IDS_CONFIG_SIZE_ERROR), kMaximumMegabytes);
+    throw text;
+}
+
 // The file's integer form: leading white space skipped, an optional sign, then digits up
 // to the first other character; a text that does not begin with digits is 0. False when
 // the number does not fit in 32 bits.
@@ -70,6 +109,8 @@ template <class M> SendParam* LiveRecordOf(M* manager, bool recorder)
 // Writes or reads the value elements of one section (ConfigurationFields.h). Reading
 // stores a value only when its element is a child of the record element being read,
 // and remembers a value out of its range or beyond 32 bits as the section's failure.
+// Writing leaves out a text with a character the file cannot carry and remembers the
+// first such text's refusal.
 class CXmlInfoConfiguration::Walker
 {
 public:
@@ -88,6 +129,9 @@ public:
     }
     // Whether every value read so far was within its range.
     bool IsValid() const { return m_valid; }
+    // The text that refuses the save, naming the first value the file cannot carry;
+    // empty while every text written could be carried.
+    const CString& GetRefusal() const { return m_refusal; }
 
     template <class R> void Record(const wchar_t* name, R& record)
     {
@@ -104,7 +148,9 @@ public:
     {
         if (m_writing)
         {
-            if (m_document.AddElement(name))
+            if (const unsigned ch = FirstUncarriedCharacter(field))
+                Refuse(name, ch);
+            else if (m_document.AddElement(name))
             {
                 m_document.SetTextValue(field);
                 m_document.CloseElement(m_record);
@@ -132,6 +178,12 @@ public:
     }
 
 private:
+    void Refuse(const wchar_t* name, unsigned ch)
+    {
+        if (m_refusal.IsEmpty())
+            m_refusal.Format(LoadText(IDS_CONFIG_CHARACTER_ERROR), name, m_record, ch);
+    }
+
     bool EnterRecord(const wchar_t* name)
     {
         if (m_writing)
@@ -167,6 +219,7 @@ private:
     const wchar_t* m_section = nullptr;
     const wchar_t* m_record = nullptr;
     bool m_valid = true;
+    CString m_refusal;
 };
 
 const CXmlInfoConfiguration::Section CXmlInfoConfiguration::kSections[kSectionCount] = {
@@ -213,6 +266,7 @@ void CXmlInfoConfiguration::WriteIntElement(const CString& name, int value, cons
 bool CXmlInfoConfiguration::Load(const CString& path)
 {
     m_isConfiguration = false;
+    RefuseOversizeFile(path);
     return CXmlParser::Load(path) && m_isConfiguration;
 }
 
@@ -228,6 +282,9 @@ bool CXmlInfoConfiguration::Save(const CString& path)
         WalkSection(writer, section);
         CloseElement(kRoot);
     }
+    // Nothing is written when a value would make the file one that cannot be opened.
+    if (!writer.GetRefusal().IsEmpty())
+        throw writer.GetRefusal();
     if (!CXmlParser::Save(path))
         throw LoadText(IDS_CONFIG_FILE_ERROR);
     return true;

@@ -12,9 +12,12 @@
 //
 // Failures: Save and Load throw the text of the failing section (CString, from the
 // string table), and the file's text (string 129) when the program has no controller;
-// Save throws the file's text when the file cannot be written (the old file then
-// stays). Load returns false for a file that does not load, holds a document type
-// declaration or whose root is not "configuration". DOM failures pass as _com_error.
+// Save throws the file's text when the file cannot be written, and a text naming the
+// value when a text holds a character that XML cannot carry (nothing is written then:
+// the file would not open again); the old file stays. Load throws the size text for a
+// file over 16 MB before reading it, and returns false for a file that does not load,
+// holds a document type declaration or whose root is not "configuration". DOM failures
+// pass as _com_error.
 //
 // One object per command, on the user-interface thread, with COM initialised.
 #include "Info/InfoAudioPlaying.h"
@@ -50,9 +53,10 @@ public:
 
     // Loads the file, reads it and applies it. False, with nothing changed, when the file
     // does not load or is not a configuration; throws the text of a section that is
-    // missing or holds a value out of its range.
+    // missing or holds a value out of its range, or the size text for a file too large.
     bool Load(const CString& path) override;
-    // Gathers the live settings and writes them to the path; true, or throws.
+    // Gathers the live settings and writes them to the path; true, or throws (a text
+    // value the file cannot carry writes nothing).
     bool Save(const CString& path) override;
 
     // The text of a string-table id (the id in words when the table lacks it).

@@ -62,7 +62,7 @@ protected:
 };
 } // namespace
 
-TEST_F(DlgTasksTest, ListsEveryReadableOwnTaskAndNamesTheUnreadableOnesInOneBox)
+TEST_F(DlgTasksTest, ListsEveryReadableOwnTaskAndTheUnreadableOnesWithoutABox)
 {
     const CString first = m_cleanup.Add(UniqueTaskName(L"B listed"));
     const CString second = m_cleanup.Add(UniqueTaskName(L"A listed"));
@@ -75,15 +75,29 @@ TEST_F(DlgTasksTest, ListsEveryReadableOwnTaskAndNamesTheUnreadableOnesInOneBox)
     BoxAnswers boxes;
     auto dialog = Open();
     CTasksListCtrl& list = dialog->GetList();
-    ASSERT_EQ(2, list.GetItemCount());
-    EXPECT_EQ(second + L";" + first + L";", Names(list)) << "rows go in name order";
+    ASSERT_EQ(3, list.GetItemCount());
+    EXPECT_EQ(second + L";" + first + L";" + corrupt + L";", Names(list)) << "rows go in name order";
     EXPECT_EQ(CString(L"Comment of ") + second, list.GetItemText(0, CTasksListCtrl::kComment));
     EXPECT_EQ(CString(L"Weekly"), list.GetItemText(0, CTasksListCtrl::kFrequence));
     EXPECT_EQ(CString(L"10/01/2030  7:05"), list.GetItemText(0, CTasksListCtrl::kStartTime));
-    ASSERT_EQ(1u, boxes.texts.size());
-    EXPECT_GE(boxes.texts[0].Find(corrupt), 0);
+    EXPECT_TRUE(boxes.texts.empty()) << "an unreadable task is listed, not told at every start";
     EXPECT_FALSE(Enabled(*dialog, IDC_TASKS_MODIFY));
     EXPECT_FALSE(Enabled(*dialog, IDC_TASKS_DELETE));
+
+    // The unreadable task shows why in its description and can be deleted, not changed.
+    EXPECT_EQ(0, list.GetItemText(2, CTasksListCtrl::kComment).Find(L"Cannot be read. Failure activating the Windows task '" + corrupt + L"'."))
+        << list.GetItemText(2, CTasksListCtrl::kComment).ToAnsi(CP_UTF8);
+    EXPECT_TRUE(list.GetItemText(2, CTasksListCtrl::kFrequence).IsEmpty());
+    EXPECT_TRUE(list.GetItemText(2, CTasksListCtrl::kStartTime).IsEmpty());
+    Select(list, {2});
+    EXPECT_FALSE(Enabled(*dialog, IDC_TASKS_MODIFY));
+    EXPECT_TRUE(Enabled(*dialog, IDC_TASKS_DELETE));
+    EXPECT_EQ(nullptr, list.GetSelectedTask());
+    SendMessageW(dialog->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDC_TASKS_DELETE, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(dialog->GetDlgItem(IDC_TASKS_DELETE)));
+    EXPECT_EQ(second + L";" + first + L";", Names(list));
+    EXPECT_FALSE(m_scheduler.Exists(corrupt, msg));
+    EXPECT_TRUE(boxes.texts.empty());
 }
 
 TEST_F(DlgTasksTest, RowsGoToTheirSortedPlaceAndStartTimeSortsAsText)

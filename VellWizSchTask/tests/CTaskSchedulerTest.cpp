@@ -141,7 +141,7 @@ TEST(TaskSchedulerTest, CreateNeverOverwritesAndDeleteOfAMissingTaskFails)
     EXPECT_TRUE(StartsWith(msg, L"Failure activating the Windows task '" + name + L"'. Error: '"));
 }
 
-TEST(TaskSchedulerTest, ListingKeepsEveryReadableOwnTaskAndNamesTheUnreadableOnes)
+TEST(TaskSchedulerTest, ListingKeepsEveryReadableOwnTaskAndEveryUnreadableOne)
 {
     TaskCleanup cleanup;
     const CString first = cleanup.Add(UniqueTaskName(L"Own A"));
@@ -163,10 +163,16 @@ TEST(TaskSchedulerTest, ListingKeepsEveryReadableOwnTaskAndNamesTheUnreadableOne
     ASSERT_NE(nullptr, Find(tasks, first));
     ASSERT_NE(nullptr, Find(tasks, second));
     EXPECT_EQ(CString(L"-type two"), Find(tasks, second)->parameters);
+    EXPECT_TRUE(Find(tasks, first)->readFailure.IsEmpty());
     EXPECT_EQ(nullptr, Find(tasks, foreign));
-    EXPECT_EQ(nullptr, Find(tasks, corrupt));
-    EXPECT_GE(msg.Find(L"could not be read"), 0) << msg.ToAnsi(CP_UTF8);
-    EXPECT_GE(msg.Find(corrupt), 0) << msg.ToAnsi(CP_UTF8);
+    // The unreadable work item (whose program is not known) comes with its reason: the
+    // store lists it and fails to open it (SCHED_E_INVALID_TASK).
+    const CTaskRecord* unreadable = Find(tasks, corrupt);
+    ASSERT_NE(nullptr, unreadable);
+    EXPECT_TRUE(StartsWith(unreadable->readFailure, L"Failure activating the Windows task '" + corrupt + L"'. Error: '"))
+        << unreadable->readFailure.ToAnsi(CP_UTF8);
+    EXPECT_TRUE(unreadable->application.IsEmpty());
+    EXPECT_TRUE(msg.IsEmpty()) << msg.ToAnsi(CP_UTF8);
 }
 
 TEST(TaskSchedulerTest, ReplaceUpdatesInPlaceAndAFailedReplaceKeepsTheOldTask)

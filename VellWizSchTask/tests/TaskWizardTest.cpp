@@ -1037,6 +1037,60 @@ TEST_F(TaskWizardTest, AMonthlyDayMustExistInTheMonthsAndADayOfTheWeekIsStoredAs
     EXPECT_EQ(TASK_SUNDAY, task.trigger.Type.MonthlyDOW.rgfDaysOfTheWeek);
 }
 
+// A number field keeps its range: a number past its maximum is refused as it is typed
+// (the field takes back its number), one below its minimum or an empty field when Next
+// is pressed (the page stays); each time with the range text and the focus on the field.
+struct RangeCase
+{
+    UINT page;
+    UINT field;
+    const wchar_t* text;
+    int minimum;
+    int maximum;
+};
+
+TEST_F(TaskWizardTest, NumberFieldsRefuseNumbersOutOfTheirRanges)
+{
+    const RangeCase kCases[] = {
+        {IDD_WIZ_WEEKLY, IDC_WEEKLY_INTERVAL, L"0", 1, 52},
+        {IDD_WIZ_WEEKLY, IDC_WEEKLY_INTERVAL, L"", 1, 52},
+        {IDD_WIZ_WEEKLY, IDC_WEEKLY_INTERVAL, L"53", 1, 52},
+        {IDD_WIZ_MONTHLY, IDC_MONTHLY_DAY, L"0", 1, 31},
+        {IDD_WIZ_MONTHLY, IDC_MONTHLY_DAY, L"32", 1, 31},
+        {IDD_WIZ_SC_DURATION, IDC_WZ_DURATION_MINUTES, L"60", 0, 59},
+        {IDD_WIZ_MOVIE_DURATION, IDC_WZ_MOVIE_FRAME_RATE, L"0", 1, 999},
+        {IDD_WIZ_MOVIE_DURATION, IDC_WZ_MOVIE_FREQ, L"1000", 1, 999},
+        {IDD_WIZ_AUDIO_PLAYING, IDC_WZ_AUDIO_PLAY_REPEAT, L"21", 0, 20},
+        {IDD_WIZ_MOVIE_PLAYING, IDC_WZ_MOVIE_PLAY_LEFT, L"10000", 0, 9999},
+        {IDD_WIZ_SC_WEB_UPLOAD, IDC_WZ_WEB_PORT, L"1001", 0, 1000},
+    };
+    for (const RangeCase& c : kCases)
+    {
+        SCOPED_TRACE(testing::Message() << c.page << " " << c.field << " \"" << CString(c.text).ToAnsi(CP_UTF8) << "\"");
+        auto sheet = Open();
+        WizardDriver wizard(sheet->GetSafeHwnd());
+        ASSERT_TRUE(PropSheet_SetCurSelByID(wizard.Sheet(), c.page));
+        ASSERT_EQ(c.page, wizard.PageId());
+        const CString before = wizard.Text(c.field);
+        CString range;
+        range.Format(L"The value for this field should be between %d and %d. Please correct.", c.minimum, c.maximum);
+        BoxAnswers boxes;
+        SetWindowTextW(wizard.Item(c.field), c.text);
+        const bool typedPastMaximum = _wtoi(c.text) > c.maximum;
+        if (typedPastMaximum)
+            EXPECT_EQ(before, wizard.Text(c.field));
+        else
+        {
+            EXPECT_TRUE(boxes.texts.empty());
+            wizard.PressNext();
+            EXPECT_EQ(c.page, wizard.PageId());
+        }
+        ASSERT_EQ(1u, boxes.texts.size());
+        EXPECT_EQ(range, boxes.texts[0]);
+        EXPECT_EQ(wizard.Item(c.field), GetFocus());
+    }
+}
+
 TEST_F(TaskWizardTest, WeekdaysAreStoredAsAWeeklyTaskOnMondayToFriday)
 {
     TestFolder folder;

@@ -1,7 +1,10 @@
-// The wizard's way and checks as plain functions: Next and Back on every path, and each
-// page check's cases with its exact text.
+// The wizard's way and checks as plain functions: Next and Back on every path, each
+// page check's cases with its exact text, and the names of tasks.
+#include "VellWizSchTask/CTaskScheduler.h"
 #include "VellWizSchTask/WizardChecks.h"
 #include "VellWizSchTask/WizardPath.h"
+#include "common/PathValidation.h"
+#include "testing/CStringPrinter.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 
@@ -325,4 +328,38 @@ TEST(WizardChecksTest, SummarySentences)
     trigger.wBeginDay = 1;
     trigger.wBeginYear = 2030;
     EXPECT_EQ(CString(L"At 7:05 on 10/01/2030"), ScheduleSentence(trigger));
+}
+
+// The device-name rule reads a name as typed (the system drops only its trailing
+// blanks), and a work item's ".job" is taken off only when the name ends in it.
+TEST(TaskNamesTest, DeviceNamesAreReadAsTypedAndOnlyAJobExtensionIsTakenOff)
+{
+    const wchar_t kDevice[] = L"File/directory name is a reserved device name (aux, con, lpt1, prn).";
+    const struct
+    {
+        const wchar_t* name;
+        const wchar_t* error;
+    } kNames[] = {
+        {L"AUX", kDevice},     {L"con", kDevice},    {L"Lpt1", kDevice},     {L"prn", kDevice},
+        {L"aux  ", kDevice},   {L" aux", L""},       {L"aux.txt", L""},      {L"auxiliary", L""},
+        {L"lpt2", L""},        {L" ", L"Please provide a file name."},
+    };
+    for (const auto& c : kNames)
+    {
+        SCOPED_TRACE(CString(c.name).ToAnsi(CP_UTF8));
+        CString error;
+        EXPECT_EQ(*c.error == L'\0', ValidateTaskFileName(c.name, error));
+        EXPECT_EQ(CString(c.error), error);
+    }
+    // The main program's check still reads the trimmed name.
+    CString error;
+    EXPECT_FALSE(ValidateFileName(L" aux", error));
+    EXPECT_EQ(CString(kDevice), error);
+
+    const wchar_t* const kWorkItems[][2] = {
+        {L"Shot.job", L"Shot"},       {L"Shot.JOB", L"Shot"}, {L"a.b.job", L"a.b"}, {L"Shot", L"Shot"},
+        {L"Shot.jobs", L"Shot.jobs"}, {L"job", L"job"},       {L"abc", L"abc"},     {L".job", L""},
+    };
+    for (const auto& item : kWorkItems)
+        EXPECT_EQ(CString(item[1]), CTaskScheduler::TaskNameOf(item[0])) << CString(item[0]).ToAnsi(CP_UTF8);
 }

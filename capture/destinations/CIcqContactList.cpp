@@ -1,20 +1,44 @@
 #include "capture/destinations/CIcqContactList.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
-HWND g_notifyWindow = nullptr;
+std::vector<HWND>& NotifyWindows()
+{
+    static std::vector<HWND> windows;
+    return windows;
+}
 
-// Called by the ICQ API, from the message loop of the thread that registered.
+bool IsNotifyWindow(HWND window)
+{
+    const std::vector<HWND>& windows = NotifyWindows();
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+// Called by the ICQ API, from the message loop of the thread that registered. A window
+// told may remove itself or another while it handles the message: a copy is walked, and
+// a window removed meanwhile is not told.
 void WINAPI OnUserListChanged(int)
 {
-    if (g_notifyWindow)
-        SendMessageW(g_notifyWindow, WM_ICQ_USERLIST_CHANGED, 0, 0);
+    const std::vector<HWND> windows = NotifyWindows();
+    for (HWND window : windows)
+        if (IsNotifyWindow(window))
+            SendMessageW(window, WM_ICQ_USERLIST_CHANGED, 0, 0);
 }
 } // namespace
 
-void SetIcqNotifyWindow(HWND window)
+void AddIcqNotifyWindow(HWND window)
 {
-    g_notifyWindow = window;
+    if (window && !IsNotifyWindow(window))
+        NotifyWindows().push_back(window);
+}
+
+void RemoveIcqNotifyWindow(HWND window)
+{
+    std::vector<HWND>& windows = NotifyWindows();
+    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
 }
 
 CIcqContactList::~CIcqContactList()

@@ -2,18 +2,22 @@
 // CIcqContactList: the ICQ users that the ICQ client lists, shown in a combo box
 // of the ICQ user page. Each item's text is the user's number and its data the
 // user's record (an ICQAPI_User*), which the list keeps until it is filled again
-// or freed. Changes of the client's user lists are told to the notify window as
+// or freed. Changes of the client's user lists are told to the notify windows as
 // WM_ICQ_USERLIST_CHANGED, which arrives from the message loop of the thread that
 // called Init.
 #include "Info/InfoScIcq.h"
 #include "capture/destinations/IcqApiAccess.h"
 
-// Sent, with no parameters, to the notify window when a user list of the ICQ
+// Sent, with no parameters, to each notify window when a user list of the ICQ
 // client changed.
 const UINT WM_ICQ_USERLIST_CHANGED = WM_USER + 107;
 
-// The window that receives WM_ICQ_USERLIST_CHANGED; null for none.
-void SetIcqNotifyWindow(HWND window);
+// The windows that receive WM_ICQ_USERLIST_CHANGED. Every ICQ user page adds its own
+// window and removes only that one, so a second page (the properties dialog's) that
+// closes leaves the first one (the properties view's) told. Adding a window twice keeps
+// it once; removing one that was not added does nothing. User-interface thread only.
+void AddIcqNotifyWindow(HWND window);
+void RemoveIcqNotifyWindow(HWND window);
 
 class CIcqContactList
 {

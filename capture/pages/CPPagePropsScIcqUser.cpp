@@ -9,12 +9,19 @@ CPPagePropsScIcqUser::CPPagePropsScIcqUser() : CPPagePropsScBase(IDD_PROPS_SC_IC
 
 CPPagePropsScIcqUser::~CPPagePropsScIcqUser()
 {
-    SetIcqNotifyWindow(nullptr);
+    StopNotifications();
+}
+
+void CPPagePropsScIcqUser::StopNotifications()
+{
+    RemoveIcqNotifyWindow(m_notifyWindow);
+    m_notifyWindow = nullptr;
 }
 
 void CPPagePropsScIcqUser::InitControls()
 {
-    SetIcqNotifyWindow(GetSafeHwnd());
+    m_notifyWindow = GetSafeHwnd();
+    AddIcqNotifyWindow(m_notifyWindow);
     FillImageTypeCombo(GetDlgItem(IDC_ICQ_FILE_TYPE), CopyAs<InfoScIcq>().FType, false, false);
 }
 
@@ -85,5 +92,7 @@ LRESULT CPPagePropsScIcqUser::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         m_contacts.FillCombo(GetDlgItem(IDC_ICQ_USER));
         return 0;
     }
+    if (message == WM_DESTROY)
+        StopNotifications();
     return CPPagePropsScBase::WindowProc(message, wParam, lParam);
 }

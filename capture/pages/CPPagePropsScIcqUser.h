@@ -1,6 +1,7 @@
 #pragma once
 // CPPagePropsScIcqUser: the ICQ destination's page: the contact the picture goes to, from
-// the ICQ client's lists (refilled when the client says they changed), and the image type.
+// the ICQ client's lists (refilled when the client says they changed, for as long as the
+// page's window lives), and the image type.
 // Its handlers write the copy at once; nothing is read from the controls later.
 #include "capture/destinations/CIcqContactList.h"
 #include "capture/pages/CPPagePropsScBase.h"
@@ -27,6 +28,10 @@ protected:
 
 private:
     void TakeSelectedUser();
+    // Removes the page's window from the ICQ notify windows, when it added it.
+    void StopNotifications();
 
     CIcqContactList m_contacts;
+    // The window the page added to the ICQ notify windows; null when none.
+    HWND m_notifyWindow = nullptr;
 };

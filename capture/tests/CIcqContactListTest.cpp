@@ -48,7 +48,7 @@ protected:
     {
         // No notification outlives the test.
         GetIcqApiLibrary().ICQAPICall_RegisterNotify(1, 0, nullptr);
-        SetIcqNotifyWindow(nullptr);
+        RemoveIcqNotifyWindow(m_page);
         DestroyWindow(m_page);
         UnregisterClassW(L"VellIcqPageTestWindow", GetModuleHandleW(nullptr));
         IcqClientTest::TearDown();
@@ -124,7 +124,7 @@ TEST_F(CIcqContactListTest, WithoutTheIcqApiNothingIsListed)
 
 TEST_F(CIcqContactListTest, EditsOfTheContactListAreSentToTheNotifyWindowOnly)
 {
-    SetIcqNotifyWindow(m_page);
+    AddIcqNotifyWindow(m_page);
     CIcqContactList list;
     ASSERT_TRUE(list.Init(m_combo, Record(1001)));
 
@@ -136,7 +136,7 @@ TEST_F(CIcqContactListTest, EditsOfTheContactListAreSentToTheNotifyWindowOnly)
     EXPECT_EQ((std::vector<CString>{L"1001", L"1002", L"1003", L"1004", L"1001", L"1002", L"1003"}), Items());
 
     // Once the page has gone, changes reach no window.
-    SetIcqNotifyWindow(nullptr);
+    RemoveIcqNotifyWindow(m_page);
     int heard = g_listChanges;
     AddUser(1005, L"Eve", nullptr);
     PumpUntil([&] { return g_listChanges >= heard + 1; }, 2000);

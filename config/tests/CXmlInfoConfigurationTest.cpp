@@ -115,3 +115,50 @@ TEST_F(ConfigurationTest, ASaveThatCannotWriteSaysSoAndKeepsTheOldFile)
     EXPECT_EQ(1, CountFiles(Folder() + L"\\*.xml"));
     SetFileAttributesW(readOnly, FILE_ATTRIBUTE_NORMAL);
 }
+
+TEST_F(ConfigurationTest, ATextXmlCannotCarryIsRefusedBySaveWhichWritesNothing)
+{
+    const struct
+    {
+        const wchar_t* body;
+        unsigned character;
+    } kRefused[] = {{L"a\x0001"
+                     L"b",
+                     0x1},
+                    {L"form\x000C"
+                     L"feed",
+                     0xC},
+                    {L"\x001F", 0x1F},
+                    {L"high\xD800", 0xD800},
+                    {L"\xDC00"
+                     L"low",
+                     0xDC00},
+                    {L"\xFFFE", 0xFFFE}};
+    const CString kept = WriteFixture(L"kept.xml", "<configuration>old</configuration>");
+    InfoScEmail email = LiveRecord<InfoScEmail>(SP_SC_EMAIL);
+    for (const auto& refused : kRefused)
+    {
+        SCOPED_TRACE(refused.character);
+        email.Body = refused.body;
+        Screen().SetRecord(&email, SP_SC_EMAIL, 0);
+        CString expected, error;
+        expected.Format(L"The configuration was not saved: the value \"body\" of \"email\" holds the character U+%04X, "
+                        L"which a configuration file cannot carry. Remove it and save again.",
+                        refused.character);
+        EXPECT_FALSE(SaveConfigurationFile(kept, error));
+        EXPECT_EQ(expected, error);
+        EXPECT_EQ("<configuration>old</configuration>", ReadBytes(kept));
+        EXPECT_EQ(0, CountFiles(Folder() + L"\\*.tmp"));
+    }
+
+    // A tab, line ends and a character beyond the basic plane (a surrogate pair) are
+    // carried: the saved file opens again with them.
+    email.Body = L"a\tb\r\nc\U0001F600";
+    Screen().SetRecord(&email, SP_SC_EMAIL, 0);
+    CString error;
+    ASSERT_TRUE(SaveConfigurationFile(Path(L"carried.xml"), error)) << error.ToAnsi(CP_UTF8);
+    ClearRegistry();
+    StartProgram();
+    ASSERT_TRUE(OpenConfigurationFile(Path(L"carried.xml"), error)) << error.ToAnsi(CP_UTF8);
+    EXPECT_EQ(CString(L"a\tb\r\nc\U0001F600"), LiveRecord<InfoScEmail>(SP_SC_EMAIL).Body);
+}

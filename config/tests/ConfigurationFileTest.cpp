@@ -280,3 +280,18 @@ TEST_F(ConfigurationTest, AFlagOfTwoIsWrittenBackAsOne)
     ASSERT_NE(std::string::npos, email);
     EXPECT_EQ(saved.find("<attached>", email), saved.find("<attached>1</attached>", email));
 }
+
+// A file is refused by its size before it is read: one byte past 16 MB refuses a file
+// that would open at 16 MB exactly.
+TEST_F(ConfigurationTest, AFileOverSixteenMegabytesIsRefusedUnread)
+{
+    std::string text = GoldenText();
+    text.append((16u << 20) - text.size(), ' ');
+    CString error;
+    ASSERT_TRUE(OpenConfigurationFile(WriteFixture(L"limit.xml", text), error)) << error.ToAnsi(CP_UTF8);
+
+    const RegistrySnapshot before = TakeRegistrySnapshot();
+    EXPECT_FALSE(OpenConfigurationFile(WriteFixture(L"over.xml", text + " "), error));
+    EXPECT_EQ(CString(L"The file is larger than 16 MB, which no configuration is. It was not opened."), error);
+    EXPECT_TRUE(before == TakeRegistrySnapshot());
+}

@@ -509,6 +509,26 @@ TEST_F(IcqPageTest, AContactListEditReachesTheShownPage)
     EXPECT_EQ(CString(L"Bob"), edited->FirstName);
 }
 
+// The properties dialog shows its own ICQ page beside the view's: while both are open
+// both hear of a change, and the dialog's closing leaves the view's page told.
+TEST_F(IcqPageTest, TheViewsPageStillHearsOfChangesAfterASecondPageCloses)
+{
+    Show(SP_SC_ICQ);
+    HWND users = Item(0, IDC_ICQ_USER);
+    ASSERT_EQ(1, ComboBox_GetCount(users));
+    {
+        CPSheetCaptureProperties dialogSheet;
+        ASSERT_TRUE(dialogSheet.Create(m_host));
+        dialogSheet.ShowPages(SP_SC_ICQ, 0, true);
+        HWND dialogUsers = dialogSheet.GetRecordPage(0)->GetDlgItem(IDC_ICQ_USER);
+        ASSERT_EQ(1, ComboBox_GetCount(dialogUsers));
+        AddUser(1002, L"Bob");
+        EXPECT_TRUE(PumpUntil([&] { return ComboBox_GetCount(users) == 2 && ComboBox_GetCount(dialogUsers) == 2; }));
+    }
+    AddUser(1003, L"Cem");
+    EXPECT_TRUE(PumpUntil([&] { return ComboBox_GetCount(users) == 3; }));
+}
+
 TEST_F(IcqPageTest, TheUserInfoPageShowsTheChosenContactsDetails)
 {
     const wchar_t* const kDetails[][2] = {{L"City", L"Z\u00fcrich"},
