@@ -21,7 +21,7 @@ const ULONG kProxyAddresses = 0x800F101F;
 const ULONG kLogonFlags = MAPI_UNICODE | MAPI_NO_MAIL | MAPI_USE_DEFAULT | MAPI_EXTENDED | MAPI_ALLOW_OTHERS;
 
 // MAPI32.DLL's entries, loaded for one use; MAPI runs from a successful start to the end
-// of the object.
+// of the object. A library without the entries of Extended MAPI counts as none.
 class CMapiLibrary
 {
 public:
@@ -33,11 +33,13 @@ public:
         m_uninitialize = GetProcAddressAs<LPMAPIUNINITIALIZE>(m_module, "MAPIUninitialize");
         logonEx = GetProcAddressAs<LPMAPILOGONEX>(m_module, "MAPILogonEx");
         freeBuffer = GetProcAddressAs<LPMAPIFREEBUFFER>(m_module, "MAPIFreeBuffer");
-        m_started = m_initialize && m_uninitialize && logonEx && freeBuffer && SUCCEEDED(m_initialize(nullptr));
+        m_loaded = m_initialize && m_uninitialize && logonEx && freeBuffer;
+        if (m_loaded)
+            m_startResult = m_initialize(nullptr);
     }
     ~CMapiLibrary()
     {
-        if (m_started)
+        if (IsStarted())
             m_uninitialize();
         if (m_module)
             FreeLibrary(m_module);
@@ -45,7 +47,10 @@ public:
     CMapiLibrary(const CMapiLibrary&) = delete;
     CMapiLibrary& operator=(const CMapiLibrary&) = delete;
 
-    bool IsStarted() const { return m_started; }
+    bool IsLoaded() const { return m_loaded; }
+    bool IsStarted() const { return m_loaded && SUCCEEDED(m_startResult); }
+    // What MAPIInitialize returned.
+    HRESULT GetStartResult() const { return m_startResult; }
 
     LPMAPILOGONEX logonEx = nullptr;
     LPMAPIFREEBUFFER freeBuffer = nullptr;
@@ -54,7 +59,8 @@ private:
     HMODULE m_module;
     LPMAPIINITIALIZE m_initialize = nullptr;
     LPMAPIUNINITIALIZE m_uninitialize = nullptr;
-    bool m_started = false;
+    bool m_loaded = false;
+    HRESULT m_startResult = E_FAIL;
 };
 
 // The recipients the address book's dialog returns, freed with MAPI's allocator.
@@ -283,10 +289,17 @@ CString PickAddressesFromAddressBook(HWND window, int count)
     if (!IsMapiPresent())
         return CString();
     CMapiLibrary mapi;
-    if (!mapi.IsStarted())
+    if (!mapi.IsLoaded())
         return CString();
     try
     {
+        // MAPI that the system names but that does not start is a failure the user hears of,
+        // or the button would do nothing at all.
+        if (!mapi.IsStarted())
+        {
+            ShowAddressBookError(window, mapi.GetStartResult(), CString());
+            return CString();
+        }
         return PickWithMapi(mapi, window, count);
     }
     catch (...)

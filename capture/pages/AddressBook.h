@@ -9,8 +9,8 @@
 struct _SPropValue;
 
 // The addresses chosen in the address book's dialog for the recipient class count (1 To,
-// 2 CC), joined by ","; empty when MAPI is absent or does not start, and when the user
-// cancels. A failure of the address book is shown to the user.
+// 2 CC), joined by ","; empty when MAPI is absent, and when the user cancels. A failure of
+// MAPI (its start included) or of the address book is shown to the user.
 CString PickAddressesFromAddressBook(HWND window, int count);
 // The SMTP address among a recipient's addresses: the only one, or the one the user picks
 // in "Pick Email Address"; empty when there is none or the user cancels.

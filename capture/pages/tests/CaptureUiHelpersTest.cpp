@@ -219,7 +219,8 @@ TEST(AddressBookTest, AFailureIsToldInWordsNotAsANumber)
     EXPECT_EQ(prefix + systemText, GetAddressBookErrorText(E_ACCESSDENIED, L""));
 }
 
-// The profile's MAPI switch, put back when the test ends.
+// The profile's MAPI switch, put back when the test ends. MAPI once found present stays
+// so for the process, so the test without MAPI comes first.
 class MapiProfileTest : public testing::Test
 {
 protected:
@@ -244,8 +245,8 @@ TEST_F(MapiProfileTest, WithoutMapiNothingIsPickedAndNothingIsSaid)
 
 TEST_F(MapiProfileTest, AnAddressBookThatCannotOpenSaysWhy)
 {
-    // This system's MAPI32.DLL starts but has no messaging profile to log on with: the
-    // user is told, in words, and nothing is picked.
+    // This system's MAPI32.DLL does not start (or, where it starts, has no profile to log
+    // on with): the user is told, in words, and nothing is picked.
     WriteProfileStringW(L"MAIL", L"MAPI", L"1");
     if (!IsMapiPresent())
         GTEST_SKIP() << "MAPI32.DLL is not on the search path";
