@@ -1,16 +1,18 @@
 #pragma once
-// CWaitCursor: shows the wait cursor while the object lives and puts the
-// previous cursor back when it goes.
+// The application's wait cursor: shown from the first AppBeginWaitCursor on a thread until
+// as many AppEndWaitCursor calls have ended it, then the cursor of before comes back.
+// CWaitCursor shows it while the object lives.
 #include <windows.h>
+
+void AppBeginWaitCursor();
+// Ends one begin; an end without a begin changes nothing.
+void AppEndWaitCursor();
 
 class CWaitCursor
 {
 public:
-    CWaitCursor();
+    CWaitCursor() { AppBeginWaitCursor(); }
     CWaitCursor(const CWaitCursor&) = delete;
     CWaitCursor& operator=(const CWaitCursor&) = delete;
-    ~CWaitCursor();
-
-private:
-    HCURSOR m_previous;
+    ~CWaitCursor() { AppEndWaitCursor(); }
 };

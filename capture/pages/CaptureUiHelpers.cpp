@@ -258,11 +258,20 @@ void AppendPickedAddress(HWND window, HWND edit, int count)
     CString picked = AddressSourceSlot()(window, count);
     if (picked.IsEmpty())
         return;
-    CString text = AppGetWindowText(edit);
+    SetWindowTextW(edit, AppendAddressToList(AppGetWindowText(edit), picked));
+}
+
+CString AppendAddressToList(const CString& list, const CString& address)
+{
+    CString text = list;
     if (!text.IsEmpty() && text.Right(1) != L",")
         text += L",";
-    text += picked;
-    SetWindowTextW(edit, text);
+    return text + address;
+}
+
+void EndWaitCursor()
+{
+    AppEndWaitCursor();
 }
 
 namespace

@@ -51,9 +51,13 @@ void ExtractSmtpAddresses(const std::vector<CString>& in, std::vector<CString>& 
 // 2 CC); an empty text when nothing was picked. Tests put a scripted source in place.
 using AddressSource = std::function<CString(HWND window, int count)>;
 AddressSource SetAddressSource(AddressSource source);
-// Picks an address from the source and appends it to the edit's text, after a "," when
-// the text is not empty and does not end with one.
+// Picks an address from the source and appends it to the edit's text (AppendAddressToList).
 void AppendPickedAddress(HWND window, HWND edit, int count);
+// list with address appended, after a "," when list is not empty and does not end with one.
+CString AppendAddressToList(const CString& list, const CString& address);
+
+// Ends the application's wait cursor (one begin of it), before the user is asked something.
+void EndWaitCursor();
 
 // Fills a report list with the items of a capture kind (1 screen: its eleven destinations;
 // 2..5: recording and playing): name, one-line description, the item's icon index and its

@@ -1,9 +1,11 @@
 // The helpers the pages share: captions, combo fillers, durations, and addresses picked
 // into the e-mail page.
+#include "capture/destinations/CaptureTables.h"
 #include "capture/pages/AddressBook.h"
 #include "capture/pages/CaptureUiHelpers.h"
 #include "capture/pages/PagesIds.h"
 #include "capture/pages/tests/PageHostFixture.h"
+#include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
 #include "framework/AppWindowText.h"
 #include "framework/CDialog.h"
@@ -11,6 +13,10 @@
 #include "testing/TestPump.h"
 
 #include <atomic>
+
+#include <mapix.h>
+#include <mapicode.h>
+#include <mapitags.h>
 
 namespace
 {
@@ -197,9 +203,131 @@ TEST(AddressBookTest, OnlySmtpAddressesArePicked)
     EXPECT_EQ(CString(L"b@example.com"),
               PickSmtpAddress(nullptr, {L"SMTP:c@example.com", L"SMTP:a@example.com", L"SMTP:b@example.com"}));
     CDialog::SetModalHook(previous);
+}
 
-    // Without MAPI (as here) the address book gives nothing and says nothing.
+// A recipient's properties as the address book returns them.
+struct RecipientProperties
+{
+    std::vector<SPropValue> values;
+    std::vector<LPWSTR> proxies;
+
+    void Add(ULONG tag, const wchar_t* text)
+    {
+        SPropValue value = {};
+        value.ulPropTag = tag;
+        value.Value.lpszW = const_cast<wchar_t*>(text);
+        values.push_back(value);
+    }
+    void AddProxies(std::initializer_list<const wchar_t*> texts)
+    {
+        for (const wchar_t* text : texts)
+            proxies.push_back(const_cast<wchar_t*>(text));
+        SPropValue value = {};
+        value.ulPropTag = 0x800F101F;
+        value.Value.MVszW.cValues = static_cast<ULONG>(proxies.size());
+        value.Value.MVszW.lppszW = proxies.data();
+        values.push_back(value);
+    }
+    std::vector<CString> Addresses() const
+    {
+        return GetRecipientAddresses(values.data(), static_cast<ULONG>(values.size()));
+    }
+};
+
+TEST(AddressBookTest, ARecipientsAddressesComeFromItsProxiesAndItsOwnAddress)
+{
+    // An Exchange user: its proxies, then its own address of another type.
+    RecipientProperties exchange;
+    exchange.Add(PR_DISPLAY_NAME_W, L"Ann");
+    exchange.AddProxies({L"SMTP:ann@example.com", L"X400:c=US;", L"smtp:a.b@example.com"});
+    exchange.Add(PR_ADDRTYPE_W, L"EX");
+    exchange.Add(PR_EMAIL_ADDRESS_W, L"/o=Example/cn=ann");
+    EXPECT_EQ((std::vector<CString>{L"SMTP:ann@example.com", L"X400:c=US;", L"smtp:a.b@example.com",
+                                    L"EX:/o=Example/cn=ann"}),
+              exchange.Addresses());
+
+    // A personal contact has no proxies: its own SMTP address is picked without a choice.
+    RecipientProperties contact;
+    contact.Add(PR_EMAIL_ADDRESS_W, L"bob@example.com");
+    contact.Add(PR_ADDRTYPE_W, L"SMTP");
+    EXPECT_EQ((std::vector<CString>{L"SMTP:bob@example.com"}), contact.Addresses());
+    EXPECT_EQ(CString(L"bob@example.com"), PickSmtpAddress(nullptr, contact.Addresses()));
+
+    // Its own address already among the proxies is not offered twice, so no choice is asked.
+    RecipientProperties both;
+    both.AddProxies({L"SMTP:Carl@example.com"});
+    both.Add(PR_ADDRTYPE_W, L"SMTP");
+    both.Add(PR_EMAIL_ADDRESS_W, L"carl@example.com");
+    EXPECT_EQ((std::vector<CString>{L"SMTP:Carl@example.com"}), both.Addresses());
+
+    // A type without an address (or none at all) adds nothing.
+    RecipientProperties typeOnly;
+    typeOnly.Add(PR_ADDRTYPE_W, L"SMTP");
+    EXPECT_TRUE(typeOnly.Addresses().empty());
+}
+
+TEST(AddressBookTest, AFailureIsToldInWordsNotAsANumber)
+{
+    const CString prefix = L"An error occurred displaying the common address book.  You will have to type in the "
+                           L"address manually. Error: ";
+    // The component's own text comes first.
+    EXPECT_EQ(prefix + L"The profile is damaged.", GetAddressBookErrorText(MAPI_E_LOGON_FAILED, L"The profile is damaged."));
+    // MAPI's codes have texts of their own; the system's codes the system's text.
+    EXPECT_EQ(prefix + L"The logon to the messaging system failed.", GetAddressBookErrorText(MAPI_E_LOGON_FAILED, L""));
+    wchar_t system[512] = {};
+    ASSERT_NE(0u, FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                 ERROR_ACCESS_DENIED, 0, system, 512, nullptr));
+    CString systemText = system;
+    systemText.TrimRight(L"\r\n");
+    EXPECT_EQ(prefix + systemText, GetAddressBookErrorText(E_ACCESSDENIED, L""));
+}
+
+// The profile's MAPI switch, put back when the test ends. MAPI once found present stays
+// so for the process, so the test without MAPI comes first.
+class MapiProfileTest : public testing::Test
+{
+protected:
+    void SetUp() override { GetProfileStringW(L"MAIL", L"MAPI", L"", m_saved, 16); }
+    void TearDown() override { WriteProfileStringW(L"MAIL", L"MAPI", m_saved[0] ? m_saved : nullptr); }
+
+    wchar_t m_saved[16] = {};
+};
+
+TEST_F(MapiProfileTest, WithoutMapiNothingIsPickedAndNothingIsSaid)
+{
+    WriteProfileStringW(L"MAIL", L"MAPI", L"0");
+    int boxes = 0;
+    MessageBoxHandler previous = AppSetMessageBoxHandler([&](const CString&, const CString&, UINT) {
+        ++boxes;
+        return IDOK;
+    });
     EXPECT_EQ(CString(), PickAddressesFromAddressBook(nullptr, 1));
+    EXPECT_EQ(0, boxes);
+    AppSetMessageBoxHandler(previous);
+}
+
+TEST_F(MapiProfileTest, AnAddressBookThatCannotOpenSaysWhy)
+{
+    // This system's MAPI32.DLL does not start (or, where it starts, has no profile to log
+    // on with): the user is told, in words, and nothing is picked.
+    WriteProfileStringW(L"MAIL", L"MAPI", L"1");
+    if (!IsMapiPresent())
+        GTEST_SKIP() << "MAPI32.DLL is not on the search path";
+    std::vector<std::pair<CString, UINT>> boxes;
+    MessageBoxHandler previous = AppSetMessageBoxHandler([&](const CString& text, const CString&, UINT type) {
+        boxes.emplace_back(text, type);
+        return IDOK;
+    });
+    EXPECT_EQ(CString(), PickAddressesFromAddressBook(nullptr, 1));
+    AppSetMessageBoxHandler(previous);
+    ASSERT_EQ(1u, boxes.size());
+    const CString prefix = L"An error occurred displaying the common address book.  You will have to type in the "
+                           L"address manually. Error: ";
+    EXPECT_EQ(prefix, boxes[0].first.Left(prefix.GetLength()));
+    const CString reason = boxes[0].first.Mid(prefix.GetLength());
+    EXPECT_FALSE(reason.IsEmpty());
+    EXPECT_EQ(-1, reason.Find(L"0x")) << reason.GetString();
+    EXPECT_EQ(static_cast<UINT>(MB_OK | MB_ICONINFORMATION), boxes[0].second);
 }
 
 class EmailPickTest : public PageHostTest
