@@ -41,7 +41,6 @@ protected:
 
 private:
     void PrepareRecentList();
-    void WriteScreenSaverFolder();
     void CheckComponents(bool socketsStarted);
     void CreateController();
 
