@@ -1,7 +1,12 @@
 #include "Info/InfoGlobalFunctions.h"
 
+#include "common/PathHelpers.h"
+
 #include <shlobj.h>
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
 
 namespace
 {
@@ -14,11 +19,51 @@ CString ProgramFolder()
     return slash < 0 ? CString() : folder.Left(slash);
 }
 
+// The answers of the writability check, by capture folder name, for this process.
+struct WritableFolders
+{
+    std::mutex lock;
+    InfoGlobalFunctions::FolderWritableCheck check = IsFolderWritable;
+    std::map<std::wstring, bool> answers;
+};
+
+WritableFolders& Writable()
+{
+    static WritableFolders folders;
+    return folders;
+}
+
+bool CanWrite(const CString& folder, const CString& parent, const wchar_t* name)
+{
+    WritableFolders& writable = Writable();
+    std::lock_guard<std::mutex> held(writable.lock);
+    auto known = writable.answers.find(name);
+    if (known != writable.answers.end())
+        return known->second;
+    const bool exists = GetFileAttributesW(folder) != INVALID_FILE_ATTRIBUTES;
+    const bool answer = writable.check(exists ? folder : parent);
+    writable.answers[name] = answer;
+    return answer;
+}
+
 CString CaptureFolder(const wchar_t* name)
 {
-    return ProgramFolder() + L"\\" + name;
+    const CString program = ProgramFolder();
+    const CString folder = program + L"\\" + name;
+    if (CanWrite(folder, program, name))
+        return folder;
+    const CString user = GetUserDataFolder();
+    return user.IsEmpty() ? folder : user + L"\\" + name;
 }
 } // namespace
+
+void InfoGlobalFunctions::SetFolderWritableCheck(FolderWritableCheck check)
+{
+    WritableFolders& writable = Writable();
+    std::lock_guard<std::mutex> held(writable.lock);
+    writable.check = check ? check : IsFolderWritable;
+    writable.answers.clear();
+}
 
 CString InfoGlobalFunctions::GetFileExtension(EnumFileType type)
 {

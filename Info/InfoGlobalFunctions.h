@@ -1,6 +1,7 @@
 #pragma once
-// File extensions of the capture file types and the capture folders beside the
-// running program.
+// File extensions of the capture file types and the capture folders: beside the running
+// program where the program's folder can be written, in the user's own data folder
+// otherwise (a standard user with the program under the system's program folder).
 #include "Info/InfoApi.h"
 #include "Info/InfoEnums.h"
 #include "framework/CString.h"
@@ -12,12 +13,19 @@ INFO_API CString GetAudioFileExtension(EnumAudioFileType type);
 INFO_API CString GetVideoFileExtension(EnumVideoFileType type);
 INFO_API CString GetPresentationFileExtension(EnumPresentationFileType type);
 
+// Each capture folder is the program's folder + "\" + its name when that folder, or the
+// program's folder where it does not exist yet, can be written; otherwise the user's data
+// folder (GetUserDataFolder) + "\" + its name. Nothing is created.
 INFO_API CString GetScImageDirectory();
 INFO_API CString GetCBTDirectory();
 INFO_API CString GetAudioDirectory();
 INFO_API CString GetVideoDirectory();
 INFO_API CString GetRegistryDirectory();
 INFO_API CString GetPresentationDirectory();
+// Whether a folder can be written; the capture folders ask it once per folder and process.
+using FolderWritableCheck = bool (*)(const CString& folder);
+// Replaces the check (null: the real one, IsFolderWritable) and forgets the answers given.
+INFO_API void SetFolderWritableCheck(FolderWritableCheck check);
 
 // The system folder's paint program; empty when the system folder cannot be had.
 INFO_API CString GetMsPaintFullPath();

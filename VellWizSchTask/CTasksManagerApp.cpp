@@ -2,25 +2,22 @@
 
 #include "VellWizSchTask/CDlgTasks.h"
 #include "VellWizSchTask/CTaskScheduler.h"
-#include "common/CRegistry.h"
+#include "common/CPerUserSetting.h"
 
 const wchar_t kWizSaKey[] = L"Software\\Talvono Software\\Talvono Vellumor\\WizSa";
 const wchar_t kWizSaValue[] = L"VellWizSa";
 
 bool CTasksManagerApp::InitInstance()
 {
-    CRegistry key;
-    CString error;
+    const CPerUserSetting standAlone(kWizSaKey, kWizSaValue);
     DWORD flag = 0;
-    m_standAlone = key.Open(HKEY_LOCAL_MACHINE, kWizSaKey, true, error) && key.GetDWORD(kWizSaValue, &flag, error) &&
-                   flag != 0;
-    key.Close();
+    m_standAlone = standAlone.GetDWORD(flag) && flag != 0;
 
     CTaskScheduler scheduler;
     CDlgTasks dialog(scheduler, m_standAlone);
     dialog.DoModal();
 
-    if (key.Open(HKEY_LOCAL_MACHINE, kWizSaKey, true, error))
-        key.SetDWORD(kWizSaValue, 1, error);
+    CString ignored;
+    standAlone.SetDWORD(1, ignored);
     return false;
 }

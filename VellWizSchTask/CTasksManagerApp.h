@@ -14,6 +14,7 @@ public:
     bool m_standAlone = false;
 };
 
-// The key and value of the stand-alone flag under HKEY_LOCAL_MACHINE.
+// The key and value of the stand-alone flag: the user's own, with the machine's as the
+// fallback for reading (CPerUserSetting).
 extern const wchar_t kWizSaKey[];
 extern const wchar_t kWizSaValue[];

@@ -8,7 +8,7 @@
 #include "capture/controller/CMenuActions.h"
 #include "capture/movie/CPresentationManager.h"
 #include "common/AppHelp.h"
-#include "common/CRegistry.h"
+#include "common/CPerUserSetting.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"
 #include "config/ConfigStrings.h"
@@ -365,9 +365,7 @@ void CMainFrame::OnErrorsLog()
 void CMainFrame::OnTasksManager()
 {
     CString error;
-    CRegistry wizard;
-    if (wizard.Open(HKEY_LOCAL_MACHINE, kWizardKey, true, error))
-        wizard.SetDWORD(L"VellWizSa", 0, error);
+    CPerUserSetting(kWizardKey, L"VellWizSa").SetDWORD(0, error);
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     const CString commandLine = L"\"" + GetModuleDirectory() + L"\\" + kTasksManager + L"\"";

@@ -5,7 +5,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CMediaManagerAdapter.h"
-#include "Info/InfoGlobalFunctions.h"
+#include "app/ScreenSaverFolder.h"
 #include "capture/audio/AudioDeviceLists.h"
 #include "capture/audio/AudioErrorText.h"
 #include "capture/audio/WavDestClass.h"
@@ -16,7 +16,6 @@
 #include "capture/video/CWndVideoRecorder.h"
 #include "common/CInstanceCop.h"
 #include "common/CMruFileManager.h"
-#include "common/CRegistry.h"
 #include "common/DirectXVersion.h"
 #include "common/PathHelpers.h"
 #include "framework/AppMessageBox.h"
@@ -31,8 +30,6 @@
 namespace
 {
 const wchar_t kRegistryMaker[] = L"Talvono Software";
-const wchar_t kProductKey[] = L"Software\\Talvono Software\\Talvono Vellumor";
-const wchar_t kScreenSaverKey[] = L"Software\\Talvono Software\\Talvono Vellumor\\ScreenSaver";
 const int kRecentEntries = 8;
 const DWORD kLeastDirectXMajor = 9;
 const DWORD kLeastDirectXMinor = 0;
@@ -108,18 +105,6 @@ void CVellumorApp::PrepareRecentList()
     const CString defaultPath = GetModuleDirectory() + L"\\" + kDefaultConfigName;
     if (!m_recentFiles->HasRecentFile(defaultPath))
         AddToRecentFileList(defaultPath);
-}
-
-// The screen saver shows the pictures of this folder. A failure leaves the value as it was.
-void CVellumorApp::WriteScreenSaverFolder()
-{
-    CString error;
-    CRegistry product;
-    if (!product.Open(HKEY_LOCAL_MACHINE, kProductKey, true, error))
-        return;
-    CRegistry screenSaver;
-    if (screenSaver.Open(HKEY_LOCAL_MACHINE, kScreenSaverKey, true, error))
-        screenSaver.SetString(L"ImgPath", InfoGlobalFunctions::GetScImageDirectory() + L"\\Screen Saver", error, false);
 }
 
 // What the capture kinds need of the system; each failure is told and the start goes on.

@@ -43,7 +43,6 @@ protected:
 
 private:
     void PrepareRecentList();
-    void WriteScreenSaverFolder();
     void CheckComponents(bool socketsStarted);
     void RegisterWavWriter();
     void CreateController();

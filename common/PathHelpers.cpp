@@ -4,6 +4,8 @@
 #include "framework/AppFileDialog.h"
 #include "framework/AppMessageBox.h"
 
+#include <shlobj.h>
+
 namespace
 {
 const wchar_t kSeparators[] = L"\\/";
@@ -71,6 +73,29 @@ CString GetModuleDirectory()
     CString path = GetModulePath();
     int last = path.ReverseFind(L'\\');
     return last < 0 ? CString() : path.Left(last);
+}
+
+CString GetUserDataFolder()
+{
+    wchar_t folder[MAX_PATH] = {};
+    // The application data folder itself is made when missing, as on a fresh profile.
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, folder)))
+        return CString();
+    return CString(folder) + L"\\Talvono Software\\Talvono Vellumor";
+}
+
+bool IsFolderWritable(const CString& folder)
+{
+    // A name of this process's own, so that two programs probing at once never meet.
+    static LONG s_probes = 0;
+    CString name;
+    name.Format(L"\\~vell%lu-%ld.tmp", GetCurrentProcessId(), InterlockedIncrement(&s_probes));
+    HANDLE file = CreateFileW(folder + name, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    return true;
 }
 
 bool EnsurePathExists(const CString& folder, bool ask)

@@ -20,6 +20,12 @@ void RemoveTrailingSlash(CString& path);
 CString GetModulePath();
 // The program's folder, without a trailing "\"; empty when the path cannot be read.
 CString GetModuleDirectory();
+// The current user's folder of the product's own files: the user's local application
+// data folder + "\Talvono Software\Talvono Vellumor" (named, not created); empty when the
+// system cannot tell the application data folder.
+CString GetUserDataFolder();
+// True when a file can be made in the folder: one is made and removed at once.
+bool IsFolderWritable(const CString& folder);
 
 // True when the folder exists. Otherwise, with ask set and a non-empty folder, asks
 // whether to create it; on Yes creates it (a failure is shown and gives false).

@@ -1,6 +1,8 @@
 #include "screensaver/ScreenSaverSettings.h"
 
+#include "common/CPerUserSetting.h"
 #include "common/CRegistry.h"
+#include "common/PathHelpers.h"
 
 const wchar_t* const kScreenSaverLogoName = L"<Vellumor Logo>";
 const wchar_t* const kScreenSaverKey = L"Software\\Talvono Software\\Talvono Vellumor\\ScreenSaver";
@@ -74,12 +76,16 @@ bool ScreenSaverSettings::Write() const
 
 CString ReadScreenSaverFolder()
 {
-    CRegistry key;
-    CString folder, ignored;
-    if (key.OpenReadOnly(HKEY_LOCAL_MACHINE, kScreenSaverKey, ignored))
-        key.GetString(L"ImgPath", folder, ignored);
+    CString folder;
+    CPerUserSetting(kScreenSaverKey, L"ImgPath").GetString(folder);
     folder.TrimRight(L"\\/");
-    return folder;
+    return folder.IsEmpty() ? DefaultScreenSaverFolder() : folder;
+}
+
+CString DefaultScreenSaverFolder()
+{
+    const CString user = GetUserDataFolder();
+    return user.IsEmpty() ? CString() : user + L"\\Screen Captures\\Screen Saver";
 }
 
 CString ImagePoolFilePath(const CString& folder)

@@ -1,6 +1,6 @@
 #pragma once
-// The screen saver's settings as the registry holds them (HKEY_CURRENT_USER, and the
-// picture folder under HKEY_LOCAL_MACHINE), read with the range checks the saver and its
+// The screen saver's settings as the registry holds them (HKEY_CURRENT_USER; the picture
+// folder the user's, else the machine's), read with the range checks the saver and its
 // settings dialog share.
 #include "framework/CString.h"
 
@@ -57,9 +57,13 @@ struct ScreenSaverSettings
     int MosaicSize() const { return 5 + 5 * matrix; }
 };
 
-// The picture folder ("ImgPath" under HKEY_LOCAL_MACHINE) without trailing "\" or "/";
-// empty when it is not set.
+// The picture folder without trailing "\" or "/": "ImgPath" of the user, else of the
+// machine; the default folder when neither names one (the main program has not run yet).
 CString ReadScreenSaverFolder();
+// The folder the main program names for a user whose program folder it cannot write:
+// the user's data folder + "\Screen Captures\Screen Saver"; empty when the system cannot
+// tell the user's data folder.
+CString DefaultScreenSaverFolder();
 // The pool list file's path in the folder; empty for an empty folder.
 CString ImagePoolFilePath(const CString& folder);
 // The effects whose pictures are animated on the window's thread (fire, plasma, water).

@@ -1,5 +1,8 @@
 #include "Info/InfoGlobalFunctions.h"
+#include "common/PathHelpers.h"
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace InfoGlobalFunctions;
 
@@ -44,6 +47,74 @@ TEST(InfoGlobalFunctions, CaptureFoldersLieBesideTheRunningProgram)
         // Folders are only named, never created.
         EXPECT_EQ(existed, GetFileAttributesW(expected) != INVALID_FILE_ATTRIBUTES) << expected.ToAnsi();
     }
+}
+
+namespace
+{
+std::vector<CString> s_asked;
+
+// Only a folder named "Registry Captures" can be written, as where an administrator made
+// that one folder writable for the users of a program under the system's program folder.
+bool OnlyRegistryCapturesWritable(const CString& folder)
+{
+    s_asked.push_back(folder);
+    return folder.Right(18) == L"\\Registry Captures";
+}
+
+class CaptureFolderFallback : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_made = CreateDirectoryW(m_registry, nullptr) != FALSE;
+        s_asked.clear();
+        InfoGlobalFunctions::SetFolderWritableCheck(OnlyRegistryCapturesWritable);
+    }
+    void TearDown() override
+    {
+        InfoGlobalFunctions::SetFolderWritableCheck(nullptr);
+        if (m_made)
+            RemoveDirectoryW(m_registry);
+    }
+
+    const CString m_registry = ProgramFolder() + L"\\Registry Captures";
+    bool m_made = false;
+};
+} // namespace
+
+// A standard user cannot write a program's folder below the system's program folder: the
+// capture folders are then the user's own, except one that exists and can be written.
+TEST_F(CaptureFolderFallback, CaptureFoldersAreTheUsersWhereTheProgramsFolderCannotBeWritten)
+{
+    const CString user = GetUserDataFolder();
+    ASSERT_FALSE(user.IsEmpty());
+    struct
+    {
+        CString (*get)();
+        const wchar_t* name;
+    } moved[] = {{GetScImageDirectory, L"Screen Captures"},
+                 {GetCBTDirectory, L"Training Captures"},
+                 {GetAudioDirectory, L"Audio Captures"},
+                 {GetVideoDirectory, L"Video Captures"},
+                 {GetPresentationDirectory, L"Movie Captures"}};
+    for (auto& c : moved)
+    {
+        const CString beside = ProgramFolder() + L"\\" + c.name;
+        // A folder that exists is asked about itself; one that does not, about the program's folder.
+        const CString asked = GetFileAttributesW(beside) != INVALID_FILE_ATTRIBUTES ? beside : ProgramFolder();
+        const bool existed = GetFileAttributesW(user + L"\\" + c.name) != INVALID_FILE_ATTRIBUTES;
+        s_asked.clear();
+        EXPECT_EQ(user + L"\\" + c.name, c.get());
+        EXPECT_EQ(user + L"\\" + c.name, c.get());
+        EXPECT_EQ(std::vector<CString>{asked}, s_asked) << "asked once: " << c.name;
+        EXPECT_EQ(existed, GetFileAttributesW(user + L"\\" + c.name) != INVALID_FILE_ATTRIBUTES)
+            << "named, not created";
+    }
+    EXPECT_EQ(m_registry, GetRegistryDirectory());
+
+    // A new check is asked again.
+    InfoGlobalFunctions::SetFolderWritableCheck(nullptr);
+    EXPECT_EQ(ProgramFolder() + L"\\Screen Captures", GetScImageDirectory()) << "this program's folder can be written";
 }
 
 TEST(InfoGlobalFunctions, PaintProgramIsInTheSystemFolder)

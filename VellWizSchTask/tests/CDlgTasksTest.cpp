@@ -9,6 +9,7 @@
 #include "common/AppHelp.h"
 #include "common/CRegistry.h"
 #include "framework/ListColumnWidths.h"
+#include "testing/MachineKey.h"
 #include "testing/ScratchProfileTest.h"
 #include "testing/TestInput.h"
 #include "testing/TestProcess.h"
@@ -308,11 +309,12 @@ DWORD ExitCodeAfterEnd(const PROCESS_INFORMATION& process)
     return code;
 }
 
+// The user's stand-alone flag.
 bool SetWizSa(DWORD value)
 {
     CRegistry key;
     CString error;
-    return key.Open(HKEY_LOCAL_MACHINE, kWizSaKey, true, error) && key.SetDWORD(kWizSaValue, value, error);
+    return key.Open(HKEY_CURRENT_USER, kWizSaKey, true, error) && key.SetDWORD(kWizSaValue, value, error);
 }
 
 DWORD WizSa()
@@ -320,10 +322,55 @@ DWORD WizSa()
     CRegistry key;
     CString error;
     DWORD value = 99;
-    key.Open(HKEY_LOCAL_MACHINE, kWizSaKey, false, error) && key.GetDWORD(kWizSaValue, &value, error);
+    key.Open(HKEY_CURRENT_USER, kWizSaKey, false, error) && key.GetDWORD(kWizSaValue, &value, error);
     return value;
 }
+
+// Starts the manager, waits for its shown dialog, tells whether it shows itself as
+// started on its own (the icon), and closes it; the exit code goes to exitCode.
+bool StartedStandAlone(DWORD& exitCode)
+{
+    PROCESS_INFORMATION process = {};
+    if (!StartManager(process))
+        return false;
+    HWND window = nullptr;
+    PumpUntil([&] { return (window = FindWindowW(nullptr, kCaption)) != nullptr && IsWindowVisible(window); }, 20000);
+    const bool standAlone = window && SendMessageW(window, WM_GETICON, ICON_BIG, 0) != 0;
+    if (window)
+        PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    exitCode = ExitCodeAfterEnd(process);
+    return standAlone;
+}
 } // namespace
+
+// A standard user may only read the machine's flag: it counts where the user has none of
+// his own, and only the user's is written.
+TEST(TasksManagerProgramTest, TheMachinesFlagCountsWhereTheUserHasNoneAndOnlyTheUsersIsWritten)
+{
+    MachineKey machine(kWizSaKey);
+    machine.SetDWORD(kWizSaValue, 1);
+    ASSERT_TRUE(machine.MakeReadOnly()) << "the machine's key must refuse writing for this test to mean anything";
+    const struct
+    {
+        bool userHasFlag;
+        DWORD user;
+        bool standAlone;
+    } cases[] = {{false, 0, true}, {true, 0, false}, {true, 1, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "user flag " << (c.userHasFlag ? static_cast<int>(c.user) : -1));
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, kWizSaKey, kWizSaValue);
+        if (c.userHasFlag)
+        {
+            ASSERT_TRUE(SetWizSa(c.user));
+        }
+        DWORD exitCode = STILL_ACTIVE;
+        EXPECT_EQ(c.standAlone, StartedStandAlone(exitCode));
+        EXPECT_EQ(0u, exitCode);
+        EXPECT_EQ(1u, WizSa());
+    }
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kWizSaKey, kWizSaValue);
+}
 
 TEST(TasksManagerProgramTest, ASecondStartBringsTheFirstForwardAndClosingSetsTheStandAloneFlag)
 {

@@ -1,6 +1,7 @@
 // The program's start, its windows and resources, a second start, and its end.
 #include "app/AppIds.h"
 #include "app/tests/ProfileFixture.h"
+#include "testing/MachineKey.h"
 #include "testing/TestRoot.h"
 
 #include <shellapi.h>
@@ -45,9 +46,27 @@ TEST_F(StartupTest, FirstStartShowsEveryWindowAndFillsTheProfile)
     // The recent list starts with the default configuration of the program's folder.
     EXPECT_STREQ(TestProgramFolder() + L"\\DefaultConfig.xml",
                  ReadString(HKEY_CURRENT_USER, CString(kProductKey) + L"\\Recent Config Files", L"File1"));
-    const CString imagePath = ReadString(HKEY_LOCAL_MACHINE, CString(kProductKey) + L"\\ScreenSaver", L"ImgPath");
-    EXPECT_EQ(imagePath.GetLength() - 13, imagePath.Find(L"\\Screen Saver")) << imagePath.GetString();
+    EXPECT_STREQ(TestProgramFolder() + L"\\Screen Captures\\Screen Saver",
+                 ReadString(HKEY_CURRENT_USER, CString(kProductKey) + L"\\ScreenSaver", L"ImgPath"));
     EXPECT_FALSE(ReadString(HKEY_CURRENT_USER, CString(kProductKey) + L"\\PersistWndSetts", L"WindowPos").IsEmpty());
+}
+
+// A standard user cannot write the machine's keys: the start needs none of them and names
+// the screen saver's picture folder for the user alone.
+TEST_F(StartupTest, AStartWritesNoKeyOfTheMachine)
+{
+    MachineKey product(kProductKey);
+    MachineKey screenSaver(CString(kProductKey) + L"\\ScreenSaver");
+    screenSaver.SetString(L"ImgPath", L"C:\\machine");
+    ASSERT_TRUE(product.MakeReadOnly());
+    ASSERT_TRUE(screenSaver.MakeReadOnly());
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, CString(kProductKey) + L"\\ScreenSaver", L"ImgPath");
+
+    StartProgram();
+    EXPECT_EQ(0, program.Exit());
+    EXPECT_STREQ(TestProgramFolder() + L"\\Screen Captures\\Screen Saver",
+                 ReadString(HKEY_CURRENT_USER, CString(kProductKey) + L"\\ScreenSaver", L"ImgPath"));
+    EXPECT_STREQ(L"C:\\machine", screenSaver.GetString(L"ImgPath"));
 }
 
 TEST_F(StartupTest, ALaterStartKeepsAListThatHoldsEntries)

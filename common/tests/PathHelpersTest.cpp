@@ -4,6 +4,9 @@
 #include "testing/CStringPrinter.h"
 #include "testing/SystemDialogAnswer.h"
 #include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <vector>
 
 namespace
 {
@@ -105,6 +108,35 @@ TEST(ModulePath, IsTheRunningProgramAndItsFolder)
     CString folder = GetModuleDirectory();
     EXPECT_EQ(path.Left(path.GetLength() - 18), folder);
     EXPECT_TRUE(FolderExists(folder));
+}
+
+TEST(UserDataFolder, IsTheProductsFolderInTheUsersLocalApplicationData)
+{
+    wchar_t local[MAX_PATH] = {};
+    ASSERT_TRUE(SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, local)));
+    EXPECT_EQ(CString(local) + L"\\Talvono Software\\Talvono Vellumor", GetUserDataFolder());
+}
+
+// The probe leaves nothing behind; a missing folder or a file is no folder to write.
+TEST(IsFolderWritable, OnlyAFolderInWhichAFileCanBeMade)
+{
+    TestFolder folder;
+    WriteFile(folder / L"present.txt");
+    EXPECT_TRUE(IsFolderWritable(folder.Path()));
+    EXPECT_TRUE(IsFolderWritable(folder.Path())) << "a second probe in the same process";
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(folder / L"*.*", &found);
+    ASSERT_NE(INVALID_HANDLE_VALUE, search);
+    std::vector<CString> files;
+    do
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            files.push_back(found.cFileName);
+    while (FindNextFileW(search, &found));
+    FindClose(search);
+    EXPECT_EQ(std::vector<CString>{L"present.txt"}, files);
+
+    EXPECT_FALSE(IsFolderWritable(folder / L"missing"));
+    EXPECT_FALSE(IsFolderWritable(folder / L"present.txt"));
 }
 
 TEST(FileExists, OnlyForAFileThatCanBeOpenedForReading)

@@ -103,10 +103,8 @@ int wmain(int argc, wchar_t** argv)
     DWORD written = 0;
     WriteFile(file, picture.data(), static_cast<DWORD>(picture.size()), &written, nullptr);
     CloseHandle(file);
-    HKEY key = nullptr;
-    RegCreateKeyExW(HKEY_LOCAL_MACHINE, kScreenSaverKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
-    RegCloseKey(key);
-    saver_test::SetText(HKEY_LOCAL_MACHINE, L"ImgPath", folder);
+    // The user's folder, which the saver reads before any of the machine's.
+    saver_test::SetText(HKEY_CURRENT_USER, L"ImgPath", folder);
     saver_test::SetText(HKEY_CURRENT_USER, L"Image", L"bench");
     saver_test::SetNumber(HKEY_CURRENT_USER, L"Effects", SSE_NONE);
     saver_test::SetNumber(HKEY_CURRENT_USER, L"OrigSize", 1);
@@ -163,7 +161,6 @@ int wmain(int argc, wchar_t** argv)
     }
     ReleaseDC(*saver, target);
     DestroyWindow(host);
-    RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kScreenSaverKey, L"ImgPath");
     RegDeleteTreeW(HKEY_CURRENT_USER, kScreenSaverKey);
     std::fflush(stdout);
     return 0;

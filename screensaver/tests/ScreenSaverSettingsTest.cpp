@@ -1,8 +1,14 @@
 // The settings as the saver reads them, in a private HKEY_CURRENT_USER.
 #include "screensaver/ScreenSaverSettings.h"
+#include "common/PathHelpers.h"
+#include "screensaver/CImagePoolFile.h"
+#include "testing/CStringPrinter.h"
+#include "testing/MachineKey.h"
 #include "testing/PrivateUserRegistry.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -106,4 +112,80 @@ TEST_F(ScreenSaverSettingsTest, WrittenSettingsReadBackWhole)
     EXPECT_TRUE(read.pool);
     EXPECT_EQ(12000, read.poolTime);
     EXPECT_TRUE(read.poolListNamed);
+}
+
+namespace
+{
+// The picture folder's values of the user and of the machine for one test.
+class ScreenSaverFolderTest : public ScreenSaverSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenSaverSettingsTest::SetUp();
+        RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kScreenSaverKey, L"ImgPath");
+    }
+
+    static void SetFolder(HKEY root, const wchar_t* folder)
+    {
+        RegSetKeyValueW(root, kScreenSaverKey, L"ImgPath", REG_SZ, folder,
+                        static_cast<DWORD>((wcslen(folder) + 1) * sizeof(wchar_t)));
+    }
+
+    MachineKey m_machine{kScreenSaverKey};
+};
+} // namespace
+
+TEST_F(ScreenSaverFolderTest, TheUsersFolderElseTheMachinesElseTheUsersDefault)
+{
+    const CString fallback = GetUserDataFolder() + L"\\Screen Captures\\Screen Saver";
+    ASSERT_EQ(fallback, DefaultScreenSaverFolder());
+    const struct
+    {
+        const wchar_t* user;    // null: no value
+        const wchar_t* machine; // null: no value
+        CString folder;
+    } cases[] = {
+        {L"C:\\user\\", L"C:\\machine", L"C:\\user"},
+        {nullptr, L"C:\\machine/", L"C:\\machine"},
+        {nullptr, nullptr, fallback},
+        {L"", nullptr, fallback},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << (c.user ? c.user : L"(none)") << " / "
+                                        << (c.machine ? c.machine : L"(none)"));
+        RegDeleteTreeW(HKEY_CURRENT_USER, kScreenSaverKey);
+        RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kScreenSaverKey, L"ImgPath");
+        if (c.user)
+            SetFolder(HKEY_CURRENT_USER, c.user);
+        if (c.machine)
+            SetFolder(HKEY_LOCAL_MACHINE, c.machine);
+        EXPECT_EQ(c.folder, ReadScreenSaverFolder());
+    }
+}
+
+// Before the main program has ever run, the settings dialog still keeps its pool list:
+// the default folder is made, where no folder at all could be made before.
+TEST_F(ScreenSaverFolderTest, ThePoolListIsWrittenIntoTheDefaultFolderWhenNoneIsNamed)
+{
+    const CString folder = ReadScreenSaverFolder();
+    ASSERT_EQ(DefaultScreenSaverFolder(), folder);
+    // The levels that do not exist yet, deepest first, to be removed again.
+    std::vector<CString> made;
+    for (CString level = folder; GetFileAttributesW(level) == INVALID_FILE_ATTRIBUTES;
+         level = level.Left(level.ReverseFind(L'\\')))
+        made.push_back(level);
+    const CString file = ImagePoolFilePath(folder);
+    const bool fileExisted = GetFileAttributesW(file) != INVALID_FILE_ATTRIBUTES;
+
+    EXPECT_EQ(CImagePoolFile::WriteDone, CImagePoolFile::Write(folder, {L"C:\\a.bmp"}));
+    std::vector<CString> paths;
+    EXPECT_EQ(CImagePoolFile::ReadDone, CImagePoolFile::Read(file, paths));
+    EXPECT_EQ(std::vector<CString>{L"C:\\a.bmp"}, paths);
+
+    if (!fileExisted)
+        DeleteFileW(file);
+    for (const CString& level : made)
+        RemoveDirectoryW(level);
 }
