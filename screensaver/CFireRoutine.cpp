@@ -3,6 +3,7 @@
 #include "screensaver/PaletteBlend.h"
 
 #include <algorithm>
+#include <emmintrin.h>
 
 namespace
 {
@@ -19,14 +20,43 @@ std::vector<DWORD> MakeFirePalette()
     }
     return palette;
 }
+
+const std::vector<DWORD>& FirePalette()
+{
+    static const std::vector<DWORD> palette = MakeFirePalette();
+    return palette;
+}
+
+// next[x] = (row[x - 2] + row[x - 1] + row[x] + row[x + 1] + row[x + 2] + before[x] +
+// next[x]) / 7 for x from 2 to the last that leaves two cells on the right, eight cells at
+// a time: a sum of seven bytes fits 16 bits, and for sums up to 7 x 255 the product with
+// 9363 shifted right by 16 is the quotient by 7. The first x left undone.
+int SpreadInterior(const BYTE* before, const BYTE* row, BYTE* next, int width)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i seventh = _mm_set1_epi16(9363);
+    const auto load = [&](const BYTE* at) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), zero);
+    };
+    int x = 2;
+    for (; x + 10 <= width; x += 8)
+    {
+        __m128i sum = _mm_add_epi16(load(row + x - 2), load(row + x + 2));
+        sum = _mm_add_epi16(sum, _mm_add_epi16(load(row + x - 1), load(row + x + 1)));
+        sum = _mm_add_epi16(sum, _mm_add_epi16(load(row + x), load(before + x)));
+        sum = _mm_add_epi16(sum, load(next + x));
+        const __m128i average = _mm_mulhi_epu16(sum, seventh);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(next + x), _mm_packus_epi16(average, zero));
+    }
+    return x;
+}
 } // namespace
 
 CFireRoutine::CFireRoutine(RandomSource random) : m_random(std::move(random)) {}
 
 DWORD CFireRoutine::PaletteColour(int heat)
 {
-    static const std::vector<DWORD> palette = MakeFirePalette();
-    return palette[heat & 255];
+    return FirePalette()[heat & 255];
 }
 
 void CFireRoutine::Init(int width, int height)
@@ -69,7 +99,7 @@ void CFireRoutine::Spread()
         for (int x = 0; x < std::min(2, w); ++x)
             average(before, row, next, x);
         // The cells two or more from the sides need no bounds checks.
-        for (int x = 2; x < w - 2; ++x)
+        for (int x = SpreadInterior(before, row, next, w); x < w - 2; ++x)
             next[x] = static_cast<BYTE>(
                 (row[x - 2] + row[x + 2] + row[x - 1] + row[x + 1] + row[x] + before[x] + next[x]) / 7);
         for (int x = std::max(2, w - 2); x < w; ++x)
@@ -83,11 +113,13 @@ void CFireRoutine::Render(DWORD* pixels)
         return;
     Spark();
     Spread();
+    const DWORD* palette = FirePalette().data();
+    m_colours.resize(m_width);
     for (int y = 0; y < m_height; ++y)
     {
         const BYTE* heat = &m_heat[(y + 3) * m_width];
-        DWORD* row = pixels + static_cast<size_t>(y) * m_width;
         for (int x = 0; x < m_width; ++x)
-            row[x] = Blend(row[x], PaletteColour(heat[x]), m_alpha);
+            m_colours[x] = palette[heat[x]];
+        BlendPixels(pixels + static_cast<size_t>(y) * m_width, m_colours.data(), m_width, m_alpha);
     }
 }

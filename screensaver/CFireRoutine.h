@@ -37,4 +37,5 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<BYTE> m_heat;
+    std::vector<DWORD> m_colours; // a row's palette colours, made again for each row
 };

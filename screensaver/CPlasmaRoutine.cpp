@@ -25,6 +25,12 @@ std::vector<DWORD> MakePlasmaPalette()
         palette[i] = Gradient(stops[i / 32], stops[i / 32 + 1], i % 32, 32);
     return palette;
 }
+
+const std::vector<DWORD>& PlasmaPalette()
+{
+    static const std::vector<DWORD> palette = MakePlasmaPalette();
+    return palette;
+}
 } // namespace
 
 int CPlasmaRoutine::Cosine(int index)
@@ -35,8 +41,7 @@ int CPlasmaRoutine::Cosine(int index)
 
 DWORD CPlasmaRoutine::PaletteColour(int value)
 {
-    static const std::vector<DWORD> palette = MakePlasmaPalette();
-    return palette[value & 255];
+    return PlasmaPalette()[value & 255];
 }
 
 void CPlasmaRoutine::Init(int width, int height)
@@ -52,15 +57,21 @@ void CPlasmaRoutine::Render(DWORD* pixels)
     m_phase[1] = static_cast<BYTE>(m_phase[1] - 2);
     m_phase[2] = static_cast<BYTE>(m_phase[2] - 1);
     m_phase[3] = static_cast<BYTE>(m_phase[3] + 3);
+    // The two terms along the row are the same in every row: made once per frame.
+    m_columnPart.resize(m_width);
+    for (int x = 0; x < m_width; ++x)
+        m_columnPart[x] = Cosine(m_phase[0] + x) + Cosine(m_phase[1] + 2 * x);
+    const DWORD* palette = PlasmaPalette().data();
+    m_colours.resize(m_width);
     for (int y = 0; y < m_height; ++y)
     {
         const int rowPart = Cosine(m_phase[2] + y) + Cosine(m_phase[3] + 2 * y);
         BYTE* values = &m_values[static_cast<size_t>(y) * m_width];
-        DWORD* row = pixels + static_cast<size_t>(y) * m_width;
         for (int x = 0; x < m_width; ++x)
         {
-            values[x] = static_cast<BYTE>(Cosine(m_phase[0] + x) + Cosine(m_phase[1] + 2 * x) + rowPart);
-            row[x] = Blend(row[x], PaletteColour(values[x]), m_alpha);
+            values[x] = static_cast<BYTE>(m_columnPart[x] + rowPart);
+            m_colours[x] = palette[values[x]];
         }
+        BlendPixels(pixels + static_cast<size_t>(y) * m_width, m_colours.data(), m_width, m_alpha);
     }
 }

@@ -26,4 +26,6 @@ private:
     int m_height = 0;
     BYTE m_phase[4] = {0, 0, 0, 0};
     std::vector<BYTE> m_values;
+    std::vector<int> m_columnPart; // the frame's terms along a row, by column
+    std::vector<DWORD> m_colours;  // a row's palette colours, made again for each row
 };

@@ -31,6 +31,8 @@ public:
 private:
     void Refract(const DWORD* source, DWORD* work) const;
     void Spread();
+    // The source pixel dx, dy away from x, y; the one at x, y when that lies outside.
+    DWORD SourcePixel(const DWORD* source, int x, int y, int dx, int dy) const;
 
     RandomSource m_random;
     int m_width = 0;

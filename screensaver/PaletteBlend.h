@@ -14,6 +14,10 @@ inline DWORD Blend(DWORD pixel, DWORD colour, int alpha)
     return result;
 }
 
+// Blend of each of count pixels with its colour, in place; the same results as Blend,
+// four pixels at a time for an opacity of 0 to 256.
+void BlendPixels(DWORD* pixels, const DWORD* colours, int count, int alpha);
+
 // Step of steps from one colour to the other, channel by channel.
 inline DWORD Gradient(DWORD from, DWORD to, int step, int steps)
 {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The screen-saver benchmark: builds, then on a private 1920x1080 virtual display with a
-# 1920x1080 picture prints, per step of the saver's effects (fire, plasma and water
-# frames, a water drop, a step of each reveal, a mosaic cell at each size, the compose of
-# a restart), the steps timed, the mean and worst milliseconds and whether every step
-# stayed under 16 ms. Figures only: it checks nothing.
+# 1920x1080 picture prints, per step of the saver's effects (whole fire, plasma and water
+# frames of the saver's window: computation, copy and drawing; a water drop, a step of
+# each reveal, a mosaic cell at each size, the compose of a restart), the steps timed, the
+# mean and worst milliseconds and whether every step stayed under 16 ms. Figures only: it
+# checks nothing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELL_BUILD_DIR:-$root/build}

@@ -1,13 +1,12 @@
 // The screen-saver benchmark: on the display it runs on (scripts/screensaver-benchmark.sh
 // gives it a 1920x1080 one) and with a picture of the display's size, it times each step
 // of the saver's effects and prints, per step kind, how many it timed, the mean and worst
-// milliseconds and whether every one stayed under 16 ms (60 steps a second). Figures
-// only: it checks nothing.
+// milliseconds and whether every one stayed under 16 ms (60 steps a second). The frames
+// of fire, plasma and water are whole frames of the saver's window, as its timers run
+// them: the computation, the copy and the drawing into the window. Figures only: it
+// checks nothing.
 #include "framework/CWinApp.h"
-#include "screensaver/CFireRoutine.h"
-#include "screensaver/CPlasmaRoutine.h"
 #include "screensaver/CVellScreenSaverWnd.h"
-#include "screensaver/CWaterRoutine.h"
 #include "screensaver/ScreenSaverLayout.h"
 #include "screensaver/tests/SaverTestSupport.h"
 
@@ -20,7 +19,8 @@ namespace
 {
 CWinApp theApp;
 
-const int kFrames = 60;
+const int kFrames = 120;
+const int kDrops = 20;
 const int kRevealSteps = 30;
 const double kBudgetMs = 16.0;
 
@@ -122,18 +122,29 @@ int wmain(int argc, wchar_t** argv)
 
     Print("compose of a restart", Time(10, [&] { saver->Compose(); }));
 
-    std::vector<DWORD> pixels(static_cast<size_t>(width) * height, 0x00406080);
-    std::vector<DWORD> work(pixels.size());
-    CFireRoutine fire;
-    fire.Init(width, height);
-    Print("fire frame", Time(kFrames, [&] { fire.Render(work.data()); }));
-    CPlasmaRoutine plasma;
-    plasma.Init(width, height);
-    Print("plasma frame", Time(kFrames, [&] { plasma.Render(work.data()); }));
-    CWaterRoutine water;
-    water.Create(width, height);
-    Print("water drop", Time(kFrames, [&] { water.Drop(); }));
-    Print("water frame", Time(kFrames, [&] { water.Render(pixels.data(), work.data()); }));
+    // Whole frames of each animated effect, the drawing finished before the clock stops.
+    for (int effect : {SSE_FIRE, SSE_PLASMA})
+    {
+        saver_test::SetNumber(HKEY_CURRENT_USER, L"Effects", effect);
+        saver->ReadAndRestart();
+        Print(effect == SSE_FIRE ? "fire frame" : "plasma frame", Time(kFrames, [&] {
+                  saver->OverlayFrame();
+                  GdiFlush();
+              }));
+    }
+    saver_test::SetNumber(HKEY_CURRENT_USER, L"Effects", SSE_WATER);
+    saver->ReadAndRestart();
+    Print("water drop", Time(kDrops, [&] { saver->WaterDrop(); }));
+    // A drop every tenth frame keeps the water busy over the whole picture.
+    int frame = 0;
+    Print("water frame", Time(kFrames, [&] {
+              if (++frame % 10 == 0)
+                  saver->WaterDrop();
+              saver->WaterFrame();
+              GdiFlush();
+          }));
+    saver_test::SetNumber(HKEY_CURRENT_USER, L"Effects", SSE_NONE);
+    saver->ReadAndRestart();
 
     const RECT screen = {0, 0, width, height};
     CMemoryDC memory;
