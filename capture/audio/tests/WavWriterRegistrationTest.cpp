@@ -10,7 +10,13 @@
 
 namespace
 {
-const wchar_t kServer[] = L"C:\\Program Files\\Vellumor\\VellWavDest.dll";
+// A server that is there: the test program itself.
+CString ProgramPath()
+{
+    wchar_t path[MAX_PATH] = L"";
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return path;
+}
 
 CString ClassKey()
 {
@@ -66,11 +72,11 @@ protected:
     }
 
     // Registers with the private keys in place of the two predefined ones.
-    bool Register(bool& registered, CString& error)
+    bool Register(const CString& server, bool& registered, CString& error)
     {
         RegOverridePredefKey(HKEY_LOCAL_MACHINE, m_machineRead);
         RegOverridePredefKey(HKEY_CURRENT_USER, m_user);
-        const bool done = RegisterWavWriterForUser(kServer, registered, error);
+        const bool done = RegisterWavWriterForUser(server, registered, error);
         RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
         RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
         return done;
@@ -84,24 +90,25 @@ protected:
 
 TEST_F(WavWriterRegistrationTest, AnUnregisteredClassIsRegisteredForTheUserOnly)
 {
+    const CString server = ProgramPath();
     bool registered = false;
     CString error;
-    ASSERT_TRUE(Register(registered, error)) << error.GetString();
+    ASSERT_TRUE(Register(server, registered, error)) << error.GetString();
     EXPECT_TRUE(registered);
     EXPECT_EQ(kWavDestName, ReadText(m_user, ClassKey(), nullptr));
-    EXPECT_EQ(kServer, ReadText(m_user, ClassKey() + L"\\InprocServer32", nullptr));
+    EXPECT_EQ(server, ReadText(m_user, ClassKey() + L"\\InprocServer32", nullptr));
     EXPECT_EQ(L"Both", ReadText(m_user, ClassKey() + L"\\InprocServer32", L"ThreadingModel"));
     EXPECT_FALSE(HasKey(m_machine, L"Software\\Classes"));
 
     // Once registered, a second start writes nothing.
-    ASSERT_TRUE(Register(registered, error)) << error.GetString();
+    ASSERT_TRUE(Register(server, registered, error)) << error.GetString();
     EXPECT_FALSE(registered);
 }
 
 TEST_F(WavWriterRegistrationTest, ARegistrationThatServesIsKeptAndOneWhoseServerIsGoneIsRenewed)
 {
-    wchar_t program[MAX_PATH] = L"";
-    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    const CString program = ProgramPath();
+    const CString newServer = L"C:\\Program Files\\Vellumor\\VellWavDest.dll";
     const struct
     {
         bool machine;
@@ -121,10 +128,10 @@ TEST_F(WavWriterRegistrationTest, ARegistrationThatServesIsKeptAndOneWhoseServer
         WriteServer(c.machine ? m_machine : m_user, c.server);
         bool registered = false;
         CString error;
-        ASSERT_TRUE(Register(registered, error)) << error.GetString();
+        ASSERT_TRUE(Register(newServer, registered, error)) << error.GetString();
         EXPECT_EQ(c.renewed, registered);
         const CString userServer = ReadText(m_user, ClassKey() + L"\\InprocServer32", nullptr);
-        EXPECT_EQ(c.machine ? CString() : c.renewed ? CString(kServer) : c.server, userServer);
+        EXPECT_EQ(c.machine ? CString() : c.renewed ? newServer : c.server, userServer);
     }
 }
 } // namespace
