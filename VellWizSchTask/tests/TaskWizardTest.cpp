@@ -1069,7 +1069,10 @@ TEST_F(TaskWizardTest, NumberFieldsRefuseNumbersOutOfTheirRanges)
         SCOPED_TRACE(testing::Message() << c.page << " " << c.field << " \"" << CString(c.text).ToAnsi(CP_UTF8) << "\"");
         auto sheet = Open();
         WizardDriver wizard(sheet->GetSafeHwnd());
-        ASSERT_TRUE(PropSheet_SetCurSelByID(wizard.Sheet(), c.page));
+        int index = 0;
+        while (index < sheet->GetPageCount() && sheet->GetPage(index)->GetTemplateId() != c.page)
+            ++index;
+        ASSERT_TRUE(sheet->SetActivePage(index));
         ASSERT_EQ(c.page, wizard.PageId());
         const CString before = wizard.Text(c.field);
         CString range;

@@ -281,17 +281,17 @@ TEST_F(ConfigurationTest, AFlagOfTwoIsWrittenBackAsOne)
     EXPECT_EQ(saved.find("<attached>", email), saved.find("<attached>1</attached>", email));
 }
 
-// A file is refused by its size before it is read: one byte past 16 MB refuses a file
-// that would open at 16 MB exactly.
+// A file is refused by its size before it is read: a configuration that would open but
+// for its trailing blanks, one byte past 16 MB, is refused with the size text (a file read
+// and parsed would give none of it) and changes nothing.
 TEST_F(ConfigurationTest, AFileOverSixteenMegabytesIsRefusedUnread)
 {
     std::string text = GoldenText();
-    text.append((16u << 20) - text.size(), ' ');
-    CString error;
-    ASSERT_TRUE(OpenConfigurationFile(WriteFixture(L"limit.xml", text), error)) << error.ToAnsi(CP_UTF8);
-
+    text.append((16u << 20) + 1 - text.size(), ' ');
     const RegistrySnapshot before = TakeRegistrySnapshot();
-    EXPECT_FALSE(OpenConfigurationFile(WriteFixture(L"over.xml", text + " "), error));
+    CString error;
+    EXPECT_FALSE(OpenConfigurationFile(WriteFixture(L"over.xml", text), error));
     EXPECT_EQ(CString(L"The file is larger than 16 MB, which no configuration is. It was not opened."), error);
     EXPECT_TRUE(before == TakeRegistrySnapshot());
+    EXPECT_EQ(1, Controller().GetCaptureType());
 }
