@@ -291,6 +291,11 @@ void CDlgSearch::TakeResults()
     taken.swap(m_pending);
     m_foundPosted = false;
     LeaveCriticalSection(&m_lock);
+    if (taken.empty())
+        return;
+    // A batch may hold thousands of rows: the list makes room once and draws once.
+    SendMessageW(m_list, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(m_list, LVM_SETITEMCOUNT, static_cast<WPARAM>(m_list.GetItemCount()) + taken.size(), 0);
     for (SearchResult& result : taken)
     {
         m_rows.push_back(std::make_unique<SearchResult>(std::move(result)));
@@ -298,8 +303,9 @@ void CDlgSearch::TakeResults()
         const int item = m_list.InsertItem(m_list.GetItemCount(), row.module, reinterpret_cast<LPARAM>(&row));
         m_list.SetItemText(item, 1, row.text);
     }
-    if (!taken.empty())
-        UpdateCount();
+    SendMessageW(m_list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(m_list, nullptr, TRUE);
+    UpdateCount();
 }
 
 void CDlgSearch::ClearResults()

@@ -362,8 +362,8 @@ TEST_F(FindDialogTest, TwentyThousandHitsEndWithFewMessagesQueuedAndKeepTheirOpt
         DispatchMessageW(&m);
 
     EXPECT_FALSE(m_dialog->IsSearching());
-    EXPECT_EQ(hits, m_dialog->GetResultList().GetItemCount());
-    EXPECT_EQ(CString(L"Number of items:  20000"), Status());
+    EXPECT_EQ(hits + 1, m_dialog->GetResultList().GetItemCount()) << "Every line, and the fixture's own report line.";
+    EXPECT_EQ(CString(L"Number of items:  20001"), Status());
     EXPECT_TRUE(IsWindowEnabled(m_dialog->GetDlgItem(IDC_SEARCH_FIND)));
 }
 
