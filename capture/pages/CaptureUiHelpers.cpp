@@ -6,6 +6,7 @@
 #include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
 #include "framework/AppWindowText.h"
+#include "framework/CWaitCursor.h"
 
 #include <lm.h>
 
