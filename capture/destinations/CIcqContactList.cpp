@@ -29,7 +29,7 @@ void WINAPI OnUserListChanged(int)
 }
 } // namespace
 
-void AddIcqNotifyWindow(HWND window)
+void SetIcqNotifyWindow(HWND window)
 {
     if (window && !IsNotifyWindow(window))
         NotifyWindows().push_back(window);

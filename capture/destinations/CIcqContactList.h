@@ -12,11 +12,12 @@
 // client changed.
 const UINT WM_ICQ_USERLIST_CHANGED = WM_USER + 107;
 
-// The windows that receive WM_ICQ_USERLIST_CHANGED. Every ICQ user page adds its own
-// window and removes only that one, so a second page (the properties dialog's) that
-// closes leaves the first one (the properties view's) told. Adding a window twice keeps
-// it once; removing one that was not added does nothing. User-interface thread only.
-void AddIcqNotifyWindow(HWND window);
+// The windows that receive WM_ICQ_USERLIST_CHANGED. Every ICQ user page sets its own
+// window as one of them and removes only that one, so a second page (the properties
+// dialog's) that closes leaves the first one (the properties view's) told. Setting a
+// window twice keeps it once; removing one that was not set does nothing.
+// User-interface thread only.
+void SetIcqNotifyWindow(HWND window);
 void RemoveIcqNotifyWindow(HWND window);
 
 class CIcqContactList

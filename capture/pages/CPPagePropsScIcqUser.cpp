@@ -21,7 +21,7 @@ void CPPagePropsScIcqUser::StopNotifications()
 void CPPagePropsScIcqUser::InitControls()
 {
     m_notifyWindow = GetSafeHwnd();
-    AddIcqNotifyWindow(m_notifyWindow);
+    SetIcqNotifyWindow(m_notifyWindow);
     FillImageTypeCombo(GetDlgItem(IDC_ICQ_FILE_TYPE), CopyAs<InfoScIcq>().FType, false, false);
 }
 

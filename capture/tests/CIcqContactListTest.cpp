@@ -124,7 +124,7 @@ TEST_F(CIcqContactListTest, WithoutTheIcqApiNothingIsListed)
 
 TEST_F(CIcqContactListTest, EditsOfTheContactListAreSentToTheNotifyWindowOnly)
 {
-    AddIcqNotifyWindow(m_page);
+    SetIcqNotifyWindow(m_page);
     CIcqContactList list;
     ASSERT_TRUE(list.Init(m_combo, Record(1001)));
 
