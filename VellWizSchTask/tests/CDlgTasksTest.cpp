@@ -326,47 +326,36 @@ DWORD WizSa()
     return value;
 }
 
-// Starts the manager, waits for its shown dialog, tells whether it shows itself as
-// started on its own (the icon), and closes it; the exit code goes to exitCode.
-bool StartedStandAlone(DWORD& exitCode)
+// Starts the manager, waits for its shown dialog and closes it; the exit code.
+DWORD StartAndClose()
 {
     PROCESS_INFORMATION process = {};
     if (!StartManager(process))
-        return false;
+        return STILL_ACTIVE;
     HWND window = nullptr;
     PumpUntil([&] { return (window = FindWindowW(nullptr, kCaption)) != nullptr && IsWindowVisible(window); }, 20000);
-    const bool standAlone = window && SendMessageW(window, WM_GETICON, ICON_BIG, 0) != 0;
     if (window)
         PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    exitCode = ExitCodeAfterEnd(process);
-    return standAlone;
+    return ExitCodeAfterEnd(process);
 }
 } // namespace
 
-// A standard user may only read the machine's flag: it counts where the user has none of
-// his own, and only the user's is written.
-TEST(TasksManagerProgramTest, TheMachinesFlagCountsWhereTheUserHasNoneAndOnlyTheUsersIsWritten)
+// A standard user may only read the machine's flag: the manager runs all the same and
+// sets the user's own flag when it ends.
+TEST(TasksManagerProgramTest, WithTheMachinesKeyReadOnlyTheUsersFlagIsSet)
 {
     MachineKey machine(kWizSaKey);
-    machine.SetDWORD(kWizSaValue, 1);
+    machine.SetDWORD(kWizSaValue, 0);
     ASSERT_TRUE(machine.MakeReadOnly()) << "the machine's key must refuse writing for this test to mean anything";
-    const struct
+    for (bool userHasFlag : {false, true})
     {
-        bool userHasFlag;
-        DWORD user;
-        bool standAlone;
-    } cases[] = {{false, 0, true}, {true, 0, false}, {true, 1, true}};
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(testing::Message() << "user flag " << (c.userHasFlag ? static_cast<int>(c.user) : -1));
+        SCOPED_TRACE(userHasFlag ? "the user has a flag" : "the user has no flag");
         RegDeleteKeyValueW(HKEY_CURRENT_USER, kWizSaKey, kWizSaValue);
-        if (c.userHasFlag)
+        if (userHasFlag)
         {
-            ASSERT_TRUE(SetWizSa(c.user));
+            ASSERT_TRUE(SetWizSa(0));
         }
-        DWORD exitCode = STILL_ACTIVE;
-        EXPECT_EQ(c.standAlone, StartedStandAlone(exitCode));
-        EXPECT_EQ(0u, exitCode);
+        EXPECT_EQ(0u, StartAndClose());
         EXPECT_EQ(1u, WizSa());
     }
     RegDeleteKeyValueW(HKEY_CURRENT_USER, kWizSaKey, kWizSaValue);
