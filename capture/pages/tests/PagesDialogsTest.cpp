@@ -383,6 +383,9 @@ TEST_F(KindPagesTest, ARowsMenuComesFromItsResourceAndItsItemsShowTheirTextsInTh
         if (!PumpUntil([&] { return (menuWindow = VisibleMenuWindow()) != nullptr; }))
             return;
         HMENU shown = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+        // The keys go to the queue of the page's thread, where the menu's loop reads them:
+        // pressed on the keyboard they would go to whichever window the display has in
+        // front, and on a loaded machine that is not always the menu's owner yet.
         // The pointer rests on the first item before the keys: the display reports the
         // pointer as moved when the menu appears under it, and such a move on the menu's
         // corner, which holds no item, takes the highlight away, so that a later Enter
@@ -398,15 +401,13 @@ TEST_F(KindPagesTest, ARowsMenuComesFromItsResourceAndItsItemsShowTheirTextsInTh
             item.text = text;
             CString expected;
             expected.LoadString(item.id);
-            INPUT down[2] = {KeyStroke(VK_DOWN, false), KeyStroke(VK_DOWN, true)};
-            SendInput(2, down, sizeof(INPUT));
+            PostMessageW(page.GetSafeHwnd(), WM_KEYDOWN, VK_DOWN, 1);
             if (!expected.IsEmpty() && PumpUntil([&] { return frame.GetText() == expected; }))
                 item.prompt = frame.GetText();
             items.push_back(item);
         }
         menuUpAtEnter = IsWindowVisible(menuWindow) != FALSE;
-        INPUT enter[2] = {KeyStroke(VK_RETURN, false), KeyStroke(VK_RETURN, true)};
-        SendInput(2, enter, sizeof(INPUT));
+        PostMessageW(page.GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);
         // A menu the keys did not reach is cancelled, so that a fault fails the test
         // instead of hanging it.
         if (!PumpUntil([&] { return !IsWindowVisible(menuWindow); }))
