@@ -385,14 +385,16 @@ TEST_F(KindPagesTest, ARowsMenuComesFromItsResourceAndItsItemsShowTheirTextsInTh
         HMENU shown = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
         // The keys go to the queue of the page's thread, where the menu's loop reads them:
         // pressed on the keyboard they would go to whichever window the display has in
-        // front, and on a loaded machine that is not always the menu's owner yet.
-        // The pointer rests on the first item before the keys: the display reports the
-        // pointer as moved when the menu appears under it, and such a move on the menu's
-        // corner, which holds no item, takes the highlight away, so that a later Enter
-        // would choose nothing.
+        // front. The display reports the pointer as moved when the menu appears under it,
+        // now and then late, and such a move on the menu's corner, which holds no item,
+        // takes the highlight away. So the pointer first rests on the first item until the
+        // menu has highlighted it (the moves before are then behind the menu), and the
+        // choice is Home and Enter posted together: the loop reads posted keys before any
+        // input still on its way.
         RECT first = {};
-        if (GetMenuItemRect(nullptr, shown, 0, &first))
-            SendMoveToSettled({(first.left + first.right) / 2, (first.top + first.bottom) / 2});
+        if (GetMenuItemRect(nullptr, shown, 0, &first) &&
+            SendMoveToSettled({(first.left + first.right) / 2, (first.top + first.bottom) / 2}))
+            PumpUntil([&] { return (GetMenuState(shown, 0, MF_BYPOSITION) & MF_HILITE) != 0; });
         for (int index = 0; index < GetMenuItemCount(shown); ++index)
         {
             Item item{GetMenuItemID(shown, index), CString(), CString()};
@@ -401,12 +403,16 @@ TEST_F(KindPagesTest, ARowsMenuComesFromItsResourceAndItsItemsShowTheirTextsInTh
             item.text = text;
             CString expected;
             expected.LoadString(item.id);
-            PostMessageW(page.GetSafeHwnd(), WM_KEYDOWN, VK_DOWN, 1);
-            if (!expected.IsEmpty() && PumpUntil([&] { return frame.GetText() == expected; }))
+            PostMessageW(page.GetSafeHwnd(), WM_KEYDOWN, index == 0 ? VK_HOME : VK_DOWN, 1);
+            if (!expected.IsEmpty() && PumpUntil([&] {
+                    return (GetMenuState(shown, static_cast<UINT>(index), MF_BYPOSITION) & MF_HILITE) &&
+                           frame.GetText() == expected;
+                }))
                 item.prompt = frame.GetText();
             items.push_back(item);
         }
         menuUpAtEnter = IsWindowVisible(menuWindow) != FALSE;
+        PostMessageW(page.GetSafeHwnd(), WM_KEYDOWN, VK_HOME, 1);
         PostMessageW(page.GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);
         // A menu the keys did not reach is cancelled, so that a fault fails the test
         // instead of hanging it.
