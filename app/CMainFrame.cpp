@@ -123,9 +123,11 @@ int CMainFrame::OnCreate(CREATESTRUCTW& cs)
     if (auto* training = dynamic_cast<CCBTManager*>(m_controller.GetTrainingManager()))
         training->SetMainWindow(GetSafeHwnd());
     PrepareHooks();
+    // The hooks are armed before the window shows: a hot key pressed as soon as the user
+    // sees the window is heard.
+    SwitchCaptureHooks();
     m_placement.reset(new CPersistWindowPlacement(GetSafeHwnd()));
     m_placement->Restore(SW_SHOWNORMAL, false, kDefaultPlacement);
-    SwitchCaptureHooks();
     m_idleHandler = AppAddIdleHandler([this](LONG) {
         OnIdleUpdateCmdUI();
         return false;

@@ -103,8 +103,8 @@ MainProgram::~MainProgram()
 }
 
 // The first start of a prefix prepares DirectX and the sound devices: it may take long.
-// The program's hooks run on its window thread, so it takes input once that thread waits
-// for some.
+// The program arms its hooks before it shows its main window, and takes input once its
+// window thread waits for some.
 bool MainProgram::Start()
 {
     if (!StartProcess(m_process))

@@ -88,20 +88,13 @@ TEST_F(TrainingTest, RecordWritesTheUsersInputIntoTheTrainingFile)
 // In the training kind a low-level hook turns Ctrl+Shift+F9 into Record.
 TEST_F(TrainingTest, CtrlShiftF9StartsTheRecording)
 {
-    // The program has started once its window thread takes input.
+    // The program arms its hot keys before it shows its window, so one press right after
+    // the start records.
     ASSERT_NO_FATAL_FAILURE(StartForRecording());
-    // Under Wine the first press after start-up now and then starts no recording, for a
-    // reason not yet found, so the keys are pressed again while none came of them. While
-    // the program records, its hot keys are off: a press then is recorded like any key.
-    bool recorded = false;
-    std::string answers;
-    for (int attempt = 0; attempt < 4 && !recorded; ++attempt)
-    {
-        answers += std::to_string(AnswerTime()) + " ms ";
-        PressTrainingHotKey();
-        recorded = MovesReachTheTrainingFile(10000);
-    }
-    EXPECT_TRUE(recorded) << "The window answered in " << answers << program.Describe().GetString();
+    const DWORD answer = AnswerTime();
+    PressTrainingHotKey();
+    EXPECT_TRUE(MovesReachTheTrainingFile()) << "The window answered in " << answer << " ms "
+                                             << program.Describe().GetString();
     EXPECT_TRUE(program.Boxes().empty());
 }
 } // namespace
