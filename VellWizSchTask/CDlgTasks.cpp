@@ -7,7 +7,7 @@
 #include "common/AppHelp.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
-#include "runjobs/CCmdLine.h"
+#include "joblines/CJobLine.h"
 
 #include <vector>
 
@@ -76,7 +76,7 @@ void TransferTaskJob(const CTaskRecord& task, CWizTaskPropSheet& wizard)
         argv.push_back(args[i].GetString());
     try
     {
-        const CCmdLine job(static_cast<int>(argv.size()), argv.data(), false);
+        const CJobLine job(static_cast<int>(argv.size()), argv.data(), false);
         wizard.TransferParsedJob(job);
     }
     catch (const CString&)

@@ -2,7 +2,7 @@
 
 #include "capture/pages/DestinationRecordOps.h"
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "runjobs/CCmdLine.h"
+#include "joblines/CJobLine.h"
 
 #include <lmcons.h>
 
@@ -123,7 +123,7 @@ const SendParam* CWizTaskPropSheet::DestinationRecord(int destination) const
     return const_cast<CWizTaskPropSheet*>(this)->DestinationRecord(destination);
 }
 
-void CWizTaskPropSheet::TransferParsedJob(const CCmdLine& job)
+void CWizTaskPropSheet::TransferParsedJob(const CJobLine& job)
 {
     const CString type = job.m_type;
     const SendParam* record = job.GetRecord();

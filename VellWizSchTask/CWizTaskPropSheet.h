@@ -41,7 +41,7 @@
 #include "VellWizSchTask/CWizTaskVideoRecordingDevices.h"
 #include "framework/CPropertySheet.h"
 
-class CCmdLine;
+class CJobLine;
 class CTaskScheduler;
 
 class CWizTaskPropSheet : public CPropertySheet
@@ -65,7 +65,7 @@ public:
     // choices name; null for one without its pages.
     const SendParam* OperationRecord(const WizardChoices& choices) const;
     // Fills the capture pages from a task's parsed job line.
-    void TransferParsedJob(const CCmdLine& job);
+    void TransferParsedJob(const CJobLine& job);
 
     CTaskScheduler& Scheduler() { return m_scheduler; }
     bool IsNewTask() const { return m_newTask; }

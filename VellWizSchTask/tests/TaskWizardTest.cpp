@@ -18,7 +18,7 @@
 #include "common/tests/ScreenTestWindow.h"
 #include "framework/AppWindowText.h"
 #include "framework/tests/ControlsTestSupport.h"
-#include "runjobs/CCmdLine.h"
+#include "joblines/CJobLine.h"
 #include "runjobs/tests/JobRunSupport.h"
 #include "standins/audio/TestAudioIds.h"
 #include "VellWizSchTask/JobLineText.h"
@@ -665,7 +665,7 @@ TEST_F(TaskWizardTest, AMovieRecordingTaskCarriesItsFileTimingAndSelection)
     CStringArray args;
     SplitCommandLine(SavedJobLine(name), args);
     const std::vector<const wchar_t*> argv = Pointers(args);
-    const CCmdLine job(static_cast<int>(argv.size()), argv.data(), false);
+    const CJobLine job(static_cast<int>(argv.size()), argv.data(), false);
     ASSERT_NE(nullptr, job.GetRecord());
     ASSERT_EQ(SP_PRESENTATION_RECORDING, job.GetRecord()->GetType());
     const auto& movie = static_cast<const InfoPresentationRecording&>(*job.GetRecord());
@@ -795,7 +795,7 @@ TEST_F(TaskWizardTest, AChangedTasksLineGoesIntoThePagesAndComesBackTheSame)
         CStringArray args;
         SplitCommandLine(line, args);
         const std::vector<const wchar_t*> argv = Pointers(args);
-        const CCmdLine job(static_cast<int>(argv.size()), argv.data(), false);
+        const CJobLine job(static_cast<int>(argv.size()), argv.data(), false);
         CWizTaskPropSheet sheet(m_scheduler, false);
         sheet.TransferParsedJob(job);
         EXPECT_EQ(line, sheet.m_finish.BuildCommandLine());
@@ -803,12 +803,12 @@ TEST_F(TaskWizardTest, AChangedTasksLineGoesIntoThePagesAndComesBackTheSame)
 }
 
 // The job of a task read back from the scheduler, as the job runner parses it.
-std::unique_ptr<CCmdLine> ParsedJob(const CTaskRecord& task)
+std::unique_ptr<CJobLine> ParsedJob(const CTaskRecord& task)
 {
     CStringArray args;
     SplitCommandLine(task.parameters, args);
     const std::vector<const wchar_t*> argv = Pointers(args);
-    return std::make_unique<CCmdLine>(static_cast<int>(argv.size()), argv.data(), false);
+    return std::make_unique<CJobLine>(static_cast<int>(argv.size()), argv.data(), false);
 }
 
 bool IsEnabled(HWND window)
@@ -897,7 +897,7 @@ TEST_F(TaskWizardTest, ATrainingPlaybackTaskCarriesItsFileAndTheProgramItLaunche
     CString msg;
     ASSERT_TRUE(m_scheduler.Read(name, task, msg)) << msg.ToAnsi(CP_UTF8);
     EXPECT_EQ(0, task.parameters.Find(L"-type VELLUMOR_CBT -cbtType 0 -file \"")) << task.parameters.ToAnsi(CP_UTF8);
-    const std::unique_ptr<CCmdLine> job = ParsedJob(task);
+    const std::unique_ptr<CJobLine> job = ParsedJob(task);
     ASSERT_NE(nullptr, job->GetRecord());
     ASSERT_EQ(SP_CBT_PLAYING, job->GetRecord()->GetType());
     const auto& play = static_cast<const InfoCBTPlaying&>(*job->GetRecord());

@@ -675,3 +675,41 @@ TEST_F(CmdLineTest, ParseOnlyFillsRecordsOfFilesThatDoNotExist)
     ExpectRecord(*audio, InfoAudioPlaying(missing, 0, 2, false));
     EXPECT_FALSE(FolderExists(Dir(L"\\gone")));
 }
+
+// The manager's record equals the record the line was read into.
+template <class Record> bool HoldsRecordRead(const CCmdLine& line, const Record& held)
+{
+    const SendParam* read = line.GetRecord();
+    return read && read->GetType() == held.GetType() && static_cast<const Record&>(*read) == held;
+}
+
+// The job line's record reaches the manager of its kind: the recording of a recording
+// line, the playing of a playing line, the destination of a screen line.
+TEST_F(CmdLineTest, TheManagerOfTheKindHoldsTheRecordRead)
+{
+    struct HandOff
+    {
+        const wchar_t* line;
+        std::function<bool(const CCmdLine&)> held;
+    };
+    const HandOff cases[] = {
+        {kTrainingRec, [](const CCmdLine& c) { return HoldsRecordRead(c, c.m_cbtManager->GetRecording()); }},
+        {kTrainingPlayLaunch, [](const CCmdLine& c) { return HoldsRecordRead(c, c.m_cbtManager->GetPlaying()); }},
+        {kAudioRec, [](const CCmdLine& c) { return HoldsRecordRead(c, c.m_audioManager->GetRecording()); }},
+        {kAudioPlay, [](const CCmdLine& c) { return HoldsRecordRead(c, c.m_audioManager->GetPlaying()); }},
+        {kVideoRec, [](const CCmdLine& c) { return HoldsRecordRead(c, c.m_videoManager->GetRecording()); }},
+        {kVideoPlay, [](const CCmdLine& c) { return HoldsRecordRead(c, c.m_videoManager->GetPlaying()); }},
+        {kMovieRec, [](const CCmdLine& c) { return HoldsRecordRead(c, c.m_presentationManager->GetRecording()); }},
+        {kMoviePlay, [](const CCmdLine& c) { return HoldsRecordRead(c, c.m_presentationManager->GetPlaying()); }},
+        {s.web.c_str(),
+         [](const CCmdLine& c) {
+             return HoldsRecordRead(c, static_cast<const InfoScWeb&>(*c.m_screenManager->GetRecord(SP_SC_WEB)));
+         }},
+    };
+    for (const HandOff& c : cases)
+    {
+        const Line line(c.line);
+        SCOPED_TRACE(line.Text());
+        EXPECT_TRUE(c.held(*line.Parse(false)));
+    }
+}

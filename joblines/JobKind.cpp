@@ -1,4 +1,4 @@
-#include "runjobs/JobKind.h"
+#include "joblines/JobKind.h"
 
 namespace
 {

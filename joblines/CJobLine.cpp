@@ -1,0 +1,25 @@
+#include "joblines/CJobLine.h"
+
+#include "joblines/MediaJobLine.h"
+#include "joblines/ScreenJobLine.h"
+
+CJobLine::CJobLine(int argc, const wchar_t* const* argv, bool validate)
+{
+    const Args args = {argc, argv};
+    for (int i = 0; i < argc; ++i)
+        m_cmdLine += args[i] + L' ';
+    const CString unknown = JobKindPrefix(JobKind::None);
+    if (argc < kTypeArgs)
+        FailJobLine(unknown + kMissingArguments);
+    if (!IsFlag(args, 1, L"-type"))
+        FailJobLine(unknown + L"Capture type flag (-type) is missing.");
+    m_type = args[2];
+    m_kind = JobKindOf(m_type);
+    // Any other type word is a job that does nothing.
+    if (m_kind == JobKind::Screen)
+        ReadScreenLine(*this, args, validate);
+    else
+        ReadMediaLine(*this, args, validate);
+}
+
+CJobLine::~CJobLine() = default;

@@ -1,0 +1,61 @@
+#pragma once
+// CJobLine: one capture job read from a job line, the job runner's arguments. The
+// grammar is strictly positional: "-type" and the type word, then the flags of that
+// capture kind (and, for a screen capture, of its destination), each followed by its
+// value, at fixed places. The constructor parses the arguments into the settings
+// record of the job and checks it; any error ends construction by throwing the
+// message text as a CString ("Task  " followed by the kind's message). A constructed
+// line read with validation is always a checked job.
+//
+// Without validation (the tasks manager reading a task's line back) the line is only
+// parsed: the record is filled and nothing is checked or created on disk; errors of
+// the grammar itself still throw.
+//
+// Reading a line builds no capture manager: the job runner hands the record to the
+// manager of the job's kind, the tasks manager to its wizard's pages.
+#include "Info/SendParam.h"
+#include "framework/CArray.h"
+#include "framework/CString.h"
+#include "joblines/JobKind.h"
+
+#include <memory>
+
+class CJobLine
+{
+public:
+    // argv[0] is the program. Throws CString on any error of the line.
+    CJobLine(int argc, const wchar_t* const* argv, bool validate = true);
+    CJobLine(const CJobLine&) = delete;
+    CJobLine& operator=(const CJobLine&) = delete;
+    virtual ~CJobLine();
+
+    // The job's settings record: the screen destination's record, or the recording or
+    // playing record of the other kinds; null when the type word names no job.
+    const SendParam* GetRecord() const { return m_job.get(); }
+
+    // Every argument, the program included, each followed by one blank.
+    CString m_cmdLine;
+    // The argument after "-type", as given.
+    CString m_type;
+    // The kind the type word names.
+    JobKind m_kind = JobKind::None;
+    // Screen jobs: the destination, SP_SC_FILE to SP_SC_WEB.
+    int m_sendParam = 0;
+    // Screen and movie jobs: SCT_FREE_HAND to SCT_DESKTOP.
+    int m_selectionType = 0;
+    // The points read from the size text.
+    CArray<POINT> m_selectionPoints;
+    // The size text when it is not read as points (a window's title).
+    CString m_selectionText;
+    // The value of "-size" without its quotes.
+    CString m_sizeText;
+    bool m_captureCursor = false;
+    // True for a recording (every screen job), false for a playing.
+    bool m_record = false;
+
+    // The readers of the kinds store the record they build.
+    void SetJob(std::unique_ptr<SendParam> job) { m_job = std::move(job); }
+
+private:
+    std::unique_ptr<SendParam> m_job;
+};

@@ -1,0 +1,57 @@
+#include "joblines/JobLineSelection.h"
+
+#include "Info/InfoEnums.h"
+#include "common/TextHelpers.h"
+
+namespace
+{
+const wchar_t kInvalidSelectionType[] = L"Invalid Screen Capture selection type (Free Hand, Polygon, etc).";
+
+// The fewest points each point selection needs.
+struct PointSelection
+{
+    int type;
+    const wchar_t* name;
+    int minimum;
+};
+
+const PointSelection kPointSelections[] = {
+    {SCT_FREE_HAND, L"free hand", 3},
+    {SCT_POLYGON, L"polygon", 3},
+    {SCT_RECTANGLE, L"rectangle", 2},
+    {SCT_ELLIPSE, L"ellipse", 2},
+};
+} // namespace
+
+int ReadSelectionType(const Value& value, const CString& prefix)
+{
+    if (value.number < SCT_FREE_HAND || value.number > SCT_DESKTOP)
+        FailJobLine(prefix + kInvalidSelectionType);
+    return value.number;
+}
+
+void ReadSelection(CJobLine& line)
+{
+    line.m_selectionPoints.RemoveAll();
+    line.m_selectionText.Empty();
+    const int type = line.m_selectionType;
+    if (type <= SCT_RECTANGLE || (type == SCT_ELLIPSE && !line.m_sizeText.IsEmpty()))
+        ParseNumberList(line.m_sizeText, L",", line.m_selectionPoints);
+    else
+        line.m_selectionText = line.m_sizeText;
+}
+
+void CheckSelection(const CJobLine& line)
+{
+    for (const PointSelection& selection : kPointSelections)
+    {
+        if (selection.type != line.m_selectionType || line.m_selectionPoints.GetSize() >= selection.minimum)
+            continue;
+        CString message;
+        message.Format(L"The %s selection needs at least %d points (x,y) in -size.", selection.name, selection.minimum);
+        FailJobLine(JobKindPrefix(line.m_kind) + message);
+    }
+    // The window is looked up by its title at each capture: no title names no window.
+    if (line.m_selectionType == SCT_WINDOW && line.m_selectionText.IsEmpty())
+        FailJobLine(JobKindPrefix(line.m_kind) + L"The window selection needs the window's title in -size.");
+}
