@@ -89,7 +89,9 @@ TEST_F(TrainingInputTest, InputToAnotherProgramIsRecordedAndReplayedIntoAFreshOn
             const CString typed = repeat ? L"Hi!Hi!" : L"Hi!";
             PumpUntil([&] { return fresh.Text() == typed; });
             EXPECT_EQ(typed, fresh.Text()) << "repeat " << repeat;
-            EXPECT_EQ(repeat ? recordedClicks + recordedClicks : recordedClicks, fresh.Clicks()) << "repeat " << repeat;
+            const CString clicks = repeat ? recordedClicks + recordedClicks : recordedClicks;
+            EXPECT_EQ(clicks, fresh.Clicks()) << "repeat " << repeat << ": clicks \"" << clicks.ToAnsi() << "\" recorded, \""
+                                               << fresh.Clicks().ToAnsi() << "\" played";
         }
     }
 }
