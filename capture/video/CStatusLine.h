@@ -10,7 +10,6 @@ public:
     static constexpr const wchar_t* kClassName = L"VellumorStatusClass";
     static constexpr int kTextChild = 1;
 
-    CStatusLine() = default;
     // Destroys the window here, while the text window's object still lives.
     ~CStatusLine() override;
 
