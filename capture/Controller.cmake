@@ -14,3 +14,6 @@ vell_add_test(controller_tests
             ${CMAKE_CURRENT_LIST_DIR}/controller/Controller.rc
     LIBS capture
     UNMANAGED_WINDOWS)
+if(TARGET controller_tests)
+    add_dependencies(controller_tests ICQMAPI)
+endif()

@@ -1,10 +1,16 @@
 # ICQ destination and the ICQ contact list: the picture sent to an ICQ user through the
-# ICQ API library, loaded at run time (standins/icq provides it here).
+# ICQ API library, loaded at run time (the tests get the stand-in of standins/icq).
+
+# The caller's side of the ICQ API library.
+add_library(icq_client STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/destinations/CIcqApiLibrary.cpp)
+target_link_libraries(icq_client PUBLIC kernel32)
+
 target_sources(capture PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/destinations/IcqApiAccess.cpp
     ${CMAKE_CURRENT_LIST_DIR}/destinations/CImageICQ.cpp
     ${CMAKE_CURRENT_LIST_DIR}/destinations/CIcqContactList.cpp)
-target_link_libraries(capture PUBLIC icqapi_client user32)
+target_link_libraries(capture PUBLIC icq_client user32)
 
 # The test program talks to the ICQ client built beside it, with the client's folder
 # moved into a fresh folder of the test.
@@ -12,3 +18,6 @@ vell_add_test(icq_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/CImageICQTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/tests/CIcqContactListTest.cpp
     LIBS capture)
+if(TARGET icq_tests)
+    add_dependencies(icq_tests ICQMAPI)
+endif()

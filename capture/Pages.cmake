@@ -85,6 +85,9 @@ vell_add_test(pages_tests
     PEERS odbc
     UNMANAGED_WINDOWS
     TIMEOUT 480)
+if(TARGET pages_tests)
+    add_dependencies(pages_tests ICQMAPI)
+endif()
 
 # The capture-settings pages over a controller with the real screen, movie and training
 # managers; real training files, WAV and AVI files give the playing types' lengths.

@@ -18,5 +18,5 @@ vell_add_test(set_tests
     LIBS capture faxservice_core odbc32
     PEERS ftp odbc)
 if(TARGET set_tests)
-    add_dependencies(set_tests winfax ArgsRecorder)
+    add_dependencies(set_tests winfax ICQMAPI ArgsRecorder)
 endif()

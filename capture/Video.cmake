@@ -5,6 +5,8 @@ target_sources(capture PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/video/CVideoManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video/CWndVideoPlayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video/StatusLine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/video/CStatusLine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/video/CStatusText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video/CCrossbarRouter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video/Mpeg2Blocks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video/ISampleCaptureGraphBuilder.cpp

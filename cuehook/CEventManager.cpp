@@ -1,7 +1,7 @@
 #include "cuehook/CEventManager.h"
-#include "cuehook/CMutexLock.h"
 #include "cuehook/CTrainingFile.h"
 #include "cuehook/EventMessages.h"
+#include "framework/Handles.h"
 #include <utility>
 
 namespace

@@ -32,10 +32,10 @@ public:
     CInputEventRelay& operator=(const CInputEventRelay&) = delete;
 
     // Makes the relay's window on the calling thread, the receiving one.
-    bool Open(HINSTANCE module)
+    bool Open()
     {
         Close();
-        if (!m_window.Open(module))
+        if (!m_window.Open())
             return false;
         CSectionLock lock(m_lock);
         m_target = m_window.GetWindow();

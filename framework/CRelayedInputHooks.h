@@ -19,7 +19,7 @@ public:
     bool Start(HINSTANCE module, std::vector<CInputHookThread::Hook> hooks)
     {
         Stop();
-        if (!m_relay.Open(module))
+        if (!m_relay.Open())
             return false;
         if (m_hookThread.Start(module, std::move(hooks)))
             return true;

@@ -232,11 +232,30 @@ LRESULT CALLBACK CWnd::StaticWindowProc(HWND window, UINT message, WPARAM wParam
         RemovePropW(window, kSuperProperty);
         LRESULT result = super ? CallWindowProcW(super, window, message, wParam, lParam)
                                : DefWindowProcW(window, message, wParam, lParam);
+        const bool deleteObject = object->m_deleteWithWindow;
         object->PostNcDestroy();
+        if (deleteObject)
+            object->DeleteAfterMessage();
         return result;
     }
     DispatchScope scope(*object);
     return object->GuardedWindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::SelfBoundWindowProc(CWnd* (*make)(), HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE && !reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams)
+    {
+        CWnd* object = make();
+        if (!object || !SetPropW(window, kObjectProperty, object))
+        {
+            delete object;
+            return FALSE;
+        }
+        object->m_hWnd = window;
+        object->m_deleteWithWindow = true;
+    }
+    return StaticWindowProc(window, message, wParam, lParam);
 }
 
 bool CWnd::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
@@ -266,22 +285,28 @@ LRESULT CWnd::GuardedWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         });
 }
 
-bool AppRegisterNamedWndClass(const wchar_t* name, UINT classStyle, HCURSOR cursor, HBRUSH background, HICON icon)
+bool CWnd::RegisterClassOf(HINSTANCE module, const wchar_t* name, UINT classStyle, HCURSOR cursor, HBRUSH background,
+                           HICON icon, WNDPROC procedure)
 {
-    HINSTANCE module = AppGetCodeModule();
     WNDCLASSEXW existing = {sizeof(existing)};
     if (GetClassInfoExW(module, name, &existing))
-        return existing.lpfnWndProc == &CWnd::StaticWindowProc;
+        return existing.lpfnWndProc == procedure;
 
     WNDCLASSEXW wc = {sizeof(wc)};
     wc.style = classStyle;
-    wc.lpfnWndProc = &CWnd::StaticWindowProc;
+    wc.lpfnWndProc = procedure;
     wc.hInstance = module;
     wc.hCursor = cursor;
     wc.hbrBackground = background;
     wc.hIcon = icon;
     wc.lpszClassName = name;
     return RegisterClassExW(&wc) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+bool AppRegisterNamedWndClass(const wchar_t* name, UINT classStyle, HCURSOR cursor, HBRUSH background, HICON icon)
+{
+    return CWnd::RegisterClassOf(AppGetCodeModule(), name, classStyle, cursor, background, icon,
+                                 &CWnd::StaticWindowProc);
 }
 
 void AppUnregisterWndClass(const wchar_t* name)

@@ -21,6 +21,7 @@
 #include "framework/CString.h"
 
 #include <memory>
+#include <new>
 // windowsx.h (pulled in by dshow.h and others) defines SubclassWindow as a macro; include it
 // here once and drop the macro so the member keeps its name wherever this header is used.
 #include <windowsx.h>
@@ -97,8 +98,20 @@ private:
 
     friend bool AppRegisterNamedWndClass(const wchar_t* name, UINT classStyle, HCURSOR cursor, HBRUSH background,
                                          HICON icon);
+    template <class Wnd>
+    friend bool AppRegisterSelfBoundWndClass(HINSTANCE module, const wchar_t* name, UINT classStyle, HCURSOR cursor,
+                                             HBRUSH background);
     class DispatchScope;
     static LRESULT CALLBACK StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The procedure of a class whose windows may be made without an object: such a window
+    // gets the object make gives, bound on WM_NCCREATE and deleted once the window is gone.
+    static LRESULT SelfBoundWindowProc(CWnd* (*make)(), HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <class Wnd> static LRESULT CALLBACK SelfBoundProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        return SelfBoundWindowProc([]() -> CWnd* { return new (std::nothrow) Wnd; }, window, message, wParam, lParam);
+    }
+    static bool RegisterClassOf(HINSTANCE module, const wchar_t* name, UINT classStyle, HCURSOR cursor,
+                                HBRUSH background, HICON icon, WNDPROC procedure);
     // Offers a child's notification to the child's object; true when it handled it.
     bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     // WindowProc with every exception stopped and reported.
@@ -112,6 +125,7 @@ private:
     int m_dispatchDepth = 0;
     bool m_deletePending = false;
     bool m_foreign = false;
+    bool m_deleteWithWindow = false; // made by a self-bound class for a window made without it
     WNDPROC m_superProc = nullptr; // the subclassed window's own procedure
 };
 
@@ -127,6 +141,17 @@ template <class Wnd> using CWndPtr = std::unique_ptr<Wnd, CWndDeleter>;
 // framework's window procedure. True when registered now or before.
 bool AppRegisterNamedWndClass(const wchar_t* name, UINT classStyle, HCURSOR cursor = nullptr,
                               HBRUSH background = nullptr, HICON icon = nullptr);
+// Registers a window class of the module under the name whose windows run the framework's
+// window procedure, also when made by the class name alone (CreateWindowEx without an
+// object, a dialog template's control): such a window gets a Wnd of its own, deleted once
+// the window is gone. A window made by Wnd::CreateEx keeps the object that made it.
+// True when registered now or before.
+template <class Wnd>
+bool AppRegisterSelfBoundWndClass(HINSTANCE module, const wchar_t* name, UINT classStyle, HCURSOR cursor,
+                                  HBRUSH background)
+{
+    return CWnd::RegisterClassOf(module, name, classStyle, cursor, background, nullptr, &CWnd::SelfBoundProc<Wnd>);
+}
 // Frees the name of a class this module registered.
 void AppUnregisterWndClass(const wchar_t* name);
 

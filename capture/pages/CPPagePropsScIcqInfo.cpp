@@ -1,7 +1,7 @@
 #include "capture/pages/CPPagePropsScIcqInfo.h"
 
 #include "capture/pages/PagesIds.h"
-#include "standins/icq/IcqApi.h"
+#include "common/IcqApi.h"
 
 CPPagePropsScIcqInfo::CPPagePropsScIcqInfo() : CPPagePropsBase(IDD_PROPS_SC_ICQ_INFO, SP_SC_ICQ, 1) {}
 

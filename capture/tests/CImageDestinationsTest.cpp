@@ -8,7 +8,7 @@
 #include "framework/CInternetSession.h"
 #include "standins/fax/CFaxJob.h"
 #include "standins/fax/CFaxServiceConfig.h"
-#include "standins/icq/IcqApi.h"
+#include "standins/icq/CIcqClientConfig.h"
 #include "testing/ClosedPort.h"
 #include "testing/TestPump.h"
 #include "testing/TestRoot.h"

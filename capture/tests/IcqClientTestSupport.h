@@ -2,7 +2,7 @@
 // Test support for the ICQ classes: the ICQ client runs in a fresh folder of the
 // test with a contact list the test writes.
 #include "testing/TestFolder.h"
-#include "standins/icq/IcqApi.h"
+#include "standins/icq/CIcqClientConfig.h"
 #include <gtest/gtest.h>
 
 class IcqClientTest : public ::testing::Test

@@ -24,7 +24,7 @@ const struct
 HRESULT PinAtPosition(IBaseFilter* filter, long position, IPin** pin)
 {
     ComPtr<IEnumPins> pins;
-    if (FAILED(filter->EnumPins(pins.Receive())))
+    if (FAILED(filter->EnumPins(pins.ReleaseAndGetAddressOf())))
         return E_FAIL;
     if (position > 0 && pins->Skip(position) != S_OK)
         return E_FAIL;
@@ -38,10 +38,10 @@ HRESULT PinIndex(IAMCrossbar* crossbar, IBaseFilter* filter, IPin* pin, bool out
     if (FAILED(crossbar->get_PinCounts(&outputs, &inputs)))
         return E_FAIL;
     ComPtr<IEnumPins> pins;
-    if (FAILED(filter->EnumPins(pins.Receive())))
+    if (FAILED(filter->EnumPins(pins.ReleaseAndGetAddressOf())))
         return E_FAIL;
     ComPtr<IPin> each;
-    for (long position = 0; pins->Next(1, each.Receive(), nullptr) == S_OK; ++position)
+    for (long position = 0; pins->Next(1, each.ReleaseAndGetAddressOf(), nullptr) == S_OK; ++position)
         if (each.Get() == pin)
         {
             *index = output ? position - inputs : position;
@@ -75,9 +75,10 @@ HRESULT CCrossbarRouter::CollectRoutes(IPin* input, RouteStep* step, long depth)
     PIN_INFO info{};
     ComPtr<IBaseFilter> filter;
     ComPtr<IAMCrossbar> crossbar;
-    if (SUCCEEDED(input->ConnectedTo(upstream.Receive())) && SUCCEEDED(upstream->QueryPinInfo(&info)))
-        *filter.Receive() = info.pFilter;
-    if (!filter || FAILED(filter.QueryInto(IID_IAMCrossbar, crossbar)))
+    if (SUCCEEDED(input->ConnectedTo(upstream.ReleaseAndGetAddressOf())) && SUCCEEDED(upstream->QueryPinInfo(&info)))
+        *filter.ReleaseAndGetAddressOf() = info.pFilter;
+    if (!filter ||
+        FAILED(filter->QueryInterface(IID_IAMCrossbar, reinterpret_cast<void**>(crossbar.ReleaseAndGetAddressOf()))))
         return depth > 0 ? S_FALSE : E_FAIL;
     long outputs = 0, inputs = 0, output = 0, outputRelated = -1, outputType = 0;
     if (FAILED(crossbar->get_PinCounts(&outputs, &inputs)) ||
@@ -91,7 +92,7 @@ HRESULT CCrossbarRouter::CollectRoutes(IPin* input, RouteStep* step, long depth)
             crossbar->CanRoute(output, i) != S_OK)
             continue;
         ComPtr<IPin> inputPin;
-        if (FAILED(PinAtPosition(filter.Get(), i, inputPin.Receive())))
+        if (FAILED(PinAtPosition(filter.Get(), i, inputPin.ReleaseAndGetAddressOf())))
             continue;
         *step = RouteStep{nullptr, step->downstream, i, output, related, outputRelated, crossbar.Get(), type,
                           outputType, depth};

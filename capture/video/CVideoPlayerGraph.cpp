@@ -1,18 +1,12 @@
 #include "capture/video/CVideoPlayerGraph.h"
 
+#include "capture/video/ComPtr.h"
 #include "capture/video/VideoPlayerIds.h"
 
 #include <dshow.h>
 
 namespace
 {
-template <class Interface> void ReleaseInterface(Interface*& pointer)
-{
-    if (pointer)
-        pointer->Release();
-    pointer = nullptr;
-}
-
 // The code of the first failure among the steps, each run only while all before it
 // succeeded.
 HRESULT FirstFailure(std::initializer_list<std::function<HRESULT()>> steps)

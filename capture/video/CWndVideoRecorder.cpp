@@ -119,13 +119,12 @@ bool CWndVideoRecorder::Create()
 
 bool CWndVideoRecorder::CreateStatusLine()
 {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!StatusInit(instance, false))
+    if (!StatusInit(AppGetCodeModule(), false))
         return false;
-    m_statusLine = CreateWindowExW(0, L"VellumorStatusClass", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER,
-                                   0, 0, 0, 0, *this, nullptr, instance, nullptr);
+    const bool created = m_statusLine.CreateEx(0, CStatusLine::kClassName, L"",
+                                               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER, RECT{}, *this, 0);
     LayoutChildren();
-    return m_statusLine != nullptr;
+    return created;
 }
 
 bool CWndVideoRecorder::StartCapture()

@@ -17,6 +17,7 @@
 // Graph events arrive as WM_RECORDER_GRAPH_EVENT.
 #include "Info/InfoVideoRecording.h"
 #include "capture/selection/ICaptureDialogs.h"
+#include "capture/video/CStatusLine.h"
 #include "capture/video/IVideoRecorder.h"
 #include "capture/video/VideoRecorderIds.h"
 #include "framework/CWnd.h"
@@ -146,7 +147,7 @@ private:
 
     std::unique_ptr<InfoVideoRecording> m_recording;
     HWND m_owner = nullptr;
-    HWND m_statusLine = nullptr;
+    CStatusLine m_statusLine;
     bool m_notifyOwner = true;
     CString m_errorText;
     CString m_captureFile;

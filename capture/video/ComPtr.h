@@ -1,9 +1,9 @@
 #pragma once
-// One counted reference to a COM object, released when the holder goes: the filter
-// kit's holder, which is header-only.
-#include "common/filterkit/CKitRef.h"
+// The product's COM pointer, WRL's ComPtr (one counted reference, released when the
+// holder goes), and the release of a raw interface member.
+#include <wrl/client.h>
 
-template <class T> using ComPtr = CKitRef<T>;
+using Microsoft::WRL::ComPtr;
 
 // Releases a raw interface member and clears it.
 template <class T> void ReleaseInterface(T*& object)

@@ -34,16 +34,16 @@ bool IsMpeg2Type(const AM_MEDIA_TYPE& type)
 HRESULT FindMpeg2Pin(IBaseFilter* filter, IPin** found)
 {
     ComPtr<IEnumPins> pins;
-    HRESULT result = filter->EnumPins(pins.Receive());
+    HRESULT result = filter->EnumPins(pins.ReleaseAndGetAddressOf());
     if (FAILED(result))
         return result;
     ComPtr<IPin> pin;
-    while (pins->Next(1, pin.Receive(), nullptr) == S_OK)
+    while (pins->Next(1, pin.ReleaseAndGetAddressOf(), nullptr) == S_OK)
     {
         PIN_DIRECTION direction;
         ComPtr<IEnumMediaTypes> types;
         if (FAILED(pin->QueryDirection(&direction)) || direction != PINDIR_OUTPUT ||
-            FAILED(pin->EnumMediaTypes(types.Receive())))
+            FAILED(pin->EnumMediaTypes(types.ReleaseAndGetAddressOf())))
             continue;
         AM_MEDIA_TYPE* type = nullptr;
         bool mpeg2 = false;
@@ -65,10 +65,10 @@ HRESULT FindMpeg2Pin(IBaseFilter* filter, IPin** found)
 HRESULT ConnectToTarget(IGraphBuilder* graph, IPin* output, IBaseFilter* target)
 {
     ComPtr<IEnumPins> pins;
-    if (FAILED(target->EnumPins(pins.Receive())))
+    if (FAILED(target->EnumPins(pins.ReleaseAndGetAddressOf())))
         return E_FAIL;
     ComPtr<IPin> pin;
-    while (pins->Next(1, pin.Receive(), nullptr) == S_OK)
+    while (pins->Next(1, pin.ReleaseAndGetAddressOf(), nullptr) == S_OK)
     {
         PIN_DIRECTION direction;
         if (SUCCEEDED(pin->QueryDirection(&direction)) && direction == PINDIR_INPUT &&
@@ -89,11 +89,11 @@ HRESULT CreateOutputPin(IMpeg2Demultiplexer* demultiplexer, const wchar_t* name,
     type.cbFormat = static_cast<ULONG>(block.size());
     type.pbFormat = block.data();
     ComPtr<IPin> pin;
-    HRESULT result = demultiplexer->CreateOutputPin(&type, const_cast<LPWSTR>(name), pin.Receive());
+    HRESULT result = demultiplexer->CreateOutputPin(&type, const_cast<LPWSTR>(name), pin.ReleaseAndGetAddressOf());
     if (FAILED(result))
         return result;
     ComPtr<IMPEG2StreamIdMap> map;
-    result = pin.QueryInto(IID_IMPEG2StreamIdMap, map);
+    result = pin->QueryInterface(IID_IMPEG2StreamIdMap, reinterpret_cast<void**>(map.ReleaseAndGetAddressOf()));
     return SUCCEEDED(result) ? map->MapStreamId(streamId, MPEG2_PROGRAM_ELEMENTARY_STREAM, 0, 0) : result;
 }
 // The pin's medium: the first whose set is neither GUID_NULL nor the standard one; all
@@ -103,7 +103,7 @@ KSPIN_MEDIUM PinMedium(IPin* pin)
     KSPIN_MEDIUM found{};
     ComPtr<IKsPinMediums> ksPin;
     KSMULTIPLE_ITEM* list = nullptr;
-    if (FAILED(pin->QueryInterface(IID_IKsPin, reinterpret_cast<void**>(ksPin.Receive()))) ||
+    if (FAILED(pin->QueryInterface(IID_IKsPin, reinterpret_cast<void**>(ksPin.ReleaseAndGetAddressOf()))) ||
         FAILED(ksPin->KsQueryMediums(&list)) || !list)
         return found;
     const auto* mediums = reinterpret_cast<const KSPIN_MEDIUM*>(list + 1);
@@ -125,10 +125,10 @@ bool SameMedium(const KSPIN_MEDIUM& a, const KSPIN_MEDIUM& b)
 bool HasPinOfMedium(IBaseFilter* filter, const KSPIN_MEDIUM& medium)
 {
     ComPtr<IEnumPins> pins;
-    if (FAILED(filter->EnumPins(pins.Receive())))
+    if (FAILED(filter->EnumPins(pins.ReleaseAndGetAddressOf())))
         return false;
     ComPtr<IPin> pin;
-    while (pins->Next(1, pin.Receive(), nullptr) == S_OK)
+    while (pins->Next(1, pin.ReleaseAndGetAddressOf(), nullptr) == S_OK)
         if (SameMedium(PinMedium(pin.Get()), medium))
             return true;
     return false;
@@ -139,13 +139,14 @@ std::vector<ComPtr<IBaseFilter>> DevicesOf(REFCLSID category)
 {
     std::vector<ComPtr<IBaseFilter>> filters;
     ComPtr<IEnumMoniker> devices;
-    if (EnumerateDevices(category, devices.Receive()) != S_OK)
+    if (EnumerateDevices(category, devices.ReleaseAndGetAddressOf()) != S_OK)
         return filters;
     ComPtr<IMoniker> device;
-    while (devices->Next(1, device.Receive(), nullptr) == S_OK)
+    while (devices->Next(1, device.ReleaseAndGetAddressOf(), nullptr) == S_OK)
     {
         ComPtr<IBaseFilter> filter;
-        if (SUCCEEDED(device->BindToObject(nullptr, nullptr, IID_IBaseFilter, reinterpret_cast<void**>(filter.Receive()))))
+        if (SUCCEEDED(device->BindToObject(nullptr, nullptr, IID_IBaseFilter,
+                                           reinterpret_cast<void**>(filter.ReleaseAndGetAddressOf()))))
             filters.push_back(filter);
     }
     return filters;
@@ -160,11 +161,12 @@ ComPtr<IBaseFilter> FilterOfMedium(const KSPIN_MEDIUM& medium)
     ComPtr<IMoniker> match;
     REGPINMEDIUM wanted = {medium.Set, medium.Id, medium.Flags};
     if (SUCCEEDED(CoCreateInstance(CLSID_FilterMapper2, nullptr, CLSCTX_INPROC_SERVER, IID_IFilterMapper2,
-                                   reinterpret_cast<void**>(mapper.Receive()))) &&
-        SUCCEEDED(mapper->EnumMatchingFilters(matches.Receive(), 0, FALSE, 0, TRUE, 0, nullptr, &wanted, nullptr,
-                                              FALSE, FALSE, 0, nullptr, nullptr, nullptr)) &&
-        matches && matches->Next(1, match.Receive(), nullptr) == S_OK)
-        match->BindToObject(nullptr, nullptr, IID_IBaseFilter, reinterpret_cast<void**>(filter.Receive()));
+                                   reinterpret_cast<void**>(mapper.ReleaseAndGetAddressOf()))) &&
+        SUCCEEDED(mapper->EnumMatchingFilters(matches.ReleaseAndGetAddressOf(), 0, FALSE, 0, TRUE, 0, nullptr, &wanted,
+                                              nullptr, FALSE, FALSE, 0, nullptr, nullptr, nullptr)) &&
+        matches && matches->Next(1, match.ReleaseAndGetAddressOf(), nullptr) == S_OK)
+        match->BindToObject(nullptr, nullptr, IID_IBaseFilter,
+                            reinterpret_cast<void**>(filter.ReleaseAndGetAddressOf()));
     return filter;
 }
 
@@ -175,7 +177,7 @@ HRESULT ConnectDirectly(IGraphBuilder* graph, IBaseFilter* from, IBaseFilter* to
     for (int index = 0; index < outputs; ++index)
     {
         ComPtr<IPin> output;
-        if (SUCCEEDED(GetPin(from, PINDIR_OUTPUT, index, output.Receive())) &&
+        if (SUCCEEDED(GetPin(from, PINDIR_OUTPUT, index, output.ReleaseAndGetAddressOf())) &&
             SUCCEEDED(ConnectToTarget(graph, output.Get(), to)))
             return S_OK;
     }
@@ -269,7 +271,7 @@ HRESULT ISampleCaptureGraphBuilder::SetOutputFileName(const GUID* subtype, LPCOL
     ComPtr<IFileSinkFilter> writer;
     if (SUCCEEDED(result))
         result = CoCreateInstance(CLSID_Mpeg2DumpWriter, nullptr, CLSCTX_INPROC_SERVER, IID_IFileSinkFilter,
-                                  reinterpret_cast<void**>(writer.Receive()));
+                                  reinterpret_cast<void**>(writer.ReleaseAndGetAddressOf()));
     if (SUCCEEDED(result))
         result = writer->SetFileName(name, nullptr);
     if (SUCCEEDED(result))
@@ -294,12 +296,13 @@ HRESULT ISampleCaptureGraphBuilder::MakeAviPair(LPCOLESTR name, IBaseFilter** mu
     HRESULT result = EnsureGraph();
     if (SUCCEEDED(result))
         result = CoCreateInstance(kAviMux, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
-                                  reinterpret_cast<void**>(mux.Receive()));
+                                  reinterpret_cast<void**>(mux.ReleaseAndGetAddressOf()));
     if (SUCCEEDED(result))
         result = CoCreateInstance(CLSID_FileWriter, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
-                                  reinterpret_cast<void**>(writer.Receive()));
+                                  reinterpret_cast<void**>(writer.ReleaseAndGetAddressOf()));
     if (SUCCEEDED(result))
-        result = writer.QueryInto(IID_IFileSinkFilter, fileSink);
+        result =
+            writer->QueryInterface(IID_IFileSinkFilter, reinterpret_cast<void**>(fileSink.ReleaseAndGetAddressOf()));
     if (SUCCEEDED(result))
         result = fileSink->SetFileName(name, nullptr);
     if (SUCCEEDED(result))
@@ -307,9 +310,11 @@ HRESULT ISampleCaptureGraphBuilder::MakeAviPair(LPCOLESTR name, IBaseFilter** mu
     if (SUCCEEDED(result))
         result = m_graph->AddFilter(writer.Get(), name);
     if (SUCCEEDED(result))
-        result = m_platform->FindPin(mux.Get(), PINDIR_OUTPUT, nullptr, nullptr, TRUE, 0, output.Receive());
+        result =
+            m_platform->FindPin(mux.Get(), PINDIR_OUTPUT, nullptr, nullptr, TRUE, 0, output.ReleaseAndGetAddressOf());
     if (SUCCEEDED(result))
-        result = m_platform->FindPin(writer.Get(), PINDIR_INPUT, nullptr, nullptr, TRUE, 0, input.Receive());
+        result =
+            m_platform->FindPin(writer.Get(), PINDIR_INPUT, nullptr, nullptr, TRUE, 0, input.ReleaseAndGetAddressOf());
     if (SUCCEEDED(result))
         result = m_graph->ConnectDirect(output.Get(), input.Get(), nullptr);
     if (FAILED(result))
@@ -331,7 +336,8 @@ HRESULT ISampleCaptureGraphBuilder::RenderMpeg2(IUnknown* source, IBaseFilter* s
     if (FAILED(result))
         return result;
     ComPtr<IBaseFilter> filter;
-    if (!source || FAILED(source->QueryInterface(IID_IBaseFilter, reinterpret_cast<void**>(filter.Receive()))))
+    if (!source ||
+        FAILED(source->QueryInterface(IID_IBaseFilter, reinterpret_cast<void**>(filter.ReleaseAndGetAddressOf()))))
         return E_INVALIDARG;
     result = BuildMpeg2Segment(filter.Get());
     if (sink || FAILED(result))
@@ -364,7 +370,7 @@ HRESULT ISampleCaptureGraphBuilder::BuildMpeg2Segment(IBaseFilter* source)
         }
     }
     ComPtr<IPin> pin;
-    if (SUCCEEDED(FindMpeg2Pin(source, pin.Receive())))
+    if (SUCCEEDED(FindMpeg2Pin(source, pin.ReleaseAndGetAddressOf())))
         result = ConnectToTarget(m_graph, pin.Get(), m_target);
     else
         result = RouteThroughEncoder(source);
@@ -376,7 +382,8 @@ HRESULT ISampleCaptureGraphBuilder::BuildMpeg2Segment(IBaseFilter* source)
 HRESULT ISampleCaptureGraphBuilder::ConfigureDemultiplexer()
 {
     ComPtr<IMpeg2Demultiplexer> demultiplexer;
-    HRESULT result = m_target->QueryInterface(IID_IMpeg2Demultiplexer, reinterpret_cast<void**>(demultiplexer.Receive()));
+    HRESULT result = m_target->QueryInterface(IID_IMpeg2Demultiplexer,
+                                              reinterpret_cast<void**>(demultiplexer.ReleaseAndGetAddressOf()));
     if (SUCCEEDED(result))
         result = CreateOutputPin(demultiplexer.Get(), L"MpegVideo", MEDIATYPE_Video, MEDIASUBTYPE_MPEG2_VIDEO,
                                  FORMAT_MPEG2Video, Mpeg2VideoBlock(), m_videoStreamId);
@@ -406,17 +413,17 @@ void ISampleCaptureGraphBuilder::ReleaseRouteFilters()
 HRESULT ISampleCaptureGraphBuilder::RouteThroughEncoder(IBaseFilter* source)
 {
     ComPtr<IPin> video, audio;
-    if (FindPinByMajorType(source, MEDIATYPE_Video, video.Receive()) != S_OK)
+    if (FindPinByMajorType(source, MEDIATYPE_Video, video.ReleaseAndGetAddressOf()) != S_OK)
         return E_FAIL;
     HRESULT result = TakeEncoder(video.Get(), L"Encoder", true, &m_encoder);
-    if (FAILED(result) || FindPinByMajorType(source, MEDIATYPE_Audio, audio.Receive()) != S_OK)
+    if (FAILED(result) || FindPinByMajorType(source, MEDIATYPE_Audio, audio.ReleaseAndGetAddressOf()) != S_OK)
         return result;
     // The sound goes into the video encoder when it takes it, else through an encoder of
     // its own into the multiplexer.
     if (SUCCEEDED(ConnectToTarget(m_graph, audio.Get(), m_encoder)))
         return S_OK;
     ComPtr<IBaseFilter> audioEncoder;
-    return TakeEncoder(audio.Get(), L"Audio Encoder", false, audioEncoder.Receive());
+    return TakeEncoder(audio.Get(), L"Audio Encoder", false, audioEncoder.ReleaseAndGetAddressOf());
 }
 
 HRESULT ISampleCaptureGraphBuilder::TakeEncoder(IPin* pin, const wchar_t* name, bool video, IBaseFilter** taken)

@@ -1,10 +1,9 @@
 #include "capture/video/StatusLine.h"
 
+#include "capture/video/CStatusLine.h"
+
 namespace
 {
-const wchar_t kStatusClass[] = L"VellumorStatusClass";
-const wchar_t kTextClass[] = L"SText";
-constexpr int kTextChild = 1;
 constexpr int kLongestText = 127;
 
 // The shared tools; users counts the StatusInit calls whose windows still live.
@@ -18,18 +17,6 @@ struct StatusTools
     int users = 0;
 } g_tools;
 
-bool RegisterStatusClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure)
-{
-    WNDCLASSW windowClass{};
-    windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = name;
-    return RegisterClassW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-}
-
 void FillEdge(HDC dc, HBRUSH brush, int x, int y, int width, int height)
 {
     HGDIOBJ old = SelectObject(dc, brush);
@@ -37,7 +24,9 @@ void FillEdge(HDC dc, HBRUSH brush, int x, int y, int width, int height)
     SelectObject(dc, old);
 }
 
-void PaintText(HWND window, HDC dc)
+} // namespace
+
+void StatusPaintText(HWND window, HDC dc)
 {
     RECT client;
     GetClientRect(window, &client);
@@ -57,7 +46,6 @@ void PaintText(HWND window, HDC dc)
     FillEdge(dc, g_tools.highlight, client.left + 1, client.bottom - 1, width - 1, 1);
     SelectObject(dc, oldFont);
 }
-} // namespace
 
 void StatusCreateTools()
 {
@@ -97,8 +85,18 @@ bool StatusInit(HINSTANCE instance, bool previousInstance)
     ++g_tools.users;
     if (previousInstance)
         return true;
-    return RegisterStatusClass(instance, kStatusClass, &StatusWndProc) &&
-           RegisterStatusClass(instance, kTextClass, &STextWndProc);
+    const UINT style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+    HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+    HBRUSH face = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    return AppRegisterSelfBoundWndClass<CStatusLine>(instance, CStatusLine::kClassName, style, arrow, face) &&
+           AppRegisterSelfBoundWndClass<CStatusText>(instance, CStatusText::kClassName, style, arrow, face);
+}
+
+void StatusReleaseTools()
+{
+    // The last status line gives the tools back.
+    if (g_tools.users > 0 && --g_tools.users == 0)
+        StatusDeleteTools();
 }
 
 int StatusGetHeight()
@@ -108,61 +106,5 @@ int StatusGetHeight()
 
 void StatusSetText(HWND status, const wchar_t* text)
 {
-    SetDlgItemTextW(status, kTextChild, text ? text : L"");
-}
-
-LRESULT CALLBACK StatusWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message)
-    {
-    case WM_CREATE:
-        if (!CreateWindowExW(0, kTextClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, window,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextChild)),
-                             reinterpret_cast<LPCREATESTRUCTW>(lParam)->hInstance, nullptr))
-            return -1;
-        break;
-    case WM_DESTROY:
-        // The last status line gives the tools back.
-        if (g_tools.users > 0 && --g_tools.users == 0)
-            StatusDeleteTools();
-        break;
-    case WM_SIZE:
-        MoveWindow(GetDlgItem(window, kTextChild), 2, 1, LOWORD(lParam) - 4, HIWORD(lParam) - 2, TRUE);
-        break;
-    case WM_PAINT:
-    {
-        PAINTSTRUCT paint;
-        BeginPaint(window, &paint);
-        EndPaint(window, &paint);
-        return 0;
-    }
-    case WM_SYSCOLORCHANGE:
-        StatusDeleteTools();
-        StatusCreateTools();
-        break;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK STextWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message)
-    {
-    case WM_SETTEXT:
-        DefWindowProcW(window, message, wParam, lParam);
-        InvalidateRect(window, nullptr, FALSE);
-        UpdateWindow(window);
-        return 0;
-    case WM_PAINT:
-    {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        PaintText(window, dc);
-        EndPaint(window, &paint);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+    SetDlgItemTextW(status, CStatusLine::kTextChild, text ? text : L"");
 }

@@ -22,7 +22,7 @@ CString FriendlyName(IMoniker* moniker)
 {
     ComPtr<IPropertyBag> bag;
     if (!moniker || FAILED(moniker->BindToStorage(nullptr, nullptr, IID_IPropertyBag,
-                                                  reinterpret_cast<void**>(bag.Receive()))))
+                                                  reinterpret_cast<void**>(bag.ReleaseAndGetAddressOf()))))
         return CString();
     VARIANT name;
     VariantInit(&name);
@@ -53,7 +53,8 @@ GUID PinCategory(IPin* pin)
     ComPtr<IKsPropertySet> properties;
     GUID category = GUID_NULL;
     DWORD returned = 0;
-    if (SUCCEEDED(pin->QueryInterface(IID_IKsPropertySet, reinterpret_cast<void**>(properties.Receive()))))
+    if (SUCCEEDED(
+            pin->QueryInterface(IID_IKsPropertySet, reinterpret_cast<void**>(properties.ReleaseAndGetAddressOf()))))
         properties->Get(AMPROPSETID_Pin, AMPROPERTY_PIN_CATEGORY, nullptr, 0, &category, sizeof(category), &returned);
     return category;
 }
@@ -83,11 +84,11 @@ void CWndVideoRecorder::RefreshDeviceMenu(bool match)
     }
     ComPtr<ICreateDevEnum> enumerator;
     HRESULT hr = CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_ICreateDevEnum,
-                                  reinterpret_cast<void**>(enumerator.Receive()));
+                                  reinterpret_cast<void**>(enumerator.ReleaseAndGetAddressOf()));
     if (FAILED(hr))
         return ReportHr(L"Error creating the device enumerator. Error: %s", hr, true);
     ComPtr<IEnumMoniker> videoDevices;
-    hr = enumerator->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, videoDevices.Receive(), 0);
+    hr = enumerator->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, videoDevices.ReleaseAndGetAddressOf(), 0);
     if (hr != S_OK)
         ReportHr(L"Error creating the video device class enumerator. Error: %s", hr, true);
     else
@@ -123,12 +124,12 @@ int CWndVideoRecorder::ListDevices(HMENU menu, REFCLSID category, UINT firstId, 
     ComPtr<ICreateDevEnum> enumerator;
     ComPtr<IEnumMoniker> monikers;
     if (FAILED(CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_ICreateDevEnum,
-                                reinterpret_cast<void**>(enumerator.Receive()))) ||
-        enumerator->CreateClassEnumerator(category, monikers.Receive(), 0) != S_OK)
+                                reinterpret_cast<void**>(enumerator.ReleaseAndGetAddressOf()))) ||
+        enumerator->CreateClassEnumerator(category, monikers.ReleaseAndGetAddressOf(), 0) != S_OK)
         return 0;
     int n = 0;
     ComPtr<IMoniker> moniker;
-    for (; n < kRecorderDeviceSlots && monikers->Next(1, moniker.Receive(), nullptr) == S_OK; ++n)
+    for (; n < kRecorderDeviceSlots && monikers->Next(1, moniker.ReleaseAndGetAddressOf(), nullptr) == S_OK; ++n)
     {
         const CString name = FriendlyName(moniker.Get());
         if (name.IsEmpty())
@@ -281,10 +282,10 @@ void CWndVideoRecorder::FindCrossbar()
     if (!m_captureDialogs)
         m_videoCapture->QueryInterface(IID_IAMVfwCaptureDialogs, reinterpret_cast<void**>(&m_captureDialogs));
     ComPtr<IEnumPins> pins;
-    if (FAILED(m_videoCapture->EnumPins(pins.Receive())))
+    if (FAILED(m_videoCapture->EnumPins(pins.ReleaseAndGetAddressOf())))
         return;
     ComPtr<IPin> pin;
-    while (pins->Next(1, pin.Receive(), nullptr) == S_OK)
+    while (pins->Next(1, pin.ReleaseAndGetAddressOf(), nullptr) == S_OK)
     {
         PIN_DIRECTION direction;
         if (FAILED(pin->QueryDirection(&direction)) || direction != PINDIR_INPUT ||
@@ -356,9 +357,11 @@ void CWndVideoRecorder::ApplyAudioFormat()
 void CWndVideoRecorder::CheckClosedCaptionPin()
 {
     ComPtr<IPin> pin;
-    HRESULT hr = m_builder->FindPin(m_videoCapture, PINDIR_OUTPUT, &PIN_CATEGORY_VBI, nullptr, FALSE, 0, pin.Receive());
+    HRESULT hr = m_builder->FindPin(m_videoCapture, PINDIR_OUTPUT, &PIN_CATEGORY_VBI, nullptr, FALSE, 0,
+                                    pin.ReleaseAndGetAddressOf());
     if (FAILED(hr))
-        hr = m_builder->FindPin(m_videoCapture, PINDIR_OUTPUT, &PIN_CATEGORY_CC, nullptr, FALSE, 0, pin.Receive());
+        hr = m_builder->FindPin(m_videoCapture, PINDIR_OUTPUT, &PIN_CATEGORY_CC, nullptr, FALSE, 0,
+                                pin.ReleaseAndGetAddressOf());
     if (FAILED(hr) || !pin)
         m_captureClosedCaptions = false;
     else

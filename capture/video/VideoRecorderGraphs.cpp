@@ -21,16 +21,18 @@ constexpr UINT kStatisticsMs = 33;
 bool SameObject(IUnknown* a, IUnknown* b)
 {
     ComPtr<IUnknown> first, second;
-    return a && b && SUCCEEDED(a->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(first.Receive()))) &&
-           SUCCEEDED(b->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(second.Receive()))) &&
+    return a && b &&
+           SUCCEEDED(a->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(first.ReleaseAndGetAddressOf()))) &&
+           SUCCEEDED(b->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(second.ReleaseAndGetAddressOf()))) &&
            first.Get() == second.Get();
 }
 // Calls one state change of the graph's media control.
 HRESULT ControlGraph(IGraphBuilder* graph, HRESULT (STDMETHODCALLTYPE IMediaControl::*change)())
 {
     ComPtr<IMediaControl> control;
-    HRESULT hr = graph ? graph->QueryInterface(IID_IMediaControl, reinterpret_cast<void**>(control.Receive()))
-                       : E_POINTER;
+    HRESULT hr =
+        graph ? graph->QueryInterface(IID_IMediaControl, reinterpret_cast<void**>(control.ReleaseAndGetAddressOf()))
+              : E_POINTER;
     return SUCCEEDED(hr) ? (control.Get()->*change)() : hr;
 }
 } // namespace
@@ -92,7 +94,7 @@ bool CWndVideoRecorder::RenderCaptureStreams()
     {
         ComPtr<IBaseFilter> writer;
         if (m_fileSink)
-            m_fileSink->QueryInterface(IID_IBaseFilter, reinterpret_cast<void**>(writer.Receive()));
+            m_fileSink->QueryInterface(IID_IBaseFilter, reinterpret_cast<void**>(writer.ReleaseAndGetAddressOf()));
         hr = m_builder->RenderStream(nullptr, &MEDIATYPE_Stream, m_videoCapture, nullptr, writer.Get());
         if (FAILED(hr))
             ReportHr(L"Cannot render the video capture stream. Error: %s", hr);
@@ -193,7 +195,8 @@ void CWndVideoRecorder::AttachVideoWindow(bool capture)
     }
     ComPtr<IBasicVideo> video;
     int width = 0, height = 0;
-    if (!capture && SUCCEEDED(m_graph->QueryInterface(IID_IBasicVideo, reinterpret_cast<void**>(video.Receive()))) &&
+    if (!capture &&
+        SUCCEEDED(m_graph->QueryInterface(IID_IBasicVideo, reinterpret_cast<void**>(video.ReleaseAndGetAddressOf()))) &&
         DvPreviewSize(m_videoStreamConfig, video.Get(), width, height))
         ResizeToVideo(width, height);
     RECT client;
@@ -275,7 +278,7 @@ bool CWndVideoRecorder::RunCaptureGraph()
     const bool streamControl =
         SUCCEEDED(m_builder->ControlStream(&PIN_CATEGORY_CAPTURE, nullptr, nullptr, &held, nullptr, 0, 0));
     ComPtr<IMediaControl> control;
-    HRESULT hr = m_graph->QueryInterface(IID_IMediaControl, reinterpret_cast<void**>(control.Receive()));
+    HRESULT hr = m_graph->QueryInterface(IID_IMediaControl, reinterpret_cast<void**>(control.ReleaseAndGetAddressOf()));
     if (FAILED(hr))
     {
         ReportHr(L"Cannot get the media control. Error: %s", hr);
@@ -371,21 +374,21 @@ void CWndVideoRecorder::TearDownGraph()
 void CWndVideoRecorder::RemoveDownstream(IBaseFilter* filter)
 {
     ComPtr<IEnumPins> pins;
-    if (!m_graph || FAILED(filter->EnumPins(pins.Receive())))
+    if (!m_graph || FAILED(filter->EnumPins(pins.ReleaseAndGetAddressOf())))
         return;
     ComPtr<IPin> pin;
-    while (pins->Next(1, pin.Receive(), nullptr) == S_OK)
+    while (pins->Next(1, pin.ReleaseAndGetAddressOf(), nullptr) == S_OK)
     {
         ComPtr<IPin> peer;
         PIN_DIRECTION direction;
-        if (FAILED(pin->ConnectedTo(peer.Receive())) || FAILED(peer->QueryDirection(&direction)) ||
+        if (FAILED(pin->ConnectedTo(peer.ReleaseAndGetAddressOf())) || FAILED(peer->QueryDirection(&direction)) ||
             direction != PINDIR_INPUT)
             continue;
         PIN_INFO info{};
         if (FAILED(peer->QueryPinInfo(&info)) || !info.pFilter)
             continue;
         ComPtr<IBaseFilter> downstream;
-        *downstream.Receive() = info.pFilter;
+        *downstream.ReleaseAndGetAddressOf() = info.pFilter;
         RemoveDownstream(downstream.Get());
         m_graph->Disconnect(peer.Get());
         m_graph->Disconnect(pin.Get());

@@ -108,7 +108,7 @@ void CWndVideoRecorder::MakeOptionsMenu()
     for (const auto& page : pages)
     {
         ComPtr<IUnknown> object;
-        *object.Receive() = DialogObject(page.slot);
+        *object.ReleaseAndGetAddressOf() = DialogObject(page.slot);
         if (object && HasPropertyPages(object.Get()))
             AppendDialogItem(options, n, page.slot, page.text);
     }
@@ -151,8 +151,9 @@ IUnknown* CWndVideoRecorder::DialogObject(int slot)
     {
         ComPtr<IAMCrossbar> first;
         ComPtr<IBaseFilter> filter;
-        if (SUCCEEDED(FindOnCapturePin(IID_IAMCrossbar, reinterpret_cast<void**>(first.Receive()))) &&
-            SUCCEEDED(first->QueryInterface(IID_IBaseFilter, reinterpret_cast<void**>(filter.Receive()))))
+        if (SUCCEEDED(FindOnCapturePin(IID_IAMCrossbar, reinterpret_cast<void**>(first.ReleaseAndGetAddressOf()))) &&
+            SUCCEEDED(
+                first->QueryInterface(IID_IBaseFilter, reinterpret_cast<void**>(filter.ReleaseAndGetAddressOf()))))
             m_builder->FindInterface(&LOOK_UPSTREAM_ONLY, nullptr, filter.Get(), IID_IAMCrossbar, &object);
         break;
     }
@@ -245,7 +246,7 @@ void CWndVideoRecorder::ShowDriverDialog(int slot)
 void CWndVideoRecorder::ShowPinPages(int slot)
 {
     ComPtr<IUnknown> object;
-    *object.Receive() = DialogObject(slot);
+    *object.ReleaseAndGetAddressOf() = DialogObject(slot);
     if (!object)
         return;
     const bool rebuilds = slot == kVideoCapturePin || (slot == kVideoPreviewPin && m_previewWanted);
@@ -425,7 +426,7 @@ bool CWndVideoRecorder::SaveCaptureFile(const CString& newName)
     SetStatusText(L"Saving capture file - please wait...");
     ComPtr<ICaptureGraphBuilder2> builder;
     if (FAILED(CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_ICaptureGraphBuilder2,
-                                reinterpret_cast<void**>(builder.Receive()))) ||
+                                reinterpret_cast<void**>(builder.ReleaseAndGetAddressOf()))) ||
         !builder)
     {
         m_errorText.Format(L"Failure saving the video file '%s'. Error: The graph builder object is null.",
@@ -434,7 +435,8 @@ bool CWndVideoRecorder::SaveCaptureFile(const CString& newName)
     }
     CVideoRecorderProgress progress(this);
     ComPtr<IAMCopyCaptureFileProgress> callback;
-    progress.QueryInterface(IID_IAMCopyCaptureFileProgress, reinterpret_cast<void**>(callback.Receive()));
+    progress.QueryInterface(IID_IAMCopyCaptureFileProgress,
+                            reinterpret_cast<void**>(callback.ReleaseAndGetAddressOf()));
     std::wstring oldName(m_captureFile.GetString()), target(newName.GetString());
     const HRESULT hr = builder->CopyCaptureFile(&oldName[0], &target[0], TRUE, callback.Get());
     if (FAILED(hr))

@@ -104,3 +104,50 @@ TEST(CWnd, RegisteredClassesFollowTheirAttributes)
     EXPECT_EQ(reinterpret_cast<ULONG_PTR>(arrow), GetClassLongPtrW(wnd.GetSafeHwnd(), GCLP_HCURSOR));
     EXPECT_EQ(reinterpret_cast<ULONG_PTR>(brush), GetClassLongPtrW(wnd.GetSafeHwnd(), GCLP_HBRBACKGROUND));
 }
+
+namespace
+{
+// Counts the objects alive, to see the ones a self-bound class makes and deletes.
+class CountedWnd : public RecordingWnd
+{
+public:
+    static int alive;
+    CountedWnd() { ++alive; }
+    ~CountedWnd() override { --alive; }
+};
+int CountedWnd::alive = 0;
+
+const wchar_t kSelfBoundClass[] = L"VellTest.SelfBound";
+} // namespace
+
+TEST(CWnd, AWindowOfASelfBoundClassMadeByNameGetsAnObjectDeletedWithIt)
+{
+    HINSTANCE module = GetModuleHandleW(nullptr);
+    ASSERT_TRUE(AppRegisterSelfBoundWndClass<CountedWnd>(module, kSelfBoundClass, 0, nullptr, nullptr));
+    ASSERT_TRUE(AppRegisterSelfBoundWndClass<CountedWnd>(module, kSelfBoundClass, 0, nullptr, nullptr));
+    // A class of the name with another procedure is not one of ours.
+    EXPECT_FALSE(AppRegisterNamedWndClass(kSelfBoundClass, 0));
+
+    HWND window =
+        CreateWindowExW(0, kSelfBoundClass, L"t", WS_POPUP, 0, 0, 40, 30, nullptr, nullptr, module, nullptr);
+    ASSERT_TRUE(window);
+    auto* object = dynamic_cast<CountedWnd*>(CWnd::FromHandle(window));
+    ASSERT_NE(nullptr, object);
+    EXPECT_EQ(1, CountedWnd::alive);
+    EXPECT_TRUE(Contains(object->received, WM_CREATE));
+    EXPECT_EQ(42, SendMessageW(window, kPing, 41, 0));
+    EXPECT_TRUE(DestroyWindow(window));
+    EXPECT_EQ(0, CountedWnd::alive);
+
+    // An object that makes its window keeps it, and the window's end does not delete it.
+    {
+        CountedWnd made;
+        ASSERT_TRUE(made.CreateEx(0, kSelfBoundClass, L"t", WS_POPUP, kRect, nullptr, 0));
+        EXPECT_EQ(&made, CWnd::FromHandle(made.GetSafeHwnd()));
+        EXPECT_EQ(1, CountedWnd::alive);
+        EXPECT_TRUE(made.DestroyWindow());
+        EXPECT_EQ(1, CountedWnd::alive);
+    }
+    EXPECT_EQ(0, CountedWnd::alive);
+    UnregisterClassW(kSelfBoundClass, module);
+}

@@ -1,5 +1,4 @@
 #include "standins/icq/CIcqClientConfig.h"
-#include "standins/icq/IcqApi.h"
 #include <shlobj.h>
 #include <cwchar>
 

@@ -15,6 +15,10 @@
 #include <utility>
 #include <vector>
 
+// When set, the client's folder in place of
+// "<user's application data>\Talvono Software\Vellumor\IcqClient".
+const wchar_t kIcqClientFolderVariable[] = L"VELL_ICQ_CLIENT_DIR";
+
 class CIcqClientConfig
 {
 public:

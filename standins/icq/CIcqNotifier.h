@@ -4,8 +4,8 @@
 // function of each registered notification whose list changed since the last look: the
 // online list for ICQAPI_NOTIFY_ONLINELIST, the groups for ICQAPI_NOTIFY_GROUPLIST. The
 // calls come from that thread's message loop. One notifier serves the library.
+#include "common/IcqApi.h"
 #include "standins/icq/CIcqClientConfig.h"
-#include "standins/icq/IcqApi.h"
 
 class CIcqNotifier
 {

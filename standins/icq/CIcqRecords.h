@@ -2,8 +2,8 @@
 // CIcqRecords: the user and group arrays that the ICQ API hands out, and their freeing.
 // A group array is one allocation shared by its groups: each group's Reserved points at
 // it, and freeing the last group frees it.
+#include "common/IcqApi.h"
 #include "standins/icq/CIcqClientConfig.h"
-#include "standins/icq/IcqApi.h"
 
 class CIcqRecords
 {

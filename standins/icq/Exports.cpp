@@ -1,11 +1,11 @@
 // The exports of ICQMAPI.dll. Each call reads the client's contact list afresh, so edits
 // of the list show at once. While the client is not running every call but the freeing
 // and the notification functions fails with ERROR_SERVICE_NOT_ACTIVE.
+#include "common/IcqApi.h"
 #include "standins/icq/CIcqClientConfig.h"
 #include "standins/icq/CIcqFileTransfer.h"
 #include "standins/icq/CIcqNotifier.h"
 #include "standins/icq/CIcqRecords.h"
-#include "standins/icq/IcqApi.h"
 
 namespace
 {

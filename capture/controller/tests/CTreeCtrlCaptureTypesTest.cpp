@@ -5,7 +5,7 @@
 #include "capture/controller/tests/HostWindow.h"
 #include "capture/controller/tests/InputThread.h"
 #include "common/tests/MessageBoxRecorder.h"
-#include "standins/icq/IcqApi.h"
+#include "standins/icq/CIcqClientConfig.h"
 #include "testing/CStringPrinter.h"
 
 #include <memory>

@@ -21,7 +21,7 @@
 #include "framework/CFrameWnd.h"
 #include "framework/CStatusBar.h"
 #include "framework/tests/ModalDriver.h"
-#include "standins/icq/IcqApi.h"
+#include "standins/icq/CIcqClientConfig.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestInput.h"
 #include "testing/TestPump.h"

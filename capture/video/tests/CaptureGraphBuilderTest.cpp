@@ -148,16 +148,17 @@ TEST_F(CaptureGraphBuilderTest, ADvFormatTakesTheRenderersPictureSizeAndOtherFor
 {
     ComPtr<IBaseFilter> camera;
     ASSERT_HRESULT_SUCCEEDED(CoCreateInstance(CLSID_TestCamera, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
-                                              reinterpret_cast<void**>(camera.Receive())));
+                                              reinterpret_cast<void**>(camera.ReleaseAndGetAddressOf())));
     ASSERT_HRESULT_SUCCEEDED(m_graph->AddFilter(camera.Get(), L"camera"));
     ASSERT_HRESULT_SUCCEEDED(
         m_builder->RenderStream(&PIN_CATEGORY_PREVIEW, &MEDIATYPE_Video, camera.Get(), nullptr, nullptr));
     ComPtr<IBasicVideo> video;
     ComPtr<IAMStreamConfig> cameraConfig;
-    ASSERT_HRESULT_SUCCEEDED(m_graph->QueryInterface(IID_IBasicVideo, reinterpret_cast<void**>(video.Receive())));
+    ASSERT_HRESULT_SUCCEEDED(
+        m_graph->QueryInterface(IID_IBasicVideo, reinterpret_cast<void**>(video.ReleaseAndGetAddressOf())));
     ASSERT_HRESULT_SUCCEEDED(m_builder->FindInterface(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, camera.Get(),
                                                       IID_IAMStreamConfig,
-                                                      reinterpret_cast<void**>(cameraConfig.Receive())));
+                                                      reinterpret_cast<void**>(cameraConfig.ReleaseAndGetAddressOf())));
     long pictureWidth = 0, pictureHeight = 0;
     ASSERT_HRESULT_SUCCEEDED(video->GetVideoSize(&pictureWidth, &pictureHeight));
     ASSERT_GT(pictureWidth, 0);

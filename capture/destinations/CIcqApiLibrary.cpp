@@ -1,4 +1,4 @@
-#include "standins/icq/CIcqApiLibrary.h"
+#include "capture/destinations/CIcqApiLibrary.h"
 
 namespace
 {

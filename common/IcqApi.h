@@ -4,16 +4,10 @@
 // starts where no ICQ client is installed. While the client is not running every call
 // but the freeing and ICQAPIUtil_SetUserNotificationFunc answers FALSE; a failing call
 // sets the thread's last error to tell why.
-//
-// The client's contact list and its received files live in its folder (see
-// CIcqClientConfig).
 #include <windows.h>
 
 // The file name of the ICQ API library.
 const wchar_t kIcqApiLibraryName[] = L"ICQMAPI.dll";
-// When set, the client's folder in place of
-// "<user's application data>\Talvono Software\Vellumor\IcqClient".
-const wchar_t kIcqClientFolderVariable[] = L"VELL_ICQ_CLIENT_DIR";
 
 // The user-list notifications.
 const int ICQAPI_NOTIFY_ONLINELIST = 0; // the online list or one of its users changed

@@ -7,7 +7,7 @@
 // The library stays loaded while this object lives. Before it goes, free what its calls
 // handed out and, on the thread that registered notifications, register none
 // (ICQAPICall_RegisterNotify with count 0).
-#include "standins/icq/IcqApi.h"
+#include "common/IcqApi.h"
 
 class CIcqApiLibrary
 {

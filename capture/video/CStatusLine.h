@@ -1,0 +1,21 @@
+#pragma once
+// CStatusLine: the "VellumorStatusClass" window of a status line (StatusLine.h), which
+// holds its text window (CStatusText, identifier 1), gives back its share of the shared
+// tools when its window goes, and makes them anew when the system colours change.
+#include "capture/video/CStatusText.h"
+
+class CStatusLine : public CWnd
+{
+public:
+    static constexpr const wchar_t* kClassName = L"VellumorStatusClass";
+    static constexpr int kTextChild = 1;
+
+    // Destroys the window here, while the text window's object still lives.
+    ~CStatusLine() override;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    CStatusText m_text;
+};
