@@ -1,11 +1,11 @@
-#include "capture/audio/CAudioGraph.h"
+#include "audio/CAudioGraph.h"
 
-#include "capture/audio/AudioErrorText.h"
-#include "capture/audio/AudioMessages.h"
-#include "capture/audio/CWndAudioNotifications.h"
-#include "capture/audio/AudioInputMixer.h"
-#include "capture/audio/RecordedPartFile.h"
-#include "capture/audio/WavDestClass.h"
+#include "audio/AudioErrorText.h"
+#include "audio/AudioMessages.h"
+#include "audio/CWndAudioNotifications.h"
+#include "audio/AudioInputMixer.h"
+#include "audio/RecordedPartFile.h"
+#include "audio/WavDestClass.h"
 #include "common/DirectShowHelpers.h"
 
 #include <evcode.h>
