@@ -15,18 +15,18 @@
 // parent's handlers see it only when that object leaves it.
 //
 // An object made with new may ask to be deleted once the message it is handling is done
-// (DeleteAfterMessage); the procedure counts how deep the object's handlers are nested,
-// so a nested message loop inside a handler never deletes it early.
+// (DeleteAfterMessage, CDeferredDelete); the procedure counts every message it hands to the
+// object as a handler of it, so a nested message loop inside a handler never deletes it early.
 #include "framework/CCmdTarget.h"
+#include "framework/CDeferredDelete.h"
 #include "framework/CString.h"
 
-#include <memory>
 // windowsx.h (pulled in by dshow.h and others) defines SubclassWindow as a macro; include it
 // here once and drop the macro so the member keeps its name wherever this header is used.
 #include <windowsx.h>
 #undef SubclassWindow
 
-class CWnd : public CCmdTarget
+class CWnd : public CCmdTarget, public CDeferredDelete
 {
 public:
     CWnd() = default;
@@ -65,12 +65,6 @@ public:
     // destroys it and no message reaches the object.
     static CWnd& GetDesktopWindow();
 
-    // Deletes the object (made with new): at once when none of its handlers runs, else
-    // when the outermost of them has returned.
-    void DeleteAfterMessage();
-    // True while one of the object's handlers runs.
-    bool IsHandlingMessage() const { return m_dispatchDepth > 0; }
-
     // Sees a message of the thread's loop before it is dispatched, when the message is for
     // the window or one of its descendants (nearest window first); true when it took it.
     virtual bool PreTranslateMessage(MSG& message);
@@ -97,7 +91,6 @@ private:
 
     friend bool AppRegisterNamedWndClass(const wchar_t* name, UINT classStyle, HCURSOR cursor, HBRUSH background,
                                          HICON icon);
-    class DispatchScope;
     static LRESULT CALLBACK StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Offers a child's notification to the child's object; true when it handled it.
     bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -109,19 +102,13 @@ private:
     void Unbind();
 
     HWND m_hWnd = nullptr;
-    int m_dispatchDepth = 0;
-    bool m_deletePending = false;
     bool m_foreign = false;
     WNDPROC m_superProc = nullptr; // the subclassed window's own procedure
 };
 
 // Owns a window object made with new; a reset or the owner's end deletes it through
 // DeleteAfterMessage, so an owner may let go of it from inside the object's own handler.
-struct CWndDeleter
-{
-    void operator()(CWnd* wnd) const { wnd->DeleteAfterMessage(); }
-};
-template <class Wnd> using CWndPtr = std::unique_ptr<Wnd, CWndDeleter>;
+template <class Wnd> using CWndPtr = CDeferredPtr<Wnd>;
 
 // Registers a window class of this module under the name, whose windows run the
 // framework's window procedure. True when registered now or before.
