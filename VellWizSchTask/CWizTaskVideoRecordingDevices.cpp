@@ -2,7 +2,7 @@
 
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "VellWizSchTask/WizardChecks.h"
-#include "capture/audio/AudioComboHelpers.h"
+#include "audio/AudioComboHelpers.h"
 #include "capture/pages/CaptureDeviceSource.h"
 #include "capture/pages/CaptureUiHelpers.h"
 #include "common/DirectShowHelpers.h"

@@ -98,7 +98,7 @@ vell_add_test(settings_pages_tests
             ${CMAKE_CURRENT_LIST_DIR}/pages/tests/SettingsPagesTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/pages/tests/TimePageTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/training/tests/TrainingTestSupport.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/audio/tests/AudioTestSupport.cpp
+            ${CMAKE_SOURCE_DIR}/audio/tests/AudioTestSupport.cpp
             ${CMAKE_CURRENT_LIST_DIR}/pages/Pages.rc
             ${CMAKE_CURRENT_LIST_DIR}/pages/SettingsPages.rc
             ${CMAKE_CURRENT_LIST_DIR}/CaptureStrings.rc

@@ -8,6 +8,6 @@ vell_add_test(training_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/training/tests/TrainingTestSupport.cpp
             ${CMAKE_CURRENT_LIST_DIR}/training/tests/CCBTManagerTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/training/tests/TrainingInputTest.cpp
-            ${CMAKE_SOURCE_DIR}/capture/audio/tests/AudioTestSupport.cpp
+            ${CMAKE_SOURCE_DIR}/audio/tests/AudioTestSupport.cpp
     LIBS capture_training cuehook_core
     PEERS audio)

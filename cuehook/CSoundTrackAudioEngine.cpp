@@ -1,6 +1,6 @@
 #include "cuehook/CSoundTrackAudioEngine.h"
 
-#include "capture/audio/AudioErrorText.h"
+#include "audio/AudioErrorText.h"
 
 CSoundTrackAudioEngine::CSoundTrackAudioEngine(HWND notifyTarget) : m_graph(new CAudioGraph())
 {

@@ -3,7 +3,7 @@
 // reports its state changes to the window given when it is made (the window the
 // training hot keys are bound to, which is the main window; none in a job), and the end
 // of its playback never posts WM_QUIT: the thread's message loop is the training's.
-#include "capture/audio/CAudioGraph.h"
+#include "audio/CAudioGraph.h"
 #include "cuehook/ISoundTrackEngine.h"
 
 class CSoundTrackAudioEngine : public ISoundTrackEngine

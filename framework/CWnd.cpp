@@ -140,14 +140,6 @@ CWnd* CWnd::FromHandle(HWND window)
     return window ? static_cast<CWnd*>(GetPropW(window, kObjectProperty)) : nullptr;
 }
 
-void CWnd::DeleteAfterMessage()
-{
-    if (m_dispatchDepth == 0)
-        delete this;
-    else
-        m_deletePending = true;
-}
-
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefaultWindowProc(message, wParam, lParam);
@@ -190,30 +182,6 @@ LRESULT CWnd::UnboundWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     return CallWindowProcW(super, window, message, wParam, lParam);
 }
 
-// Counts one running handler of the object; the object asked to be deleted goes when the
-// outermost of them ends.
-class CWnd::DispatchScope
-{
-public:
-    explicit DispatchScope(CWnd& object) : m_object(object) { ++m_object.m_dispatchDepth; }
-    ~DispatchScope()
-    {
-        if (--m_object.m_dispatchDepth == 0 && m_object.m_deletePending)
-        {
-            // The destruction's own messages (a destructor that destroys the window)
-            // come back here while the object is being deleted: they must not delete it
-            // again.
-            m_object.m_deletePending = false;
-            delete &m_object;
-        }
-    }
-    DispatchScope(const DispatchScope&) = delete;
-    DispatchScope& operator=(const DispatchScope&) = delete;
-
-private:
-    CWnd& m_object;
-};
-
 LRESULT CALLBACK CWnd::StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE)
@@ -238,7 +206,7 @@ LRESULT CALLBACK CWnd::StaticWindowProc(HWND window, UINT message, WPARAM wParam
             object->DeleteAfterMessage();
         return result;
     }
-    DispatchScope scope(*object);
+    HandlerScope scope(*object);
     return object->GuardedWindowProc(message, wParam, lParam);
 }
 
@@ -264,7 +232,7 @@ bool CWnd::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
     CWnd* childObject = FromHandle(child);
     if (!childObject || childObject == this || GetParent(child) != m_hWnd)
         return false;
-    DispatchScope scope(*childObject);
+    HandlerScope scope(*childObject);
     return childObject->OnChildNotify(message, wParam, lParam, result);
 }
 

@@ -15,9 +15,10 @@
 // parent's handlers see it only when that object leaves it.
 //
 // An object made with new may ask to be deleted once the message it is handling is done
-// (DeleteAfterMessage); the procedure counts how deep the object's handlers are nested,
-// so a nested message loop inside a handler never deletes it early.
+// (DeleteAfterMessage, CDeferredDelete); the procedure counts every message it hands to the
+// object as a handler of it, so a nested message loop inside a handler never deletes it early.
 #include "framework/CCmdTarget.h"
+#include "framework/CDeferredDelete.h"
 #include "framework/CString.h"
 
 #include <memory>
@@ -27,7 +28,7 @@
 #include <windowsx.h>
 #undef SubclassWindow
 
-class CWnd : public CCmdTarget
+class CWnd : public CCmdTarget, public CDeferredDelete
 {
 public:
     CWnd() = default;
@@ -66,12 +67,6 @@ public:
     // destroys it and no message reaches the object.
     static CWnd& GetDesktopWindow();
 
-    // Deletes the object (made with new): at once when none of its handlers runs, else
-    // when the outermost of them has returned.
-    void DeleteAfterMessage();
-    // True while one of the object's handlers runs.
-    bool IsHandlingMessage() const { return m_dispatchDepth > 0; }
-
     // Sees a message of the thread's loop before it is dispatched, when the message is for
     // the window or one of its descendants (nearest window first); true when it took it.
     virtual bool PreTranslateMessage(MSG& message);
@@ -101,7 +96,6 @@ private:
     template <class Wnd>
     friend bool AppRegisterSelfBoundWndClass(HINSTANCE module, const wchar_t* name, UINT classStyle, HCURSOR cursor,
                                              HBRUSH background);
-    class DispatchScope;
     static LRESULT CALLBACK StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // The procedure of a class whose windows may be made without an object: such a window
     // gets the object make gives, bound on WM_NCCREATE and deleted once the window is gone.
@@ -122,8 +116,6 @@ private:
     void Unbind();
 
     HWND m_hWnd = nullptr;
-    int m_dispatchDepth = 0;
-    bool m_deletePending = false;
     bool m_foreign = false;
     bool m_deleteWithWindow = false; // made by a self-bound class for a window made without it
     WNDPROC m_superProc = nullptr; // the subclassed window's own procedure
@@ -131,11 +123,7 @@ private:
 
 // Owns a window object made with new; a reset or the owner's end deletes it through
 // DeleteAfterMessage, so an owner may let go of it from inside the object's own handler.
-struct CWndDeleter
-{
-    void operator()(CWnd* wnd) const { wnd->DeleteAfterMessage(); }
-};
-template <class Wnd> using CWndPtr = std::unique_ptr<Wnd, CWndDeleter>;
+template <class Wnd> using CWndPtr = CDeferredPtr<Wnd>;
 
 // Registers a window class of this module under the name, whose windows run the
 // framework's window procedure. True when registered now or before.

@@ -1,6 +1,6 @@
 #include "runjobs/CJobAudioManager.h"
 
-#include "capture/audio/AudioErrorText.h"
+#include "audio/AudioErrorText.h"
 #include "runjobs/JobSteps.h"
 
 DestinationResult CJobAudioManager::StartRecording()

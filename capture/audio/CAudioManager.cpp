@@ -1,7 +1,7 @@
 #include "capture/audio/CAudioManager.h"
 
-#include "capture/audio/AudioErrorText.h"
-#include "capture/audio/AudioFormats.h"
+#include "audio/AudioErrorText.h"
+#include "audio/AudioFormats.h"
 #include "capture/destinations/CaptureTables.h"
 #include "capture/selection/ICaptureDialogs.h"
 #include "common/PathHelpers.h"

@@ -12,7 +12,7 @@
 // the thread of the user interface.
 #include "Info/InfoAudioPlaying.h"
 #include "Info/InfoAudioRecording.h"
-#include "capture/audio/CAudioGraph.h"
+#include "audio/CAudioGraph.h"
 #include "capture/destinations/CImageBase.h"
 #include "capture/timing/CWndTimer.h"
 #include "capture/timing/ICaptureStepTarget.h"

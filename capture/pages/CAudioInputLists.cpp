@@ -1,7 +1,7 @@
 #include "capture/pages/CAudioInputLists.h"
 
-#include "capture/audio/AudioComboHelpers.h"
-#include "capture/audio/AudioErrorText.h"
+#include "audio/AudioComboHelpers.h"
+#include "audio/AudioErrorText.h"
 #include "capture/pages/CaptureDeviceSource.h"
 #include "common/DirectShowHelpers.h"
 #include "common/SystemHelpers.h"

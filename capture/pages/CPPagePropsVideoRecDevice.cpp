@@ -1,6 +1,6 @@
 #include "capture/pages/CPPagePropsVideoRecDevice.h"
 
-#include "capture/audio/AudioComboHelpers.h"
+#include "audio/AudioComboHelpers.h"
 #include "capture/pages/CaptureDeviceSource.h"
 #include "capture/pages/MediaPagesIds.h"
 #include "common/DirectShowHelpers.h"

@@ -1,7 +1,7 @@
 #include "capture/pages/CaptureDeviceSource.h"
 
-#include "capture/audio/AudioComboHelpers.h"
-#include "capture/audio/AudioDeviceLists.h"
+#include "audio/AudioComboHelpers.h"
+#include "audio/AudioDeviceLists.h"
 #include "common/DirectShowHelpers.h"
 
 #include <objbase.h>

@@ -1,6 +1,6 @@
 #include "capture/training/CCBTManager.h"
 
-#include "capture/audio/AudioFormats.h"
+#include "audio/AudioFormats.h"
 #include "capture/destinations/CaptureTables.h"
 #include "capture/selection/ICaptureDialogs.h"
 #include "common/PathHelpers.h"

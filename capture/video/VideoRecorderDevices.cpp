@@ -1,7 +1,7 @@
 // The video recorder's devices: the Devices menu, the chosen pair of capture devices,
 // their capture filters, device notifications and the shut-down.
-#include "capture/audio/AudioFormats.h"
-#include "capture/audio/AudioInputMixer.h"
+#include "audio/AudioFormats.h"
+#include "audio/AudioInputMixer.h"
 #include "capture/video/CCrossbarRouter.h"
 #include "capture/video/CWndVideoRecorder.h"
 #include "capture/video/ComPtr.h"

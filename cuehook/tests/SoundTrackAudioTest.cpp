@@ -1,9 +1,9 @@
 // The training's sound track through the library's exports and its own audio engine: a
 // training recorded with sound through the test audio device, saved, loaded and its
 // sound played; the engine reports to the hot keys' window and never ends the loop.
-#include "capture/audio/AudioFormats.h"
-#include "capture/audio/CAudioGraph.h"
-#include "capture/audio/tests/AudioTestSupport.h"
+#include "audio/AudioFormats.h"
+#include "audio/CAudioGraph.h"
+#include "audio/tests/AudioTestSupport.h"
 #include "cuehook/CuehookApi.h"
 #include "cuehook/tests/CuehookTestSupport.h"
 #include "standins/audio/TestAudioIds.h"

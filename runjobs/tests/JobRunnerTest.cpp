@@ -6,7 +6,7 @@
 #include "capture/timing/CWndTimer.h"
 #include "capture/tests/CaptureTestSupport.h"
 #include "capture/tests/MovieReader.h"
-#include "capture/audio/tests/AudioTestSupport.h"
+#include "audio/tests/AudioTestSupport.h"
 #include "standins/audio/TestAudioIds.h"
 #include "common/CEventLog.h"
 #include "testing/TestFolder.h"

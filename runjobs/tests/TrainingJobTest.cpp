@@ -1,8 +1,8 @@
 // Training jobs end to end: VellRunJobs.exe records what is typed into this program's
 // window for its duration (5 s), with and without a sound track, and plays the file back into a
 // fresh window, ending when the playing ends; a missing file fails the job.
-#include "capture/audio/AudioFormats.h"
-#include "capture/audio/tests/AudioTestSupport.h"
+#include "audio/AudioFormats.h"
+#include "audio/tests/AudioTestSupport.h"
 #include "capture/training/tests/TrainingTestSupport.h"
 #include "runjobs/tests/JobRunSupport.h"
 #include "standins/audio/TestAudioIds.h"

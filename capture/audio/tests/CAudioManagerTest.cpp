@@ -1,8 +1,8 @@
 // The audio manager: the dialog step, its checks and texts, the recording's file name,
 // and its step timer.
-#include "capture/audio/AudioErrorText.h"
+#include "audio/AudioErrorText.h"
+#include "audio/tests/AudioTestSupport.h"
 #include "capture/audio/CAudioManager.h"
-#include "capture/audio/tests/AudioTestSupport.h"
 #include "capture/selection/ICaptureDialogs.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestFiles.h"

@@ -1,8 +1,8 @@
 #include "capture/pages/tests/StandInDevices.h"
 
-#include "capture/audio/AudioComboHelpers.h"
-#include "capture/audio/AudioErrorText.h"
-#include "capture/audio/AudioFormats.h"
+#include "audio/AudioComboHelpers.h"
+#include "audio/AudioErrorText.h"
+#include "audio/AudioFormats.h"
 #include "common/DirectShowHelpers.h"
 #include "standins/audio/TestAudioIds.h"
 

@@ -3,7 +3,7 @@
 // controller, and the page during a real training playback.
 #include "Info/InfoCBTPlaying.h"
 #include "Info/InfoScFile.h"
-#include "capture/audio/tests/AudioTestSupport.h"
+#include "audio/tests/AudioTestSupport.h"
 #include "capture/controller/CaptureType.h"
 #include "capture/destinations/CAviWriter.h"
 #include "capture/movie/CPresentationManager.h"

@@ -2,8 +2,8 @@
 // in another program is recorded (ended by Ctrl+Break or by the duration), saved and
 // played into a fresh copy of that program; the hot keys start Record and Play and are
 // recorded like any key while a recording runs; the sound track through the test device.
-#include "capture/audio/AudioFormats.h"
-#include "capture/audio/tests/AudioTestSupport.h"
+#include "audio/AudioFormats.h"
+#include "audio/tests/AudioTestSupport.h"
 #include "capture/training/tests/TrainingTestSupport.h"
 #include "common/PathHelpers.h"
 #include "cuehook/CuehookApi.h"

@@ -1,6 +1,6 @@
 #include "standins/audio/tests/CHandBuiltRecording.h"
 
-#include "capture/audio/WavDestClass.h"
+#include "audio/WavDestClass.h"
 #include "common/DirectShowHelpers.h"
 #include "standins/audio/TestAudioIds.h"
 #include "testing/TestPump.h"

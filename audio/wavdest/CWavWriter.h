@@ -7,8 +7,8 @@
 // the file is a complete wave file whenever the file writer closes it. (A file writer
 // may have no IStream on its pin and close its file before the filters upstream learn
 // of the stop, so the header cannot be mended afterwards.)
-#include "capture/audio/wavdest/CWavWriterInputPin.h"
-#include "capture/audio/wavdest/CWavWriterOutputPin.h"
+#include "audio/wavdest/CWavWriterInputPin.h"
+#include "audio/wavdest/CWavWriterOutputPin.h"
 #include "common/filterkit/CKitFilter.h"
 
 class CWavWriter final : public CKitFilter

@@ -2,8 +2,8 @@
 // does not answer (the test program runs with a sound server address that leads
 // nowhere). Wine then reports an invalid parameter, not a missing driver, so the text is
 // the one of any other failure.
-#include "capture/audio/AudioDeviceLists.h"
-#include "capture/audio/AudioErrorText.h"
+#include "audio/AudioDeviceLists.h"
+#include "audio/AudioErrorText.h"
 #include "testing/CStringPrinter.h"
 #include <gtest/gtest.h>
 

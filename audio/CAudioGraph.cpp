@@ -1,11 +1,11 @@
-#include "capture/audio/CAudioGraph.h"
+#include "audio/CAudioGraph.h"
 
-#include "capture/audio/AudioErrorText.h"
-#include "capture/audio/AudioMessages.h"
-#include "capture/audio/CWndAudioNotifications.h"
-#include "capture/audio/AudioInputMixer.h"
-#include "capture/audio/RecordedPartFile.h"
-#include "capture/audio/WavDestClass.h"
+#include "audio/AudioErrorText.h"
+#include "audio/AudioMessages.h"
+#include "audio/CWndAudioNotifications.h"
+#include "audio/AudioInputMixer.h"
+#include "audio/RecordedPartFile.h"
+#include "audio/WavDestClass.h"
 #include "common/DirectShowHelpers.h"
 
 #include <evcode.h>
@@ -37,20 +37,6 @@ CAudioGraph::~CAudioGraph()
     TearDownRecordGraph();
     TearDownPlayGraph();
     m_window.reset();
-}
-
-void CAudioGraph::DeleteAfterEvent()
-{
-    if (m_eventDepth > 0)
-        m_deletePending = true;
-    else
-        delete this;
-}
-
-void CAudioGraph::EndEvent()
-{
-    if (--m_eventDepth == 0 && m_deletePending)
-        delete this;
 }
 
 void CAudioGraph::Notify(UINT message) const
@@ -476,7 +462,7 @@ std::vector<CAudioGraph::GraphEvent> CAudioGraph::TakeEvents(IMediaEventEx* even
 
 void CAudioGraph::OnRecordGraphEvent()
 {
-    ++m_eventDepth;
+    HandlerScope scope(*this);
     // The events are taken (and freed) before any is acted on: a device that comes back
     // rebuilds the graph they came from.
     for (const GraphEvent& event :
@@ -490,7 +476,6 @@ void CAudioGraph::OnRecordGraphEvent()
         else
             OnDeviceReturned();
     }
-    EndEvent();
 }
 
 void CAudioGraph::OnDeviceRemoved()
@@ -527,7 +512,7 @@ void CAudioGraph::KeepRecordedPart()
 
 void CAudioGraph::OnPlayGraphEvent()
 {
-    ++m_eventDepth;
+    HandlerScope scope(*this);
     for (const GraphEvent& event :
          TakeEvents(m_play.events.Get(), L"Failure freeing the audio playback event parameters. Error:  %s"))
     {
@@ -537,7 +522,6 @@ void CAudioGraph::OnPlayGraphEvent()
             break;
         }
     }
-    EndEvent();
 }
 
 void CAudioGraph::OnPlaybackComplete()

@@ -1,4 +1,4 @@
-#include "capture/audio/tests/AudioTestSupport.h"
+#include "audio/tests/AudioTestSupport.h"
 
 #include "testing/TestFiles.h"
 

@@ -1,4 +1,4 @@
-#include "capture/audio/AudioInputMixer.h"
+#include "audio/AudioInputMixer.h"
 
 #include "common/DirectShowHelpers.h"
 #include <vfwmsgs.h>

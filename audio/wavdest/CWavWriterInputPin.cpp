@@ -1,6 +1,6 @@
-#include "capture/audio/wavdest/CWavWriterInputPin.h"
+#include "audio/wavdest/CWavWriterInputPin.h"
 
-#include "capture/audio/wavdest/CWavWriter.h"
+#include "audio/wavdest/CWavWriter.h"
 #include "common/filterkit/KitMediaType.h"
 
 CWavWriterInputPin::CWavWriterInputPin(CWavWriter* writer) : CKitInputPin(writer, L"In"), m_writer(writer) {}

@@ -1,4 +1,4 @@
-#include "capture/audio/AudioFormats.h"
+#include "audio/AudioFormats.h"
 
 #include <dsound.h>
 #include <cwchar>

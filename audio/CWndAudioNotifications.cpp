@@ -1,7 +1,7 @@
-#include "capture/audio/CWndAudioNotifications.h"
+#include "audio/CWndAudioNotifications.h"
 
-#include "capture/audio/AudioMessages.h"
-#include "capture/audio/CAudioGraph.h"
+#include "audio/AudioMessages.h"
+#include "audio/CAudioGraph.h"
 #include "common/SystemHelpers.h"
 #include "framework/CResourceException.h"
 

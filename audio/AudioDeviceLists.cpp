@@ -1,8 +1,8 @@
-#include "capture/audio/AudioDeviceLists.h"
+#include "audio/AudioDeviceLists.h"
 
-#include "capture/audio/AudioComboHelpers.h"
-#include "capture/audio/AudioErrorText.h"
-#include "capture/audio/AudioFormats.h"
+#include "audio/AudioComboHelpers.h"
+#include "audio/AudioErrorText.h"
+#include "audio/AudioFormats.h"
 #include "common/DirectShowHelpers.h"
 
 #include <dsound.h>

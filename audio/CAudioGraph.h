@@ -17,11 +17,12 @@
 // there (AudioErrorText.h) and returns the failing HRESULT.
 //
 // Delete a graph through CAudioGraphPtr: a notify target may let go of the graph from
-// inside a message the graph sent while it handled one of its events.
+// inside a message the graph sent while it handled one of its events, and the graph then
+// goes when that event's handling is done (CDeferredDelete).
+#include "framework/CDeferredDelete.h"
 #include "framework/CString.h"
 #include "framework/CWnd.h"
 
-#include <memory>
 #include <vector>
 #include <mmreg.h>
 #include <strmif.h>
@@ -36,14 +37,12 @@ class CWndAudioNotifications;
 // BassRange (double).
 using AudioInputPinValues = UINT_PTR[9];
 
-class CAudioGraph
+class CAudioGraph : public CDeferredDelete
 {
 public:
     // Throws CResourceException when the notification window's class cannot be registered.
     CAudioGraph();
-    ~CAudioGraph();
-    CAudioGraph(const CAudioGraph&) = delete;
-    CAudioGraph& operator=(const CAudioGraph&) = delete;
+    ~CAudioGraph() override;
 
     // Records from device (friendly name, case ignored) through the input pin named
     // pinName into file, in format (copied). WM_USER+115 on success.
@@ -80,9 +79,6 @@ public:
     void SetWriteFile(bool writeFile) { m_writeFile = writeFile; }
     // Post WM_QUIT at a playback's end when there is no notify target (default on).
     void SetQuitOnPlaybackEnd(bool quit) { m_quitOnPlaybackEnd = quit; }
-
-    // Deletes the graph now, or, while one of its event handlers runs, when it returns.
-    void DeleteAfterEvent();
 
 private:
     struct Graph
@@ -125,7 +121,6 @@ private:
     // Moves what the file holds aside, under the next free numbered name beside it.
     void KeepRecordedPart();
     void Notify(UINT message) const;
-    void EndEvent();
 
     Graph m_record;
     Graph m_play;
@@ -149,12 +144,6 @@ private:
     CString m_file;
     CWndPtr<CWndAudioNotifications> m_window;
     HWND m_notifyTarget = nullptr;
-    int m_eventDepth = 0;
-    bool m_deletePending = false;
 };
 
-struct CAudioGraphDeleter
-{
-    void operator()(CAudioGraph* graph) const { graph->DeleteAfterEvent(); }
-};
-using CAudioGraphPtr = std::unique_ptr<CAudioGraph, CAudioGraphDeleter>;
+using CAudioGraphPtr = CDeferredPtr<CAudioGraph>;

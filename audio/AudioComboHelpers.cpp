@@ -1,4 +1,4 @@
-#include "capture/audio/AudioComboHelpers.h"
+#include "audio/AudioComboHelpers.h"
 
 namespace
 {

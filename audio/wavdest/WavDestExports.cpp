@@ -2,8 +2,8 @@
 // the machine (an administrator's regsvr32) among the DirectShow filters, never chosen
 // by intelligent connect. The main program registers it for the current user instead
 // (WavWriterRegistration.h).
-#include "capture/audio/WavDestClass.h"
-#include "capture/audio/wavdest/CWavWriter.h"
+#include "audio/WavDestClass.h"
+#include "audio/wavdest/CWavWriter.h"
 #include "common/filterkit/CKitClassFactory.h"
 #include "common/filterkit/KitRegistration.h"
 

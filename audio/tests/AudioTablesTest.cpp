@@ -1,10 +1,10 @@
 // The capture-format table and its texts, the combo helpers, the numbered name of a kept
 // recording and the start-up check of the capture device.
-#include "capture/audio/AudioComboHelpers.h"
-#include "capture/audio/AudioDeviceLists.h"
-#include "capture/audio/AudioErrorText.h"
-#include "capture/audio/AudioFormats.h"
-#include "capture/audio/RecordedPartFile.h"
+#include "audio/AudioComboHelpers.h"
+#include "audio/AudioDeviceLists.h"
+#include "audio/AudioErrorText.h"
+#include "audio/AudioFormats.h"
+#include "audio/RecordedPartFile.h"
 #include "common/DirectShowHelpers.h"
 #include "standins/audio/TestAudioIds.h"
 #include "testing/CStringPrinter.h"

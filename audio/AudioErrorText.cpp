@@ -1,4 +1,4 @@
-#include "capture/audio/AudioErrorText.h"
+#include "audio/AudioErrorText.h"
 
 #include "common/SystemHelpers.h"
 

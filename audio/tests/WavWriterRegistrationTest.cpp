@@ -1,8 +1,8 @@
 // The per-user registration of the engine's wave writer, on private stand-ins of
 // HKEY_LOCAL_MACHINE (handed over for reading only, so that any write to it fails) and
 // HKEY_CURRENT_USER.
-#include "capture/audio/WavDestClass.h"
-#include "capture/audio/WavWriterRegistration.h"
+#include "audio/WavDestClass.h"
+#include "audio/WavWriterRegistration.h"
 #include "testing/CStringPrinter.h"
 
 #include <gtest/gtest.h>

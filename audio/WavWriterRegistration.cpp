@@ -1,6 +1,6 @@
-#include "capture/audio/WavWriterRegistration.h"
+#include "audio/WavWriterRegistration.h"
 
-#include "capture/audio/WavDestClass.h"
+#include "audio/WavDestClass.h"
 #include "common/CRegistry.h"
 
 namespace

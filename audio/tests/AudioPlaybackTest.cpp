@@ -1,8 +1,8 @@
 // Playing sound files through the audio graph under the test's sound server: repeats,
 // pause and resume, the end of a playback without a notify target, and stops after it.
-#include "capture/audio/AudioErrorText.h"
-#include "capture/audio/CAudioGraph.h"
-#include "capture/audio/tests/AudioTestSupport.h"
+#include "audio/AudioErrorText.h"
+#include "audio/CAudioGraph.h"
+#include "audio/tests/AudioTestSupport.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestFolder.h"
 #include "testing/TestPump.h"

@@ -1,4 +1,4 @@
-#include "capture/audio/wavdest/CWavWriterOutputPin.h"
+#include "audio/wavdest/CWavWriterOutputPin.h"
 
 #include <algorithm>
 #include <uuids.h>

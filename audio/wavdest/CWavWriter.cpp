@@ -1,6 +1,6 @@
-#include "capture/audio/wavdest/CWavWriter.h"
+#include "audio/wavdest/CWavWriter.h"
 
-#include "capture/audio/WavDestClass.h"
+#include "audio/WavDestClass.h"
 #include "common/filterkit/KitMediaType.h"
 
 #include <algorithm>

@@ -4,10 +4,10 @@
 // start latency (the start call and the silence before the tone reaches the file), the
 // gaps in the tone and the buffers dropped. Figures only: it checks nothing.
 // Usage: AudioRecordingBenchmark.exe OUTPUT_FOLDER
-#include "capture/audio/AudioErrorText.h"
-#include "capture/audio/AudioFormats.h"
-#include "capture/audio/CAudioGraph.h"
-#include "capture/audio/tests/AudioTestSupport.h"
+#include "audio/AudioErrorText.h"
+#include "audio/AudioFormats.h"
+#include "audio/CAudioGraph.h"
+#include "audio/tests/AudioTestSupport.h"
 #include "framework/AppMessageLoop.h"
 #include "framework/CWinApp.h"
 #include "standins/audio/TestAudioIds.h"

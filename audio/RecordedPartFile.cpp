@@ -1,4 +1,4 @@
-#include "capture/audio/RecordedPartFile.h"
+#include "audio/RecordedPartFile.h"
 
 #include <windows.h>
 
