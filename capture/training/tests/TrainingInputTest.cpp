@@ -88,7 +88,7 @@ TEST_F(TrainingInputTest, InputToAnotherProgramIsRecordedAndReplayedIntoAFreshOn
             EXPECT_EQ(2, player.Play(error)) << error.ToAnsi();
             const CString typed = repeat ? L"Hi!Hi!" : L"Hi!";
             PumpUntil([&] { return fresh.Text() == typed; });
-            EXPECT_EQ(typed, fresh.Text()) << "repeat " << repeat;
+            EXPECT_EQ(typed, fresh.Text()) << "repeat " << repeat << ": \"" << fresh.Text().ToAnsi() << "\" typed";
             const CString clicks = repeat ? recordedClicks + recordedClicks : recordedClicks;
             EXPECT_EQ(clicks, fresh.Clicks()) << "repeat " << repeat << ": clicks \"" << clicks.ToAnsi() << "\" recorded, \""
                                                << fresh.Clicks().ToAnsi() << "\" played";
