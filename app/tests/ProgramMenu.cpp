@@ -49,6 +49,17 @@ RECT SelectedRowIn(const Screenshot& shot, const RECT& popup)
         ++right;
     return {left, top, right, bottom};
 }
+
+// Whether the selected row is drawn whole: the menu draws an item's text last, after its
+// background and check mark, and a screenshot may catch the row half drawn.
+bool ShowsText(const Screenshot& shot, const RECT& row)
+{
+    for (int y = row.top + 1; y < row.bottom - 1; ++y)
+        for (int x = row.left + GetSystemMetrics(SM_CXMENUCHECK); x < row.right; ++x)
+            if (!IsSelectionColour(shot.Pixel(x, y)))
+                return true;
+    return false;
+}
 } // namespace
 
 bool IsSelectionColour(COLORREF colour)
@@ -75,7 +86,7 @@ RECT ProgramMenu::SelectedRow()
     const bool moved = WaitFor([&] {
         m_shot.reset(new Screenshot(m_shotPath));
         row = SelectedRowIn(*m_shot, popup);
-        return !IsRectEmpty(&row) && !EqualRect(&row, &m_lastRow);
+        return !IsRectEmpty(&row) && !EqualRect(&row, &m_lastRow) && ShowsText(*m_shot, row);
     });
     if (!moved)
         return {};
