@@ -167,13 +167,16 @@ TEST_F(SaverRunTest, TheSettingsDialogSavesEveryChangeByRealInputAndOkCloses)
     RECT header, rows;
     GetWindowRect(reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0)), &header);
     GetWindowRect(list, &rows);
-    // The first click may come while the closing file dialog still holds the input.
+    // The row takes a click once the file dialog is gone and its owner, enabled again, is
+    // in front: a click that came while the closing dialog still held the input would be
+    // lost, and a second one on the same row would make a double click.
+    ASSERT_TRUE(PumpUntil([&] {
+        return !IsWindow(open) && IsWindowEnabled(dialog) && GetForegroundWindow() == dialog;
+    })) << "The settings dialog did not come back in front after the file dialog.";
     HWND remove = GetDlgItem(dialog, IDC_SETTINGS_REMOVE);
-    for (int attempt = 0; attempt < 5 && !IsWindowEnabled(remove); ++attempt)
-    {
-        ClickAt(rows.left + 20, header.bottom + 8);
-        PumpUntil([&] { return IsWindowEnabled(remove) != FALSE; }, 1000);
-    }
+    ClickAt(rows.left + 20, header.bottom + 8);
+    EXPECT_TRUE(InputSettled());
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(remove) != FALSE; })) << "The row's click selected nothing.";
     ASSERT_EQ(1, SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0));
     EXPECT_TRUE(PumpUntil([] { return ReadNumber(L"ImagePoolSlider") == 10000; }));
     ClickControl(remove);
