@@ -24,8 +24,5 @@ vell_start_services
 vell_start_slots "$build/slots" "$build" "$slots"
 
 cd "$build"
-# A program that fails runs once more, and the command fails when it fails again: a few
-# programs that drive windows and input under Wine still fail now and then on a loaded or
-# two-core machine (icq_tests, training_tests, controls_tests among them); each failed first
-# run stays in the output.
-ctest --output-on-failure -j "$slots" --repeat until-pass:2 --resource-spec-file "$build/slots/resources.json" "$@"
+# Every program runs once: a program that fails fails the command.
+ctest --output-on-failure -j "$slots" --resource-spec-file "$build/slots/resources.json" "$@"
