@@ -70,12 +70,22 @@ bool FocusIsAnEdit(HWND window)
     return CString(name).CompareNoCase(L"Edit") == 0;
 }
 
+// Whether no window of the thread of the window holds the mouse.
+bool NoCapture(HWND window)
+{
+    GUITHREADINFO info = {sizeof(info)};
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && !info.hwndCapture;
+}
+
 // Clicks the control at the point of its window rectangle (fractions of its size) and
 // waits until the saver has taken the click: once the click has passed the hooks it is in
 // the saver's queue, and the second of two sent messages comes back only after the saver
-// has gone back to its queue for what follows the click.
+// has gone back to its queue for what follows the click. The click is sent once no window
+// of the saver holds the mouse: a list still dropped by the keys before it, or a control
+// still pressed, would take it.
 void ClickControl(HWND control, double across = 0.5, double down = 0.5)
 {
+    EXPECT_TRUE(PumpUntil([&] { return NoCapture(control); })) << "A window of the saver kept the mouse.";
     RECT rect;
     GetWindowRect(control, &rect);
     ClickAt(rect.left + int((rect.right - rect.left) * across), rect.top + int((rect.bottom - rect.top) * down));
@@ -103,6 +113,19 @@ HWND FindWindowOf(const SaverProcess& process, const wchar_t* caption)
             return window;
     }
     return nullptr;
+}
+// The captions of the process's visible windows, and whether the dialog's thread holds
+// the mouse, for a failure's message.
+CString Captions(const SaverProcess& process)
+{
+    CString captions;
+    for (HWND window : process.Windows())
+    {
+        wchar_t text[100] = L"";
+        GetWindowTextW(window, text, 100);
+        captions.AppendFormat(L"\"%s\"%s ", text, NoCapture(window) ? L"" : L" (holding the mouse)");
+    }
+    return captions;
 }
 } // namespace
 
@@ -147,7 +170,8 @@ TEST_F(SaverRunTest, TheSettingsDialogSavesEveryChangeByRealInputAndOkCloses)
     // Add two pictures by their names typed into the file dialog.
     ClickControl(GetDlgItem(dialog, IDC_SETTINGS_ADD));
     HWND open = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (open = FindWindowOf(saver, L"Open")) != nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return (open = FindWindowOf(saver, L"Open")) != nullptr; }))
+        << "The saver's windows: " << Captions(saver).ToAnsi();
     ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == open && FocusIsAnEdit(open); }));
     ASSERT_TRUE(Type(open, folder));
     Key(VK_RETURN);
