@@ -10,4 +10,5 @@ vell_add_test(training_tests
             ${CMAKE_CURRENT_LIST_DIR}/training/tests/TrainingInputTest.cpp
             ${CMAKE_SOURCE_DIR}/audio/tests/AudioTestSupport.cpp
     LIBS capture_training cuehook_core
-    PEERS audio)
+    PEERS audio
+    UNMANAGED_WINDOWS)
