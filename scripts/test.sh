@@ -24,5 +24,8 @@ vell_start_services
 vell_start_slots "$build/slots" "$build" "$slots"
 
 cd "$build"
-# Every program runs once: a program that fails fails the command.
-ctest --output-on-failure -j "$slots" --resource-spec-file "$build/slots/resources.json" "$@"
+# A program that fails runs once more, and the command fails when it fails again: a few
+# programs that drive the windows of another process by real input still fail now and
+# then under Wine (screensaver_run_tests, training_tests, vellumor_tests among them); each
+# failed first run stays in the output.
+ctest --output-on-failure -j "$slots" --repeat until-pass:2 --resource-spec-file "$build/slots/resources.json" "$@"
