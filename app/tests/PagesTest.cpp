@@ -9,6 +9,7 @@
 #include "capture/pages/PagesIds.h"
 #include "Info/InfoScFile.h"
 #include "Info/InfoScSettings.h"
+#include "testing/CClipboardWatch.h"
 #include "testing/TestClipboard.h"
 #include "testing/TestFolder.h"
 #include "testing/TestInput.h"
@@ -213,14 +214,16 @@ TEST_F(PagesTest, EditKeysCopyCutAndPasteInAPageField)
     for (const auto& keys : copyKeys)
     {
         ClearClipboard();
+        CClipboardWatch clipboard;
         SelectAllOf(name);
         PressTogether({keys[1], keys[0]});
-        EXPECT_TRUE(WaitFor([] { return ClipboardText() == L"after"; })) << keys[0];
+        EXPECT_TRUE(WaitFor([&] { return clipboard.Text() == L"after"; })) << keys[0];
     }
     ClearClipboard();
+    CClipboardWatch clipboard;
     SelectAllOf(name);
     PressTogether({VK_SHIFT, VK_DELETE});
-    EXPECT_TRUE(WaitFor([&] { return EditText(name).IsEmpty() && ClipboardText() == L"after"; }));
+    EXPECT_TRUE(WaitFor([&] { return EditText(name).IsEmpty() && clipboard.Text() == L"after"; }));
     PressTogether({VK_SHIFT, VK_INSERT});
     EXPECT_TRUE(WaitFor([&] { return EditText(name) == L"after"; }));
 }
