@@ -42,8 +42,7 @@
 #                               else plays) and a null source "nullsource"; the sink's
 #                               monitor is the default source, so what a program plays is
 #                               what it records. Exports PULSE_SERVER, which every Wine
-#                               process started afterwards connects to, and the latency
-#                               its streams ask for (PULSE_LATENCY_MSEC).
+#                               process started afterwards connects to.
 
 vell_services_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 vell_cupsd_pid=
@@ -384,12 +383,6 @@ vell_start_audio() {
         -L "module-null-source source_name=nullsource" >"$dir/server.log" 2>&1 &
     vell_pulse_pid=$!
     export PULSE_SERVER="unix:$sock"
-    # Every stream asks for 20 ms of latency, as Windows' audio engine moves sound in
-    # periods of 10 ms. Without it the null sink, asked for none, renders in blocks of up
-    # to two seconds: its monitor, the recorded source, then hands a new recording its
-    # first sound that late, and a sound played back meanwhile through the Smart Tee
-    # holds the recording back by as much.
-    export PULSE_LATENCY_MSEC=20
     if ! vell_wait_for "$vell_pulse_pid" 100 pactl info >/dev/null ||
         ! pactl set-default-source nullsink.monitor >>"$dir/server.log" 2>&1; then
         echo "The private PulseAudio server did not start:" >&2
@@ -408,7 +401,7 @@ vell_stop_audio() {
     vell_stop_pid "$vell_pulse_pid"
     vell_pulse_silence_pid=
     vell_pulse_pid=
-    unset PULSE_SERVER PULSE_LATENCY_MSEC
+    unset PULSE_SERVER
 }
 
 # --- All of them ----------------------------------------------------------------
