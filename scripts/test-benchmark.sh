@@ -59,7 +59,7 @@ for run in $(seq 1 "$runs"); do
     tests=$(sed -n 's/^Total Test time (real) = *\([0-9.]*\) sec$/\1/p' "$log")
     # Every run of a program that failed, its first and, when it failed again, its rerun
     # (ctest's summary at the end names only those that failed both), and those not run.
-    failed=$( (sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .*\*\*\*\(Failed\|Timeout\).*/\1/p' "$log"
+    failed=$( (sed -n 's/^ *\([0-9]*\/[0-9]*\)\{0,1\} *Test *#[0-9]*: \([^ ]*\) .*\*\*\*\(Failed\|Timeout\).*/\2/p' "$log"
                sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (Not Run).*/\1/p' "$log") | tr '\n' ' ')
     if [ -n "$failed" ] || [ $status -ne 0 ]; then
         cp "$log" "$root/build/test-benchmark-run-$run.log" 2>/dev/null || true
