@@ -74,6 +74,7 @@ void CWavWriter::OnDeactivate()
     // A block being written finishes with its header before the output's buffers go:
     // the header then always counts every byte of sound in the file.
     EnterCriticalSection(&m_streamLock);
+    m_writing = false;
     m_output.Deactivate();
     LeaveCriticalSection(&m_streamLock);
 }
@@ -81,8 +82,17 @@ void CWavWriter::OnDeactivate()
 void CWavWriter::OnRun(REFERENCE_TIME)
 {
     EnterCriticalSection(&m_streamLock);
+    m_writing = true;
     if (m_soundBytes == 0)
         WriteHeader();
+    LeaveCriticalSection(&m_streamLock);
+}
+
+void CWavWriter::OnPauseFromRun()
+{
+    // A block being written finishes with its header first.
+    EnterCriticalSection(&m_streamLock);
+    m_writing = false;
     LeaveCriticalSection(&m_streamLock);
 }
 
@@ -94,6 +104,11 @@ HRESULT CWavWriter::WriteSound(IMediaSample* sample)
         return result;
     const DWORD bytes = static_cast<DWORD>(sample->GetActualDataLength());
     EnterCriticalSection(&m_streamLock);
+    if (!m_writing)
+    {
+        LeaveCriticalSection(&m_streamLock);
+        return S_OK;
+    }
     bool written = DeliverAt(sizeof(WaveHeader) + m_soundBytes, data, bytes);
     if (written)
     {

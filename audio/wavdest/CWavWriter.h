@@ -6,7 +6,11 @@
 // graph runs, and again after every block of sound with the sizes written so far, so
 // the file is a complete wave file whenever the file writer closes it. (A file writer
 // may have no IStream on its pin and close its file before the filters upstream learn
-// of the stop, so the header cannot be mended afterwards.)
+// of the stop, so the header cannot be mended afterwards.) Sound is written only while
+// the graph runs: a graph pauses every filter before it stops any, and the file writer,
+// stopped first, could close its file between a block and the header that counts it.
+// A live source delivers nothing while paused; a block still under way as the graph
+// pauses is dropped.
 #include "audio/wavdest/CWavWriterInputPin.h"
 #include "audio/wavdest/CWavWriterOutputPin.h"
 #include "common/filterkit/CKitFilter.h"
@@ -29,6 +33,7 @@ protected:
     HRESULT OnActivate() override;
     void OnDeactivate() override;
     void OnRun(REFERENCE_TIME start) override;
+    void OnPauseFromRun() override;
 
 private:
     CWavWriter();
@@ -41,4 +46,6 @@ private:
     CRITICAL_SECTION m_streamLock;
     // Sound bytes written since the filter left the stopped state.
     LONGLONG m_soundBytes = 0;
+    // Running: blocks of sound are written.
+    bool m_writing = false;
 };

@@ -64,23 +64,33 @@ bool CHandBuiltRecording::AddDevice(const WAVEFORMATEX& format, const wchar_t* i
 
 bool CHandBuiltRecording::RenderToFile(const CString& file)
 {
-    CKitRef<IBaseFilter> writer;
     CKitRef<IBaseFilter> fileWriter;
     CKitRef<IFileSinkFilter> sink;
-    HRESULT result = Create(CLSID_WavDest, IID_IBaseFilter, writer);
-    if (SUCCEEDED(result))
-        result = Create(CLSID_FileWriter, IID_IBaseFilter, fileWriter);
+    HRESULT result = Create(CLSID_FileWriter, IID_IBaseFilter, fileWriter);
     if (SUCCEEDED(result))
         result = fileWriter.QueryInto(IID_IFileSinkFilter, sink);
     if (SUCCEEDED(result))
+        result = sink->SetFileName(file, nullptr);
+    EXPECT_HRESULT_SUCCEEDED(result) << "The File Writer could not be made.";
+    return SUCCEEDED(result) && RenderWriterInto(fileWriter.Get(), L"File Writer");
+}
+
+bool CHandBuiltRecording::RenderWriterTo(IBaseFilter* sink)
+{
+    return RenderWriterInto(sink, L"Sink");
+}
+
+bool CHandBuiltRecording::RenderWriterInto(IBaseFilter* sink, const wchar_t* name)
+{
+    CKitRef<IBaseFilter> writer;
+    HRESULT result = Create(CLSID_WavDest, IID_IBaseFilter, writer);
+    if (SUCCEEDED(result))
         result = m_graph->AddFilter(writer.Get(), L"WAV Dest");
     if (SUCCEEDED(result))
-        result = m_graph->AddFilter(fileWriter.Get(), L"File Writer");
-    if (SUCCEEDED(result))
-        result = sink->SetFileName(file, nullptr);
+        result = m_graph->AddFilter(sink, name);
     if (SUCCEEDED(result))
         result = m_graph->Render(m_recorded.Get());
-    EXPECT_HRESULT_SUCCEEDED(result) << "The capture pin could not be rendered into the wave file.";
+    EXPECT_HRESULT_SUCCEEDED(result) << "The capture pin could not be rendered through the wave writer.";
     return SUCCEEDED(result);
 }
 
@@ -120,16 +130,24 @@ bool CHandBuiltRecording::RenderTo(IBaseFilter* sink)
 
 HRESULT CHandBuiltRecording::Run()
 {
-    CKitRef<IMediaControl> control;
-    HRESULT result = m_graph.QueryInto(IID_IMediaControl, control);
-    return SUCCEEDED(result) ? control->Run() : result;
+    return Control(&IMediaControl::Run);
+}
+
+HRESULT CHandBuiltRecording::Pause()
+{
+    return Control(&IMediaControl::Pause);
 }
 
 HRESULT CHandBuiltRecording::Stop()
 {
+    return Control(&IMediaControl::Stop);
+}
+
+HRESULT CHandBuiltRecording::Control(HRESULT (STDMETHODCALLTYPE IMediaControl::*change)())
+{
     CKitRef<IMediaControl> control;
     HRESULT result = m_graph.QueryInto(IID_IMediaControl, control);
-    return SUCCEEDED(result) ? control->Stop() : result;
+    return SUCCEEDED(result) ? (control.Get()->*change)() : result;
 }
 
 bool CHandBuiltRecording::WaitForEvent(long code, LONG_PTR& param1, LONG_PTR& param2)

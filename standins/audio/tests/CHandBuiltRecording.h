@@ -20,10 +20,13 @@ public:
     bool RenderPreview();
     // Adds the wave writer and the File Writer (writing to file) and renders the pin.
     bool RenderToFile(const CString& file);
+    // Adds the wave writer and sink, which takes only a byte stream, and renders the pin.
+    bool RenderWriterTo(IBaseFilter* sink);
     // Adds sink and renders the pin into it.
     bool RenderTo(IBaseFilter* sink);
 
     HRESULT Run();
+    HRESULT Pause();
     HRESULT Stop();
     // Waits (pumping messages) for the graph's next event of that code; false when none
     // came in time. param2 receives its second parameter; param1 its first.
@@ -33,6 +36,10 @@ public:
     IPin* CapturePin() const { return m_capture.Get(); }
 
 private:
+    // Adds the wave writer and sink (by name) and renders the pin into them.
+    bool RenderWriterInto(IBaseFilter* sink, const wchar_t* name);
+    HRESULT Control(HRESULT (STDMETHODCALLTYPE IMediaControl::*change)());
+
     CKitRef<IGraphBuilder> m_graph;
     CKitRef<IBaseFilter> m_device;
     CKitRef<IPin> m_capture;

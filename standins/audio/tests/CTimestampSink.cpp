@@ -2,8 +2,10 @@
 
 #include "common/filterkit/KitMediaType.h"
 
+#include <uuids.h>
+
 // No class of its own: the tests make it directly.
-CTimestampSink::CTimestampSink() : CKitFilter(GUID_NULL), m_pin(this)
+CTimestampSink::CTimestampSink(bool byteStream) : CKitFilter(GUID_NULL), m_byteStream(byteStream), m_pin(this)
 {
     InitializeCriticalSection(&m_samplesLock);
 }
@@ -23,7 +25,8 @@ std::vector<CTimestampSink::Sample> CTimestampSink::Samples()
 
 HRESULT CTimestampSink::CPin::CheckMediaType(const AM_MEDIA_TYPE* type)
 {
-    return KitPcmFormatOf(type) ? S_OK : VFW_E_TYPE_NOT_ACCEPTED;
+    const bool accepted = m_sink->m_byteStream ? type && type->majortype == MEDIATYPE_Stream : KitPcmFormatOf(type) != nullptr;
+    return accepted ? S_OK : VFW_E_TYPE_NOT_ACCEPTED;
 }
 
 HRESULT CTimestampSink::CPin::OnReceive(IMediaSample* sample)

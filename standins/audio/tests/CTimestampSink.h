@@ -1,6 +1,7 @@
 #pragma once
-// CTimestampSink: a renderer for PCM sound that keeps the times and lengths of the
-// samples it receives, to check a source's stream.
+// CTimestampSink: a renderer for PCM sound, or for a byte stream such as the wave
+// writer's, that keeps the times and lengths of the samples it receives, to check a
+// source's stream.
 #include "common/filterkit/CKitFilter.h"
 #include "common/filterkit/CKitInputPin.h"
 
@@ -16,7 +17,7 @@ public:
         long bytes;
     };
 
-    CTimestampSink();
+    explicit CTimestampSink(bool byteStream = false);
 
     int PinCount() override { return 1; }
     CKitPin* PinAt(int index) override { return index == 0 ? &m_pin : nullptr; }
@@ -40,6 +41,7 @@ private:
 
     ~CTimestampSink() override;
 
+    const bool m_byteStream;
     CPin m_pin;
     CRITICAL_SECTION m_samplesLock;
     std::vector<Sample> m_samples;

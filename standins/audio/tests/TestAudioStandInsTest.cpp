@@ -110,6 +110,48 @@ TEST_F(TestAudioStandIns, RecordsThroughTheSmartTeeWhileTheSoundIsPlayedBack)
     EXPECT_NEAR(kToneFrequency, measured.frequency, kToneFrequency * 0.01);
 }
 
+// A graph pauses every filter before it stops any, and the file writer, stopped first,
+// closes its file: a block of sound that the wave writer took after the pause could land
+// in the file without the header that counts it. So once paused from running it writes
+// nothing, and it writes again when the graph runs.
+TEST_F(TestAudioStandIns, TheWaveWriterWritesNothingOncePausedFromRunning)
+{
+    CTimestampSink* sink = new CTimestampSink(true);
+    CKitRef<IBaseFilter> held;
+    *held.Receive() = sink;
+    CHandBuiltRecording recording;
+    ASSERT_TRUE(recording.AddDevice(Pcm(22050, 16, 1), L"Microphone"));
+    ASSERT_TRUE(recording.RenderWriterTo(sink));
+    ASSERT_HRESULT_SUCCEEDED(recording.Run());
+    // The header, a block of sound and the header that counts it.
+    ASSERT_TRUE(PumpUntil([&] { return sink->Samples().size() >= 3; })) << "The wave writer wrote no sound.";
+    ASSERT_HRESULT_SUCCEEDED(recording.Pause());
+    const size_t written = sink->Samples().size();
+
+    // A block still under way as the graph paused.
+    CKitRef<IPin> writerInput;
+    CKitRef<IMemInputPin> input;
+    CKitRef<IMemAllocator> allocator;
+    IMediaSample* block = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(recording.CapturePin()->ConnectedTo(writerInput.Receive()));
+    ASSERT_HRESULT_SUCCEEDED(writerInput.QueryInto(IID_IMemInputPin, input));
+    ALLOCATOR_PROPERTIES asked{1, 2205 * 2, 2, 0}, agreed{};
+    ASSERT_HRESULT_SUCCEEDED(CoCreateInstance(CLSID_MemoryAllocator, nullptr, CLSCTX_INPROC_SERVER, IID_IMemAllocator,
+                                              reinterpret_cast<void**>(allocator.Receive())));
+    ASSERT_HRESULT_SUCCEEDED(allocator->SetProperties(&asked, &agreed));
+    ASSERT_HRESULT_SUCCEEDED(allocator->Commit());
+    ASSERT_HRESULT_SUCCEEDED(allocator->GetBuffer(&block, nullptr, nullptr, 0));
+    block->SetActualDataLength(asked.cbBuffer);
+    EXPECT_EQ(S_OK, input->Receive(block));
+    block->Release();
+    allocator->Decommit();
+    EXPECT_EQ(written, sink->Samples().size()) << "The paused wave writer wrote a block.";
+
+    ASSERT_HRESULT_SUCCEEDED(recording.Run());
+    EXPECT_TRUE(PumpUntil([&] { return sink->Samples().size() > written; })) << "The wave writer did not write again.";
+    EXPECT_HRESULT_SUCCEEDED(recording.Stop());
+}
+
 TEST_F(TestAudioStandIns, HearsOnlyTheEnabledInput)
 {
     CTonePlayer tone(kToneFrequency, kToneAmplitude);
