@@ -391,8 +391,12 @@ vell_start_audio() {
         return 1
     fi
     # A null sink renders, and its monitor records, only while something plays: a
-    # stream of silence keeps it playing, as a microphone always delivers sound.
-    pacat --playback --raw --device=nullsink --stream-name=silence </dev/zero >>"$dir/server.log" 2>&1 &
+    # stream of silence keeps it playing, as a microphone always delivers sound. It asks
+    # for 20 ms of latency, as a sound card moves sound in periods of a few milliseconds:
+    # the sink renders in blocks as long as the least latency that its streams ask for,
+    # up to two seconds when none asks, and a new recording from its monitor got its
+    # first sound that late. The programs' own streams keep the buffers they ask for.
+    pacat --playback --raw --latency-msec=20 --device=nullsink --stream-name=silence </dev/zero >>"$dir/server.log" 2>&1 &
     vell_pulse_silence_pid=$!
 }
 
