@@ -30,19 +30,19 @@ INPUT MouseInput(DWORD flags)
 }
 } // namespace
 
-void CInputInjector::Inject(const EVENTMSG& event)
+void CInputInjector::Inject(const EVENTMSG& event, DWORD time)
 {
     if (IsKeyboardMessage(event.message))
-        InjectKey(event);
+        InjectKey(event, time);
     else if (IsMouseMessage(event.message))
-        InjectMouse(event);
+        InjectMouse(event, time);
     else if (event.message == WM_MOVE)
         MoveWindowBack(event);
 }
 
 // A recorded key holds the virtual-key code in the low byte of paramL, the scan code in
 // the next byte, and the extended-key flag in bit 15 of paramH.
-void CInputInjector::InjectKey(const EVENTMSG& event)
+void CInputInjector::InjectKey(const EVENTMSG& event, DWORD time)
 {
     if (event.message != WM_KEYDOWN && event.message != WM_KEYUP && event.message != WM_SYSKEYDOWN &&
         event.message != WM_SYSKEYUP)
@@ -51,6 +51,7 @@ void CInputInjector::InjectKey(const EVENTMSG& event)
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = LOBYTE(event.paramL);
     input.ki.wScan = LOBYTE(event.paramL >> 8);
+    input.ki.time = time;
     if (event.paramH & 0x8000)
         input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
     if (event.message == WM_KEYUP || event.message == WM_SYSKEYUP)
@@ -93,13 +94,14 @@ void CInputInjector::ReleaseHeld()
 }
 
 // A recorded mouse event holds the cursor's screen position in paramL (x) and paramH (y).
-void CInputInjector::InjectMouse(const EVENTMSG& event)
+void CInputInjector::InjectMouse(const EVENTMSG& event, DWORD time)
 {
     SetCursorPos(static_cast<int>(event.paramL), static_cast<int>(event.paramH));
     const DWORD flags = MouseButtonFlags(event.message);
     if (!flags)
         return;
     INPUT input = MouseInput(flags);
+    input.mi.time = time;
     SendInput(1, &input, sizeof input);
     if (IsButtonDown(flags))
         m_heldButtons |= flags;

@@ -98,7 +98,7 @@ bool CPlaybackDriver::InjectAndSkip()
         m_due = GetTickCount();
         m_restart = false;
     }
-    m_injector.Inject(m_event);
+    m_injector.Inject(m_event, m_due);
     m_hasEvent = false;
     const UINT session = m_session;
     const LRESULT skipped = m_dispatch(HC_SKIP, 0);

@@ -7,7 +7,10 @@
 // Each timer tick plays every event that is due by then (a bounded number), so events
 // recorded at one instant go out together rather than one tick apart. Delays are counted
 // from the first event played (of the playback, of a pass, after a pause), so waiting for
-// the timer does not add up over a playback.
+// the timer does not add up over a playback. Each key and button carries the time it was
+// due as its message time: on a busy machine the timer fires late, and the played input
+// still keeps the recorded spacing (a double click recorded stays one, two clicks
+// recorded apart stay two).
 //
 // The dispatcher may end the playback from inside a call (the training manager stops on
 // the end of its events); the driver notices and does nothing more. When HC_SKIP itself

@@ -204,6 +204,8 @@ TEST_F(RecordPlayTest, CtrlBreakEndsTheRecordingAndIsNotRecorded)
     EXPECT_EQ(std::vector<UINT>({'X', VK_CONTROL}), pressed);
 }
 
+// Also when the playing thread is held up, as on a busy machine: the keys then go out
+// late, and still carry the recorded spacing as their message times.
 TEST_F(RecordPlayTest, PlaybackTypesTheRecordedSessionWithItsTiming)
 {
     RecordTyping({'H', 'E', 'L', 'L', 'O'}, 150);
@@ -211,18 +213,26 @@ TEST_F(RecordPlayTest, PlaybackTypesTheRecordedSessionWithItsTiming)
     const std::vector<EVENTMSG> recorded = Only(LoadEvents(m_path), WM_KEYDOWN);
     ASSERT_EQ(5u, recorded.size());
 
-    std::vector<DWORD> played;
-    Play(0, [&played, this](const MSG& message) {
-        if (message.message == WM_KEYDOWN && message.hwnd == m_window.GetEdit())
-            played.push_back(message.time);
-    });
-    EXPECT_EQ(L"hello", m_window.GetText());
-    ASSERT_EQ(recorded.size(), played.size());
-    for (size_t i = 1; i < played.size(); ++i)
+    for (DWORD stallMs : {0, 400})
     {
-        const int recordedOffset = static_cast<int>(recorded[i].time - recorded[0].time);
-        const int playedOffset = static_cast<int>(played[i] - played[0]);
-        EXPECT_NEAR(recordedOffset, playedOffset, kTimerTolerance) << "key " << i;
+        SCOPED_TRACE(testing::Message() << "the thread held up " << stallMs << " ms at the second key");
+        m_window.ClearText();
+        std::vector<DWORD> played;
+        Play(0, [&played, stallMs, this](const MSG& message) {
+            if (message.message != WM_KEYDOWN || message.hwnd != m_window.GetEdit())
+                return;
+            played.push_back(message.time);
+            if (played.size() == 2)
+                Sleep(stallMs);
+        });
+        EXPECT_EQ(L"hello", m_window.GetText());
+        ASSERT_EQ(recorded.size(), played.size());
+        for (size_t i = 1; i < played.size(); ++i)
+        {
+            const int recordedOffset = static_cast<int>(recorded[i].time - recorded[0].time);
+            const int playedOffset = static_cast<int>(played[i] - played[0]);
+            EXPECT_NEAR(recordedOffset, playedOffset, kTimerTolerance) << "key " << i;
+        }
     }
 }
 
