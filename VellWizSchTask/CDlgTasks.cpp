@@ -165,10 +165,5 @@ LRESULT CDlgTasks::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ShowHtmlHelp(kResourceHelpBase + IDD_TASKS, HELP_CONTEXT, kProgramHelpFile);
         return TRUE;
     }
-    if (message == WM_DESTROY && m_icon)
-    {
-        DestroyIcon(m_icon);
-        m_icon = nullptr;
-    }
     return CDialog::WindowProc(message, wParam, lParam);
 }

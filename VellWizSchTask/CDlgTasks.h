@@ -33,7 +33,7 @@ private:
 
     CInstanceCop m_instanceCop;
     CTasksListCtrl m_list;
-    HICON m_icon;
+    HICON m_icon; // shared (LoadIcon): the system frees it
     CTaskScheduler& m_scheduler;
     bool m_standAlone;
 };

@@ -1,6 +1,7 @@
 #include "VellWizSchTask/CTaskScheduler.h"
 
 #include "common/SystemHelpers.h"
+#include "framework/Handles.h"
 
 #include <wrl/client.h>
 
@@ -81,24 +82,6 @@ HRESULT Activate(ITaskScheduler* scheduler, const CString& name, ComPtr<ITask>& 
 {
     return scheduler->Activate(name, IID_ITask, reinterpret_cast<IUnknown**>(task.ReleaseAndGetAddressOf()));
 }
-
-// COM for one operation: left again when the object goes, if it was entered.
-class ComScope
-{
-public:
-    ComScope() : m_hr(CoInitialize(nullptr)) {}
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-    ~ComScope()
-    {
-        if (SUCCEEDED(m_hr))
-            CoUninitialize();
-    }
-    HRESULT Result() const { return m_hr; }
-
-private:
-    HRESULT m_hr;
-};
 } // namespace
 
 CTaskScheduler::CTaskScheduler() : isNT((GetVersion() & 0x80000000u) == 0) {}
@@ -118,7 +101,7 @@ template <class Work>
 bool CTaskScheduler::Run(CString& msg, bool classMissingIsRetrieval, const CString& unknownError, Work work)
 {
     msg.Empty();
-    const ComScope com;
+    const CComApartment com; // COM for this one operation
     if (FAILED(com.Result()))
     {
         msg = Formatted(L"Failure initializing COM. Error: '%s'.", ResultText(com.Result()));

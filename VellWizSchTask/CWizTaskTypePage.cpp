@@ -5,6 +5,7 @@
 #include "capture/destinations/IcqApiAccess.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
+#include "framework/Handles.h"
 
 namespace
 {
@@ -46,11 +47,9 @@ BOOL CWizTaskTypePage::OnInitDialog()
     m_images = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 5, 10);
     for (const CaptureTypeRow& row : rows)
     {
-        auto icon = static_cast<HICON>(
-            LoadImageW(AppGetResourceHandle(), MAKEINTRESOURCEW(row.icon), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+        CIconHandle icon(static_cast<HICON>(
+            LoadImageW(AppGetResourceHandle(), MAKEINTRESOURCEW(row.icon), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR)));
         ImageList_AddIcon(m_images, icon);
-        if (icon)
-            DestroyIcon(icon);
     }
     ListView_SetImageList(list, m_images, LVSIL_NORMAL);
     ListView_SetImageList(list, m_images, LVSIL_SMALL);

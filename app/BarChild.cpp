@@ -2,20 +2,20 @@
 
 #include "common/AppHelp.h"
 
-HFONT AppBarFont(HFONT& owned)
+HFONT AppBarFont(CGdiHandle<HFONT>& owned)
 {
-    owned = nullptr;
+    owned.Reset();
     if (HGDIOBJ stock = GetStockObject(DEFAULT_GUI_FONT))
         return static_cast<HFONT>(stock);
     HDC screen = GetDC(nullptr);
     int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
     ReleaseDC(nullptr, screen);
-    owned = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    owned.Reset(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif"));
     return owned;
 }
 
-bool AppDecorateBarChild(HWND child, HFONT& owned)
+bool AppDecorateBarChild(HWND child, CGdiHandle<HFONT>& owned)
 {
     SetWindowLongPtrW(child, GWL_EXSTYLE, GetWindowLongPtrW(child, GWL_EXSTYLE) | WS_EX_CLIENTEDGE);
     SetWindowPos(child, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);

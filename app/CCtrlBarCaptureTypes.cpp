@@ -9,12 +9,6 @@ CCtrlBarCaptureTypes::CCtrlBarCaptureTypes(CLocalController& controller, IContro
 {
 }
 
-CCtrlBarCaptureTypes::~CCtrlBarCaptureTypes()
-{
-    if (m_font)
-        DeleteObject(m_font);
-}
-
 bool CCtrlBarCaptureTypes::Create(const wchar_t* title, HWND parent, UINT id, DWORD style)
 {
     if (!CSizingControlBarCF::Create(title, parent, id, style))

@@ -3,6 +3,7 @@
 // the capture-type tree fills. F1 inside it opens the help file.
 #include "capture/controller/CTreeCtrlCaptureTypes.h"
 #include "framework/CSizingControlBarCF.h"
+#include "framework/Handles.h"
 
 class CCtrlBarCaptureTypes : public CSizingControlBarCF
 {
@@ -10,7 +11,6 @@ public:
     static const UINT kTreeId = 100;
 
     CCtrlBarCaptureTypes(CLocalController& controller, IControllerHost* host);
-    ~CCtrlBarCaptureTypes() override;
 
     // The bar, then its tree (client edge, the default GUI font) and the tree's tips on
     // top; false when the bar, the tree or the font cannot be made.
@@ -25,5 +25,5 @@ protected:
 
 private:
     CTreeCtrlCaptureTypes m_tree;
-    HFONT m_font = nullptr;
+    CGdiHandle<HFONT> m_font;
 };

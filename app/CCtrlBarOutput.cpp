@@ -2,12 +2,6 @@
 
 #include "app/BarChild.h"
 
-CCtrlBarOutput::~CCtrlBarOutput()
-{
-    if (m_font)
-        DeleteObject(m_font);
-}
-
 bool CCtrlBarOutput::Create(const wchar_t* title, HWND parent, UINT id, DWORD style)
 {
     if (!CSizingControlBarCF::Create(title, parent, id, style))

@@ -3,12 +3,12 @@
 // window fills. Every operation does nothing while the bar has no window.
 #include "capture/output/CEditViewOutput.h"
 #include "framework/CSizingControlBarCF.h"
+#include "framework/Handles.h"
 
 class CCtrlBarOutput : public CSizingControlBarCF
 {
 public:
     CCtrlBarOutput() = default;
-    ~CCtrlBarOutput() override;
 
     // The bar, then its output window (client edge, the default GUI font); false when
     // the bar, the window or the font cannot be made.
@@ -28,5 +28,5 @@ protected:
 
 private:
     CEditViewOutput m_view;
-    HFONT m_font = nullptr;
+    CGdiHandle<HFONT> m_font;
 };

@@ -13,11 +13,7 @@ CFormVwProperties::CFormVwProperties(std::unique_ptr<ICapturePropertiesSheet> sh
 {
 }
 
-CFormVwProperties::~CFormVwProperties()
-{
-    if (m_icon)
-        DestroyIcon(m_icon);
-}
+CFormVwProperties::~CFormVwProperties() = default;
 
 void CFormVwProperties::OnInitialUpdate()
 {
@@ -69,11 +65,9 @@ void CFormVwProperties::ShowHeader(EnumSendParam type, const CString& name)
     HICON icon = iconId ? static_cast<HICON>(LoadImageW(AppGetResourceHandle(), MAKEINTRESOURCEW(iconId), IMAGE_ICON, 0,
                                                         0, LR_DEFAULTSIZE))
                         : nullptr;
-    HICON previous = reinterpret_cast<HICON>(
-        SendMessageW(GetDlgItem(IDC_PROPS_ICON), STM_SETICON, reinterpret_cast<WPARAM>(icon), 0));
-    if (previous && previous == m_icon)
-        DestroyIcon(previous);
-    m_icon = icon;
+    // The control shows no icon but the one this view gave it last, which goes now.
+    SendMessageW(GetDlgItem(IDC_PROPS_ICON), STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    m_icon.Reset(icon);
     SetWindowTextW(GetDlgItem(IDC_PROPS_TITLE), name);
 }
 

@@ -7,6 +7,7 @@
 // are not available yet.
 #include "app/ICapturePropertiesSheet.h"
 #include "framework/CFormView.h"
+#include "framework/Handles.h"
 
 #include <functional>
 #include <memory>
@@ -49,5 +50,5 @@ private:
     std::unique_ptr<ICapturePropertiesSheet> m_sheet;
     DisplayFlagReader m_displayFlag;
     int m_recordType = kNoType;
-    HICON m_icon = nullptr;
+    CIconHandle m_icon;
 };

@@ -65,8 +65,8 @@ CMainFrame::CMainFrame(CLocalController& controller)
       m_captureTypesBar(new CCtrlBarCaptureTypes(controller, this)), m_searchHost(*this, controller),
       m_dialogs(AppCreateMainDialogs())
 {
-    m_icon = static_cast<HICON>(
-        LoadImageW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDI_VELLUMOR), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+    m_icon.Reset(static_cast<HICON>(
+        LoadImageW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDI_VELLUMOR), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
     m_lastSettings.LoadFromRegistry();
 }
 
@@ -101,8 +101,8 @@ int CMainFrame::OnCreate(CREATESTRUCTW& cs)
     if (BitmapMenu<CFrameWnd>::OnCreate(cs) == -1)
         return -1;
     AppSetMainWnd(GetSafeHwnd());
-    SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
-    SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon));
+    SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon.Get()));
+    SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon.Get()));
     // An elevated program hears the taskbar's message from the unelevated shell only so.
     ChangeWindowMessageFilterEx(GetSafeHwnd(), s_taskbarCreated, MSGFLT_ALLOW, nullptr);
     AddTrayIcon();
@@ -270,9 +270,7 @@ void CMainFrame::OnDestroy()
     m_placement.reset();
     m_tip.reset();
     m_dialogs.reset();
-    if (m_icon)
-        DestroyIcon(m_icon);
-    m_icon = nullptr;
+    m_icon.Reset();
     BitmapMenu<CFrameWnd>::OnDestroy();
     if (AppGetMainWnd() == GetSafeHwnd())
         AppSetMainWnd(nullptr);

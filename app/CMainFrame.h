@@ -29,6 +29,7 @@
 #include "framework/CSplitterWnd.h"
 #include "framework/CStatusBar.h"
 #include "framework/CToolBar.h"
+#include "framework/Handles.h"
 
 #include <memory>
 
@@ -166,7 +167,7 @@ private:
     CSplitterWnd m_splitter;
     std::unique_ptr<CFormVwSettings> m_settingsView;
     std::unique_ptr<CFormVwProperties> m_propertiesView;
-    HICON m_icon = nullptr;
+    CIconHandle m_icon;
     std::unique_ptr<CPersistWindowPlacement> m_placement;
     std::unique_ptr<CScTitleTip> m_tip;
     CMainFrameSearchHost m_searchHost;

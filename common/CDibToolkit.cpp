@@ -1,4 +1,5 @@
 #include "common/CDibToolkit.h"
+#include "framework/Handles.h"
 
 #include <algorithm>
 #include <atomic>
@@ -24,15 +25,7 @@ public:
     }
     ScreenCanvas(const ScreenCanvas&) = delete;
     ScreenCanvas& operator=(const ScreenCanvas&) = delete;
-    ~ScreenCanvas()
-    {
-        if (HBITMAP bitmap = Detach())
-            DeleteObject(bitmap);
-        if (m_memory)
-            DeleteDC(m_memory);
-        if (m_screen)
-            DeleteDC(m_screen);
-    }
+    ~ScreenCanvas() { Deselect(); }
 
     bool IsOpen() const { return m_memory != nullptr; }
     HDC Memory() const { return m_memory; }
@@ -41,7 +34,7 @@ public:
 
     bool CreateBitmap(int width, int height)
     {
-        m_bitmap = CreateCompatibleBitmap(m_screen, width, height);
+        m_bitmap.Reset(CreateCompatibleBitmap(m_screen, width, height));
         if (m_bitmap)
             m_oldBitmap = SelectObject(m_memory, m_bitmap);
         return m_bitmap != nullptr;
@@ -55,17 +48,21 @@ public:
     // The bitmap, no longer selected and no longer the canvas's to delete.
     HBITMAP Detach()
     {
-        HBITMAP bitmap = m_bitmap;
-        if (bitmap)
-            SelectObject(m_memory, m_oldBitmap);
-        m_bitmap = nullptr;
-        return bitmap;
+        Deselect();
+        return m_bitmap.Release();
     }
 
 private:
-    HDC m_screen;
-    HDC m_memory;
-    HBITMAP m_bitmap = nullptr;
+    // The bitmap leaves the memory DC before it or the DC is deleted.
+    void Deselect()
+    {
+        if (m_bitmap)
+            SelectObject(m_memory, m_oldBitmap);
+    }
+
+    CCreatedDCHandle m_screen;
+    CCreatedDCHandle m_memory;
+    CBitmapHandle m_bitmap;
     HGDIOBJ m_oldBitmap = nullptr;
 };
 
@@ -132,10 +129,8 @@ HGLOBAL ReadDib(HDC dc, HBITMAP bitmap, const BITMAPINFOHEADER& header)
 
 CDibToolkit::CDibToolkit(HBITMAP bitmap)
 {
-    HPALETTE palette = GetSystemPalette();
+    CGdiHandle<HPALETTE> palette(GetSystemPalette());
     FromBitmap(bitmap, palette);
-    if (palette)
-        DeleteObject(palette);
 }
 
 CDibToolkit::~CDibToolkit()
@@ -204,7 +199,7 @@ bool CDibToolkit::SaveFile(const wchar_t* path) const
 {
     if (!m_hDib)
         return false;
-    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    CKernelHandle file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file == INVALID_HANDLE_VALUE)
         return false;
     bool written = false;
@@ -218,21 +213,16 @@ bool CDibToolkit::SaveFile(const wchar_t* path) const
         written = WriteFileHeader(file, fileHeader) && WriteBuffer(file, header, dibSize) == dibSize;
         GlobalUnlock(m_hDib);
     }
-    CloseHandle(file);
     return written;
 }
 
 bool CDibToolkit::GrabScreenRect(const RECT& rect)
 {
-    HBITMAP bitmap = CopyScreenRect(rect);
+    CBitmapHandle bitmap(CopyScreenRect(rect));
     if (!bitmap)
         return false;
-    HPALETTE palette = GetSystemPalette();
-    bool grabbed = FromBitmap(bitmap, palette) != nullptr;
-    if (palette)
-        DeleteObject(palette);
-    DeleteObject(bitmap);
-    return grabbed;
+    CGdiHandle<HPALETTE> palette(GetSystemPalette());
+    return FromBitmap(bitmap, palette) != nullptr;
 }
 
 bool CDibToolkit::CaptureWindow(HWND window, WORD mode)
@@ -302,9 +292,7 @@ HBITMAP CDibToolkit::CopyScreenRegion(HRGN region)
         return nullptr;
 
     RECT whole = {0, 0, width, height};
-    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
-    FillRect(canvas.Memory(), &whole, white);
-    DeleteObject(white);
+    FillRect(canvas.Memory(), &whole, CGdiHandle<HBRUSH>(CreateSolidBrush(RGB(255, 255, 255))));
     const RECT* rects = reinterpret_cast<const RECT*>(data->Buffer);
     for (DWORD i = 0; i < data->rdh.nCount; ++i)
     {
@@ -472,13 +460,11 @@ bool CDibToolkit::ReadDibFile(HANDLE file)
 
 bool CDibToolkit::LoadFile(const wchar_t* path)
 {
-    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    CKernelHandle file(
+        CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    bool read = ReadDibFile(file);
-    CloseHandle(file);
-    return read;
+    return ReadDibFile(file);
 }
 
 RECT CDibToolkit::GetPrintRect(HDC dc, int mode, int x, int y) const

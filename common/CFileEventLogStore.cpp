@@ -44,19 +44,10 @@ BOOL CreateStoreFolder()
     return FALSE;
 }
 
-HANDLE OpenStoreFile(DWORD access, DWORD disposition)
+CKernelHandle OpenStoreFile(DWORD access, DWORD disposition)
 {
-    return CreateFileW(CFileEventLogStore::GetFilePath(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                       disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-}
-
-// Closes file and returns result, keeping the last error of the failure it reports.
-BOOL CloseKeepingError(HANDLE file, BOOL result)
-{
-    DWORD error = GetLastError();
-    CloseHandle(file);
-    SetLastError(error);
-    return result;
+    return CKernelHandle(CreateFileW(CFileEventLogStore::GetFilePath(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 BOOL ReadAt(HANDLE file, LONGLONG position, void* bytes, DWORD size)
@@ -194,10 +185,8 @@ BOOL AppendRecord(HANDLE file, const CString& source, WORD type, WORD category, 
 // Copies the store file, created empty when missing, to backupFile, which must not exist.
 BOOL BackUpStoreFile(const wchar_t* backupFile)
 {
-    HANDLE file = OpenStoreFile(GENERIC_READ, OPEN_ALWAYS);
-    if (file == INVALID_HANDLE_VALUE)
+    if (!OpenStoreFile(GENERIC_READ, OPEN_ALWAYS).IsValid())
         return FALSE;
-    CloseHandle(file);
     return CopyFileW(CFileEventLogStore::GetFilePath(), backupFile, TRUE);
 }
 
@@ -215,12 +204,6 @@ HANDLE FailHandle(DWORD error)
 } // namespace
 
 CFileEventLogStore::CFileEventLogStore() : m_mutex(CreateMutexW(nullptr, FALSE, kMutexName)) {}
-
-CFileEventLogStore::~CFileEventLogStore()
-{
-    if (m_mutex)
-        CloseHandle(m_mutex);
-}
 
 CString CFileEventLogStore::GetFilePath()
 {
@@ -246,11 +229,11 @@ BOOL CFileEventLogStore::Report(HANDLE source, WORD type, WORD category, DWORD e
     CMutexLock lock(m_mutex);
     if (!lock.IsHeld() || !CreateStoreFolder())
         return FALSE;
-    HANDLE file = OpenStoreFile(GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
-    if (file == INVALID_HANDLE_VALUE)
+    CKernelHandle file = OpenStoreFile(GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
+    if (!file.IsValid())
         return FALSE;
     const CString& name = static_cast<SourceHandle*>(source)->name;
-    return CloseKeepingError(file, AppendRecord(file, name, type, category, eventId, stringCount, strings));
+    return AppendRecord(file, name, type, category, eventId, stringCount, strings);
 }
 
 BOOL CFileEventLogStore::DeregisterSource(HANDLE source)
@@ -280,8 +263,8 @@ BOOL CFileEventLogStore::Read(HANDLE log, DWORD flags, DWORD recordOffset, void*
     CMutexLock lock(m_mutex);
     if (!lock.IsHeld())
         return FALSE;
-    HANDLE file = OpenStoreFile(GENERIC_READ, OPEN_EXISTING);
-    if (file == INVALID_HANDLE_VALUE)
+    CKernelHandle file = OpenStoreFile(GENERIC_READ, OPEN_EXISTING);
+    if (!file.IsValid())
         return GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND ? Fail(ERROR_HANDLE_EOF)
                                                                                                 : FALSE;
 
@@ -294,11 +277,10 @@ BOOL CFileEventLogStore::Read(HANDLE log, DWORD flags, DWORD recordOffset, void*
     while ((recordFollows = ReadHeaderAt(file, state.position, fileSize, header)) && header.Length <= size - *bytesRead)
     {
         if (!ReadAt(file, state.position, out + *bytesRead, header.Length))
-            return CloseKeepingError(file, FALSE);
+            return FALSE;
         *bytesRead += header.Length;
         state.position += header.Length;
     }
-    CloseHandle(file);
     if (*bytesRead)
         return TRUE;
     if (recordFollows)
@@ -316,11 +298,7 @@ BOOL CFileEventLogStore::Clear(HANDLE log, const wchar_t* backupFile)
     CMutexLock lock(m_mutex);
     if (!lock.IsHeld() || !CreateStoreFolder() || (backupFile && !BackUpStoreFile(backupFile)))
         return FALSE;
-    HANDLE file = OpenStoreFile(GENERIC_WRITE, CREATE_ALWAYS);
-    if (file == INVALID_HANDLE_VALUE)
-        return FALSE;
-    CloseHandle(file);
-    return TRUE;
+    return OpenStoreFile(GENERIC_WRITE, CREATE_ALWAYS).IsValid();
 }
 
 BOOL CFileEventLogStore::Close(HANDLE log)

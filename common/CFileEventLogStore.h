@@ -28,6 +28,7 @@
 //   given and the insertion strings as they are.
 #include "common/IEventLogStore.h"
 #include "framework/CString.h"
+#include "framework/Handles.h"
 
 class CFileEventLogStore : public IEventLogStore
 {
@@ -38,7 +39,6 @@ public:
     CFileEventLogStore();
     CFileEventLogStore(const CFileEventLogStore&) = delete;
     CFileEventLogStore& operator=(const CFileEventLogStore&) = delete;
-    ~CFileEventLogStore() override;
 
     HANDLE RegisterSource(const wchar_t* server, const wchar_t* source) override;
     BOOL Report(HANDLE source, WORD type, WORD category, DWORD eventId, WORD stringCount,
@@ -60,5 +60,5 @@ private:
     struct SourceHandle;
     struct LogHandle;
 
-    HANDLE m_mutex;
+    CKernelHandle m_mutex;
 };

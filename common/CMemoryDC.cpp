@@ -2,17 +2,13 @@
 #include <algorithm>
 #include <vector>
 
-// Every DC is deleted before the objects selected into it, so that no object is
-// deleted while it is still selected.
+// Every DC is deleted before the objects selected into it (the members, deleted after
+// this body), so that no object is deleted while it is still selected.
 CMemoryDC::~CMemoryDC()
 {
     DeleteBlendCopy();
     if (m_mainDC)
         DeleteDC(m_mainDC);
-    if (m_mainBitmap)
-        DeleteObject(m_mainBitmap);
-    if (m_fillBrush)
-        DeleteObject(m_fillBrush);
 }
 
 bool CMemoryDC::CreateScreenSized(HDC reference, BYTE alpha)
@@ -39,9 +35,7 @@ bool CMemoryDC::CreateBitmap(HDC reference)
     if (!bitmap)
         return false;
     SelectObject(m_mainDC, bitmap);
-    if (m_mainBitmap)
-        DeleteObject(m_mainBitmap);
-    m_mainBitmap = bitmap;
+    m_mainBitmap.Reset(bitmap);
     return FillBackground();
 }
 
@@ -53,9 +47,7 @@ bool CMemoryDC::FillBackground()
     if (!brush)
         return false;
     SelectObject(m_mainDC, brush);
-    if (m_fillBrush)
-        DeleteObject(m_fillBrush);
-    m_fillBrush = brush;
+    m_fillBrush.Reset(brush);
     return PatBlt(m_mainDC, 0, 0, m_width, m_height, PATCOPY) != FALSE;
 }
 
@@ -65,7 +57,7 @@ bool CMemoryDC::CreateBlendCopy(BYTE alpha)
     if (!m_mainDC || m_width < 1 || m_height < 1)
         return false;
     m_blendDC = CreateCompatibleDC(m_mainDC);
-    m_blendBitmap = m_blendDC ? CreateCompatibleBitmap(m_mainDC, m_width, m_height) : nullptr;
+    m_blendBitmap.Reset(m_blendDC ? CreateCompatibleBitmap(m_mainDC, m_width, m_height) : nullptr);
     if (!m_blendBitmap)
     {
         DeleteBlendCopy();
@@ -113,10 +105,8 @@ void CMemoryDC::DeleteBlendCopy()
 {
     if (m_blendDC)
         DeleteDC(m_blendDC);
-    if (m_blendBitmap)
-        DeleteObject(m_blendBitmap);
     m_blendDC = nullptr;
-    m_blendBitmap = nullptr;
+    m_blendBitmap.Reset();
 }
 
 bool CMemoryDC::CreateCopyOf(HDC reference, int width, int height)

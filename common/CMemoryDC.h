@@ -2,6 +2,8 @@
 // CMemoryDC: an off-screen snapshot of the whole screen and a dimmed (alpha-blended)
 // copy of it. A selection overlay paints the dimmed copy over the desktop and the
 // snapshot inside the area being selected. The object owns every handle it creates.
+#include "framework/Handles.h"
+
 #include <atomic>
 #include <functional>
 #include <windows.h>
@@ -86,9 +88,9 @@ private:
 
     HDC m_mainDC = nullptr;
     HDC m_blendDC = nullptr;
-    HBITMAP m_blendBitmap = nullptr;
-    HBITMAP m_mainBitmap = nullptr;
-    HBRUSH m_fillBrush = nullptr;
+    CBitmapHandle m_blendBitmap;
+    CBitmapHandle m_mainBitmap;
+    CGdiHandle<HBRUSH> m_fillBrush;
     int m_width = 0;
     int m_height = 0;
     COLORREF m_fillColor = RGB(32, 147, 159);

@@ -3,6 +3,7 @@
 #include "common/CQuickSmtp.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"
+#include "framework/Handles.h"
 #include <climits>
 #include <cstdlib>
 
@@ -103,8 +104,8 @@ CString ReadFailure(const CString& path, DWORD error)
 // The whole file; throws the reading failure text.
 std::string ReadWholeFile(const CString& path)
 {
-    HANDLE file =
-        CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    CKernelHandle file(
+        CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file == INVALID_HANDLE_VALUE)
         throw ReadFailure(path, GetLastError());
     std::string bytes;
@@ -122,7 +123,6 @@ std::string ReadWholeFile(const CString& path)
             error = GetLastError();
         bytes.resize(read);
     }
-    CloseHandle(file);
     if (error != ERROR_SUCCESS)
         throw ReadFailure(path, error);
     return bytes;

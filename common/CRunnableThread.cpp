@@ -13,16 +13,10 @@ const unsigned kExitNotStarted = 10;
 CRunnableThread::CRunnableThread(IRunnable* runnable, HWND notifyWindow)
     : m_runnable(runnable), m_notifyWindow(notifyWindow && IsWindow(notifyWindow) ? notifyWindow : nullptr)
 {
-    m_runningEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    m_stopEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    m_runningEvent.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    m_stopEvent.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (!m_runningEvent || !m_stopEvent)
-    {
-        if (m_runningEvent)
-            CloseHandle(m_runningEvent);
-        if (m_stopEvent)
-            CloseHandle(m_stopEvent);
         throw static_cast<int>(ErrorCreateEvent);
-    }
     InitializeCriticalSection(&m_lock);
 }
 
@@ -32,10 +26,7 @@ CRunnableThread::~CRunnableThread()
     {
         SetEvent(m_stopEvent);
         WaitForWorker();
-        CloseHandle(m_thread);
     }
-    CloseHandle(m_runningEvent);
-    CloseHandle(m_stopEvent);
     DeleteCriticalSection(&m_lock);
 }
 
@@ -43,7 +34,8 @@ CRunnableThread::~CRunnableThread()
 // this one: a job that sends to a window of the owner's thread must not wait forever.
 void CRunnableThread::WaitForWorker()
 {
-    while (MsgWaitForMultipleObjects(1, &m_thread, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1)
+    const HANDLE thread = m_thread;
+    while (MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1)
     {
         MSG msg;
         PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
@@ -61,7 +53,7 @@ void CRunnableThread::Start()
     if (!thread)
         throw static_cast<int>(ErrorCreateThread);
     SetThreadPriority(thread, THREAD_PRIORITY_BELOW_NORMAL);
-    m_thread = thread;
+    m_thread.Reset(thread);
     m_status = StatusRunning;
     m_statusText.Empty();
     ResumeThread(thread);

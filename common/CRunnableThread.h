@@ -13,6 +13,7 @@
 // state the two threads share. Misuse and system failures throw a plain int (ErrorCode).
 // Destroying the object asks the job to stop and waits for the worker to end.
 #include "framework/CString.h"
+#include "framework/Handles.h"
 #include <map>
 
 class IRunnable;
@@ -77,13 +78,13 @@ private:
     void CheckStarted() const;
     void WaitForWorker();
 
-    HANDLE m_thread = nullptr;
+    CKernelHandle m_thread;
     IRunnable* m_runnable;
     int m_status = StatusRunning;
     CString m_statusText;
     mutable CRITICAL_SECTION m_lock;
-    HANDLE m_runningEvent = nullptr;
-    HANDLE m_stopEvent = nullptr;
+    CKernelHandle m_runningEvent;
+    CKernelHandle m_stopEvent;
     HWND m_notifyWindow;
     std::map<CString, CString> m_textMap;
     std::map<CString, int> m_numberMap;

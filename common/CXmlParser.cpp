@@ -1,6 +1,7 @@
 #include "common/CXmlParser.h"
 #include "common/CXmlPrettyPrinter.h"
 #include "common/XmlDom.h"
+#include "framework/Handles.h"
 
 #include <string>
 
@@ -18,7 +19,8 @@ const wchar_t* const kDocumentTypeRefused = L"The XML file holds a document type
 // reports it.
 bool FileHasDocumentType(const CString& path)
 {
-    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    CKernelHandle file(
+        CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file == INVALID_HANDLE_VALUE)
         return false;
     std::string bytes;
@@ -26,7 +28,6 @@ bool FileHasDocumentType(const CString& path)
     DWORD done = 0;
     while (ReadFile(file, buffer, sizeof buffer, &done, nullptr) && done > 0)
         bytes.append(buffer, done);
-    CloseHandle(file);
     const std::string keyword = "<!DOCTYPE";
     std::string little, big;
     for (char c : keyword)

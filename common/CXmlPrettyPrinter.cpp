@@ -2,6 +2,7 @@
 
 #include "common/PathHelpers.h"
 #include "common/XmlDom.h"
+#include "framework/Handles.h"
 
 namespace
 {
@@ -160,15 +161,14 @@ bool CXmlPrettyPrinter::CreateTemporaryFile(wchar_t (&path)[MAX_PATH]) const
 
 bool CXmlPrettyPrinter::WriteTextFile(const wchar_t* path, const std::string& bytes)
 {
-    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    CKernelHandle file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD done = 0;
     bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size() &&
               FlushFileBuffers(file);
-    DWORD error = GetLastError();
-    CloseHandle(file);
-    SetLastError(ok ? ERROR_SUCCESS : error);
+    if (ok)
+        SetLastError(ERROR_SUCCESS);
     return ok;
 }
 

@@ -1,6 +1,7 @@
 #include "common/DirectShowUtilities.h"
 #include "common/DirectShowHelpers.h"
 #include "common/CRegistry.h"
+#include "framework/Handles.h"
 
 #include <evcode.h>
 #include <olectl.h>
@@ -320,8 +321,8 @@ bool SplitDate(__time64_t time, int& year, int& month, int& day)
 CString FileSizeAndDateText(const CString& path)
 {
     CString text;
-    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    CKernelHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file == INVALID_HANDLE_VALUE)
     {
         text.Format(L"*** Failed(0x%x) to open file (to read size)!\r\n", HRESULT_FROM_WIN32(GetLastError()));
@@ -337,7 +338,6 @@ CString FileSizeAndDateText(const CString& path)
                     date.wDay, date.wYear);
     else
         text.Format(L"Size: %d bytes\r\n", static_cast<int>(size.QuadPart));
-    CloseHandle(file);
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "common/SystemHelpers.h"
 #include "framework/AppFileDialog.h"
 #include "framework/AppMessageBox.h"
+#include "framework/Handles.h"
 
 #include <shlobj.h>
 
@@ -24,12 +25,9 @@ bool FolderExists(const CString& folder)
 
 bool FileExists(const CString& path)
 {
-    HANDLE file =
-        CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    CloseHandle(file);
-    return true;
+    return CKernelHandle(
+               CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+        .IsValid();
 }
 
 void SplitPath(const CString& path, CString& name, CString& extension, CString& folder)
@@ -90,12 +88,11 @@ bool IsFolderWritable(const CString& folder)
     static LONG s_probes = 0;
     CString name;
     name.Format(L"\\~vell%lu-%ld.tmp", GetCurrentProcessId(), InterlockedIncrement(&s_probes));
-    HANDLE file = CreateFileW(folder + name, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    CloseHandle(file);
-    return true;
+    // The probe file goes as soon as it is closed.
+    return CKernelHandle(CreateFileW(folder + name, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
+                                     nullptr))
+        .IsValid();
 }
 
 bool EnsurePathExists(const CString& folder, bool ask)

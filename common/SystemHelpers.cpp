@@ -2,6 +2,7 @@
 #include "common/CErrorInfo.h"
 #include "common/CMemoryDC.h"
 #include "framework/AppModule.h"
+#include "framework/Handles.h"
 
 namespace
 {
@@ -26,10 +27,10 @@ bool LaunchApplication(STARTUPINFOW* startup, const CString& commandLine, CStrin
                      commandLine.GetString(), static_cast<int>(GetLastError()));
         return false;
     }
+    CKernelHandle launched(process.hProcess);
+    CKernelHandle thread(process.hThread);
     if (processId)
         *processId = process.dwProcessId;
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
     return true;
 }
 
@@ -75,16 +76,15 @@ RECT DrawMouseCursor(CMemoryDC* memoryDC)
     CURSORINFO cursor = {sizeof(cursor)};
     if (!GetCursorInfo(&cursor) || !(cursor.flags & CURSOR_SHOWING) || !cursor.hCursor)
         return drawn;
-    HICON icon = CopyIcon(cursor.hCursor);
+    CIconHandle icon(CopyIcon(cursor.hCursor));
     if (!icon)
         return drawn;
     ICONINFO info = {};
     if (GetIconInfo(icon, &info))
     {
-        if (info.hbmMask)
-            DeleteObject(info.hbmMask);
-        if (info.hbmColor)
-            DeleteObject(info.hbmColor);
+        // Only the hot spot is read: the bitmaps GetIconInfo made are deleted at once.
+        CBitmapHandle mask(info.hbmMask);
+        CBitmapHandle colour(info.hbmColor);
     }
 
     if (memoryDC)
@@ -103,7 +103,6 @@ RECT DrawMouseCursor(CMemoryDC* memoryDC)
         DrawIcon(display, x, y, icon);
         DeleteDC(display);
     }
-    DestroyIcon(icon);
     SetRect(&drawn, x, y, x + GetSystemMetrics(SM_CXICON), y + GetSystemMetrics(SM_CYICON));
     return drawn;
 }

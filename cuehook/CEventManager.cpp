@@ -46,7 +46,6 @@ CEventManager::~CEventManager()
         CMutexLock lock(m_mutex);
         m_events.Free();
     }
-    CloseHandle(m_mutex);
 }
 
 void CEventManager::CreateSoundTrack(SoundEngineFactory factory)

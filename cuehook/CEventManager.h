@@ -9,6 +9,7 @@
 #include "cuehook/CEventArray.h"
 #include "cuehook/CSoundTrack.h"
 #include "framework/CArchive.h"
+#include "framework/Handles.h"
 #include <memory>
 
 class CEventManager
@@ -103,5 +104,5 @@ private:
     CEventArray m_events;
     UINT m_position = 0;
     UINT m_count = 0;
-    HANDLE m_mutex;
+    CKernelHandle m_mutex;
 };

@@ -7,6 +7,7 @@
 #include "cuehook/SharedSection.h"
 #include "framework/AppModule.h"
 #include "framework/CFile.h"
+#include "framework/Handles.h"
 
 namespace
 {
@@ -54,13 +55,10 @@ bool IsOwnerAlive(const HookSlot& slot)
 {
     if (!slot.ownerProcessId)
         return false;
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, slot.ownerProcessId);
+    CKernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, slot.ownerProcessId));
     if (!process)
         return GetLastError() == ERROR_ACCESS_DENIED; // a process we may not open still runs
-    const bool alive =
-        WaitForSingleObject(process, 0) == WAIT_TIMEOUT && ProcessStartTime(process) == slot.ownerStartTime;
-    CloseHandle(process);
-    return alive;
+    return WaitForSingleObject(process, 0) == WAIT_TIMEOUT && ProcessStartTime(process) == slot.ownerStartTime;
 }
 
 bool IsWindowOfThisProcess(HWND window)

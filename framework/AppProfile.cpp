@@ -1,4 +1,5 @@
 #include "framework/AppProfile.h"
+#include "framework/Handles.h"
 
 #include <cwchar>
 
@@ -30,13 +31,11 @@ bool WriteValue(const wchar_t* section, const wchar_t* entry, DWORD type, const 
     CString path = SectionPath(section);
     if (path.IsEmpty() || !entry)
         return false;
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS)
+    CRegKeyHandle key;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
+                        key.Receive(), nullptr) != ERROR_SUCCESS)
         return false;
-    LONG result = RegSetValueExW(key, entry, 0, type, static_cast<const BYTE*>(data), size);
-    RegCloseKey(key);
-    return result == ERROR_SUCCESS;
+    return RegSetValueExW(key, entry, 0, type, static_cast<const BYTE*>(data), size) == ERROR_SUCCESS;
 }
 
 // Reads a value of the given type restriction (RRF_RT_*) into bytes; false when missing.
@@ -68,13 +67,10 @@ bool ReadValue(const wchar_t* section, const wchar_t* entry, DWORD restriction, 
 
 bool DeleteEntry(const CString& path, const wchar_t* entry)
 {
-    HKEY key = nullptr;
-    LONG result = RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_SET_VALUE, &key);
+    CRegKeyHandle key;
+    LONG result = RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_SET_VALUE, key.Receive());
     if (result == ERROR_SUCCESS)
-    {
         result = RegDeleteValueW(key, entry);
-        RegCloseKey(key);
-    }
     return result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND;
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "framework/CDockContext.h"
 #include "framework/CDockState.h"
 #include "framework/CWinApp.h"
+#include "framework/Handles.h"
 
 #include <algorithm>
 
@@ -66,12 +67,14 @@ bool CFrameWnd::Create(const wchar_t* title, DWORD style, const RECT& rect, HWND
     cs.cy = rect.bottom - rect.top;
     cs.hwndParent = parent;
     PreCreateWindow(cs);
-    m_hMenu = menuId ? LoadMenuW(AppGetResourceHandle(), MAKEINTRESOURCEW(menuId)) : nullptr;
+    CMenuHandle menu(menuId ? LoadMenuW(AppGetResourceHandle(), MAKEINTRESOURCEW(menuId)) : nullptr);
+    m_hMenu = menu;
     RECT place = {cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy};
     if (CreateEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, place, cs.hwndParent, 0))
+    {
+        menu.Release(); // the window set it as its menu (OnCreate) and destroys it with itself
         return true;
-    if (m_hMenu)
-        DestroyMenu(m_hMenu);
+    }
     m_hMenu = nullptr;
     return false;
 }

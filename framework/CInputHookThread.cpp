@@ -13,6 +13,11 @@ void WaitAnsweringSent(DWORD count, const HANDLE* handles)
         PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
 }
+
+void WaitAnsweringSent(HANDLE handle)
+{
+    WaitAnsweringSent(1, &handle);
+}
 } // namespace
 
 bool CInputHookThread::Start(HINSTANCE module, std::vector<Hook> hooks)
@@ -21,14 +26,14 @@ bool CInputHookThread::Start(HINSTANCE module, std::vector<Hook> hooks)
     m_module = module;
     m_hooks = std::move(hooks);
     m_failure = 0;
-    m_ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    m_ready.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (!m_ready)
         return false;
     // The thread holds its module while it runs (see ThreadProc).
     HMODULE self = nullptr;
     GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&CInputHookThread::ThreadProc),
                        &self);
-    m_thread = CreateThread(nullptr, 0, &CInputHookThread::ThreadProc, this, 0, &m_threadId);
+    m_thread.Reset(CreateThread(nullptr, 0, &CInputHookThread::ThreadProc, this, 0, &m_threadId));
     if (!m_thread)
     {
         const DWORD failure = GetLastError();
@@ -44,7 +49,7 @@ bool CInputHookThread::Start(HINSTANCE module, std::vector<Hook> hooks)
     if (!m_failure)
         return true;
     const DWORD failure = m_failure;
-    WaitAnsweringSent(1, &m_thread);
+    WaitAnsweringSent(m_thread);
     CloseHandles();
     SetLastError(failure);
     return false;
@@ -55,17 +60,14 @@ void CInputHookThread::Stop()
     if (!m_thread)
         return;
     PostThreadMessageW(m_threadId, WM_QUIT, 0, 0);
-    WaitAnsweringSent(1, &m_thread);
+    WaitAnsweringSent(m_thread);
     CloseHandles();
 }
 
 void CInputHookThread::CloseHandles()
 {
-    if (m_thread)
-        CloseHandle(m_thread);
-    if (m_ready)
-        CloseHandle(m_ready);
-    m_thread = m_ready = nullptr;
+    m_thread.Reset();
+    m_ready.Reset();
     m_threadId = 0;
 }
 

@@ -12,6 +12,8 @@
 // and nothing else. The hook procedures run on this thread: they read only what the
 // owner set before Start or what is shared under a lock or atomically, and hand their
 // events to the owner by posting (CInputEventRelay).
+#include "framework/Handles.h"
+
 #include <windows.h>
 
 #include <vector>
@@ -46,8 +48,8 @@ private:
     HINSTANCE m_module = nullptr;
     std::vector<Hook> m_hooks;
     std::vector<HHOOK> m_installed;
-    HANDLE m_thread = nullptr;
+    CKernelHandle m_thread;
     DWORD m_threadId = 0;
-    HANDLE m_ready = nullptr;
+    CKernelHandle m_ready;
     DWORD m_failure = 0;
 };

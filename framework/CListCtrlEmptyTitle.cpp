@@ -1,4 +1,5 @@
 #include "framework/CListCtrlEmptyTitle.h"
+#include "framework/Handles.h"
 
 void CListCtrlEmptyTitle::SetEmptyTitle(UINT stringId)
 {
@@ -35,9 +36,7 @@ void CListCtrlEmptyTitle::PaintEmpty()
     RECT rect = EmptyTitleRect();
     const COLORREF background = IsWindowEnabled(GetSafeHwnd()) ? static_cast<COLORREF>(Send(LVM_GETBKCOLOR))
                                                                : GetSysColor(COLOR_BTNFACE);
-    HBRUSH brush = CreateSolidBrush(background);
-    FillRect(dc, &rect, brush);
-    DeleteObject(brush);
+    FillRect(dc, &rect, CGdiHandle<HBRUSH>(CreateSolidBrush(background)));
     HFONT font = reinterpret_cast<HFONT>(Send(WM_GETFONT));
     HGDIOBJ oldFont = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
     SIZE blank = {};

@@ -1,6 +1,7 @@
 #include "framework/CSortHeaderCtrl.h"
 
 #include "framework/CWaitCursor.h"
+#include "framework/Handles.h"
 
 #include <cstdlib>
 #include <string>
@@ -152,8 +153,8 @@ void CSortHeaderCtrl::DrawItem(const DRAWITEMSTRUCT& draw)
 void CSortHeaderCtrl::DrawTriangle(HDC dc, const RECT& item, int u) const
 {
     const int r = item.right, b = item.bottom;
-    HPEN light = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-    HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    CGdiHandle<HPEN> light(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT)));
+    CGdiHandle<HPEN> shadow(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
     HGDIOBJ old = SelectObject(dc, light);
     if (m_descending)
     {
@@ -172,6 +173,4 @@ void CSortHeaderCtrl::DrawTriangle(HDC dc, const RECT& item, int u) const
         Line(dc, r - 5 * u / 2 - 1, b - u - 1, r - 2 * u, u - 2);
     }
     SelectObject(dc, old);
-    DeleteObject(light);
-    DeleteObject(shadow);
 }

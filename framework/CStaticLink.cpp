@@ -8,12 +8,6 @@ CStaticLink::CStaticLink() : m_cursor(LoadCursor(nullptr, IDC_HAND))
 {
 }
 
-CStaticLink::~CStaticLink()
-{
-    if (m_font)
-        DeleteObject(m_font);
-}
-
 void CStaticLink::SetLink(const wchar_t* link)
 {
     if (link && *link)
@@ -58,7 +52,7 @@ bool CStaticLink::OnControlColour(HDC dc, LRESULT& result)
         HFONT current = reinterpret_cast<HFONT>(SendMessageW(GetSafeHwnd(), WM_GETFONT, 0, 0));
         GetObjectW(current ? current : GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
         font.lfUnderline = TRUE;
-        m_font = CreateFontIndirectW(&font);
+        m_font.Reset(CreateFontIndirectW(&font));
     }
     SelectObject(dc, m_font);
     SetTextColor(dc, m_visited ? m_visitedColour : m_linkColour);

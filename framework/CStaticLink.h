@@ -7,6 +7,7 @@
 // control come back to it (CWnd::OnChildNotify).
 #include "framework/CStatic.h"
 #include "framework/CString.h"
+#include "framework/Handles.h"
 
 class CStaticLink : public CStatic
 {
@@ -15,7 +16,6 @@ public:
     static constexpr COLORREF kVisitedColour = RGB(128, 0, 128);
 
     CStaticLink();
-    ~CStaticLink() override;
 
     // Sets the link; an empty text leaves it as it was.
     void SetLink(const wchar_t* link);
@@ -34,6 +34,6 @@ private:
     COLORREF m_visitedColour = kVisitedColour;
     bool m_visited = false;
     CString m_link;
-    HFONT m_font = nullptr;
+    CGdiHandle<HFONT> m_font;
     HCURSOR m_cursor;
 };

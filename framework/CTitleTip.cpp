@@ -15,8 +15,6 @@ CTitleTip::CTitleTip()
 CTitleTip::~CTitleTip()
 {
     DestroyWindow();
-    if (m_font)
-        DeleteObject(m_font);
 }
 
 bool CTitleTip::Create(CWnd* parent)
@@ -146,7 +144,7 @@ void CTitleTip::ShowLines(const RECT& rect, const wchar_t* text, int xMargin, in
         LOGFONTW font = {};
         font.lfHeight = 14;
         wcscpy(font.lfFaceName, L"Arial");
-        m_font = CreateFontIndirectW(&font);
+        m_font.Reset(CreateFontIndirectW(&font));
     }
     m_xMargin = xMargin;
     m_yMargin = yMargin;

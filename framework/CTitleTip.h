@@ -9,6 +9,7 @@
 #include "framework/CString.h"
 #include "framework/CArray.h"
 #include "framework/CWnd.h"
+#include "framework/Handles.h"
 
 class CTitleTip : public CWnd
 {
@@ -80,5 +81,5 @@ private:
     int m_lineHeight = 0;
     int m_xMargin = 0;
     int m_yMargin = 0;
-    HFONT m_font = nullptr;
+    CGdiHandle<HFONT> m_font;
 };

@@ -3,6 +3,7 @@
 #include "framework/AppModule.h"
 #include "framework/CCmdUI.h"
 #include "framework/CFrameWnd.h"
+#include "framework/Handles.h"
 
 #include <algorithm>
 
@@ -74,8 +75,8 @@ bool CToolBar::LoadToolBar(UINT resourceId)
     auto* data = loaded ? static_cast<const ToolBarResource*>(LockResource(loaded)) : nullptr;
     if (!data || data->version != 1 || SizeofResource(module, found) < 8u + 2u * data->count)
         return false;
-    HBITMAP strip = static_cast<HBITMAP>(
-        LoadImageW(module, MAKEINTRESOURCEW(resourceId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    CBitmapHandle strip(static_cast<HBITMAP>(
+        LoadImageW(module, MAKEINTRESOURCEW(resourceId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     if (!strip)
         return false;
     m_imageSize = {data->width, data->height};
@@ -83,7 +84,6 @@ bool CToolBar::LoadToolBar(UINT resourceId)
         ImageList_Destroy(m_images);
     m_images = ImageList_Create(data->width, data->height, ILC_COLOR24 | ILC_MASK, data->count, 0);
     ImageList_AddMasked(m_images, strip, kTransparent);
-    DeleteObject(strip);
     std::vector<UINT> ids(data->ids, data->ids + data->count);
     return SetButtons(ids.data(), static_cast<int>(ids.size()));
 }

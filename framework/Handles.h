@@ -1,9 +1,10 @@
 #pragma once
 // Owners of Win32 handles that must be given back exactly once: a window's device
-// context, a created DC, a GDI object (bitmap, brush, pen, font, region, palette),
+// context, a created DC, a GDI object (bitmap, brush, pen, font, region, palette), a
+// kernel object (file, process, thread, event, mutex), a registry key, an icon, a menu,
 // global memory and its lock, a held mutex or critical section, and the thread's COM
-// apartment. Each owns its handle from construction
-// to destruction; none is copied. Release hands the handle over to the caller.
+// apartment. Each owns its handle from construction to destruction; none is copied.
+// Release hands the handle over to the caller.
 #include <windows.h>
 #include <objbase.h>
 
@@ -45,24 +46,32 @@ private:
     HDC m_dc;
 };
 
-// A GDI object deleted with DeleteObject, unless released first.
-template <class Handle> class CGdiHandle
+// A handle given back with Traits::Close unless released first; Traits::IsValid tells
+// which values hold nothing.
+template <class Handle, class Traits> class COwnedHandle
 {
 public:
-    explicit CGdiHandle(Handle handle = nullptr) : m_handle(handle) {}
-    CGdiHandle(const CGdiHandle&) = delete;
-    CGdiHandle& operator=(const CGdiHandle&) = delete;
-    ~CGdiHandle() { Reset(nullptr); }
+    explicit COwnedHandle(Handle handle = nullptr) : m_handle(handle) {}
+    COwnedHandle(const COwnedHandle&) = delete;
+    COwnedHandle& operator=(const COwnedHandle&) = delete;
+    ~COwnedHandle() { Reset(); }
     operator Handle() const { return m_handle; }
     Handle Get() const { return m_handle; }
-    // Deletes the object held and takes the new one.
-    void Reset(Handle handle)
+    bool IsValid() const { return Traits::IsValid(m_handle); }
+    // Gives back the handle held and takes the new one.
+    void Reset(Handle handle = nullptr)
     {
-        if (m_handle)
-            DeleteObject(m_handle);
+        if (IsValid())
+            Traits::Close(m_handle);
         m_handle = handle;
     }
-    // The caller owns the object from now on.
+    // Gives back the handle held, for a function that writes a new one out (RegOpenKeyEx).
+    Handle* Receive()
+    {
+        Reset();
+        return &m_handle;
+    }
+    // The caller owns the handle from now on.
     Handle Release()
     {
         Handle handle = m_handle;
@@ -73,6 +82,60 @@ public:
 private:
     Handle m_handle;
 };
+
+// Handles for which null is the only empty value.
+struct CNullIsEmpty
+{
+    template <class Handle> static bool IsValid(Handle handle) { return handle != nullptr; }
+};
+
+struct CGdiObjectTraits : CNullIsEmpty
+{
+    static void Close(HGDIOBJ object) { DeleteObject(object); }
+};
+
+// CreateFile fails with INVALID_HANDLE_VALUE, the other creators with null: both hold
+// nothing. Closing keeps the last error of the work done with the handle, which the
+// caller may still report.
+struct CKernelObjectTraits
+{
+    static bool IsValid(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
+    static void Close(HANDLE handle)
+    {
+        DWORD error = GetLastError();
+        CloseHandle(handle);
+        SetLastError(error);
+    }
+};
+
+struct CRegistryKeyTraits : CNullIsEmpty
+{
+    static void Close(HKEY key) { RegCloseKey(key); }
+};
+
+// Only a created or copied icon is destroyed: a shared one (LoadIcon, LR_SHARED) is never
+// given to this owner.
+struct CIconTraits : CNullIsEmpty
+{
+    static void Close(HICON icon) { DestroyIcon(icon); }
+};
+
+// A menu attached to a window is destroyed with the window: such a menu is released.
+struct CMenuTraits : CNullIsEmpty
+{
+    static void Close(HMENU menu) { DestroyMenu(menu); }
+};
+
+// A GDI object deleted with DeleteObject.
+template <class Handle> using CGdiHandle = COwnedHandle<Handle, CGdiObjectTraits>;
+// A file, process, thread, event or mutex closed with CloseHandle.
+using CKernelHandle = COwnedHandle<HANDLE, CKernelObjectTraits>;
+// An opened or created registry key closed with RegCloseKey.
+using CRegKeyHandle = COwnedHandle<HKEY, CRegistryKeyTraits>;
+// An icon destroyed with DestroyIcon.
+using CIconHandle = COwnedHandle<HICON, CIconTraits>;
+// A menu destroyed with DestroyMenu.
+using CMenuHandle = COwnedHandle<HMENU, CMenuTraits>;
 
 using CRegionHandle = CGdiHandle<HRGN>;
 using CBitmapHandle = CGdiHandle<HBITMAP>;
@@ -210,6 +273,9 @@ public:
         if (SUCCEEDED(m_hr))
             CoUninitialize();
     }
+    // What entering the apartment gave: S_OK, S_FALSE when the thread was in it already,
+    // or the failure (RPC_E_CHANGED_MODE for a thread in the multithreaded apartment).
+    HRESULT Result() const { return m_hr; }
 
 private:
     HRESULT m_hr;

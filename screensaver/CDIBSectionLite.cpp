@@ -4,16 +4,9 @@
 
 #include <cstring>
 
-CDIBSectionLite::~CDIBSectionLite()
-{
-    Delete();
-}
-
 void CDIBSectionLite::Delete()
 {
-    if (m_bitmap)
-        DeleteObject(m_bitmap);
-    m_bitmap = nullptr;
+    m_bitmap.Reset();
     m_bits = nullptr;
     m_width = m_height = 0;
 }
@@ -26,7 +19,7 @@ bool CDIBSectionLite::Create(int width, int height)
     BITMAPINFO info = {};
     CMemoryDC::FillInfoHeader32(info.bmiHeader, width, height);
     void* bits = nullptr;
-    m_bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    m_bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!m_bitmap)
         return false;
     m_bits = static_cast<DWORD*>(bits);

@@ -1,6 +1,8 @@
 #pragma once
 // CDIBSectionLite: a 32-bit bottom-up DIB section whose pixels (0x00RRGGBB, bottom row
 // first) the animated effects work on directly, drawn to a DC at its own size.
+#include "framework/Handles.h"
+
 #include <windows.h>
 
 class CDIBSectionLite
@@ -9,7 +11,6 @@ public:
     CDIBSectionLite() = default;
     CDIBSectionLite(const CDIBSectionLite&) = delete;
     CDIBSectionLite& operator=(const CDIBSectionLite&) = delete;
-    ~CDIBSectionLite();
 
     // Replaces the section with a black one of the size; false (empty) on failure.
     bool Create(int width, int height);
@@ -24,7 +25,7 @@ public:
     bool Draw(HDC dc, int x, int y) const;
 
 private:
-    HBITMAP m_bitmap = nullptr;
+    CBitmapHandle m_bitmap;
     DWORD* m_bits = nullptr;
     int m_width = 0;
     int m_height = 0;

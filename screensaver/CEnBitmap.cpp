@@ -2,16 +2,9 @@
 
 #include "common/CMemoryDC.h"
 
-CEnBitmap::~CEnBitmap()
-{
-    Attach(nullptr);
-}
-
 void CEnBitmap::Attach(HBITMAP bitmap)
 {
-    if (m_bitmap)
-        DeleteObject(m_bitmap);
-    m_bitmap = bitmap;
+    m_bitmap.Reset(bitmap);
 }
 
 HBITMAP CEnBitmap::Redraw(HBITMAP picture, int width, int height, const DrawStep& draw)
@@ -21,7 +14,7 @@ HBITMAP CEnBitmap::Redraw(HBITMAP picture, int width, int height, const DrawStep
     HDC screen = GetDC(nullptr);
     HDC source = CreateCompatibleDC(screen);
     HDC target = CreateCompatibleDC(screen);
-    HBITMAP result = CreateCompatibleBitmap(screen, width, height);
+    CBitmapHandle result(CreateCompatibleBitmap(screen, width, height));
     ReleaseDC(nullptr, screen);
     bool drawn = false;
     if (source && target && result)
@@ -37,12 +30,7 @@ HBITMAP CEnBitmap::Redraw(HBITMAP picture, int width, int height, const DrawStep
         DeleteDC(source);
     if (target)
         DeleteDC(target);
-    if (!drawn && result)
-    {
-        DeleteObject(result);
-        result = nullptr;
-    }
-    return result;
+    return drawn ? result.Release() : nullptr;
 }
 
 bool CEnBitmap::CopyImage(HBITMAP picture, COLORREF background)
@@ -51,10 +39,8 @@ bool CEnBitmap::CopyImage(HBITMAP picture, COLORREF background)
     if (!picture || !GetObjectW(picture, sizeof(info), &info))
         return false;
     HBITMAP copy = Redraw(picture, info.bmWidth, info.bmHeight, [&](HDC target, HDC source) {
-        HBRUSH brush = CreateSolidBrush(background);
         RECT all = {0, 0, info.bmWidth, info.bmHeight};
-        FillRect(target, &all, brush);
-        DeleteObject(brush);
+        FillRect(target, &all, CGdiHandle<HBRUSH>(CreateSolidBrush(background)));
         return BitBlt(target, 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
     });
     if (!copy)
@@ -68,9 +54,9 @@ std::vector<DWORD> CEnBitmap::GetPixels(int width, int height) const
     BITMAP info;
     if (!m_bitmap || !GetObjectW(m_bitmap, sizeof(info), &info))
         return {};
-    HBITMAP sized = Redraw(m_bitmap, width, height, [&](HDC target, HDC source) {
+    CBitmapHandle sized(Redraw(m_bitmap, width, height, [&](HDC target, HDC source) {
         return StretchBlt(target, 0, 0, width, height, source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
-    });
+    }));
     if (!sized)
         return {};
     std::vector<DWORD> pixels(static_cast<size_t>(width) * height);
@@ -79,7 +65,6 @@ std::vector<DWORD> CEnBitmap::GetPixels(int width, int height) const
     HDC screen = GetDC(nullptr);
     bool read = GetDIBits(screen, sized, 0, height, pixels.data(), &header, DIB_RGB_COLORS) == height;
     ReleaseDC(nullptr, screen);
-    DeleteObject(sized);
     if (!read)
         return {};
     for (DWORD& pixel : pixels)

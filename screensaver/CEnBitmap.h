@@ -1,6 +1,8 @@
 #pragma once
 // CEnBitmap: a bitmap the animated effects take their picture from: a copy of a picture
 // on a background colour, and its pixels rendered at any size.
+#include "framework/Handles.h"
+
 #include <functional>
 #include <vector>
 #include <windows.h>
@@ -11,7 +13,6 @@ public:
     CEnBitmap() = default;
     CEnBitmap(const CEnBitmap&) = delete;
     CEnBitmap& operator=(const CEnBitmap&) = delete;
-    ~CEnBitmap();
 
     // Replaces the held bitmap with a copy of the picture drawn over the background colour;
     // false on failure.
@@ -28,5 +29,5 @@ public:
     static HBITMAP Redraw(HBITMAP picture, int width, int height, const DrawStep& draw);
 
 private:
-    HBITMAP m_bitmap = nullptr;
+    CBitmapHandle m_bitmap;
 };

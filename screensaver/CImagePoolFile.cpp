@@ -3,6 +3,7 @@
 #include "screensaver/ScreenSaverSettings.h"
 
 #include "common/PathHelpers.h"
+#include "framework/Handles.h"
 #include <string>
 
 namespace
@@ -36,8 +37,8 @@ std::wstring Decode(std::string bytes)
 
 CImagePoolFile::ReadResult CImagePoolFile::Read(const CString& path, std::vector<CString>& paths)
 {
-    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    CKernelHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (path.IsEmpty() || file == INVALID_HANDLE_VALUE)
         return ReadNotOpened;
     std::string bytes;
@@ -46,7 +47,6 @@ CImagePoolFile::ReadResult CImagePoolFile::Read(const CString& path, std::vector
     BOOL ok;
     while ((ok = ReadFile(file, chunk, sizeof(chunk), &read, nullptr)) && read > 0)
         bytes.append(chunk, read);
-    CloseHandle(file);
     if (!ok)
         return ReadFailed;
     paths.clear();

@@ -2,6 +2,7 @@
 
 #include "screensaver/CScreenSaverAppBase.h"
 #include "screensaver/SystemLibrary.h"
+#include "framework/Handles.h"
 
 namespace
 {
@@ -62,14 +63,13 @@ bool CScreenSaverWndBase::Create(HWND parent, const RECT& rect)
 
 void CScreenSaverWndBase::LoadPasswordCheck()
 {
-    HKEY key = nullptr;
+    CRegKeyHandle key;
     DWORD use = 0, size = sizeof(use);
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_READ, key.Receive()) != ERROR_SUCCESS)
         return;
     bool wanted = RegQueryValueExW(key, L"ScreenSaveUsePassword", nullptr, nullptr, reinterpret_cast<BYTE*>(&use),
                                    &size) == ERROR_SUCCESS &&
                   size == sizeof(use) && use != 0;
-    RegCloseKey(key);
     if (!wanted || !(m_passwordLibrary = LoadSystemLibrary(L"PASSWORD.CPL")))
         return;
     m_verifyPassword = reinterpret_cast<VerifyFunction>(

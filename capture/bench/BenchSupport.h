@@ -2,6 +2,8 @@
 // What the benchmark programs share: the median and maximum of a series of figures,
 // times in milliseconds, a full-screen window painted like a desktop, and the printing
 // of one line of figures.
+#include "framework/Handles.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -76,16 +78,16 @@ private:
                     for (int i = 0; i < block; ++i)
                     {
                         RECT line = {x, y + i, x + block, y + i + 1};
-                        HBRUSH brush = CreateSolidBrush(RGB((x + i * 3) & 0xFF, (y * 2 + i) & 0xFF, (seed >> 8) & 0xFF));
+                        CGdiHandle<HBRUSH> brush(
+                            CreateSolidBrush(RGB((x + i * 3) & 0xFF, (y * 2 + i) & 0xFF, (seed >> 8) & 0xFF)));
                         FillRect(dc, &line, brush);
-                        DeleteObject(brush);
                     }
                 }
                 else
                 {
-                    HBRUSH brush = CreateSolidBrush(RGB((seed >> 8) & 0xFF, (seed >> 16) & 0xFF, (seed >> 24) & 0xFF));
+                    CGdiHandle<HBRUSH> brush(
+                        CreateSolidBrush(RGB((seed >> 8) & 0xFF, (seed >> 16) & 0xFF, (seed >> 24) & 0xFF)));
                     FillRect(dc, &cell, brush);
-                    DeleteObject(brush);
                 }
                 TextOutW(dc, x + 2, y + 2, L"Vellumor", 8);
             }

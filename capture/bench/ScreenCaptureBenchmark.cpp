@@ -9,6 +9,7 @@
 #include "capture/bench/BenchSupport.h"
 #include "common/CDibToolkit.h"
 #include "framework/CWinApp.h"
+#include "framework/Handles.h"
 
 #include <psapi.h>
 
@@ -64,6 +65,8 @@ double MeasureRunnerPeakMemory(const CString& arguments, DWORD expectedCode)
     PROCESS_INFORMATION process = {};
     if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return -1;
+    CKernelHandle launched(process.hProcess);
+    CKernelHandle thread(process.hThread);
     // Read while it runs: an ended process may no longer report its counters.
     SIZE_T peak = 0;
     const ULONGLONG deadline = GetTickCount64() + 60000;
@@ -75,8 +78,6 @@ double MeasureRunnerPeakMemory(const CString& arguments, DWORD expectedCode)
     } while (WaitForSingleObject(process.hProcess, 5) == WAIT_TIMEOUT && GetTickCount64() < deadline);
     DWORD code = STILL_ACTIVE;
     GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
     if (peak == 0 || code != expectedCode)
         return -1;
     return static_cast<double>(peak) / (1024.0 * 1024.0);

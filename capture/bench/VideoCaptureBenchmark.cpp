@@ -5,6 +5,7 @@
 #include "capture/video/CWndVideoRecorder.h"
 #include "capture/video/tests/AviReadBack.h"
 #include "framework/AppMessageBox.h"
+#include "framework/Handles.h"
 #include "standins/camera/CTestCameraDevices.h"
 #include "standins/camera/TestCameraIds.h"
 
@@ -93,17 +94,18 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     }
     const DWORD seconds = argc > 2 ? static_cast<DWORD>(_wtoi(argv[2])) : 30;
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    timeBeginPeriod(1);
-    AppSetMessageBoxHandler([](const CString& text, const CString&, UINT) {
-        fwprintf(stderr, L"%ls\n", text.GetString());
-        return IDOK;
-    });
-    wprintf(L"%u s at 30 frames a second, preview on\n", seconds);
-    RecordSize(argv[1], 1280, 720, seconds);
-    RecordSize(argv[1], 1920, 1080, seconds);
-    timeEndPeriod(1);
-    CoUninitialize();
+    {
+        CComApartment apartment;
+        timeBeginPeriod(1);
+        AppSetMessageBoxHandler([](const CString& text, const CString&, UINT) {
+            fwprintf(stderr, L"%ls\n", text.GetString());
+            return IDOK;
+        });
+        wprintf(L"%u s at 30 frames a second, preview on\n", seconds);
+        RecordSize(argv[1], 1280, 720, seconds);
+        RecordSize(argv[1], 1920, 1080, seconds);
+        timeEndPeriod(1);
+    } // the apartment is left before the process ends below
     fflush(stdout);
     // Ends before the platform's media libraries unload under their own threads.
     ExitProcess(0);

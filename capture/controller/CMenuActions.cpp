@@ -5,6 +5,7 @@
 #include "capture/controller/CaptureType.h"
 #include "framework/AppMainWnd.h"
 #include "framework/AppModule.h"
+#include "framework/Handles.h"
 
 namespace
 {
@@ -52,16 +53,11 @@ HMENU CMenuActions::LoadActionMenu(int captureType) const
     const ActionMenu* action = MenuOf(captureType);
     if (!action)
         return nullptr;
-    HMENU bar = LoadMenuW(AppGetResourceHandle(), MAKEINTRESOURCEW(action->resource));
+    CMenuHandle bar(LoadMenuW(AppGetResourceHandle(), MAKEINTRESOURCEW(action->resource)));
     HMENU popup = bar ? GetSubMenu(bar, 0) : nullptr;
     if (!popup)
-    {
-        if (bar)
-            DestroyMenu(bar);
         return nullptr;
-    }
     RemoveMenu(bar, 0, MF_BYPOSITION); // the pop-up outlives its bar
-    DestroyMenu(bar);
     if (m_kind == kView && AppGetMainWnd())
     {
         RemoveEntries(popup, 0, 2);
@@ -73,12 +69,11 @@ HMENU CMenuActions::LoadActionMenu(int captureType) const
 int CMenuActions::Show(int captureType)
 {
     m_captureType = captureType;
-    HMENU popup = LoadActionMenu(captureType);
+    CMenuHandle popup(LoadActionMenu(captureType));
     if (!popup)
         return -1;
     const int chosen = TrackAtCursor(popup);
     SendCommand(chosen);
-    DestroyMenu(popup);
     return chosen;
 }
 

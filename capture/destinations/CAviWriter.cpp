@@ -1,6 +1,7 @@
 #include "capture/destinations/CAviWriter.h"
 
 #include "common/SystemHelpers.h"
+#include "framework/Handles.h"
 
 #include <cstdlib>
 #include <cwchar>
@@ -199,11 +200,9 @@ void CAviWriter::ReleaseAll()
 
 HRESULT CAviWriter::CreateOutputFile() const
 {
-    const HANDLE file = ::CreateFileW(m_path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return HRESULT_FROM_WIN32(::GetLastError());
-    ::CloseHandle(file);
-    return S_OK;
+    const CKernelHandle file(
+        ::CreateFileW(m_path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.IsValid() ? S_OK : HRESULT_FROM_WIN32(::GetLastError());
 }
 
 bool CAviWriter::QueryFormat(HBITMAP bitmap, FrameHeader& info) const

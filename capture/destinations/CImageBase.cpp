@@ -5,6 +5,7 @@
 #include "common/CDibToolkit.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"
+#include "framework/Handles.h"
 
 CImageBase::CImageBase() = default;
 
@@ -65,11 +66,8 @@ DestinationResult CImageBase::GrabWindow(HWND window)
     CDibToolkit dib;
     if (!dib.CaptureWindow(window, CDibToolkit::kWindowRect))
         return DR_FAILED;
-    HPALETTE palette = CDibToolkit::GetSystemPalette();
-    HBITMAP bitmap = dib.ToBitmap(palette);
-    if (palette)
-        DeleteObject(palette);
-    return AttachBitmap(bitmap);
+    CGdiHandle<HPALETTE> palette(CDibToolkit::GetSystemPalette());
+    return AttachBitmap(dib.ToBitmap(palette));
 }
 
 DestinationResult CImageBase::UsePicture(const std::shared_ptr<const CImage>& picture, const CString& grabErrorText)

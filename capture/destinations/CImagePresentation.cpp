@@ -182,12 +182,10 @@ HRESULT CImagePresentation::WriteFrame()
             m_frameSize = size;
         return hr;
     }
-    HBITMAP scaled = MakeScaledCopy(picture, m_frameSize);
-    if (scaled == nullptr)
+    CBitmapHandle scaled(MakeScaledCopy(picture, m_frameSize));
+    if (!scaled)
         return E_OUTOFMEMORY;
-    HRESULT hr = m_aviWriter->AddFrame(scaled);
-    DeleteObject(scaled);
-    return hr;
+    return m_aviWriter->AddFrame(scaled);
 }
 
 HRESULT CImagePresentation::AddPicture(HBITMAP picture)

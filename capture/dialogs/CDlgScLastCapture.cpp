@@ -14,20 +14,18 @@ CDlgScLastCapture::CDlgScLastCapture(HBITMAP bitmap, HWND parent)
 CDlgScLastCapture::~CDlgScLastCapture()
 {
     DestroyWindow();
-    if (m_bitmap)
-        DeleteObject(m_bitmap);
 }
 
 BOOL CDlgScLastCapture::OnInitDialog()
 {
     CDialog::OnInitDialog();
     // The program's icon when it has one; a shared system icon needs no destroying.
-    m_icon = static_cast<HICON>(LoadImageW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDI_LAST_CAPTURE), IMAGE_ICON,
-                                           0, 0, LR_DEFAULTSIZE));
+    m_icon.Reset(static_cast<HICON>(
+        LoadImageW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDI_LAST_CAPTURE), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
     SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(m_icon ? m_icon : LoadIcon(nullptr, IDI_APPLICATION)));
+                 reinterpret_cast<LPARAM>(m_icon ? m_icon.Get() : LoadIcon(nullptr, IDI_APPLICATION)));
     SendDlgItemMessageW(GetSafeHwnd(), IDC_LAST_PICTURE, STM_SETIMAGE, IMAGE_BITMAP,
-                        reinterpret_cast<LPARAM>(m_bitmap));
+                        reinterpret_cast<LPARAM>(m_bitmap.Get()));
     Layout();
     return TRUE;
 }
@@ -61,9 +59,7 @@ LRESULT CDlgScLastCapture::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     }
     case WM_DESTROY:
-        if (m_icon)
-            DestroyIcon(m_icon);
-        m_icon = nullptr;
+        m_icon.Reset();
         break;
     default:
         break;

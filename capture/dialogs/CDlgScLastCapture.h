@@ -3,6 +3,7 @@
 // window between margins of 14 pixels (42 at the top) and the OK button, which keeps its
 // place 14 pixels from the right and bottom edges; the window is at least 200 by 200.
 #include "framework/CDialog.h"
+#include "framework/Handles.h"
 
 class CDlgScLastCapture : public CDialog
 {
@@ -22,6 +23,6 @@ protected:
 private:
     void Layout();
 
-    HBITMAP m_bitmap;
-    HICON m_icon = nullptr;
+    CBitmapHandle m_bitmap;
+    CIconHandle m_icon;
 };

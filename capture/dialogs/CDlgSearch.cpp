@@ -10,6 +10,7 @@
 #include "framework/AppWindowText.h"
 #include "framework/CFile.h"
 #include "framework/CWaitCursor.h"
+#include "framework/Handles.h"
 #include "framework/ListColumnWidths.h"
 
 #include <algorithm>
@@ -483,9 +484,7 @@ bool CDlgSearch::SearchLines(HANDLE stop)
 
 void CDlgSearch::Run(CRunnableThread* thread)
 {
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    CComApartment apartment;
     const bool done = !IsSet(thread->GetStopEvent()) && Search(thread->GetStopEvent());
     thread->SetStatus(done ? CRunnableThread::StatusFinished : CRunnableThread::StatusStopped, L"");
-    if (SUCCEEDED(com))
-        CoUninitialize();
 }

@@ -3,6 +3,7 @@
 #include "capture/output/OutputIds.h"
 #include "framework/AppMainWnd.h"
 #include "framework/AppModule.h"
+#include "framework/Handles.h"
 
 #include <algorithm>
 
@@ -171,14 +172,14 @@ void CEditViewOutput::OnRightButtonDown(LPARAM point)
         SendMessageW(*this, WM_LBUTTONDOWN, MK_RBUTTON, point);
         SendMessageW(*this, WM_LBUTTONUP, 0, point);
     }
-    HMENU menu = LoadMenuW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDR_OUTPUT_MENU));
+    CMenuHandle menu(LoadMenuW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDR_OUTPUT_MENU)));
     if (!menu)
         return;
     POINT cursor;
     GetCursorPos(&cursor);
     UINT chosen = static_cast<UINT>(TrackPopupMenu(GetSubMenu(menu, 0), TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x,
                                                    cursor.y, 0, *this, nullptr));
-    DestroyMenu(menu);
+    menu.Reset();
     if (chosen != 0 && AppGetMainWnd())
         SendMessageW(AppGetMainWnd(), WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
 }

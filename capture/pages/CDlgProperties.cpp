@@ -13,8 +13,6 @@ CDlgProperties::CDlgProperties(EnumSendParam type, HWND parent) : CDialog(IDD_PR
 CDlgProperties::~CDlgProperties()
 {
     DeleteSendParam(m_result, m_type);
-    if (m_icon)
-        DestroyIcon(m_icon);
 }
 
 SendParam* CDlgProperties::TakeRecord()
@@ -30,8 +28,9 @@ BOOL CDlgProperties::OnInitDialog()
     m_sheet.ShowPages(m_type, LoadActivePageIndex(m_type, true), false);
     if (m_sheet.Create(*this, WS_CHILD | WS_VISIBLE))
         PlaceWindowAtDlgItem(*this, m_sheet, IDC_PROPERTIES_AREA, true);
-    m_icon = LoadIconW(AppGetResourceHandle(), MAKEINTRESOURCEW(GetCaptureTypeIconId(m_type)));
-    SendDlgItemMessageW(*this, IDC_PROPERTIES_ICON, STM_SETICON, reinterpret_cast<WPARAM>(m_icon), 0);
+    // A loaded icon is shared: the system frees it.
+    HICON icon = LoadIconW(AppGetResourceHandle(), MAKEINTRESOURCEW(GetCaptureTypeIconId(m_type)));
+    SendDlgItemMessageW(*this, IDC_PROPERTIES_ICON, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
     SetDlgItemTextW(*this, IDC_PROPERTIES_NAME, GetCaptureTypeFullName(m_type));
     return TRUE;
 }

@@ -24,7 +24,6 @@ private:
     EnumSendParam m_type;
     CPSheetCaptureProperties m_sheet;
     SendParam* m_result = nullptr;
-    HICON m_icon = nullptr;
 };
 
 // Runs the dialog for the record's type; on OK the record takes the pages' values and the

@@ -5,6 +5,7 @@
 #include "capture/pages/PagesIds.h"
 #include "framework/AppMainWnd.h"
 #include "framework/AppModule.h"
+#include "framework/Handles.h"
 
 CPPagePropertiesCaptureType::CPPagePropertiesCaptureType(int kind) : CPropertyPage(IDD_PROPS_CAPTURE_TYPE), m_kind(kind)
 {
@@ -68,7 +69,7 @@ void CPPagePropertiesCaptureType::ShowRowMenu(int row)
 {
     if (RowType(row) < 0)
         return;
-    HMENU menu = LoadMenuW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDR_CAPTURE_TYPE_MENU));
+    CMenuHandle menu(LoadMenuW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDR_CAPTURE_TYPE_MENU)));
     if (!menu)
         return;
     POINT cursor = {};
@@ -76,7 +77,7 @@ void CPPagePropertiesCaptureType::ShowRowMenu(int row)
     // The page owns the menu, so that it sees the highlighted items (WM_MENUSELECT).
     const int chosen = TrackPopupMenu(GetSubMenu(menu, 0), TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0,
                                       GetSafeHwnd(), nullptr);
-    DestroyMenu(menu);
+    menu.Reset();
     if (chosen == ID_SHOW_PROPERTIES)
         ShowRowType(row);
 }

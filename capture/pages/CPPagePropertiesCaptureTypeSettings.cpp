@@ -10,20 +10,13 @@ CPPagePropertiesCaptureTypeSettings::CPPagePropertiesCaptureTypeSettings(int kin
 {
 }
 
-CPPagePropertiesCaptureTypeSettings::~CPPagePropertiesCaptureTypeSettings()
-{
-    if (m_icon)
-        DestroyIcon(m_icon);
-}
-
 BOOL CPPagePropertiesCaptureTypeSettings::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     SetDlgItemTextW(GetSafeHwnd(), IDC_CAPTURE_TYPE_TEXT, GetCaptureTypeCaption(m_kind, false));
-    if (m_icon)
-        DestroyIcon(m_icon);
-    m_icon = LoadIconW(AppGetResourceHandle(), MAKEINTRESOURCEW(GetCaptureTypeIconId(m_kind)));
-    SendDlgItemMessageW(GetSafeHwnd(), IDC_CAPTURE_TYPE_ICON, STM_SETICON, reinterpret_cast<WPARAM>(m_icon), 0);
+    // A loaded icon is shared: the system frees it.
+    HICON icon = LoadIconW(AppGetResourceHandle(), MAKEINTRESOURCEW(GetCaptureTypeIconId(m_kind)));
+    SendDlgItemMessageW(GetSafeHwnd(), IDC_CAPTURE_TYPE_ICON, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
     return TRUE;
 }
 

@@ -7,7 +7,6 @@ class CPPagePropertiesCaptureTypeSettings : public CPropertyPage
 {
 public:
     explicit CPPagePropertiesCaptureTypeSettings(int kind);
-    ~CPPagePropertiesCaptureTypeSettings() override;
 
     int GetKind() const { return m_kind; }
 
@@ -17,5 +16,4 @@ protected:
 
 private:
     int m_kind;
-    HICON m_icon = nullptr;
 };

@@ -306,13 +306,11 @@ const TypeRow kPlayingRow = {L"Playing", L"Playing operation for the selected ca
 const UINT kDestinationIcons[] = {280, 347, 276, 277, 275, 278, 279, 274, 281, 282, 348};
 const UINT kKindIcons[][3] = {{273, 177, 176}, {272, 260, 261}, {271, 262, 264}, {329, 330, 331}};
 
+// The list keeps a copy; the loaded icon is shared and the system frees it.
 void AddIcon(HIMAGELIST images, UINT id)
 {
     if (HICON icon = LoadIconW(AppGetResourceHandle(), MAKEINTRESOURCEW(id)))
-    {
         ImageList_AddIcon(images, icon);
-        DestroyIcon(icon);
-    }
 }
 } // namespace
 

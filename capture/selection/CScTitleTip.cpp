@@ -15,15 +15,13 @@ void RegisterTipClass()
 CScTitleTip::CScTitleTip()
 {
     RegisterTipClass();
-    m_font = CreateFontW(14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
+    m_font.Reset(CreateFontW(14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
 }
 
 CScTitleTip::~CScTitleTip()
 {
     DestroyWindow();
-    if (m_font)
-        DeleteObject(m_font);
 }
 
 bool CScTitleTip::Create(CWnd* owner)

@@ -3,6 +3,7 @@
 // the user selects a capture area (placed with MoveTo, it stays until deleted) and the
 // outcome of a capture (placed with Show, it hides itself after the hide delay).
 #include "framework/CWnd.h"
+#include "framework/Handles.h"
 
 class CScTitleTip : public CWnd
 {
@@ -39,7 +40,7 @@ private:
     CWnd* m_owner = nullptr;
     RECT m_rect{};
     CString m_text;
-    HFONT m_font = nullptr;
+    CGdiHandle<HFONT> m_font;
     COLORREF m_textColor = RGB(255, 0, 0);
     bool m_shown = false;
     UINT m_hideDelay = 2000;

@@ -445,13 +445,11 @@ void CScreenCaptureManagerBase::DrawEllipseFeedback(const RECT& rect)
     CCreatedDCHandle display(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
     if (!display || !m_hasSnapshot)
         return;
-    HPEN pen = CreatePen(PS_SOLID, 1, kOutlineRed);
-    HGDIOBJ oldPen = SelectObject(display, pen);
+    CGdiHandle<HPEN> pen(CreatePen(PS_SOLID, 1, kOutlineRed));
+    CSelectedObject selected(display, pen);
     const int midX = (rect.left + rect.right) / 2;
     Arc(display, rect.left, rect.top, rect.right, rect.bottom, midX, rect.top, midX, rect.bottom);
     Arc(display, rect.left, rect.top, rect.right, rect.bottom, midX, rect.bottom, midX, rect.top);
-    SelectObject(display, oldPen);
-    DeleteObject(pen);
 }
 
 void CScreenCaptureManagerBase::Erase()

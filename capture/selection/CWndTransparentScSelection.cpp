@@ -1,6 +1,7 @@
 #include "capture/selection/CWndTransparentScSelection.h"
 
 #include "framework/AppModule.h"
+#include "framework/Handles.h"
 
 #include <algorithm>
 #include <windowsx.h>
@@ -136,15 +137,12 @@ void CWndTransparentScSelection::OnMouseMove(POINT point)
 
 void CWndTransparentScSelection::DrawLine(POINT from, POINT to)
 {
-    HDC dc = GetDC(*this);
+    CClientDCHandle dc(*this);
     LOGBRUSH brush{BS_SOLID, kLineColor, 0};
-    HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID, kLineWidth, &brush, 0, nullptr);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
+    CGdiHandle<HPEN> pen(ExtCreatePen(PS_GEOMETRIC | PS_SOLID, kLineWidth, &brush, 0, nullptr));
+    CSelectedObject selected(dc, pen);
     const POINT line[2] = {from, to};
     Polyline(dc, line, 2);
-    SelectObject(dc, oldPen);
-    DeleteObject(pen);
-    ReleaseDC(*this, dc);
 }
 
 void CWndTransparentScSelection::End(bool accepted)

@@ -7,6 +7,7 @@
 #include "common/SystemHelpers.h"
 #include "framework/CResourceException.h"
 #include "framework/CWaitCursor.h"
+#include "framework/Handles.h"
 
 #include <algorithm>
 
@@ -244,10 +245,9 @@ DestinationResult CWndTimer::CaptureSelection(UINT_PTR id, CString& errorText)
         }
         break;
     default:
-        if (HRGN region = CreateSelectionRegion())
+        if (CRegionHandle region{CreateSelectionRegion()})
         {
             result = CaptureRegion(id, region);
-            DeleteObject(region);
             captured = true;
         }
         break;

@@ -1,6 +1,7 @@
 #include "capture/video/StatusLine.h"
 
 #include "capture/video/CStatusLine.h"
+#include "framework/Handles.h"
 
 namespace
 {
@@ -9,13 +10,17 @@ constexpr int kLongestText = 127;
 // The shared tools; users counts the StatusInit calls whose windows still live.
 struct StatusTools
 {
-    HBRUSH highlight = nullptr;
-    HBRUSH shadow = nullptr;
-    HFONT font = nullptr;
-    bool stockFont = false;
+    CGdiHandle<HBRUSH> highlight;
+    CGdiHandle<HBRUSH> shadow;
+    CGdiHandle<HFONT> font; // null when it could not be made: the stock system font stands in
     int height = 0;
     int users = 0;
 } g_tools;
+
+HGDIOBJ StatusFont()
+{
+    return g_tools.font ? static_cast<HGDIOBJ>(g_tools.font.Get()) : GetStockObject(SYSTEM_FONT);
+}
 
 void FillEdge(HDC dc, HBRUSH brush, int x, int y, int width, int height)
 {
@@ -34,7 +39,7 @@ void StatusPaintText(HWND window, HDC dc)
     GetWindowTextW(window, text, kLongestText + 1);
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    HGDIOBJ oldFont = SelectObject(dc, g_tools.font ? g_tools.font : GetStockObject(SYSTEM_FONT));
+    HGDIOBJ oldFont = SelectObject(dc, StatusFont());
     RECT inside = client;
     InflateRect(&inside, -1, -1);
     ExtTextOutW(dc, 4, 1, ETO_OPAQUE, &inside, text, static_cast<UINT>(wcslen(text)), nullptr);
@@ -51,15 +56,12 @@ void StatusCreateTools()
 {
     if (g_tools.highlight)
         return;
-    g_tools.highlight = CreateSolidBrush(GetSysColor(COLOR_BTNHIGHLIGHT));
-    g_tools.shadow = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));
-    g_tools.font = CreateFontW(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Helv");
-    g_tools.stockFont = g_tools.font == nullptr;
-    if (g_tools.stockFont)
-        g_tools.font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    g_tools.highlight.Reset(CreateSolidBrush(GetSysColor(COLOR_BTNHIGHLIGHT)));
+    g_tools.shadow.Reset(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW)));
+    g_tools.font.Reset(CreateFontW(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Helv"));
     HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, g_tools.font);
+    HGDIOBJ old = SelectObject(screen, StatusFont());
     TEXTMETRICW metrics{};
     GetTextMetricsW(screen, &metrics);
     SelectObject(screen, old);
@@ -69,14 +71,9 @@ void StatusCreateTools()
 
 void StatusDeleteTools()
 {
-    if (g_tools.highlight)
-        DeleteObject(g_tools.highlight);
-    if (g_tools.shadow)
-        DeleteObject(g_tools.shadow);
-    if (g_tools.font && !g_tools.stockFont)
-        DeleteObject(g_tools.font);
-    g_tools.highlight = g_tools.shadow = nullptr;
-    g_tools.font = nullptr;
+    g_tools.highlight.Reset();
+    g_tools.shadow.Reset();
+    g_tools.font.Reset();
 }
 
 bool StatusInit(HINSTANCE instance, bool previousInstance)

@@ -1,6 +1,7 @@
 #include "common/filterkit/KitRegistration.h"
 
 #include "common/filterkit/CKitRef.h"
+#include "framework/Handles.h"
 
 #include <cwchar>
 #include <uuids.h>
@@ -10,14 +11,13 @@ namespace
 // Creates the key below HKEY_CLASSES_ROOT and sets one text value (null: the default).
 LSTATUS SetText(const wchar_t* key, const wchar_t* name, const wchar_t* text)
 {
-    HKEY opened = nullptr;
-    LSTATUS status = RegCreateKeyExW(HKEY_CLASSES_ROOT, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr);
+    CRegKeyHandle opened;
+    LSTATUS status =
+        RegCreateKeyExW(HKEY_CLASSES_ROOT, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, opened.Receive(), nullptr);
     if (status != ERROR_SUCCESS)
         return status;
-    status = RegSetValueExW(opened, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
-                            static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t)));
-    RegCloseKey(opened);
-    return status;
+    return RegSetValueExW(opened, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
+                          static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t)));
 }
 
 void ClassKey(const CLSID& classId, wchar_t* key, size_t size)

@@ -8,6 +8,7 @@
 #include "capture/movie/CPresentationManager.h"
 #include "capture/selection/ICaptureDialogs.h"
 #include "config/ConfigurationCommands.h"
+#include "framework/Handles.h"
 
 #include <algorithm>
 #include <chrono>
@@ -69,11 +70,11 @@ int wmain(int argc, wchar_t** argv)
     }
     const int runs = argc > 2 ? std::max(1, _wtoi(argv[2])) : 20;
     const CString path = CString(argv[1]) + L"\\Benchmark.xml";
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    CComApartment apartment;
 
     const std::wstring keyPath = L"Software\\VellumorBenchmark\\" + std::to_wstring(GetCurrentProcessId());
-    HKEY key = nullptr;
-    RegCreateKeyExW(HKEY_CURRENT_USER, keyPath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    CRegKeyHandle key;
+    RegCreateKeyExW(HKEY_CURRENT_USER, keyPath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.Receive(), nullptr);
     RegOverridePredefKey(HKEY_CURRENT_USER, key);
     {
         NoDialogs dialogs;
@@ -89,10 +90,9 @@ int wmain(int argc, wchar_t** argv)
         SetLocalController(nullptr);
     }
     RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
-    RegCloseKey(key);
+    key.Reset();
     RegDeleteTreeW(HKEY_CURRENT_USER, keyPath.c_str());
     RegDeleteKeyW(HKEY_CURRENT_USER, keyPath.c_str());
     DeleteFileW(path);
-    CoUninitialize();
     return 0;
 }

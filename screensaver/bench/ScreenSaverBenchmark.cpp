@@ -6,6 +6,7 @@
 // them: the computation, the copy and the drawing into the window. Figures only: it
 // checks nothing.
 #include "framework/CWinApp.h"
+#include "framework/Handles.h"
 #include "screensaver/CVellScreenSaverWnd.h"
 #include "screensaver/ScreenSaverLayout.h"
 #include "screensaver/tests/SaverTestSupport.h"
@@ -99,10 +100,11 @@ int wmain(int argc, wchar_t** argv)
     const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
     const CString folder = argv[1];
     const std::string picture = saver_test::TwoToneBitmap(width, height, RGB(200, 60, 30), RGB(40, 90, 210));
-    HANDLE file = CreateFileW(folder + L"\\bench.bmp", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    WriteFile(file, picture.data(), static_cast<DWORD>(picture.size()), &written, nullptr);
-    CloseHandle(file);
+    {
+        CKernelHandle file(CreateFileW(folder + L"\\bench.bmp", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        DWORD written = 0;
+        WriteFile(file, picture.data(), static_cast<DWORD>(picture.size()), &written, nullptr);
+    }
     // The user's folder, which the saver reads before any of the machine's.
     saver_test::SetText(HKEY_CURRENT_USER, L"ImgPath", folder);
     saver_test::SetText(HKEY_CURRENT_USER, L"Image", L"bench");

@@ -1,0 +1,98 @@
+// The handle owners: each gives its handle back once, on Reset or destruction, never
+// after Release; CreateFile's INVALID_HANDLE_VALUE holds nothing; the COM apartment
+// tells what entering it gave and undoes only what it did.
+#include "framework/Handles.h"
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+template <class Owner, class Make, class Alive> void ExpectGivenBackOnce(Make make, Alive alive)
+{
+    const auto first = make(), second = make(), kept = make();
+    ASSERT_TRUE(first && second && kept);
+    {
+        Owner owner(first);
+        owner.Reset(second);
+        EXPECT_FALSE(alive(first));
+        EXPECT_TRUE(alive(second));
+        EXPECT_EQ(second, owner.Get());
+    }
+    EXPECT_FALSE(alive(second));
+    {
+        Owner owner(kept);
+        EXPECT_EQ(kept, owner.Release());
+        EXPECT_FALSE(owner.IsValid());
+    }
+    EXPECT_TRUE(alive(kept));
+    Owner{kept};
+    EXPECT_FALSE(alive(kept));
+}
+
+HKEY OpenSoftwareKey()
+{
+    HKEY key = nullptr;
+    RegOpenKeyExW(HKEY_CURRENT_USER, L"Software", 0, KEY_READ, &key);
+    return key;
+}
+} // namespace
+
+TEST(HandlesTest, EachOwnerGivesItsHandleBackOnResetAndDestructionButNotAfterRelease)
+{
+    ExpectGivenBackOnce<CKernelHandle>([] { return CreateEventW(nullptr, TRUE, FALSE, nullptr); },
+                                       [](HANDLE event) {
+                                           DWORD flags = 0;
+                                           return GetHandleInformation(event, &flags) != FALSE;
+                                       });
+    ExpectGivenBackOnce<CRegKeyHandle>(OpenSoftwareKey, [](HKEY key) {
+        return RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr) == ERROR_SUCCESS;
+    });
+    ExpectGivenBackOnce<CMenuHandle>(CreatePopupMenu, [](HMENU menu) { return IsMenu(menu) != FALSE; });
+    ExpectGivenBackOnce<CIconHandle>([] { return CopyIcon(LoadIconW(nullptr, IDI_APPLICATION)); },
+                                     [](HICON icon) {
+                                         ICONINFO info = {};
+                                         if (!GetIconInfo(icon, &info))
+                                             return false;
+                                         CBitmapHandle mask(info.hbmMask), colour(info.hbmColor);
+                                         return true;
+                                     });
+    ExpectGivenBackOnce<CGdiHandle<HBRUSH>>([] { return CreateSolidBrush(RGB(1, 2, 3)); },
+                                            [](HBRUSH brush) { return GetObjectType(brush) != 0; });
+}
+
+TEST(HandlesTest, AKernelHandleFromAFailedCreatorHoldsNothing)
+{
+    CKernelHandle file(CreateFileW(L"Z:\\no such folder\\no such file", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+    EXPECT_EQ(INVALID_HANDLE_VALUE, file.Get());
+    EXPECT_FALSE(file.IsValid());
+    EXPECT_FALSE(CKernelHandle(OpenMutexW(SYNCHRONIZE, FALSE, L"VellNoSuchMutexAnywhere")).IsValid());
+    // Writing a new handle out gives nothing back for an empty owner and takes the new one.
+    CRegKeyHandle key;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, L"Software", 0, KEY_READ, key.Receive()));
+    EXPECT_TRUE(key.IsValid());
+}
+
+TEST(HandlesTest, TheApartmentTellsWhatEnteringGaveAndUndoesOnlyWhatItDid)
+{
+    std::thread([] {
+        {
+            CComApartment outer;
+            EXPECT_EQ(S_OK, outer.Result());
+            CComApartment inner;
+            EXPECT_EQ(S_FALSE, inner.Result());
+        }
+        // Both entries were left: the thread enters the multithreaded apartment freely.
+        ASSERT_EQ(S_OK, CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+        {
+            CComApartment refused;
+            EXPECT_EQ(RPC_E_CHANGED_MODE, refused.Result());
+        }
+        // The refused apartment left the thread's own entry alone.
+        EXPECT_EQ(S_FALSE, CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+        CoUninitialize();
+        CoUninitialize();
+    }).join();
+}
