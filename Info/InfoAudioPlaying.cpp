@@ -1,6 +1,6 @@
 #include "Info/InfoAudioPlaying.h"
 #include "Info/InfoGlobalFunctions.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 InfoAudioPlaying::InfoAudioPlaying()
     : InfoAudioPlaying(InfoGlobalFunctions::GetAudioDirectory() + L"\\VellAudio.wav", 0, 0, false)
@@ -19,18 +19,23 @@ InfoAudioPlaying::~InfoAudioPlaying() = default;
 
 bool InfoAudioPlaying::operator==(const InfoAudioPlaying& o) const
 {
-    return PlayFName == o.PlayFName && PlayDuration == o.PlayDuration && PlayRepeat == o.PlayRepeat &&
-           PlayShowDlg == o.PlayShowDlg;
+    return Fields().Equal(*this, o);
+}
+
+const RecordFields<InfoAudioPlaying>& InfoAudioPlaying::Fields()
+{
+    static const RecordFields<InfoAudioPlaying> fields{
+        FieldOf<&InfoAudioPlaying::PlayFName>(L"PlayFName", {}),
+        FieldOf<&InfoAudioPlaying::PlayDuration>(L"PlayDuration", {}),
+        FieldOf<&InfoAudioPlaying::PlayRepeat>(L"PlayRepeat", {}),
+        FieldOf<&InfoAudioPlaying::PlayShowDlg>(L"PlayShowDlg", {1}),
+    };
+    return fields;
 }
 
 RegistryValues InfoAudioPlaying::Values()
 {
-    RegistryValues values(L"AudioCapture");
-    values.Add(L"PlayFName", PlayFName, {})
-        .Add(L"PlayDuration", PlayDuration, {})
-        .Add(L"PlayRepeat", PlayRepeat, {})
-        .Add(L"PlayShowDlg", PlayShowDlg, {1});
-    return values;
+    return Fields().Values(L"AudioCapture", *this);
 }
 
 bool InfoAudioPlaying::LoadFromRegistry()

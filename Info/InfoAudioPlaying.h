@@ -3,6 +3,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoAudioPlaying : public SendParam
 {
@@ -12,6 +13,8 @@ public:
     InfoAudioPlaying(const InfoAudioPlaying& other);
     InfoAudioPlaying& operator=(const InfoAudioPlaying& other);
     bool operator==(const InfoAudioPlaying& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoAudioPlaying>& Fields();
     ~InfoAudioPlaying() override;
 
     EnumSendParam GetType() const override { return SP_AUDIO_PLAYING; }

@@ -1,7 +1,7 @@
 #include "Info/InfoAudioRecording.h"
 #include "Info/InfoGlobalFunctions.h"
 #include "Info/InfoPaths.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 InfoAudioRecording::InfoAudioRecording()
     : InfoAudioRecording(L"VellAudio", InfoGlobalFunctions::GetAudioDirectory(), AFT_WAV, true, L"", L"", L"", 0, false,
@@ -25,26 +25,29 @@ InfoAudioRecording::~InfoAudioRecording() = default;
 
 bool InfoAudioRecording::operator==(const InfoAudioRecording& o) const
 {
-    return RecFName == o.RecFName && RecPath == o.RecPath && RecFType == o.RecFType && RecOverwrite == o.RecOverwrite &&
-           RecInputDevice == o.RecInputDevice && RecInputFormat == o.RecInputFormat &&
-           RecInputPinName == o.RecInputPinName && RecDuration == o.RecDuration && RecAudition == o.RecAudition &&
-           RecShowDlg == o.RecShowDlg;
+    return Fields().Equal(*this, o);
+}
+
+const RecordFields<InfoAudioRecording>& InfoAudioRecording::Fields()
+{
+    static const RecordFields<InfoAudioRecording> fields{
+        FieldOf<&InfoAudioRecording::RecFName>(L"RecFName", {2}),
+        FieldOf<&InfoAudioRecording::RecPath>(L"RecPath", {2}),
+        FieldOf<&InfoAudioRecording::RecFType>(L"RecFType", {2}),
+        FieldOf<&InfoAudioRecording::RecOverwrite>(L"RecOverwrite", {2}),
+        FieldOf<&InfoAudioRecording::RecInputDevice>(L"RecInputDevice", {3}),
+        FieldOf<&InfoAudioRecording::RecInputFormat>(L"RecInputFormat", {3}),
+        FieldOf<&InfoAudioRecording::RecInputPinName>(L"RecInputPinName", {3}),
+        FieldOf<&InfoAudioRecording::RecDuration>(L"RecDuration", {2}),
+        FieldOf<&InfoAudioRecording::RecAudition>(L"RecAudition", {3}),
+        FieldOf<&InfoAudioRecording::RecShowDlg>(L"RecShowDlg", {1}),
+    };
+    return fields;
 }
 
 RegistryValues InfoAudioRecording::Values()
 {
-    RegistryValues values(L"AudioCapture");
-    values.Add(L"RecFName", RecFName, {2})
-        .Add(L"RecPath", RecPath, {2})
-        .Add(L"RecFType", RecFType, {2})
-        .Add(L"RecOverwrite", RecOverwrite, {2})
-        .Add(L"RecInputDevice", RecInputDevice, {3})
-        .Add(L"RecInputFormat", RecInputFormat, {3})
-        .Add(L"RecInputPinName", RecInputPinName, {3})
-        .Add(L"RecDuration", RecDuration, {2})
-        .Add(L"RecAudition", RecAudition, {3})
-        .Add(L"RecShowDlg", RecShowDlg, {1});
-    return values;
+    return Fields().Values(L"AudioCapture", *this);
 }
 
 bool InfoAudioRecording::LoadFromRegistry()

@@ -3,6 +3,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoAudioRecording : public SendParam
 {
@@ -14,6 +15,8 @@ public:
     InfoAudioRecording(const InfoAudioRecording& other);
     InfoAudioRecording& operator=(const InfoAudioRecording& other);
     bool operator==(const InfoAudioRecording& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoAudioRecording>& Fields();
     ~InfoAudioRecording() override;
 
     EnumSendParam GetType() const override { return SP_AUDIO_RECORDING; }

@@ -1,6 +1,6 @@
 #include "Info/InfoCBTPlaying.h"
 #include "Info/InfoGlobalFunctions.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 InfoCBTPlaying::InfoCBTPlaying()
     : InfoCBTPlaying(InfoGlobalFunctions::GetCBTDirectory() + L"\\VellTraining" + L".vtf", true, 0, false, false, 0,
@@ -25,31 +25,33 @@ InfoCBTPlaying::~InfoCBTPlaying() = default;
 
 bool InfoCBTPlaying::operator==(const InfoCBTPlaying& o) const
 {
-    return PlayFName == o.PlayFName && PlaySound == o.PlaySound && PlayRepeat == o.PlayRepeat &&
-           PlaySkipMouse == o.PlaySkipMouse && PlaySkipKeyboard == o.PlaySkipKeyboard &&
-           PlayDuration == o.PlayDuration && PlayShowDlg == o.PlayShowDlg && PlayAppFileName == o.PlayAppFileName &&
-           PlayCmdLine == o.PlayCmdLine && PlayDelayTime == o.PlayDelayTime && PlayWndLeft == o.PlayWndLeft &&
-           PlayWndTop == o.PlayWndTop && PlayWndWidth == o.PlayWndWidth && PlayWndHeight == o.PlayWndHeight;
+    return Fields().Equal(*this, o);
+}
+
+const RecordFields<InfoCBTPlaying>& InfoCBTPlaying::Fields()
+{
+    static const RecordFields<InfoCBTPlaying> fields{
+        FieldOf<&InfoCBTPlaying::PlayFName>(L"PlayFName", {2}),
+        FieldOf<&InfoCBTPlaying::PlaySound>(L"PlaySound", {2}),
+        FieldOf<&InfoCBTPlaying::PlayRepeat>(L"PlayRepeat", {2}),
+        FieldOf<&InfoCBTPlaying::PlaySkipMouse>(L"PlaySkipMouse", {2}),
+        FieldOf<&InfoCBTPlaying::PlaySkipKeyboard>(L"PlaySkipKeyboard", {2}),
+        FieldOf<&InfoCBTPlaying::PlayDuration>(L"PlayDuration", {2}),
+        FieldOf<&InfoCBTPlaying::PlayShowDlg>(L"PlayShowDlg", {1}),
+        FieldOf<&InfoCBTPlaying::PlayAppFileName>(L"PlayAppFileName", {3}),
+        FieldOf<&InfoCBTPlaying::PlayCmdLine>(L"PlayCmdLine", {3}),
+        FieldOf<&InfoCBTPlaying::PlayDelayTime>(L"PlayDelayTime", {3}),
+        FieldOf<&InfoCBTPlaying::PlayWndLeft>(L"PlayWndLeft", {3}),
+        FieldOf<&InfoCBTPlaying::PlayWndTop>(L"PlayWndTop", {3}),
+        FieldOf<&InfoCBTPlaying::PlayWndWidth>(L"PlayWndWidth", {3}),
+        FieldOf<&InfoCBTPlaying::PlayWndHeight>(L"PlayWndHeight", {3}),
+    };
+    return fields;
 }
 
 RegistryValues InfoCBTPlaying::Values()
 {
-    RegistryValues values(L"CBTCapture");
-    values.Add(L"PlayFName", PlayFName, {2})
-        .Add(L"PlaySound", PlaySound, {2})
-        .Add(L"PlayRepeat", PlayRepeat, {2})
-        .Add(L"PlaySkipMouse", PlaySkipMouse, {2})
-        .Add(L"PlaySkipKeyboard", PlaySkipKeyboard, {2})
-        .Add(L"PlayDuration", PlayDuration, {2})
-        .Add(L"PlayShowDlg", PlayShowDlg, {1})
-        .Add(L"PlayAppFileName", PlayAppFileName, {3})
-        .Add(L"PlayCmdLine", PlayCmdLine, {3})
-        .Add(L"PlayDelayTime", PlayDelayTime, {3})
-        .Add(L"PlayWndLeft", PlayWndLeft, {3})
-        .Add(L"PlayWndTop", PlayWndTop, {3})
-        .Add(L"PlayWndWidth", PlayWndWidth, {3})
-        .Add(L"PlayWndHeight", PlayWndHeight, {3});
-    return values;
+    return Fields().Values(L"CBTCapture", *this);
 }
 
 bool InfoCBTPlaying::LoadFromRegistry()

@@ -4,6 +4,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoCBTPlaying : public SendParam
 {
@@ -16,6 +17,8 @@ public:
     InfoCBTPlaying(const InfoCBTPlaying& other);
     InfoCBTPlaying& operator=(const InfoCBTPlaying& other);
     bool operator==(const InfoCBTPlaying& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoCBTPlaying>& Fields();
     ~InfoCBTPlaying() override;
 
     EnumSendParam GetType() const override { return SP_CBT_PLAYING; }

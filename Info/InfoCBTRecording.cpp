@@ -1,7 +1,7 @@
 #include "Info/InfoCBTRecording.h"
 #include "Info/InfoGlobalFunctions.h"
 #include "Info/InfoPaths.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 InfoCBTRecording::InfoCBTRecording()
     : InfoCBTRecording(L"VellTraining", InfoGlobalFunctions::GetCBTDirectory(), false, true, L"", L"", L"", false,
@@ -25,27 +25,30 @@ InfoCBTRecording::~InfoCBTRecording() = default;
 
 bool InfoCBTRecording::operator==(const InfoCBTRecording& o) const
 {
-    return RecFName == o.RecFName && RecPath == o.RecPath && RecOverwrite == o.RecOverwrite && RecSound == o.RecSound &&
-           RecSoundDevice == o.RecSoundDevice && RecSoundFormat == o.RecSoundFormat &&
-           RecInputPinName == o.RecInputPinName && RecSkipMouse == o.RecSkipMouse &&
-           RecSkipKeyboard == o.RecSkipKeyboard && RecDuration == o.RecDuration && RecShowDlg == o.RecShowDlg;
+    return Fields().Equal(*this, o);
+}
+
+const RecordFields<InfoCBTRecording>& InfoCBTRecording::Fields()
+{
+    static const RecordFields<InfoCBTRecording> fields{
+        FieldOf<&InfoCBTRecording::RecFName>(L"RecFName", {2}),
+        FieldOf<&InfoCBTRecording::RecPath>(L"RecPath", {2}),
+        FieldOf<&InfoCBTRecording::RecOverwrite>(L"RecOverwrite", {2}),
+        FieldOf<&InfoCBTRecording::RecSound>(L"RecSound", {3}),
+        FieldOf<&InfoCBTRecording::RecSoundDevice>(L"RecSoundDevice", {3}),
+        FieldOf<&InfoCBTRecording::RecSoundFormat>(L"RecSoundFormat", {3}),
+        FieldOf<&InfoCBTRecording::RecInputPinName>(L"RecInputPinName", {3}),
+        FieldOf<&InfoCBTRecording::RecSkipMouse>(L"RecSkipMouse", {2}),
+        FieldOf<&InfoCBTRecording::RecSkipKeyboard>(L"RecSkipKeyboard", {2}),
+        FieldOf<&InfoCBTRecording::RecDuration>(L"RecDuration", {2}),
+        FieldOf<&InfoCBTRecording::RecShowDlg>(L"RecShowDlg", {1}),
+    };
+    return fields;
 }
 
 RegistryValues InfoCBTRecording::Values()
 {
-    RegistryValues values(L"CBTCapture");
-    values.Add(L"RecFName", RecFName, {2})
-        .Add(L"RecPath", RecPath, {2})
-        .Add(L"RecOverwrite", RecOverwrite, {2})
-        .Add(L"RecSound", RecSound, {3})
-        .Add(L"RecSoundDevice", RecSoundDevice, {3})
-        .Add(L"RecSoundFormat", RecSoundFormat, {3})
-        .Add(L"RecInputPinName", RecInputPinName, {3})
-        .Add(L"RecSkipMouse", RecSkipMouse, {2})
-        .Add(L"RecSkipKeyboard", RecSkipKeyboard, {2})
-        .Add(L"RecDuration", RecDuration, {2})
-        .Add(L"RecShowDlg", RecShowDlg, {1});
-    return values;
+    return Fields().Values(L"CBTCapture", *this);
 }
 
 bool InfoCBTRecording::LoadFromRegistry()

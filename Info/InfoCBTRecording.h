@@ -3,6 +3,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoCBTRecording : public SendParam
 {
@@ -14,6 +15,8 @@ public:
     InfoCBTRecording(const InfoCBTRecording& other);
     InfoCBTRecording& operator=(const InfoCBTRecording& other);
     bool operator==(const InfoCBTRecording& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoCBTRecording>& Fields();
     ~InfoCBTRecording() override;
 
     EnumSendParam GetType() const override { return SP_CBT_RECORDING; }

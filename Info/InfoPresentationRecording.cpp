@@ -1,7 +1,7 @@
 #include "Info/InfoPresentationRecording.h"
 #include "Info/InfoGlobalFunctions.h"
 #include "Info/InfoPaths.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 InfoPresentationRecording::InfoPresentationRecording()
     : InfoPresentationRecording(L"VellPres", InfoGlobalFunctions::GetPresentationDirectory(), PFT_AVI, true, 0, 1, 1,
@@ -23,24 +23,28 @@ InfoPresentationRecording::~InfoPresentationRecording() = default;
 
 bool InfoPresentationRecording::operator==(const InfoPresentationRecording& o) const
 {
-    return RecFName == o.RecFName && RecPath == o.RecPath && RecFileType == o.RecFileType &&
-           RecOverwrite == o.RecOverwrite && RecDuration == o.RecDuration && RecFreq == o.RecFreq &&
-           RecFramesRate == o.RecFramesRate && RecShowDlg == o.RecShowDlg;
+    return Fields().Equal(*this, o);
 }
 
 // Listed in load order, which is not the order of the fields.
+const RecordFields<InfoPresentationRecording>& InfoPresentationRecording::Fields()
+{
+    static const RecordFields<InfoPresentationRecording> fields{
+        FieldOf<&InfoPresentationRecording::RecFName>(L"RecFName", {2}),
+        FieldOf<&InfoPresentationRecording::RecPath>(L"RecPath", {2}),
+        FieldOf<&InfoPresentationRecording::RecFileType>(L"RecFileType", {2}),
+        FieldOf<&InfoPresentationRecording::RecOverwrite>(L"RecOverwrite", {2}),
+        FieldOf<&InfoPresentationRecording::RecFreq>(L"RecFreq", {3}),
+        FieldOf<&InfoPresentationRecording::RecFramesRate>(L"RecFramesRate", {3}),
+        FieldOf<&InfoPresentationRecording::RecShowDlg>(L"RecShowDlg", {1}),
+        FieldOf<&InfoPresentationRecording::RecDuration>(L"RecDuration", {3}),
+    };
+    return fields;
+}
+
 RegistryValues InfoPresentationRecording::Values()
 {
-    RegistryValues values(L"MovieCapture");
-    values.Add(L"RecFName", RecFName, {2})
-        .Add(L"RecPath", RecPath, {2})
-        .Add(L"RecFileType", RecFileType, {2})
-        .Add(L"RecOverwrite", RecOverwrite, {2})
-        .Add(L"RecFreq", RecFreq, {3})
-        .Add(L"RecFramesRate", RecFramesRate, {3})
-        .Add(L"RecShowDlg", RecShowDlg, {1})
-        .Add(L"RecDuration", RecDuration, {3});
-    return values;
+    return Fields().Values(L"MovieCapture", *this);
 }
 
 bool InfoPresentationRecording::LoadFromRegistry()

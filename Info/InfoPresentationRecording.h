@@ -3,6 +3,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoPresentationRecording : public SendParam
 {
@@ -13,6 +14,8 @@ public:
     InfoPresentationRecording(const InfoPresentationRecording& other);
     InfoPresentationRecording& operator=(const InfoPresentationRecording& other);
     bool operator==(const InfoPresentationRecording& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoPresentationRecording>& Fields();
     ~InfoPresentationRecording() override;
 
     EnumSendParam GetType() const override { return SP_PRESENTATION_RECORDING; }

@@ -1,7 +1,7 @@
 #include "Info/InfoRegistryRecording.h"
 #include "Info/InfoGlobalFunctions.h"
 #include "Info/InfoPaths.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 InfoRegistryRecording::InfoRegistryRecording()
     : RecFName(L"VellRegistry"), RecPath(InfoGlobalFunctions::GetRegistryDirectory()), RecOverwrite(true),
@@ -16,29 +16,31 @@ InfoRegistryRecording::~InfoRegistryRecording() = default;
 
 bool InfoRegistryRecording::operator==(const InfoRegistryRecording& o) const
 {
-    return RecFName == o.RecFName && RecPath == o.RecPath && RecOverwrite == o.RecOverwrite &&
-           RecDuration == o.RecDuration && RecDescription == o.RecDescription && RecMachine == o.RecMachine &&
-           RecClassRootKey == o.RecClassRootKey && RecCurUserKey == o.RecCurUserKey &&
-           RecLocalMachineKey == o.RecLocalMachineKey && RecUsersKey == o.RecUsersKey &&
-           RecCurConfigKey == o.RecCurConfigKey && RecShowDlg == o.RecShowDlg;
+    return Fields().Equal(*this, o);
+}
+
+const RecordFields<InfoRegistryRecording>& InfoRegistryRecording::Fields()
+{
+    static const RecordFields<InfoRegistryRecording> fields{
+        FieldOf<&InfoRegistryRecording::RecFName>(L"RecFName", {}),
+        FieldOf<&InfoRegistryRecording::RecPath>(L"RecPath", {}),
+        FieldOf<&InfoRegistryRecording::RecOverwrite>(L"RecOverwrite", {}),
+        FieldOf<&InfoRegistryRecording::RecDuration>(L"RecDuration", {}),
+        FieldOf<&InfoRegistryRecording::RecDescription>(L"RecDescription", {}),
+        FieldOf<&InfoRegistryRecording::RecMachine>(L"RecMachine", {}),
+        FieldOf<&InfoRegistryRecording::RecClassRootKey>(L"RecClassRootKey", {}),
+        FieldOf<&InfoRegistryRecording::RecCurUserKey>(L"RecCurUserKey", {}),
+        FieldOf<&InfoRegistryRecording::RecLocalMachineKey>(L"RecLocalMachineKey", {}),
+        FieldOf<&InfoRegistryRecording::RecUsersKey>(L"RecUsersKey", {}),
+        FieldOf<&InfoRegistryRecording::RecCurConfigKey>(L"RecCurConfigKey", {}),
+        FieldOf<&InfoRegistryRecording::RecShowDlg>(L"RecShowDlg", {}),
+    };
+    return fields;
 }
 
 RegistryValues InfoRegistryRecording::Values()
 {
-    RegistryValues values(L"RegistryCapture");
-    values.Add(L"RecFName", RecFName, {})
-        .Add(L"RecPath", RecPath, {})
-        .Add(L"RecOverwrite", RecOverwrite, {})
-        .Add(L"RecDuration", RecDuration, {})
-        .Add(L"RecDescription", RecDescription, {})
-        .Add(L"RecMachine", RecMachine, {})
-        .Add(L"RecClassRootKey", RecClassRootKey, {})
-        .Add(L"RecCurUserKey", RecCurUserKey, {})
-        .Add(L"RecLocalMachineKey", RecLocalMachineKey, {})
-        .Add(L"RecUsersKey", RecUsersKey, {})
-        .Add(L"RecCurConfigKey", RecCurConfigKey, {})
-        .Add(L"RecShowDlg", RecShowDlg, {});
-    return values;
+    return Fields().Values(L"RegistryCapture", *this);
 }
 
 bool InfoRegistryRecording::LoadFromRegistry()

@@ -4,6 +4,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoRegistryRecording : public SendParam
 {
@@ -12,6 +13,8 @@ public:
     InfoRegistryRecording(const InfoRegistryRecording& other);
     InfoRegistryRecording& operator=(const InfoRegistryRecording& other);
     bool operator==(const InfoRegistryRecording& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoRegistryRecording>& Fields();
     ~InfoRegistryRecording() override;
 
     EnumSendParam GetType() const override { return SP_REGISTRY_RECORDING; }

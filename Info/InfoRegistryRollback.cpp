@@ -1,5 +1,5 @@
 #include "Info/InfoRegistryRollback.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 InfoRegistryRollback::InfoRegistryRollback() : RollbackShowDlg(false) {}
 
@@ -9,14 +9,21 @@ InfoRegistryRollback::~InfoRegistryRollback() = default;
 
 bool InfoRegistryRollback::operator==(const InfoRegistryRollback& o) const
 {
-    return RollbackFName == o.RollbackFName && RollbackShowDlg == o.RollbackShowDlg;
+    return Fields().Equal(*this, o);
+}
+
+const RecordFields<InfoRegistryRollback>& InfoRegistryRollback::Fields()
+{
+    static const RecordFields<InfoRegistryRollback> fields{
+        FieldOf<&InfoRegistryRollback::RollbackFName>(L"RollbackFName", {}),
+        FieldOf<&InfoRegistryRollback::RollbackShowDlg>(L"RollbackShowDlg", {}),
+    };
+    return fields;
 }
 
 RegistryValues InfoRegistryRollback::Values()
 {
-    RegistryValues values(L"RegistryCapture");
-    values.Add(L"RollbackFName", RollbackFName, {}).Add(L"RollbackShowDlg", RollbackShowDlg, {});
-    return values;
+    return Fields().Values(L"RegistryCapture", *this);
 }
 
 bool InfoRegistryRollback::LoadFromRegistry()

@@ -3,6 +3,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoRegistryRollback : public SendParam
 {
@@ -11,6 +12,8 @@ public:
     InfoRegistryRollback(const InfoRegistryRollback& other);
     InfoRegistryRollback& operator=(const InfoRegistryRollback& other);
     bool operator==(const InfoRegistryRollback& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoRegistryRollback>& Fields();
     ~InfoRegistryRollback() override;
 
     EnumSendParam GetType() const override { return SP_REGISTRY_ROLLBACK; }

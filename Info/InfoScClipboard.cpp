@@ -1,5 +1,5 @@
 #include "Info/InfoScClipboard.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 InfoScClipboard::InfoScClipboard() : InfoScClipboard(FT_BMP, false, 0, 1) {}
 
@@ -14,17 +14,23 @@ InfoScClipboard::~InfoScClipboard() = default;
 
 bool InfoScClipboard::operator==(const InfoScClipboard& o) const
 {
-    return FType == o.FType && ShowDlg == o.ShowDlg && Duration == o.Duration && Frequence == o.Frequence;
+    return Fields().Equal(*this, o);
+}
+
+const RecordFields<InfoScClipboard>& InfoScClipboard::Fields()
+{
+    static const RecordFields<InfoScClipboard> fields{
+        FieldOf<&InfoScClipboard::FType>(L"FType", {2}),
+        FieldOf<&InfoScClipboard::ShowDlg>(L"ShowDlg", {1}),
+        FieldOf<&InfoScClipboard::Duration>(L"Duration", {3}),
+        FieldOf<&InfoScClipboard::Frequence>(L"Frequence", {3}),
+    };
+    return fields;
 }
 
 RegistryValues InfoScClipboard::Values()
 {
-    RegistryValues values(L"ScreenCapture\\Clipboard");
-    values.Add(L"FType", FType, {2})
-        .Add(L"ShowDlg", ShowDlg, {1})
-        .Add(L"Duration", Duration, {3})
-        .Add(L"Frequence", Frequence, {3});
-    return values;
+    return Fields().Values(L"ScreenCapture\\Clipboard", *this);
 }
 
 bool InfoScClipboard::LoadFromRegistry()

@@ -4,6 +4,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoScClipboard : public SendParam
 {
@@ -13,6 +14,8 @@ public:
     InfoScClipboard(const InfoScClipboard& other);
     InfoScClipboard& operator=(const InfoScClipboard& other);
     bool operator==(const InfoScClipboard& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoScClipboard>& Fields();
     ~InfoScClipboard() override;
 
     EnumSendParam GetType() const override { return SP_SC_CLIPBOARD; }

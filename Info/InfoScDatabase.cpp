@@ -1,5 +1,5 @@
 #include "Info/InfoScDatabase.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 #include <cwchar>
 
@@ -77,8 +77,7 @@ InfoScDatabase::~InfoScDatabase() = default;
 
 bool InfoScDatabase::operator==(const InfoScDatabase& o) const
 {
-    return ConnStr == o.ConnStr && Table == o.Table && BlobCol == o.BlobCol && ExtraColInfo == o.ExtraColInfo &&
-           Display == o.Display && Duration == o.Duration && Frequence == o.Frequence;
+    return Fields().Equal(*this, o);
 }
 
 void InfoScDatabase::SetExtraColInfo(const CStringList& names, const CList<int>& numbers, const CStringList& values)
@@ -102,17 +101,23 @@ void InfoScDatabase::ParseExtraColInfo(CStringList& names, CList<int>& numbers, 
     values.AddTail(SplitSection(ExtraColInfo, kValues, position));
 }
 
+const RecordFields<InfoScDatabase>& InfoScDatabase::Fields()
+{
+    static const RecordFields<InfoScDatabase> fields{
+        FieldOf<&InfoScDatabase::ConnStr>(L"ConnStr", {2}),
+        FieldOf<&InfoScDatabase::Table>(L"Table", {2}),
+        FieldOf<&InfoScDatabase::BlobCol>(L"BlobCol", {2}),
+        FieldOf<&InfoScDatabase::ExtraColInfo>(L"ExtraColInfo", {2}),
+        FieldOf<&InfoScDatabase::Display>(L"Display", {1}),
+        FieldOf<&InfoScDatabase::Duration>(L"Duration", {3}),
+        FieldOf<&InfoScDatabase::Frequence>(L"Frequence", {3}),
+    };
+    return fields;
+}
+
 RegistryValues InfoScDatabase::Values()
 {
-    RegistryValues values(L"ScreenCapture\\Db");
-    values.Add(L"ConnStr", ConnStr, {2})
-        .Add(L"Table", Table, {2})
-        .Add(L"BlobCol", BlobCol, {2})
-        .Add(L"ExtraColInfo", ExtraColInfo, {2})
-        .Add(L"Display", Display, {1})
-        .Add(L"Duration", Duration, {3})
-        .Add(L"Frequence", Frequence, {3});
-    return values;
+    return Fields().Values(L"ScreenCapture\\Db", *this);
 }
 
 bool InfoScDatabase::LoadFromRegistry()

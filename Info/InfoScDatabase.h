@@ -6,6 +6,7 @@
 #include "framework/CList.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoScDatabase : public SendParam
 {
@@ -16,6 +17,8 @@ public:
     InfoScDatabase(const InfoScDatabase& other);
     InfoScDatabase& operator=(const InfoScDatabase& other);
     bool operator==(const InfoScDatabase& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoScDatabase>& Fields();
     ~InfoScDatabase() override;
 
     EnumSendParam GetType() const override { return SP_SC_DATABASE; }

@@ -1,6 +1,6 @@
 #include "Info/InfoScEditor.h"
 #include "Info/InfoGlobalFunctions.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 InfoScEditor::InfoScEditor() : InfoScEditor(InfoGlobalFunctions::GetMsPaintFullPath(), FT_BMP, false, 0, 1) {}
 
@@ -15,19 +15,22 @@ InfoScEditor::~InfoScEditor() = default;
 
 bool InfoScEditor::operator==(const InfoScEditor& o) const
 {
-    return FName == o.FName && FType == o.FType && ShowDlg == o.ShowDlg && Duration == o.Duration &&
-           Frequence == o.Frequence;
+    return Fields().Equal(*this, o);
+}
+
+const RecordFields<InfoScEditor>& InfoScEditor::Fields()
+{
+    static const RecordFields<InfoScEditor> fields{
+        FieldOf<&InfoScEditor::FName>(L"FName", {2}),         FieldOf<&InfoScEditor::FType>(L"FType", {2}),
+        FieldOf<&InfoScEditor::ShowDlg>(L"ShowDlg", {1}),     FieldOf<&InfoScEditor::Duration>(L"Duration", {3}),
+        FieldOf<&InfoScEditor::Frequence>(L"Frequence", {3}),
+    };
+    return fields;
 }
 
 RegistryValues InfoScEditor::Values()
 {
-    RegistryValues values(L"ScreenCapture\\Editor");
-    values.Add(L"FName", FName, {2})
-        .Add(L"FType", FType, {2})
-        .Add(L"ShowDlg", ShowDlg, {1})
-        .Add(L"Duration", Duration, {3})
-        .Add(L"Frequence", Frequence, {3});
-    return values;
+    return Fields().Values(L"ScreenCapture\\Editor", *this);
 }
 
 bool InfoScEditor::LoadFromRegistry()

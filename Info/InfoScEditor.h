@@ -3,6 +3,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoScEditor : public SendParam
 {
@@ -12,6 +13,8 @@ public:
     InfoScEditor(const InfoScEditor& other);
     InfoScEditor& operator=(const InfoScEditor& other);
     bool operator==(const InfoScEditor& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoScEditor>& Fields();
     ~InfoScEditor() override;
 
     EnumSendParam GetType() const override { return SP_SC_EDITOR; }

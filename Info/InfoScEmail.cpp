@@ -1,5 +1,5 @@
 #include "Info/InfoScEmail.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 #include "common/CRegistry.h"
 
 #include <vector>
@@ -23,9 +23,7 @@ InfoScEmail::~InfoScEmail() = default;
 
 bool InfoScEmail::operator==(const InfoScEmail& o) const
 {
-    return Server == o.Server && From == o.From && To == o.To && CC == o.CC && Subject == o.Subject && Body == o.Body &&
-           Attached == o.Attached && FType == o.FType && Display == o.Display && Duration == o.Duration &&
-           Frequence == o.Frequence;
+    return Fields().Equal(*this, o);
 }
 
 namespace
@@ -57,21 +55,27 @@ bool InfoScEmail::IsIISInstalled()
     return !GetIISRootImageDirectory().IsEmpty();
 }
 
+const RecordFields<InfoScEmail>& InfoScEmail::Fields()
+{
+    static const RecordFields<InfoScEmail> fields{
+        FieldOf<&InfoScEmail::Server>(L"Server", {4}),
+        FieldOf<&InfoScEmail::From>(L"From", {4}),
+        FieldOf<&InfoScEmail::To>(L"To", {4}),
+        FieldOf<&InfoScEmail::CC>(L"CC", {4}),
+        FieldOf<&InfoScEmail::Subject>(L"Subject", {5}),
+        FieldOf<&InfoScEmail::Body>(L"Body", {5}),
+        FieldOf<&InfoScEmail::Attached>(L"Attached", {5}),
+        FieldOf<&InfoScEmail::FType>(L"FType", {5}),
+        FieldOf<&InfoScEmail::Display>(L"Display", {1}),
+        FieldOf<&InfoScEmail::Duration>(L"Duration", {3}),
+        FieldOf<&InfoScEmail::Frequence>(L"Frequence", {3}),
+    };
+    return fields;
+}
+
 RegistryValues InfoScEmail::Values()
 {
-    RegistryValues values(L"ScreenCapture\\Email");
-    values.Add(L"Server", Server, {4})
-        .Add(L"From", From, {4})
-        .Add(L"To", To, {4})
-        .Add(L"CC", CC, {4})
-        .Add(L"Subject", Subject, {5})
-        .Add(L"Body", Body, {5})
-        .Add(L"Attached", Attached, {5})
-        .Add(L"FType", FType, {5})
-        .Add(L"Display", Display, {1})
-        .Add(L"Duration", Duration, {3})
-        .Add(L"Frequence", Frequence, {3});
-    return values;
+    return Fields().Values(L"ScreenCapture\\Email", *this);
 }
 
 bool InfoScEmail::LoadFromRegistry()

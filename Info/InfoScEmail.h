@@ -4,6 +4,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoScEmail : public SendParam
 {
@@ -15,6 +16,8 @@ public:
     InfoScEmail(const InfoScEmail& other);
     InfoScEmail& operator=(const InfoScEmail& other);
     bool operator==(const InfoScEmail& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoScEmail>& Fields();
     ~InfoScEmail() override;
 
     EnumSendParam GetType() const override { return SP_SC_EMAIL; }

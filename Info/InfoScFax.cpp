@@ -1,5 +1,5 @@
 #include "Info/InfoScFax.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 InfoScFax::InfoScFax()
     : InfoScFax(L"", L"", L"", L"", L"", L"This image was created by Vellumor", L"Image created by Vellumor",
@@ -24,29 +24,33 @@ InfoScFax::~InfoScFax() = default;
 
 bool InfoScFax::operator==(const InfoScFax& o) const
 {
-    return SvrName == o.SvrName && RecNumber == o.RecNumber && RecName == o.RecName && RecCompany == o.RecCompany &&
-           RecDepartment == o.RecDepartment && UseCoverPage == o.UseCoverPage && CoverPageName == o.CoverPageName &&
-           Note == o.Note && Subject == o.Subject && FType == o.FType && ShowDlg == o.ShowDlg &&
-           Duration == o.Duration && Frequence == o.Frequence;
+    return Fields().Equal(*this, o);
 }
 
-// The stored values in load order, which is not the order of the fields; FType is not stored.
+// In load order, which is not the order of the fields; FType is kept in memory only.
+const RecordFields<InfoScFax>& InfoScFax::Fields()
+{
+    static const RecordFields<InfoScFax> fields{
+        FieldOf<&InfoScFax::SvrName>(L"SvrName", {4}),
+        FieldOf<&InfoScFax::RecName>(L"RecName", {4}),
+        FieldOf<&InfoScFax::RecNumber>(L"RecNumber", {4}),
+        FieldOf<&InfoScFax::RecCompany>(L"RecCompany", {4}),
+        FieldOf<&InfoScFax::RecDepartment>(L"RecDepartment", {4}),
+        FieldOf<&InfoScFax::Note>(L"Note", {5}),
+        FieldOf<&InfoScFax::Subject>(L"Subject", {5}),
+        FieldOf<&InfoScFax::FType>(nullptr, {}),
+        FieldOf<&InfoScFax::CoverPageName>(L"CoverPageName", {5}),
+        FieldOf<&InfoScFax::UseCoverPage>(L"UseCoverPage", {5}),
+        FieldOf<&InfoScFax::ShowDlg>(L"ShowDlg", {1}),
+        FieldOf<&InfoScFax::Duration>(L"Duration", {3}),
+        FieldOf<&InfoScFax::Frequence>(L"Frequence", {3}),
+    };
+    return fields;
+}
+
 RegistryValues InfoScFax::Values()
 {
-    RegistryValues values(L"ScreenCapture\\Fax");
-    values.Add(L"SvrName", SvrName, {4})
-        .Add(L"RecName", RecName, {4})
-        .Add(L"RecNumber", RecNumber, {4})
-        .Add(L"RecCompany", RecCompany, {4})
-        .Add(L"RecDepartment", RecDepartment, {4})
-        .Add(L"Note", Note, {5})
-        .Add(L"Subject", Subject, {5})
-        .Add(L"CoverPageName", CoverPageName, {5})
-        .Add(L"UseCoverPage", UseCoverPage, {5})
-        .Add(L"ShowDlg", ShowDlg, {1})
-        .Add(L"Duration", Duration, {3})
-        .Add(L"Frequence", Frequence, {3});
-    return values;
+    return Fields().Values(L"ScreenCapture\\Fax", *this);
 }
 
 bool InfoScFax::LoadFromRegistry()

@@ -3,6 +3,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoScFax : public SendParam
 {
@@ -14,6 +15,8 @@ public:
     InfoScFax(const InfoScFax& other);
     InfoScFax& operator=(const InfoScFax& other);
     bool operator==(const InfoScFax& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoScFax>& Fields();
     ~InfoScFax() override;
 
     EnumSendParam GetType() const override { return SP_SC_FAX; }

@@ -1,7 +1,7 @@
 #include "Info/InfoScFile.h"
 #include "Info/InfoGlobalFunctions.h"
 #include "Info/InfoPaths.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 InfoScFile::InfoScFile()
     : InfoScFile(L"VellImage", InfoGlobalFunctions::GetScImageDirectory() + L"\\File", FT_BMP, false, true, 0, 1)
@@ -21,21 +21,23 @@ InfoScFile::~InfoScFile() = default;
 
 bool InfoScFile::operator==(const InfoScFile& o) const
 {
-    return FName == o.FName && FPath == o.FPath && FType == o.FType && Overwrite == o.Overwrite &&
-           ShowDlg == o.ShowDlg && Duration == o.Duration && Frequence == o.Frequence;
+    return Fields().Equal(*this, o);
+}
+
+const RecordFields<InfoScFile>& InfoScFile::Fields()
+{
+    static const RecordFields<InfoScFile> fields{
+        FieldOf<&InfoScFile::FName>(L"FName", {2}),         FieldOf<&InfoScFile::FPath>(L"FPath", {2}),
+        FieldOf<&InfoScFile::FType>(L"FType", {2}),         FieldOf<&InfoScFile::Overwrite>(L"Overwrite", {2}),
+        FieldOf<&InfoScFile::ShowDlg>(L"ShowDlg", {1}),     FieldOf<&InfoScFile::Duration>(L"Duration", {3}),
+        FieldOf<&InfoScFile::Frequence>(L"Frequence", {3}),
+    };
+    return fields;
 }
 
 RegistryValues InfoScFile::Values()
 {
-    RegistryValues values(L"ScreenCapture\\File");
-    values.Add(L"FName", FName, {2})
-        .Add(L"FPath", FPath, {2})
-        .Add(L"FType", FType, {2})
-        .Add(L"Overwrite", Overwrite, {2})
-        .Add(L"ShowDlg", ShowDlg, {1})
-        .Add(L"Duration", Duration, {3})
-        .Add(L"Frequence", Frequence, {3});
-    return values;
+    return Fields().Values(L"ScreenCapture\\File", *this);
 }
 
 bool InfoScFile::LoadFromRegistry()

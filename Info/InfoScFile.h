@@ -3,6 +3,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoScFile : public SendParam
 {
@@ -13,6 +14,8 @@ public:
     InfoScFile(const InfoScFile& other);
     InfoScFile& operator=(const InfoScFile& other);
     bool operator==(const InfoScFile& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoScFile>& Fields();
     ~InfoScFile() override;
 
     EnumSendParam GetType() const override { return SP_SC_FILE; }

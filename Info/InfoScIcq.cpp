@@ -1,5 +1,5 @@
 #include "Info/InfoScIcq.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 InfoScIcq::InfoScIcq() : InfoScIcq(L"", L"", 0, 0, FT_BMP, false, 0, 1) {}
 
@@ -16,22 +16,27 @@ InfoScIcq::~InfoScIcq() = default;
 
 bool InfoScIcq::operator==(const InfoScIcq& o) const
 {
-    return FirstName == o.FirstName && LastName == o.LastName && UID == o.UID && IP == o.IP && FType == o.FType &&
-           ShowDlg == o.ShowDlg && Duration == o.Duration && Frequence == o.Frequence;
+    return Fields().Equal(*this, o);
+}
+
+const RecordFields<InfoScIcq>& InfoScIcq::Fields()
+{
+    static const RecordFields<InfoScIcq> fields{
+        FieldOf<&InfoScIcq::FirstName>(L"FirstName", {2}),
+        FieldOf<&InfoScIcq::LastName>(L"LastName", {2}),
+        FieldOf<&InfoScIcq::UID>(L"UID", {2}),
+        FieldOf<&InfoScIcq::IP>(L"IP", {2}),
+        FieldOf<&InfoScIcq::FType>(L"FType", {2}),
+        FieldOf<&InfoScIcq::ShowDlg>(L"ShowDlg", {1}),
+        FieldOf<&InfoScIcq::Duration>(L"Duration", {3}),
+        FieldOf<&InfoScIcq::Frequence>(L"Frequence", {3}),
+    };
+    return fields;
 }
 
 RegistryValues InfoScIcq::Values()
 {
-    RegistryValues values(L"ScreenCapture\\ICQ");
-    values.Add(L"FirstName", FirstName, {2})
-        .Add(L"LastName", LastName, {2})
-        .Add(L"UID", UID, {2})
-        .Add(L"IP", IP, {2})
-        .Add(L"FType", FType, {2})
-        .Add(L"ShowDlg", ShowDlg, {1})
-        .Add(L"Duration", Duration, {3})
-        .Add(L"Frequence", Frequence, {3});
-    return values;
+    return Fields().Values(L"ScreenCapture\\ICQ", *this);
 }
 
 bool InfoScIcq::LoadFromRegistry()

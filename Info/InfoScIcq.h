@@ -3,6 +3,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoScIcq : public SendParam
 {
@@ -13,6 +14,8 @@ public:
     InfoScIcq(const InfoScIcq& other);
     InfoScIcq& operator=(const InfoScIcq& other);
     bool operator==(const InfoScIcq& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoScIcq>& Fields();
     ~InfoScIcq() override;
 
     EnumSendParam GetType() const override { return SP_SC_ICQ; }

@@ -1,5 +1,5 @@
 #include "Info/InfoScPrinter.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 #include <winspool.h>
 
@@ -23,9 +23,7 @@ InfoScPrinter::~InfoScPrinter() = default;
 
 bool InfoScPrinter::operator==(const InfoScPrinter& o) const
 {
-    return Name == o.Name && DrvName == o.DrvName && PortName == o.PortName && ShowDlg == o.ShowDlg &&
-           Orientation == o.Orientation && NumCopies == o.NumCopies && Duration == o.Duration &&
-           Frequence == o.Frequence;
+    return Fields().Equal(*this, o);
 }
 
 // Takes name, driver, port, copies and orientation of the system's default printer; the
@@ -64,18 +62,24 @@ void InfoScPrinter::TakeDefaultPrinter()
     }
 }
 
+const RecordFields<InfoScPrinter>& InfoScPrinter::Fields()
+{
+    static const RecordFields<InfoScPrinter> fields{
+        FieldOf<&InfoScPrinter::Name>(L"Name", {2}),
+        FieldOf<&InfoScPrinter::DrvName>(L"DrvName", {2}),
+        FieldOf<&InfoScPrinter::PortName>(L"PortName", {2}),
+        FieldOf<&InfoScPrinter::ShowDlg>(L"ShowDlg", {1}),
+        FieldOf<&InfoScPrinter::Orientation>(L"Orientation", {2}),
+        FieldOf<&InfoScPrinter::NumCopies>(L"NumCopies", {2}),
+        FieldOf<&InfoScPrinter::Duration>(L"Duration", {3}),
+        FieldOf<&InfoScPrinter::Frequence>(L"Frequence", {3}),
+    };
+    return fields;
+}
+
 RegistryValues InfoScPrinter::Values()
 {
-    RegistryValues values(L"ScreenCapture\\Printer");
-    values.Add(L"Name", Name, {2})
-        .Add(L"DrvName", DrvName, {2})
-        .Add(L"PortName", PortName, {2})
-        .Add(L"ShowDlg", ShowDlg, {1})
-        .Add(L"Orientation", Orientation, {2})
-        .Add(L"NumCopies", NumCopies, {2})
-        .Add(L"Duration", Duration, {3})
-        .Add(L"Frequence", Frequence, {3});
-    return values;
+    return Fields().Values(L"ScreenCapture\\Printer", *this);
 }
 
 bool InfoScPrinter::LoadFromRegistry()

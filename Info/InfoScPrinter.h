@@ -4,6 +4,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoScPrinter : public SendParam
 {
@@ -14,6 +15,8 @@ public:
     InfoScPrinter(const InfoScPrinter& other);
     InfoScPrinter& operator=(const InfoScPrinter& other);
     bool operator==(const InfoScPrinter& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoScPrinter>& Fields();
     ~InfoScPrinter() override;
 
     EnumSendParam GetType() const override { return SP_SC_PRINTER; }

@@ -1,5 +1,5 @@
 #include "Info/InfoScScreenSaver.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 InfoScScreenSaver::InfoScScreenSaver() : InfoScScreenSaver(L"Vellumor Screen Saver", true, false, false, 0, 1) {}
 
@@ -15,20 +15,25 @@ InfoScScreenSaver::~InfoScScreenSaver() = default;
 
 bool InfoScScreenSaver::operator==(const InfoScScreenSaver& o) const
 {
-    return Name == o.Name && Unique == o.Unique && MakeCurrent == o.MakeCurrent && ShowDlg == o.ShowDlg &&
-           Duration == o.Duration && Frequence == o.Frequence;
+    return Fields().Equal(*this, o);
+}
+
+const RecordFields<InfoScScreenSaver>& InfoScScreenSaver::Fields()
+{
+    static const RecordFields<InfoScScreenSaver> fields{
+        FieldOf<&InfoScScreenSaver::Name>(L"Name", {2}),
+        FieldOf<&InfoScScreenSaver::Unique>(L"Unique", {2}),
+        FieldOf<&InfoScScreenSaver::MakeCurrent>(L"MakeCurrent", {2}),
+        FieldOf<&InfoScScreenSaver::ShowDlg>(L"ShowDlg", {1}),
+        FieldOf<&InfoScScreenSaver::Duration>(L"Duration", {3}),
+        FieldOf<&InfoScScreenSaver::Frequence>(L"Frequence", {3}),
+    };
+    return fields;
 }
 
 RegistryValues InfoScScreenSaver::Values()
 {
-    RegistryValues values(L"ScreenCapture\\ScreenSaver");
-    values.Add(L"Name", Name, {2})
-        .Add(L"Unique", Unique, {2})
-        .Add(L"MakeCurrent", MakeCurrent, {2})
-        .Add(L"ShowDlg", ShowDlg, {1})
-        .Add(L"Duration", Duration, {3})
-        .Add(L"Frequence", Frequence, {3});
-    return values;
+    return Fields().Values(L"ScreenCapture\\ScreenSaver", *this);
 }
 
 bool InfoScScreenSaver::LoadFromRegistry()

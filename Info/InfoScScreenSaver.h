@@ -4,6 +4,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoScScreenSaver : public SendParam
 {
@@ -13,6 +14,8 @@ public:
     InfoScScreenSaver(const InfoScScreenSaver& other);
     InfoScScreenSaver& operator=(const InfoScScreenSaver& other);
     bool operator==(const InfoScScreenSaver& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoScScreenSaver>& Fields();
     ~InfoScScreenSaver() override;
 
     EnumSendParam GetType() const override { return SP_SC_SCREENSAVER; }

@@ -1,5 +1,5 @@
 #include "Info/InfoScWallpaper.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 InfoScWallpaper::InfoScWallpaper() : InfoScWallpaper(L"Vellumor Wallpaper", true, DISPLAY_STRETCHED, false, 0, 1) {}
 
@@ -15,20 +15,25 @@ InfoScWallpaper::~InfoScWallpaper() = default;
 
 bool InfoScWallpaper::operator==(const InfoScWallpaper& o) const
 {
-    return Name == o.Name && Unique == o.Unique && DisplayType == o.DisplayType && ShowDlg == o.ShowDlg &&
-           Duration == o.Duration && Frequence == o.Frequence;
+    return Fields().Equal(*this, o);
+}
+
+const RecordFields<InfoScWallpaper>& InfoScWallpaper::Fields()
+{
+    static const RecordFields<InfoScWallpaper> fields{
+        FieldOf<&InfoScWallpaper::Name>(L"Name", {2}),
+        FieldOf<&InfoScWallpaper::Unique>(L"Unique", {2}),
+        FieldOf<&InfoScWallpaper::DisplayType>(L"DisplayType", {2}),
+        FieldOf<&InfoScWallpaper::ShowDlg>(L"ShowDlg", {1}),
+        FieldOf<&InfoScWallpaper::Duration>(L"Duration", {3}),
+        FieldOf<&InfoScWallpaper::Frequence>(L"Frequence", {3}),
+    };
+    return fields;
 }
 
 RegistryValues InfoScWallpaper::Values()
 {
-    RegistryValues values(L"ScreenCapture\\Wallpaper");
-    values.Add(L"Name", Name, {2})
-        .Add(L"Unique", Unique, {2})
-        .Add(L"DisplayType", DisplayType, {2})
-        .Add(L"ShowDlg", ShowDlg, {1})
-        .Add(L"Duration", Duration, {3})
-        .Add(L"Frequence", Frequence, {3});
-    return values;
+    return Fields().Values(L"ScreenCapture\\Wallpaper", *this);
 }
 
 bool InfoScWallpaper::LoadFromRegistry()

@@ -3,6 +3,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoScWallpaper : public SendParam
 {
@@ -21,6 +22,8 @@ public:
     InfoScWallpaper(const InfoScWallpaper& other);
     InfoScWallpaper& operator=(const InfoScWallpaper& other);
     bool operator==(const InfoScWallpaper& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoScWallpaper>& Fields();
     ~InfoScWallpaper() override;
 
     EnumSendParam GetType() const override { return SP_SC_WALLPAPER; }

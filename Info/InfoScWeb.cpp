@@ -2,7 +2,7 @@
 #include "Info/CSymetricEncrypter.h"
 #include "Info/InfoGlobalFunctions.h"
 #include "Info/InfoPaths.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 namespace
 {
@@ -29,27 +29,33 @@ InfoScWeb::~InfoScWeb() = default;
 
 bool InfoScWeb::operator==(const InfoScWeb& o) const
 {
-    return SvrType == o.SvrType && HostAddress == o.HostAddress && Port == o.Port && Login == o.Login && Pwd == o.Pwd &&
-           WebPath == o.WebPath && FName == o.FName && FPath == o.FPath && FType == o.FType &&
-           Overwrite == o.Overwrite && ShowDlg == o.ShowDlg && Duration == o.Duration && Frequence == o.Frequence;
+    return Fields().Equal(*this, o);
+}
+
+// The password is stored enciphered by the record itself.
+const RecordFields<InfoScWeb>& InfoScWeb::Fields()
+{
+    static const RecordFields<InfoScWeb> fields{
+        FieldOf<&InfoScWeb::SvrType>(L"SvrType", {5}),
+        FieldOf<&InfoScWeb::HostAddress>(L"HostAddress", {5}),
+        FieldOf<&InfoScWeb::Port>(L"Port", {5}),
+        FieldOf<&InfoScWeb::Login>(L"Login", {5}),
+        FieldOf<&InfoScWeb::Pwd>(nullptr, {5}),
+        FieldOf<&InfoScWeb::WebPath>(L"WebPath", {5}),
+        FieldOf<&InfoScWeb::FName>(L"FName", {4}),
+        FieldOf<&InfoScWeb::FPath>(L"FPath", {4}),
+        FieldOf<&InfoScWeb::FType>(L"FType", {4}),
+        FieldOf<&InfoScWeb::Overwrite>(L"Overwrite", {4}),
+        FieldOf<&InfoScWeb::ShowDlg>(L"ShowDlg", {1}),
+        FieldOf<&InfoScWeb::Duration>(L"Duration", {3}),
+        FieldOf<&InfoScWeb::Frequence>(L"Frequence", {3}),
+    };
+    return fields;
 }
 
 RegistryValues InfoScWeb::Values()
 {
-    RegistryValues values(L"ScreenCapture\\Web");
-    values.Add(L"SvrType", SvrType, {5})
-        .Add(L"HostAddress", HostAddress, {5})
-        .Add(L"Port", Port, {5})
-        .Add(L"Login", Login, {5})
-        .Add(L"WebPath", WebPath, {5})
-        .Add(L"FName", FName, {4})
-        .Add(L"FPath", FPath, {4})
-        .Add(L"FType", FType, {4})
-        .Add(L"Overwrite", Overwrite, {4})
-        .Add(L"ShowDlg", ShowDlg, {1})
-        .Add(L"Duration", Duration, {3})
-        .Add(L"Frequence", Frequence, {3});
-    return values;
+    return Fields().Values(L"ScreenCapture\\Web", *this);
 }
 
 bool InfoScWeb::LoadFromRegistry()

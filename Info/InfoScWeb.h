@@ -5,6 +5,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoScWeb : public SendParam
 {
@@ -16,6 +17,8 @@ public:
     InfoScWeb(const InfoScWeb& other);
     InfoScWeb& operator=(const InfoScWeb& other);
     bool operator==(const InfoScWeb& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoScWeb>& Fields();
     ~InfoScWeb() override;
 
     EnumSendParam GetType() const override { return SP_SC_WEB; }

@@ -1,6 +1,6 @@
 #include "Info/InfoVideoPlaying.h"
 #include "Info/InfoGlobalFunctions.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 namespace
 {
@@ -28,24 +28,28 @@ InfoVideoPlaying::~InfoVideoPlaying() = default;
 
 bool InfoVideoPlaying::operator==(const InfoVideoPlaying& o) const
 {
-    return PlayFName == o.PlayFName && PlayDuration == o.PlayDuration && PlayRepeat == o.PlayRepeat &&
-           PlayShowDlg == o.PlayShowDlg && PlayAudio == o.PlayAudio && PlayWndLeft == o.PlayWndLeft &&
-           PlayWndTop == o.PlayWndTop && PlayWndWidth == o.PlayWndWidth && PlayWndHeight == o.PlayWndHeight;
+    return Fields().Equal(*this, o);
+}
+
+const RecordFields<InfoVideoPlaying>& InfoVideoPlaying::Fields()
+{
+    static const RecordFields<InfoVideoPlaying> fields{
+        FieldOf<&InfoVideoPlaying::PlayFName>(L"PlayFName", {}),
+        FieldOf<&InfoVideoPlaying::PlayDuration>(L"PlayDuration", {}),
+        FieldOf<&InfoVideoPlaying::PlayRepeat>(L"PlayRepeat", {}),
+        FieldOf<&InfoVideoPlaying::PlayShowDlg>(L"PlayShowDlg", {1}),
+        FieldOf<&InfoVideoPlaying::PlayAudio>(L"PlayAudio", {}),
+        FieldOf<&InfoVideoPlaying::PlayWndLeft>(L"PlayWndLeft", {}),
+        FieldOf<&InfoVideoPlaying::PlayWndTop>(L"PlayWndTop", {}),
+        FieldOf<&InfoVideoPlaying::PlayWndWidth>(L"PlayWndWidth", {}),
+        FieldOf<&InfoVideoPlaying::PlayWndHeight>(L"PlayWndHeight", {}),
+    };
+    return fields;
 }
 
 RegistryValues InfoVideoPlaying::Values(const wchar_t* subKey)
 {
-    RegistryValues values(subKey);
-    values.Add(L"PlayFName", PlayFName, {})
-        .Add(L"PlayDuration", PlayDuration, {})
-        .Add(L"PlayRepeat", PlayRepeat, {})
-        .Add(L"PlayShowDlg", PlayShowDlg, {1})
-        .Add(L"PlayAudio", PlayAudio, {})
-        .Add(L"PlayWndLeft", PlayWndLeft, {})
-        .Add(L"PlayWndTop", PlayWndTop, {})
-        .Add(L"PlayWndWidth", PlayWndWidth, {})
-        .Add(L"PlayWndHeight", PlayWndHeight, {});
-    return values;
+    return Fields().Values(subKey, *this);
 }
 
 bool InfoVideoPlaying::LoadFromRegistry()

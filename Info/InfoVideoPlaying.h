@@ -3,6 +3,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoVideoPlaying : public SendParam
 {
@@ -13,6 +14,8 @@ public:
     InfoVideoPlaying(const InfoVideoPlaying& other);
     InfoVideoPlaying& operator=(const InfoVideoPlaying& other);
     bool operator==(const InfoVideoPlaying& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoVideoPlaying>& Fields();
     ~InfoVideoPlaying() override;
 
     EnumSendParam GetType() const override { return SP_VIDEO_PLAYING; }

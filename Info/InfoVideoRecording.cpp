@@ -1,7 +1,7 @@
 #include "Info/InfoVideoRecording.h"
 #include "Info/InfoGlobalFunctions.h"
 #include "Info/InfoPaths.h"
-#include "Info/RegistryValues.h"
+#include "Info/RecordFields.h"
 
 InfoVideoRecording::InfoVideoRecording()
     : InfoVideoRecording(L"VellVideo", InfoGlobalFunctions::GetVideoDirectory(), VFT_AVI, true, 0, L"", 14, true, 100,
@@ -29,36 +29,37 @@ InfoVideoRecording::~InfoVideoRecording() = default;
 
 bool InfoVideoRecording::operator==(const InfoVideoRecording& o) const
 {
-    return RecFName == o.RecFName && RecPath == o.RecPath && RecFType == o.RecFType && RecOverwrite == o.RecOverwrite &&
-           RecDuration == o.RecDuration && RecVideoDevice == o.RecVideoDevice && RecFramesRate == o.RecFramesRate &&
-           RecPreview == o.RecPreview && RecWndLeft == o.RecWndLeft && RecWndTop == o.RecWndTop &&
-           RecWndWidth == o.RecWndWidth && RecWndHeight == o.RecWndHeight && RecAudio == o.RecAudio &&
-           RecAudioInputDevice == o.RecAudioInputDevice && RecAudioInputFormat == o.RecAudioInputFormat &&
-           RecAudioInputPinName == o.RecAudioInputPinName && RecShowDlg == o.RecShowDlg;
+    return Fields().Equal(*this, o);
 }
 
 // Listed in load order, which is not the order of the fields.
+const RecordFields<InfoVideoRecording>& InfoVideoRecording::Fields()
+{
+    static const RecordFields<InfoVideoRecording> fields{
+        FieldOf<&InfoVideoRecording::RecFName>(L"RecFName", {2}),
+        FieldOf<&InfoVideoRecording::RecPath>(L"RecPath", {2}),
+        FieldOf<&InfoVideoRecording::RecFType>(L"RecFType", {2}),
+        FieldOf<&InfoVideoRecording::RecOverwrite>(L"RecOverwrite", {2}),
+        FieldOf<&InfoVideoRecording::RecAudioInputDevice>(L"RecAudioInputDevice", {4}),
+        FieldOf<&InfoVideoRecording::RecAudioInputFormat>(L"RecAudioInputFormat", {4}),
+        FieldOf<&InfoVideoRecording::RecAudioInputPinName>(L"RecAudioInputPinName", {4}),
+        FieldOf<&InfoVideoRecording::RecDuration>(L"RecDuration", {2}),
+        FieldOf<&InfoVideoRecording::RecAudio>(L"RecAudio", {4}),
+        FieldOf<&InfoVideoRecording::RecShowDlg>(L"RecShowDlg", {1}),
+        FieldOf<&InfoVideoRecording::RecVideoDevice>(L"RecVideoDevice", {3}),
+        FieldOf<&InfoVideoRecording::RecFramesRate>(L"RecFramesRate", {3}),
+        FieldOf<&InfoVideoRecording::RecPreview>(L"RecPreview", {3}),
+        FieldOf<&InfoVideoRecording::RecWndLeft>(L"RecWndLeft", {3}),
+        FieldOf<&InfoVideoRecording::RecWndTop>(L"RecWndTop", {3}),
+        FieldOf<&InfoVideoRecording::RecWndWidth>(L"RecWndWidth", {3}),
+        FieldOf<&InfoVideoRecording::RecWndHeight>(L"RecWndHeight", {3}),
+    };
+    return fields;
+}
+
 RegistryValues InfoVideoRecording::Values()
 {
-    RegistryValues values(L"VideoCapture");
-    values.Add(L"RecFName", RecFName, {2})
-        .Add(L"RecPath", RecPath, {2})
-        .Add(L"RecFType", RecFType, {2})
-        .Add(L"RecOverwrite", RecOverwrite, {2})
-        .Add(L"RecAudioInputDevice", RecAudioInputDevice, {4})
-        .Add(L"RecAudioInputFormat", RecAudioInputFormat, {4})
-        .Add(L"RecAudioInputPinName", RecAudioInputPinName, {4})
-        .Add(L"RecDuration", RecDuration, {2})
-        .Add(L"RecAudio", RecAudio, {4})
-        .Add(L"RecShowDlg", RecShowDlg, {1})
-        .Add(L"RecVideoDevice", RecVideoDevice, {3})
-        .Add(L"RecFramesRate", RecFramesRate, {3})
-        .Add(L"RecPreview", RecPreview, {3})
-        .Add(L"RecWndLeft", RecWndLeft, {3})
-        .Add(L"RecWndTop", RecWndTop, {3})
-        .Add(L"RecWndWidth", RecWndWidth, {3})
-        .Add(L"RecWndHeight", RecWndHeight, {3});
-    return values;
+    return Fields().Values(L"VideoCapture", *this);
 }
 
 bool InfoVideoRecording::LoadFromRegistry()

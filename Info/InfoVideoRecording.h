@@ -4,6 +4,7 @@
 #include "Info/SendParam.h"
 
 class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoVideoRecording : public SendParam
 {
@@ -17,6 +18,8 @@ public:
     InfoVideoRecording(const InfoVideoRecording& other);
     InfoVideoRecording& operator=(const InfoVideoRecording& other);
     bool operator==(const InfoVideoRecording& other) const;
+    // The persisted fields: compared, copied by save part and stored in the registry.
+    static const RecordFields<InfoVideoRecording>& Fields();
     ~InfoVideoRecording() override;
 
     EnumSendParam GetType() const override { return SP_VIDEO_RECORDING; }

@@ -1,43 +1,32 @@
 #include "Info/RegistryValues.h"
 
-unsigned RegistryValues::Mask(std::initializer_list<unsigned> parts)
+void RegistryValues::Add(const wchar_t* name, CString& field, unsigned parts)
 {
-    unsigned mask = 1u; // part 0 writes every value
-    for (unsigned p : parts)
-        mask |= 1u << p;
-    return mask;
+    m_values.push_back({name, parts, &field, nullptr, nullptr, nullptr});
 }
 
-RegistryValues& RegistryValues::Add(const wchar_t* name, CString& field, std::initializer_list<unsigned> parts)
+void RegistryValues::Add(const wchar_t* name, int& field, unsigned parts)
 {
-    m_values.push_back({name, Mask(parts), &field, nullptr, nullptr, nullptr});
-    return *this;
+    m_values.push_back({name, parts, nullptr, &field, nullptr, nullptr});
 }
 
-RegistryValues& RegistryValues::Add(const wchar_t* name, int& field, std::initializer_list<unsigned> parts)
+void RegistryValues::Add(const wchar_t* name, bool& field, unsigned parts)
 {
-    m_values.push_back({name, Mask(parts), nullptr, &field, nullptr, nullptr});
-    return *this;
-}
-
-RegistryValues& RegistryValues::Add(const wchar_t* name, bool& field, std::initializer_list<unsigned> parts)
-{
-    return AddTemporary(
+    AddTemporary(
         name, parts, [&field] { return field ? 1 : 0; }, [&field](int v) { field = v != 0; });
 }
 
-RegistryValues& RegistryValues::Add(const wchar_t* name, unsigned int& field, std::initializer_list<unsigned> parts)
+void RegistryValues::Add(const wchar_t* name, unsigned int& field, unsigned parts)
 {
-    return AddTemporary(
+    AddTemporary(
         name, parts, [&field] { return static_cast<int>(field); },
         [&field](int v) { field = static_cast<unsigned int>(v); });
 }
 
-RegistryValues& RegistryValues::AddTemporary(const wchar_t* name, std::initializer_list<unsigned> parts,
-                                             std::function<int()> get, std::function<void(int)> commit)
+void RegistryValues::AddTemporary(const wchar_t* name, unsigned parts, std::function<int()> get,
+                                  std::function<void(int)> commit)
 {
-    m_values.push_back({name, Mask(parts), nullptr, nullptr, std::move(get), std::move(commit)});
-    return *this;
+    m_values.push_back({name, parts, nullptr, nullptr, std::move(get), std::move(commit)});
 }
 
 bool RegistryValues::Load(bool earlierOk)

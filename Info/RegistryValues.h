@@ -1,29 +1,29 @@
 #pragma once
-// RegistryValues: the list of a record's persisted fields, in load order, each with the
-// save parts that write it. Loading follows the records' common rule: texts and ints are
-// read straight into their fields; bools, unsigned values and enumerations go through a
-// temporary that is committed only when every read succeeded.
+// RegistryValues: a record's registry values, in load order, each with the save parts
+// that write it; RecordFields builds the list from a record's table. Loading follows
+// the records' common rule: texts and ints are read straight into their fields; bools,
+// unsigned values and enumerations go through a temporary that is committed only when
+// every read succeeded.
 #include "Info/SendParam.h"
 
 #include <functional>
-#include <initializer_list>
 #include <type_traits>
 #include <vector>
 
-class RegistryValues
+class INFO_API RegistryValues
 {
 public:
     explicit RegistryValues(const wchar_t* subKey) : m_key(SendParam::SettingsKey(subKey)) {}
 
-    // parts: the save parts beyond 0 that write the value.
-    RegistryValues& Add(const wchar_t* name, CString& field, std::initializer_list<unsigned> parts);
-    RegistryValues& Add(const wchar_t* name, int& field, std::initializer_list<unsigned> parts);
-    RegistryValues& Add(const wchar_t* name, bool& field, std::initializer_list<unsigned> parts);
-    RegistryValues& Add(const wchar_t* name, unsigned int& field, std::initializer_list<unsigned> parts);
+    // parts: bit p set when save part p writes the value.
+    void Add(const wchar_t* name, CString& field, unsigned parts);
+    void Add(const wchar_t* name, int& field, unsigned parts);
+    void Add(const wchar_t* name, bool& field, unsigned parts);
+    void Add(const wchar_t* name, unsigned int& field, unsigned parts);
     template <typename E, typename = std::enable_if_t<std::is_enum<E>::value>>
-    RegistryValues& Add(const wchar_t* name, E& field, std::initializer_list<unsigned> parts)
+    void Add(const wchar_t* name, E& field, unsigned parts)
     {
-        return AddTemporary(
+        AddTemporary(
             name, parts, [&field] { return static_cast<int>(field); }, [&field](int v) { field = static_cast<E>(v); });
     }
 
@@ -46,9 +46,7 @@ private:
         std::function<void(int)> commit; // temporaries only
     };
 
-    static unsigned Mask(std::initializer_list<unsigned> parts);
-    RegistryValues& AddTemporary(const wchar_t* name, std::initializer_list<unsigned> parts, std::function<int()> get,
-                                 std::function<void(int)> commit);
+    void AddTemporary(const wchar_t* name, unsigned parts, std::function<int()> get, std::function<void(int)> commit);
 
     CString m_key;
     std::vector<Value> m_values;

@@ -1,6 +1,7 @@
 #pragma once
 // The record-case table of the settings-record tests: one row per record type, built with
 // MakeRecordCase<T>, so a suite runs every record type through the same checks.
+#include "Info/RecordFields.h"
 #include "Info/SendParam.h"
 
 #include <functional>
@@ -24,6 +25,7 @@ struct RecordCase
     std::function<SendParam*(const SendParam&)> copy; // the record's copy constructor
     std::function<void(SendParam&, const SendParam&)> assign;
     std::function<bool(const SendParam&, const SendParam&)> equal;
+    std::function<void(SendParam& to, const SendParam& from, unsigned part)> copyPart; // the table's part copy
     std::function<void(SendParam&)> change;           // every persisted field to a non-default value
     std::map<unsigned, std::set<std::wstring>> parts; // the value names each save part writes
     unsigned unknownPart;                             // a part the record does not know
@@ -44,6 +46,9 @@ template <typename T> RecordCase MakeRecordCase(std::string name, const wchar_t*
     c.assign = [](SendParam& to, const SendParam& from) { static_cast<T&>(to) = static_cast<const T&>(from); };
     c.equal = [](const SendParam& a, const SendParam& b) {
         return static_cast<const T&>(a) == static_cast<const T&>(b);
+    };
+    c.copyPart = [](SendParam& to, const SendParam& from, unsigned part) {
+        T::Fields().CopyPart(static_cast<const T&>(from), static_cast<T&>(to), part);
     };
     return c;
 }

@@ -14,6 +14,29 @@ RecordPtr Changed(const RecordCase& c)
     c.change(*record);
     return record;
 }
+
+// The values a save of the whole record writes, by name: numbers, texts and bytes as text.
+std::map<std::wstring, std::wstring> SavedValues(const RecordCase& c, const SendParam& record)
+{
+    DeleteKey(L"");
+    RecordPtr saved(c.copy(record));
+    EXPECT_TRUE(saved->SaveToRegistry(0));
+    std::map<std::wstring, std::wstring> values;
+    for (const std::wstring& name : ValueNames(c.subKey))
+    {
+        const DWORD type = ValueType(c.subKey, name.c_str());
+        if (type == REG_DWORD)
+            values[name] = std::to_wstring(Dword(c.subKey, name.c_str()));
+        else if (type == REG_SZ)
+            values[name] = Text(c.subKey, name.c_str());
+        else
+        {
+            const std::vector<BYTE> bytes = Binary(c.subKey, name.c_str());
+            values[name] = std::wstring(bytes.begin(), bytes.end());
+        }
+    }
+    return values;
+}
 } // namespace
 
 TEST_P(RecordTableTest, DefaultsDifferFromTheChangedRecordAndCarryTheType)
@@ -105,4 +128,26 @@ TEST_P(RecordTableTest, ABoolStoredAsTwoLoadsTrueAndSavesOne)
     EXPECT_TRUE(c.boolField(*loaded));
     ASSERT_TRUE(loaded->SaveToRegistry(0));
     EXPECT_EQ(1u, Dword(c.subKey, c.boolValue));
+}
+
+TEST_P(RecordTableTest, APartCopyTakesExactlyTheValuesThatPartSaves)
+{
+    const RecordCase& c = GetParam();
+    RecordPtr changed = Changed(c);
+    RecordPtr fresh(c.make());
+    const auto changedValues = SavedValues(c, *changed);
+    const auto freshValues = SavedValues(c, *fresh);
+    auto parts = c.parts;
+    parts[c.unknownPart] = {};
+    for (const auto& part : parts)
+    {
+        RecordPtr copied(c.make());
+        c.copyPart(*copied, *changed, part.first);
+        const auto copiedValues = SavedValues(c, *copied);
+        for (const auto& value : copiedValues)
+        {
+            const auto& expected = part.second.count(value.first) ? changedValues : freshValues;
+            EXPECT_EQ(expected.at(value.first), value.second) << "part " << part.first << ": " << value.first;
+        }
+    }
 }

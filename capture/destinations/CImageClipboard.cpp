@@ -104,19 +104,3 @@ DestinationResult CImageClipboard::FailWithLastError(bool closeClipboard)
         CloseClipboard();
     return DR_FAILED;
 }
-
-void CImageClipboard::CopyPart(const InfoScClipboard& record, unsigned int part)
-{
-    InfoScClipboard& edit = EditInfo();
-    switch (part)
-    {
-    case 1:
-        edit.ShowDlg = record.ShowDlg;
-        break;
-    case 2:
-        edit.FType = record.FType;
-        break;
-    default:
-        break;
-    }
-}

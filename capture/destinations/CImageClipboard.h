@@ -18,8 +18,6 @@ public:
     DestinationResult Execute() override;
 
 protected:
-    // 1 ShowDlg; 2 FType; 3 Duration, Frequence.
-    void CopyPart(const InfoScClipboard& record, unsigned int part) override;
     // The record is stored before the grab.
     bool StoresRecordBeforeGrab() const override { return true; }
 

@@ -95,22 +95,3 @@ bool CImageDatabase::InsertRow(const CString& imagePath, CString& reason) const
     }
     return true;
 }
-
-void CImageDatabase::CopyPart(const InfoScDatabase& record, unsigned int part)
-{
-    InfoScDatabase& edit = EditInfo();
-    switch (part)
-    {
-    case 1:
-        edit.Display = record.Display;
-        break;
-    case 2:
-        edit.ConnStr = record.ConnStr;
-        edit.Table = record.Table;
-        edit.BlobCol = record.BlobCol;
-        edit.ExtraColInfo = record.ExtraColInfo;
-        break;
-    default:
-        break;
-    }
-}

@@ -17,10 +17,6 @@ public:
     // insert fails.
     DestinationResult Execute() override;
 
-protected:
-    // 1 Display; 2 ConnStr, Table, BlobCol, ExtraColInfo; 3 Duration, Frequence.
-    void CopyPart(const InfoScDatabase& record, unsigned int part) override;
-
 private:
     // Inserts the row with the bitmap file's bytes; false with the reason.
     bool InsertRow(const CString& imagePath, CString& reason) const;

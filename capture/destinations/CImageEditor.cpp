@@ -29,20 +29,3 @@ DestinationResult CImageEditor::Execute()
     CString commandLine = L"\"" + info.FName + L"\" \"" + m_imagePath + L"\"";
     return LaunchApplication(nullptr, commandLine, m_errorText) ? DR_DONE : DR_FAILED;
 }
-
-void CImageEditor::CopyPart(const InfoScEditor& record, unsigned int part)
-{
-    InfoScEditor& edit = EditInfo();
-    switch (part)
-    {
-    case 1:
-        edit.ShowDlg = record.ShowDlg;
-        break;
-    case 2:
-        edit.FName = record.FName;
-        edit.FType = record.FType;
-        break;
-    default:
-        break;
-    }
-}

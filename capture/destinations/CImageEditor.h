@@ -16,10 +16,6 @@ public:
     // written or the editor cannot be started.
     DestinationResult Execute() override;
 
-protected:
-    // 1 ShowDlg; 2 FName, FType; 3 Duration, Frequence.
-    void CopyPart(const InfoScEditor& record, unsigned int part) override;
-
 private:
     CString m_imagePath; // the file written by the last run
 };

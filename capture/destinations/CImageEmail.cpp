@@ -88,28 +88,3 @@ CString CImageEmail::MakeImageLink() const
     link.Format(L"http://%s//images//%s", LocalAddress().GetString(), (name + extension).GetString());
     return link;
 }
-
-void CImageEmail::CopyPart(const InfoScEmail& record, unsigned int part)
-{
-    InfoScEmail& edit = EditInfo();
-    switch (part)
-    {
-    case 1:
-        edit.Display = record.Display;
-        break;
-    case 4:
-        edit.Server = record.Server;
-        edit.From = record.From;
-        edit.To = record.To;
-        edit.CC = record.CC;
-        break;
-    case 5:
-        edit.Subject = record.Subject;
-        edit.Body = record.Body;
-        edit.Attached = record.Attached;
-        edit.FType = record.FType;
-        break;
-    default:
-        break;
-    }
-}

@@ -22,11 +22,6 @@ public:
     // when there is no picture).
     DestinationResult Execute() override;
 
-protected:
-    // 1 Display; 3 Duration, Frequence; 4 Server, From, To, CC; 5 Subject, Body,
-    // Attached, FType.
-    void CopyPart(const InfoScEmail& record, unsigned int part) override;
-
 private:
     // Mails the written file, or its link, to the recipients of the run record.
     DestinationResult Send();

@@ -143,29 +143,3 @@ DestinationResult CImageFax::Fail(const wchar_t* format, HRESULT hr)
     m_errorText.Format(format, RunInfo().SvrName.GetString(), GetHResultText(hr).GetString());
     return DR_FAILED;
 }
-
-void CImageFax::CopyPart(const InfoScFax& record, unsigned int part)
-{
-    InfoScFax& edit = EditInfo();
-    switch (part)
-    {
-    case 1:
-        edit.ShowDlg = record.ShowDlg;
-        break;
-    case 4:
-        edit.SvrName = record.SvrName;
-        edit.RecNumber = record.RecNumber;
-        edit.RecName = record.RecName;
-        edit.RecCompany = record.RecCompany;
-        edit.RecDepartment = record.RecDepartment;
-        break;
-    case 5:
-        edit.UseCoverPage = record.UseCoverPage;
-        edit.CoverPageName = record.CoverPageName;
-        edit.Note = record.Note;
-        edit.Subject = record.Subject;
-        break;
-    default:
-        break;
-    }
-}

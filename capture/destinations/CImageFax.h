@@ -20,9 +20,6 @@ public:
     DestinationResult Execute() override;
 
 protected:
-    // 1 ShowDlg; 3 Duration, Frequence; 4 SvrName, RecNumber, RecName,
-    // RecCompany, RecDepartment; 5 UseCoverPage, CoverPageName, Note, Subject.
-    void CopyPart(const InfoScFax& record, unsigned int part) override;
     // The record is stored before the grab.
     bool StoresRecordBeforeGrab() const override { return true; }
     // A new grab gets a new image file.

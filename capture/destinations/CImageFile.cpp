@@ -15,22 +15,3 @@ DestinationResult CImageFile::Execute()
         return DR_FAILED;
     return SaveImage(path, info.FPath, info.FType) ? DR_DONE : DR_FAILED;
 }
-
-void CImageFile::CopyPart(const InfoScFile& record, unsigned int part)
-{
-    InfoScFile& edit = EditInfo();
-    switch (part)
-    {
-    case 1:
-        edit.ShowDlg = record.ShowDlg;
-        break;
-    case 2:
-        edit.FName = record.FName;
-        edit.FPath = record.FPath;
-        edit.FType = record.FType;
-        edit.Overwrite = record.Overwrite;
-        break;
-    default:
-        break;
-    }
-}

@@ -15,8 +15,4 @@ public:
     // is no picture) when there is no room, the old file cannot be deleted or the
     // write fails.
     DestinationResult Execute() override;
-
-protected:
-    // 1 ShowDlg; 2 FName, FPath, FType, Overwrite; 3 Duration, Frequence.
-    void CopyPart(const InfoScFile& record, unsigned int part) override;
 };

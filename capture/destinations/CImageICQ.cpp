@@ -29,23 +29,3 @@ DestinationResult CImageICQ::Execute()
     }
     return DR_DONE;
 }
-
-void CImageICQ::CopyPart(const InfoScIcq& record, unsigned int part)
-{
-    InfoScIcq& edit = EditInfo();
-    switch (part)
-    {
-    case 1:
-        edit.ShowDlg = record.ShowDlg;
-        break;
-    case 2:
-        edit.FirstName = record.FirstName;
-        edit.LastName = record.LastName;
-        edit.UID = record.UID;
-        edit.IP = record.IP;
-        edit.FType = record.FType;
-        break;
-    default:
-        break;
-    }
-}

@@ -19,8 +19,6 @@ public:
     DestinationResult Execute() override;
 
 protected:
-    // 1 ShowDlg; 2 FirstName, LastName, UID, IP, FType; 3 Duration, Frequence.
-    void CopyPart(const InfoScIcq& record, unsigned int part) override;
     // The record is stored before the grab.
     bool StoresRecordBeforeGrab() const override { return true; }
     // A new grab gets a new image file.

@@ -186,23 +186,3 @@ bool CImagePrinter::PrintCopy(HDC printer, HDC picture, const RECT& target)
     EndDoc(printer);
     return true;
 }
-
-void CImagePrinter::CopyPart(const InfoScPrinter& record, unsigned int part)
-{
-    InfoScPrinter& edit = EditInfo();
-    switch (part)
-    {
-    case 1:
-        edit.ShowDlg = record.ShowDlg;
-        break;
-    case 2:
-        edit.Name = record.Name;
-        edit.DrvName = record.DrvName;
-        edit.PortName = record.PortName;
-        edit.Orientation = record.Orientation;
-        edit.NumCopies = record.NumCopies;
-        break;
-    default:
-        break;
-    }
-}

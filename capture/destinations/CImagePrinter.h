@@ -17,10 +17,6 @@ public:
     DestinationResult Execute() override;
 
 protected:
-    // 1 ShowDlg; 2 Name, DrvName, PortName, Orientation, NumCopies; 3 Duration,
-    // Frequence.
-    void CopyPart(const InfoScPrinter& record, unsigned int part) override;
-
     // The larger of the whole ratios printer width / display width and printer
     // height / display height, and at least 1: a printer coarser than the
     // display prints the picture at its own size.

@@ -22,21 +22,3 @@ void CImageScreenSaver::MakeCurrentPicture(const CString& path)
     if (registry.Open(HKEY_CURRENT_USER, kSettingsKey, true, ignored))
         registry.SetString(L"Image", name, ignored, false);
 }
-
-void CImageScreenSaver::CopyPart(const InfoScScreenSaver& record, unsigned int part)
-{
-    InfoScScreenSaver& edit = EditInfo();
-    switch (part)
-    {
-    case 1:
-        edit.ShowDlg = record.ShowDlg;
-        break;
-    case 2:
-        edit.Name = record.Name;
-        edit.Unique = record.Unique;
-        edit.MakeCurrent = record.MakeCurrent;
-        break;
-    default:
-        break;
-    }
-}

@@ -21,10 +21,6 @@ public:
     // The screen saver's settings key below HKEY_CURRENT_USER.
     static const wchar_t* const kSettingsKey;
 
-protected:
-    // 1 ShowDlg; 2 Name, Unique, MakeCurrent; 3 Duration, Frequence.
-    void CopyPart(const InfoScScreenSaver& record, unsigned int part) override;
-
 private:
     static void MakeCurrentPicture(const CString& path);
 };

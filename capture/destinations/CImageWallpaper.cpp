@@ -43,21 +43,3 @@ bool CImageWallpaper::SetWallpaper(const CString& path, int displayType, CString
     }
     return true;
 }
-
-void CImageWallpaper::CopyPart(const InfoScWallpaper& record, unsigned int part)
-{
-    InfoScWallpaper& edit = EditInfo();
-    switch (part)
-    {
-    case 1:
-        edit.ShowDlg = record.ShowDlg;
-        break;
-    case 2:
-        edit.Name = record.Name;
-        edit.Unique = record.Unique;
-        edit.DisplayType = record.DisplayType;
-        break;
-    default:
-        break;
-    }
-}

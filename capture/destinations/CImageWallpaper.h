@@ -20,8 +20,4 @@ public:
     // the file as the wallpaper, saved in the user's profile and announced to
     // all windows. False with the error text set when either fails.
     static bool SetWallpaper(const CString& path, int displayType, CString& errorText);
-
-protected:
-    // 1 ShowDlg; 2 Name, Unique, DisplayType; 3 Duration, Frequence.
-    void CopyPart(const InfoScWallpaper& record, unsigned int part) override;
 };

@@ -78,26 +78,7 @@ bool CImageWeb::Upload(const InfoScWeb& record)
 
 void CImageWeb::CopyPart(const InfoScWeb& record, unsigned int part)
 {
-    InfoScWeb& edit = EditInfo();
-    switch (part)
-    {
-    case 1:
-        edit.ShowDlg = record.ShowDlg;
-        break;
-    case 4:
-        edit.FName = record.FName;
-        edit.FPath = record.FPath;
-        edit.FType = record.FType;
-        edit.Overwrite = record.Overwrite;
-        break;
-    case 5:
-        edit.HostAddress = record.HostAddress;
-        edit.Port = record.Port;
-        edit.Login = record.Login;
-        edit.Pwd = record.Pwd;
-        edit.WebPath = record.WebPath;
-        break;
-    default:
-        break;
-    }
+    const EnumWebServer serverType = EditInfo().SvrType;
+    CRecordDestination::CopyPart(record, part);
+    EditInfo().SvrType = serverType;
 }

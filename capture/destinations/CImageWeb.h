@@ -18,8 +18,8 @@ public:
     DestinationResult Execute() override;
 
 protected:
-    // 1 ShowDlg; 3 Duration, Frequence; 4 FName, FPath, FType, Overwrite;
-    // 5 HostAddress, Port, Login, Pwd, WebPath.
+    // The record's part copy, except that the server part (5) leaves the edit
+    // record's server type as it was.
     void CopyPart(const InfoScWeb& record, unsigned int part) override;
 
 private:

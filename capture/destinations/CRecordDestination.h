@@ -3,10 +3,11 @@
 // record of its own shares: the edit record (SetInfo, GetInfo), the run record
 // (UseInfo, read by Execute) and the grab-and-run operations.
 //
-// A destination derives from CRecordDestination<its record>, implements Execute
-// and CopyPart, and overrides StoresRecordBeforeGrab and BeforeGrab when it
-// differs from the default (grab first, store the record only after a
-// successful grab).
+// A destination derives from CRecordDestination<its record> and implements
+// Execute; it overrides CopyPart, StoresRecordBeforeGrab and BeforeGrab when it
+// differs from the default (a part copies the fields that save part writes;
+// grab first, store the record only after a successful grab).
+#include "Info/RecordFields.h"
 #include "capture/destinations/CImageBase.h"
 
 template <class Record> class CRecordDestination : public CImageBase
@@ -18,19 +19,9 @@ public:
             return;
         const Record& typed = static_cast<const Record&>(*record);
         if (part == 0)
-        {
             *m_editInfo = typed;
-        }
-        else if (part == 3)
-        {
-            // Every destination's record has its duration and frequency as part 3.
-            m_editInfo->Duration = typed.Duration;
-            m_editInfo->Frequence = typed.Frequence;
-        }
         else
-        {
             CopyPart(typed, part);
-        }
     }
 
     SendParam* GetInfo() override { return m_editInfo.get(); }
@@ -76,9 +67,12 @@ public:
 protected:
     CRecordDestination() : m_editInfo(new Record), m_runInfo(new Record) {}
 
-    // Copies the field group of a part other than 0 and 3 from the record into the
-    // edit record; an unknown part copies nothing.
-    virtual void CopyPart(const Record& record, unsigned int part) = 0;
+    // Copies the fields of a part other than 0 from the record into the edit record;
+    // an unknown part copies nothing.
+    virtual void CopyPart(const Record& record, unsigned int part)
+    {
+        Record::Fields().CopyPart(record, *m_editInfo, part);
+    }
     // True for destinations that store the record before the grab (and so also
     // when the grab fails); false for those that store it only after a successful
     // grab.

@@ -3,6 +3,7 @@
 #include "Info/InfoScEmail.h"
 #include "Info/InfoScFax.h"
 #include "Info/InfoScWeb.h"
+#include "Info/RecordFields.h"
 #include "capture/pages/CPPagePropsScClipboard.h"
 #include "capture/pages/CPPagePropsScCommonDuration.h"
 #include "capture/pages/CPPagePropsScDatabase.h"
@@ -46,47 +47,21 @@ template <class... Page> CPSheetCaptureBase::Pages MakePages(std::unique_ptr<Pag
     return list;
 }
 
-// The fields the second page of a two-part destination edits, from that page's record
-// into the record built from the first page's.
+// The second page of a two-part destination edits the fields of save part 5: those,
+// from that page's record into the record built from the first page's.
+template <class R> void TakeSecondPageFields(SendParam& target, const SendParam& second)
+{
+    R::Fields().CopyPart(static_cast<const R&>(second), static_cast<R&>(target), 5);
+}
+
 void TakeSecondPageFields(int type, SendParam& target, const SendParam& second)
 {
-    switch (type)
-    {
-    case SP_SC_EMAIL:
-    {
-        auto& to = static_cast<InfoScEmail&>(target);
-        auto& from = static_cast<const InfoScEmail&>(second);
-        to.Subject = from.Subject;
-        to.Body = from.Body;
-        to.Attached = from.Attached;
-        to.FType = from.FType;
-        break;
-    }
-    case SP_SC_FAX:
-    {
-        auto& to = static_cast<InfoScFax&>(target);
-        auto& from = static_cast<const InfoScFax&>(second);
-        to.Note = from.Note;
-        to.Subject = from.Subject;
-        to.CoverPageName = from.CoverPageName;
-        to.UseCoverPage = from.UseCoverPage;
-        break;
-    }
-    case SP_SC_WEB:
-    {
-        auto& to = static_cast<InfoScWeb&>(target);
-        auto& from = static_cast<const InfoScWeb&>(second);
-        to.SvrType = from.SvrType;
-        to.HostAddress = from.HostAddress;
-        to.Port = from.Port;
-        to.Login = from.Login;
-        to.Pwd = from.Pwd;
-        to.WebPath = from.WebPath;
-        break;
-    }
-    default:
-        break;
-    }
+    if (type == SP_SC_EMAIL)
+        TakeSecondPageFields<InfoScEmail>(target, second);
+    else if (type == SP_SC_FAX)
+        TakeSecondPageFields<InfoScFax>(target, second);
+    else if (type == SP_SC_WEB)
+        TakeSecondPageFields<InfoScWeb>(target, second);
 }
 } // namespace
 

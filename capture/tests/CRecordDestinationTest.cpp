@@ -23,6 +23,17 @@ struct FakeRecord : SendParam
     {
         return First == o.First && Second == o.Second && Duration == o.Duration && Frequence == o.Frequence;
     }
+    // Part 1 holds First, part 2 Second, part 3 the timing.
+    static const RecordFields<FakeRecord>& Fields()
+    {
+        static const RecordFields<FakeRecord> fields{
+            FieldOf<&FakeRecord::First>(L"First", {1}),
+            FieldOf<&FakeRecord::Second>(L"Second", {2}),
+            FieldOf<&FakeRecord::Duration>(L"Duration", {3}),
+            FieldOf<&FakeRecord::Frequence>(L"Frequence", {3}),
+        };
+        return fields;
+    }
 
     int First;
     int Second;
@@ -30,7 +41,7 @@ struct FakeRecord : SendParam
     int Frequence;
 };
 
-// Part 1 copies First, part 2 Second; Execute counts its runs and the run record it saw.
+// Execute counts its runs and the run record it saw.
 class FakeDestination : public CRecordDestination<FakeRecord>
 {
 public:
@@ -47,13 +58,6 @@ public:
     int grabs = 0;
 
 protected:
-    void CopyPart(const FakeRecord& record, unsigned int part) override
-    {
-        if (part == 1)
-            EditInfo().First = record.First;
-        else if (part == 2)
-            EditInfo().Second = record.Second;
-    }
     bool StoresRecordBeforeGrab() const override { return m_storesBeforeGrab; }
     void BeforeGrab() override { ++grabs; }
 
