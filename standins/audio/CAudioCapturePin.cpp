@@ -222,7 +222,9 @@ HRESULT CAudioCapturePin::StartCapture()
     m_heardSound = false;
     // Two buffers more than the allocator's keep the input recording while downstream
     // holds samples.
-    result = m_stream.Start(m_format, bytes, agreed.cBuffers + 2, this);
+    const int inputBuffers = agreed.cBuffers + 2;
+    m_inputQueueBytes = static_cast<LONGLONG>(bytes) * inputBuffers;
+    result = m_stream.Start(m_format, bytes, inputBuffers, this);
     if (FAILED(result))
         Deactivate();
     return result;
@@ -257,17 +259,25 @@ bool CAudioCapturePin::BytesDue(LONGLONG& due)
     return running;
 }
 
+// Sound more than two buffers ahead of the clock is dropped. Sound further behind it than
+// the input's whole queue of buffers can hold was lost while a delivery was held up
+// downstream (a renderer waiting for room): that time becomes silence first, so the
+// device's clock runs on and the recording keeps the run's length.
 void CAudioCapturePin::OnCaptured(const BYTE* data, DWORD bytes)
 {
     m_lastSoundMs = timeGetTime();
     LONGLONG due = 0;
     EnterCriticalSection(&m_deliverLock);
     bytes = std::min<DWORD>(bytes, m_silence.size());
-    if (m_device->IsPresent() && BytesDue(due) &&
-        m_position + static_cast<LONGLONG>(bytes) <= due + 2 * static_cast<LONGLONG>(m_silence.size()))
+    if (m_device->IsPresent() && BytesDue(due))
     {
-        m_heardSound = true;
-        DeliverBytes(m_device->IsMicrophoneEnabled() ? data : m_silence.data(), bytes);
+        if (due - m_position > m_inputQueueBytes)
+            FillSilence(due - m_inputQueueBytes);
+        if (m_position + static_cast<LONGLONG>(bytes) <= due + 2 * static_cast<LONGLONG>(m_silence.size()))
+        {
+            m_heardSound = true;
+            DeliverBytes(m_device->IsMicrophoneEnabled() ? data : m_silence.data(), bytes);
+        }
     }
     LeaveCriticalSection(&m_deliverLock);
 }

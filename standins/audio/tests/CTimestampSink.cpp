@@ -29,12 +29,23 @@ HRESULT CTimestampSink::CPin::CheckMediaType(const AM_MEDIA_TYPE* type)
     return accepted ? S_OK : VFW_E_TYPE_NOT_ACCEPTED;
 }
 
+void CTimestampSink::HoldNextSample(DWORD ms)
+{
+    EnterCriticalSection(&m_samplesLock);
+    m_holdMs = ms;
+    LeaveCriticalSection(&m_samplesLock);
+}
+
 HRESULT CTimestampSink::CPin::OnReceive(IMediaSample* sample)
 {
     Sample kept{-1, -1, sample->GetActualDataLength()};
     sample->GetTime(&kept.start, &kept.stop);
     EnterCriticalSection(&m_sink->m_samplesLock);
     m_sink->m_samples.push_back(kept);
+    const DWORD hold = m_sink->m_holdMs;
+    m_sink->m_holdMs = 0;
     LeaveCriticalSection(&m_sink->m_samplesLock);
+    if (hold)
+        Sleep(hold);
     return S_OK;
 }

@@ -23,6 +23,9 @@ public:
     CKitPin* PinAt(int index) override { return index == 0 ? &m_pin : nullptr; }
 
     std::vector<Sample> Samples();
+    // Holds the delivery of the next sample for ms, as a renderer waiting for room holds
+    // its source's thread.
+    void HoldNextSample(DWORD ms);
 
 private:
     class CPin final : public CKitInputPin
@@ -45,4 +48,5 @@ private:
     CPin m_pin;
     CRITICAL_SECTION m_samplesLock;
     std::vector<Sample> m_samples;
+    DWORD m_holdMs = 0;
 };

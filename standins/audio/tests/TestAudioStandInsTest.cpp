@@ -110,6 +110,36 @@ TEST_F(TestAudioStandIns, RecordsThroughTheSmartTeeWhileTheSoundIsPlayedBack)
     EXPECT_NEAR(kToneFrequency, measured.frequency, kToneFrequency * 0.01);
 }
 
+// A renderer waiting for room holds the device's thread, longer here than the wave
+// input's buffers can cover: the time lost beyond them becomes silence, so the stream
+// still spans the whole run, without a gap in its times.
+TEST_F(TestAudioStandIns, AHeldDeliveryCostsTheRecordingNoTime)
+{
+    const WAVEFORMATEX format = Pcm(22050, 16, 1);
+    CTimestampSink* sink = new CTimestampSink();
+    CKitRef<IBaseFilter> held;
+    *held.Receive() = sink;
+    CHandBuiltRecording recording;
+    ASSERT_TRUE(recording.AddDevice(format, L"Microphone"));
+    ASSERT_TRUE(recording.RenderTo(sink));
+    ASSERT_HRESULT_SUCCEEDED(recording.Run());
+    const DWORD start = timeGetTime();
+    ASSERT_TRUE(PumpUntil([&] { return sink->Samples().size() >= 2; })) << "The device delivered no sound.";
+    sink->HoldNextSample(1000);
+    PumpFor(kRecordMs);
+    const DWORD elapsed = timeGetTime() - start;
+    ASSERT_HRESULT_SUCCEEDED(recording.Stop());
+
+    const std::vector<CTimestampSink::Sample> samples = sink->Samples();
+    LONGLONG bytes = 0;
+    for (const CTimestampSink::Sample& sample : samples)
+        bytes += sample.bytes;
+    const double seconds = static_cast<double>(bytes) / format.nAvgBytesPerSec;
+    EXPECT_NEAR(elapsed / 1000.0, seconds, kLengthToleranceSeconds) << "The held delivery shortened the recording.";
+    EXPECT_EQ(samples.front().start + bytes * kUnitsPerSecond / format.nAvgBytesPerSec, samples.back().stop)
+        << "The samples' times have a gap.";
+}
+
 // A graph pauses every filter before it stops any, and the file writer, stopped first,
 // closes its file: a block of sound that the wave writer took after the pause could land
 // in the file without the header that counts it. So once paused from running it writes
