@@ -63,6 +63,34 @@ bool InputSettled()
     return SendInputSettled(nullptr, 0);
 }
 
+bool ReleaseHeldInput()
+{
+    struct Button
+    {
+        int key;
+        DWORD release;
+    };
+    const Button buttons[] = {{VK_LBUTTON, MOUSEEVENTF_LEFTUP},
+                              {VK_RBUTTON, MOUSEEVENTF_RIGHTUP},
+                              {VK_MBUTTON, MOUSEEVENTF_MIDDLEUP},
+                              {VK_XBUTTON1, MOUSEEVENTF_XUP},
+                              {VK_XBUTTON2, MOUSEEVENTF_XUP}};
+    std::vector<INPUT> releases;
+    for (const Button& button : buttons)
+        if (GetAsyncKeyState(button.key) & 0x8000)
+        {
+            INPUT input{};
+            input.type = INPUT_MOUSE;
+            input.mi.dwFlags = button.release;
+            input.mi.mouseData = button.key == VK_XBUTTON1 ? XBUTTON1 : button.key == VK_XBUTTON2 ? XBUTTON2 : 0;
+            releases.push_back(input);
+        }
+    for (int key = VK_CANCEL; key <= VK_OEM_CLEAR; ++key)
+        if (key != VK_MBUTTON && key != VK_XBUTTON1 && key != VK_XBUTTON2 && (GetAsyncKeyState(key) & 0x8000))
+            releases.push_back(KeyStroke(static_cast<WORD>(key), true));
+    return releases.empty() || SendInputSettled(releases.data(), static_cast<UINT>(releases.size()));
+}
+
 INPUT KeyStroke(WORD key, bool up)
 {
     INPUT input = {};

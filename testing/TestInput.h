@@ -20,6 +20,12 @@ inline bool SendInputSettled(const INPUT& input, const MessageSeen& seen = nullp
 // this thread's windows have handled it, as above.
 bool InputSettled();
 
+// Releases every key and mouse button that the desktop holds down, settled as above: a
+// program that ran before in the same desktop may have ended with one pressed (a release
+// lost on its way), and a held Ctrl or Shift changes what later input means. False when
+// the releases did not settle.
+bool ReleaseHeldInput();
+
 // An absolute mouse move to the screen point, as one input of SendInput.
 INPUT AbsoluteMove(POINT point);
 // A key's press or release (by virtual key), as one input of SendInput.

@@ -4,6 +4,7 @@
 // A box that a test did not expect to appear fails that test.
 #include "framework/AppMessageBox.h"
 #include "testing/TestChild.h"
+#include "testing/TestInput.h"
 #include "testing/TestRoot.h"
 #include <cstdio>
 #include <windows.h>
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "The test program's temporary folder could not be created.\n");
         return 1;
     }
+    if (!ReleaseHeldInput())
+        std::fprintf(stderr, "The keys or buttons held down in the desktop could not be released.\n");
     int result = RUN_ALL_TESTS();
     LeaveTestRoot();
     // The result is complete: end here rather than through the libraries' unloading. Under
