@@ -15,6 +15,8 @@ constexpr int kFormatCount = 20;
 constexpr int kDefaultBuffers = 6;
 constexpr DWORD kDefaultBuffersPerSecond = 20;
 constexpr REFERENCE_TIME kUnitsPerSecond = 10000000;
+// A drop-out of the sound: four buffers' time without sound, or sound that late.
+constexpr int kDropOutBuffers = 4;
 
 // The index-th format of the table: the rates from high to low, each as 8-bit mono,
 // 16-bit mono, 8-bit stereo and 16-bit stereo.
@@ -222,9 +224,7 @@ HRESULT CAudioCapturePin::StartCapture()
     m_heardSound = false;
     // Two buffers more than the allocator's keep the input recording while downstream
     // holds samples.
-    const int inputBuffers = agreed.cBuffers + 2;
-    m_inputQueueBytes = static_cast<LONGLONG>(bytes) * inputBuffers;
-    result = m_stream.Start(m_format, bytes, inputBuffers, this);
+    result = m_stream.Start(m_format, bytes, agreed.cBuffers + 2, this);
     if (FAILED(result))
         Deactivate();
     return result;
@@ -259,10 +259,11 @@ bool CAudioCapturePin::BytesDue(LONGLONG& due)
     return running;
 }
 
-// Sound more than two buffers ahead of the clock is dropped. Sound further behind it than
-// the input's whole queue of buffers can hold was lost while a delivery was held up
-// downstream (a renderer waiting for room): that time becomes silence first, so the
-// device's clock runs on and the recording keeps the run's length.
+// Sound more than two buffers ahead of the clock is dropped. Sound that comes later than
+// a drop-out's length behind it means time was lost, most often while a delivery was held
+// up downstream (a renderer waiting for room) and the input ran out of buffers: that time
+// becomes silence first, so the device's clock runs on and the recording keeps the run's
+// length. A shorter lag is the sound server's, caught up by the bursts that follow it.
 void CAudioCapturePin::OnCaptured(const BYTE* data, DWORD bytes)
 {
     m_lastSoundMs = timeGetTime();
@@ -271,8 +272,9 @@ void CAudioCapturePin::OnCaptured(const BYTE* data, DWORD bytes)
     bytes = std::min<DWORD>(bytes, m_silence.size());
     if (m_device->IsPresent() && BytesDue(due))
     {
-        if (due - m_position > m_inputQueueBytes)
-            FillSilence(due - m_inputQueueBytes);
+        const LONGLONG dropOut = kDropOutBuffers * static_cast<LONGLONG>(m_silence.size());
+        if (due - m_position > dropOut)
+            FillSilence(due - dropOut);
         if (m_position + static_cast<LONGLONG>(bytes) <= due + 2 * static_cast<LONGLONG>(m_silence.size()))
         {
             m_heardSound = true;
@@ -293,7 +295,7 @@ void CAudioCapturePin::OnQuiet()
     const LONGLONG quietMs = timeGetTime() - m_lastSoundMs;
     EnterCriticalSection(&m_deliverLock);
     if (m_device->IsPresent() && BytesDue(due) &&
-        quietMs * m_format.nAvgBytesPerSec / 1000 >= (m_heardSound ? 4 : 2) * slack)
+        quietMs * m_format.nAvgBytesPerSec / 1000 >= (m_heardSound ? kDropOutBuffers : 2) * slack)
         FillSilence(due);
     LeaveCriticalSection(&m_deliverLock);
 }

@@ -77,8 +77,6 @@ private:
     // wave input's thread, under the lock.
     CRITICAL_SECTION m_deliverLock;
     LONGLONG m_position = 0;
-    // What the wave input's buffers hold together: the most sound that can be late.
-    LONGLONG m_inputQueueBytes = 0;
     // The time run before the last run started, and when it started (timeGetTime);
     // shared with the wave input's thread under the lock.
     CRITICAL_SECTION m_runLock;
