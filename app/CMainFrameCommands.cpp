@@ -1,12 +1,14 @@
-// CMainFrame's menu, toolbar and hot-key commands and their enabling.
+#include "app/CMainFrameCommands.h"
+
 #include "app/AppIds.h"
 #include "app/AppSeams.h"
 #include "app/CMainFrame.h"
+#include "app/CMainFrameBars.h"
+#include "app/CMainFrameCaptureOwner.h"
 #include "app/CVellumorApp.h"
 #include "capture/controller/CLocalController.h"
 #include "capture/controller/CaptureType.h"
 #include "capture/controller/CMenuActions.h"
-#include "capture/movie/CPresentationManager.h"
 #include "common/AppHelp.h"
 #include "common/CPerUserSetting.h"
 #include "common/PathHelpers.h"
@@ -15,6 +17,7 @@
 #include "framework/AppFileDialog.h"
 #include "framework/AppMessageBox.h"
 #include "framework/CCmdUI.h"
+#include "framework/CSplitterWnd.h"
 #include "framework/CWaitCursor.h"
 
 namespace
@@ -25,6 +28,7 @@ const wchar_t kWizardKey[] = L"Software\\Talvono Software\\Talvono Vellumor\\Wiz
 const wchar_t kTasksManager[] = L"VellTaskMngr.exe";
 // EM_GETLINE's buffer as Select All probes line 0 with it: nine characters announced.
 const WORD kProbeLength = 9;
+const wchar_t kHelpFile[] = L"Vellumor.chm";
 
 // Loading or saving failed: the reason when there is one, else the parse failure.
 void ShowConfigurationFailure(const CString& error, HWND owner)
@@ -56,99 +60,118 @@ void SelectAll(HWND edit)
 }
 } // namespace
 
-const CCommandMap* CMainFrame::GetCommandMap() const
+CMainFrameCommands::CMainFrameCommands(CMainFrame& frame, CLocalController& controller, CMainFrameBars& bars,
+                                       CMainFrameCaptureOwner& captures, CSplitterWnd& splitter)
+    : m_window(frame), m_controller(controller), m_bars(bars), m_captures(captures), m_splitter(splitter),
+      m_searchHost(frame, controller), m_dialogs(AppCreateMainDialogs())
+{
+}
+
+CMainFrameCommands::~CMainFrameCommands() = default;
+
+void CMainFrameCommands::CloseDialogs()
+{
+    m_dialogs.reset();
+}
+
+HWND CMainFrameCommands::Window() const
+{
+    return m_window.GetSafeHwnd();
+}
+
+const CCommandMap* CMainFrameCommands::GetCommandMap() const
 {
     static const CCommandMap map =
-        CCommandMapOf<CMainFrame>(BitmapMenu<CFrameWnd>::GetCommandMap())
-            .On(ID_FILE_OPEN_CONFIG, &CMainFrame::OnOpenConfiguration)
-            .On(ID_FILE_SAVE_CONFIG, &CMainFrame::OnSaveConfiguration)
-            .On(ID_APP_EXIT, &CMainFrame::OnExit)
-            .On(ID_FILE_PRINT, &CMainFrame::OnPrint)
-            .OnUpdate(ID_FILE_PRINT, &CMainFrame::OnUpdatePrint)
-            .OnRange(ID_EDIT_CLEAR_ALL, ID_EDIT_UNDO, &CMainFrame::OnEditCommand)
-            .OnUpdateRange(ID_EDIT_CLEAR_ALL, ID_EDIT_UNDO, &CMainFrame::OnUpdateEditCommand)
-            .OnRange(ID_VIEW_TOOLBAR_MISC, ID_VIEW_TOOLBAR_MISC, &CMainFrame::OnToggleBar)
-            .OnRange(ID_VIEW_CAPTURE_TYPES, ID_VIEW_CAPTURE_TYPES, &CMainFrame::OnToggleBar)
-            .OnRange(ID_VIEW_OUTPUT, ID_VIEW_OUTPUT, &CMainFrame::OnToggleBar)
-            .OnUpdate(ID_VIEW_TOOLBAR_MISC, &CMainFrame::OnUpdateToggleBar)
-            .OnUpdate(ID_VIEW_CAPTURE_TYPES, &CMainFrame::OnUpdateToggleBar)
-            .OnUpdate(ID_VIEW_OUTPUT, &CMainFrame::OnUpdateToggleBar)
-            .On(ID_VIEW_HIDE, &CMainFrame::OnHide)
-            .On(ID_APP_OPEN, &CMainFrame::OnOpenWindow)
-            .OnUpdate(ID_APP_OPEN, &CMainFrame::OnUpdateOpenWindow)
-            .On(ID_CAPTURE_RECORD, &CMainFrame::OnRecord)
-            .On(ID_HOTKEY_RECORD, &CMainFrame::OnRecord)
-            .On(ID_CAPTURE_PLAY, &CMainFrame::OnPlay)
-            .On(ID_HOTKEY_PLAY, &CMainFrame::OnPlay)
-            .On(ID_CAPTURE_PAUSE, &CMainFrame::OnPauseResume)
-            .On(ID_CAPTURE_RESUME, &CMainFrame::OnPauseResume)
-            .On(ID_HOTKEY_PAUSE, &CMainFrame::OnPauseResume)
-            .On(ID_HOTKEY_PAUSE2, &CMainFrame::OnPauseResume)
-            .On(ID_HOTKEY_RESUME, &CMainFrame::OnPauseResume)
-            .On(ID_HOTKEY_RESUME2, &CMainFrame::OnPauseResume)
-            .On(ID_CAPTURE_STOP, &CMainFrame::OnStop)
-            .On(ID_HOTKEY_STOP, &CMainFrame::OnStop)
-            .On(ID_HOTKEY_STOP2, &CMainFrame::OnStop)
-            .On(ID_CAPTURE_REPEAT_LAST, &CMainFrame::OnRepeatLast)
-            .On(ID_HOTKEY_REPEAT_LAST, &CMainFrame::OnRepeatLast)
-            .On(ID_CAPTURE_SHOW_LAST, &CMainFrame::OnShowLast)
-            .OnUpdate(ID_CAPTURE_RECORD, &CMainFrame::OnUpdateAction)
-            .OnUpdate(ID_CAPTURE_PLAY, &CMainFrame::OnUpdateAction)
-            .OnUpdate(ID_CAPTURE_PAUSE, &CMainFrame::OnUpdateAction)
-            .OnUpdate(ID_CAPTURE_RESUME, &CMainFrame::OnUpdateAction)
-            .OnUpdate(ID_CAPTURE_STOP, &CMainFrame::OnUpdateAction)
-            .OnUpdate(ID_CAPTURE_REPEAT_LAST, &CMainFrame::OnUpdateAction)
-            .OnUpdate(ID_CAPTURE_SHOW_LAST, &CMainFrame::OnUpdateAction)
-            .On(ID_HOTKEY_CAPTURE_FOREGROUND, &CMainFrame::OnCaptureForeground)
-            .On(ID_HOTKEY_CAPTURE_DESKTOP, &CMainFrame::OnCaptureDesktop)
-            .On(ID_TOOLS_ERRORS_LOG, &CMainFrame::OnErrorsLog)
-            .On(ID_TOOLS_TASKS_MANAGER, &CMainFrame::OnTasksManager)
-            .On(ID_TOOLS_FIND, &CMainFrame::OnFind)
-            .On(ID_HELP_CONTENTS, &CMainFrame::OnHelpContents)
-            .On(ID_HELP, &CMainFrame::OnHelpContents)
-            .On(ID_NEXT_PANE, &CMainFrame::OnNextPane)
-            .On(ID_PREV_PANE, &CMainFrame::OnNextPane);
+        CCommandMapOf<CMainFrameCommands>(nullptr)
+            .On(ID_FILE_OPEN_CONFIG, &CMainFrameCommands::OnOpenConfiguration)
+            .On(ID_FILE_SAVE_CONFIG, &CMainFrameCommands::OnSaveConfiguration)
+            .On(ID_APP_EXIT, &CMainFrameCommands::OnExit)
+            .On(ID_FILE_PRINT, &CMainFrameCommands::OnPrint)
+            .OnUpdate(ID_FILE_PRINT, &CMainFrameCommands::OnUpdatePrint)
+            .OnRange(ID_EDIT_CLEAR_ALL, ID_EDIT_UNDO, &CMainFrameCommands::OnEditCommand)
+            .OnUpdateRange(ID_EDIT_CLEAR_ALL, ID_EDIT_UNDO, &CMainFrameCommands::OnUpdateEditCommand)
+            .OnRange(ID_VIEW_TOOLBAR_MISC, ID_VIEW_TOOLBAR_MISC, &CMainFrameCommands::OnToggleBar)
+            .OnRange(ID_VIEW_CAPTURE_TYPES, ID_VIEW_CAPTURE_TYPES, &CMainFrameCommands::OnToggleBar)
+            .OnRange(ID_VIEW_OUTPUT, ID_VIEW_OUTPUT, &CMainFrameCommands::OnToggleBar)
+            .OnUpdate(ID_VIEW_TOOLBAR_MISC, &CMainFrameCommands::OnUpdateToggleBar)
+            .OnUpdate(ID_VIEW_CAPTURE_TYPES, &CMainFrameCommands::OnUpdateToggleBar)
+            .OnUpdate(ID_VIEW_OUTPUT, &CMainFrameCommands::OnUpdateToggleBar)
+            .On(ID_VIEW_HIDE, &CMainFrameCommands::OnHide)
+            .On(ID_APP_OPEN, &CMainFrameCommands::OnOpenWindow)
+            .OnUpdate(ID_APP_OPEN, &CMainFrameCommands::OnUpdateOpenWindow)
+            .On(ID_CAPTURE_RECORD, &CMainFrameCommands::OnRecord)
+            .On(ID_HOTKEY_RECORD, &CMainFrameCommands::OnRecord)
+            .On(ID_CAPTURE_PLAY, &CMainFrameCommands::OnPlay)
+            .On(ID_HOTKEY_PLAY, &CMainFrameCommands::OnPlay)
+            .On(ID_CAPTURE_PAUSE, &CMainFrameCommands::OnPauseResume)
+            .On(ID_CAPTURE_RESUME, &CMainFrameCommands::OnPauseResume)
+            .On(ID_HOTKEY_PAUSE, &CMainFrameCommands::OnPauseResume)
+            .On(ID_HOTKEY_PAUSE2, &CMainFrameCommands::OnPauseResume)
+            .On(ID_HOTKEY_RESUME, &CMainFrameCommands::OnPauseResume)
+            .On(ID_HOTKEY_RESUME2, &CMainFrameCommands::OnPauseResume)
+            .On(ID_CAPTURE_STOP, &CMainFrameCommands::OnStop)
+            .On(ID_HOTKEY_STOP, &CMainFrameCommands::OnStop)
+            .On(ID_HOTKEY_STOP2, &CMainFrameCommands::OnStop)
+            .On(ID_CAPTURE_REPEAT_LAST, &CMainFrameCommands::OnRepeatLast)
+            .On(ID_HOTKEY_REPEAT_LAST, &CMainFrameCommands::OnRepeatLast)
+            .On(ID_CAPTURE_SHOW_LAST, &CMainFrameCommands::OnShowLast)
+            .OnUpdate(ID_CAPTURE_RECORD, &CMainFrameCommands::OnUpdateAction)
+            .OnUpdate(ID_CAPTURE_PLAY, &CMainFrameCommands::OnUpdateAction)
+            .OnUpdate(ID_CAPTURE_PAUSE, &CMainFrameCommands::OnUpdateAction)
+            .OnUpdate(ID_CAPTURE_RESUME, &CMainFrameCommands::OnUpdateAction)
+            .OnUpdate(ID_CAPTURE_STOP, &CMainFrameCommands::OnUpdateAction)
+            .OnUpdate(ID_CAPTURE_REPEAT_LAST, &CMainFrameCommands::OnUpdateAction)
+            .OnUpdate(ID_CAPTURE_SHOW_LAST, &CMainFrameCommands::OnUpdateAction)
+            .On(ID_HOTKEY_CAPTURE_FOREGROUND, &CMainFrameCommands::OnCaptureForeground)
+            .On(ID_HOTKEY_CAPTURE_DESKTOP, &CMainFrameCommands::OnCaptureDesktop)
+            .On(ID_TOOLS_ERRORS_LOG, &CMainFrameCommands::OnErrorsLog)
+            .On(ID_TOOLS_TASKS_MANAGER, &CMainFrameCommands::OnTasksManager)
+            .On(ID_TOOLS_FIND, &CMainFrameCommands::OnFind)
+            .On(ID_HELP_CONTENTS, &CMainFrameCommands::ShowHelp)
+            .On(ID_HELP, &CMainFrameCommands::ShowHelp)
+            .On(ID_NEXT_PANE, &CMainFrameCommands::OnNextPane)
+            .On(ID_PREV_PANE, &CMainFrameCommands::OnNextPane);
     return &map;
 }
 
-void CMainFrame::OnOpenConfiguration()
+void CMainFrameCommands::OnOpenConfiguration()
 {
     FileDialogRequest request;
     request.filter = kConfigFilter;
     request.flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
-    request.owner = GetSafeHwnd();
+    request.owner = Window();
     FileDialogResult chosen = AppFileDialog(request);
     if (!chosen.chosen || chosen.paths.empty())
         return;
-    m_captureTypesBar->SelectRecordType(SP_SCREEN_CAPTURE, 0, true, false);
+    m_bars.GetCaptureTypesBar().SelectRecordType(SP_SCREEN_CAPTURE, 0, true, false);
     CWaitCursor wait;
     LoadConfiguration(chosen.paths.front());
 }
 
-bool CMainFrame::LoadConfiguration(const CString& path)
+bool CMainFrameCommands::LoadConfiguration(const CString& path)
 {
     std::unique_ptr<IConfigurationStore> store = AppCreateConfigurationStore();
     CString error;
     if (!m_controller.ReplaceSettings([&] { return store->Load(path, error); }))
     {
-        ShowConfigurationFailure(error, GetSafeHwnd());
+        ShowConfigurationFailure(error, Window());
         return false;
     }
-    m_captureTypesBar->Refresh();
+    m_bars.GetCaptureTypesBar().Refresh();
     if (CVellumorApp* app = AppGetVellumorApp())
         app->AddToRecentFileList(path);
     return true;
 }
 
 // Only a saved file joins the recent list.
-void CMainFrame::OnSaveConfiguration()
+void CMainFrameCommands::OnSaveConfiguration()
 {
     std::unique_ptr<IConfigurationStore> store = AppCreateConfigurationStore();
     FileDialogRequest request;
     request.save = true;
     request.filter = kConfigFilter;
     request.flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
-    request.owner = GetSafeHwnd();
+    request.owner = Window();
     FileDialogResult chosen = AppFileDialog(request);
     if (!chosen.chosen || chosen.paths.empty())
         return;
@@ -163,7 +186,7 @@ void CMainFrame::OnSaveConfiguration()
         format.LoadString(IDS_INVALID_EXTENSION);
         CString text;
         text.Format(format, kConfigExtension);
-        AppMessageBox(text, MB_OK, GetSafeHwnd());
+        AppMessageBox(text, MB_OK, Window());
         return;
     }
     if (extension.IsEmpty())
@@ -172,7 +195,7 @@ void CMainFrame::OnSaveConfiguration()
     CString error;
     if (!store->Save(path, error))
     {
-        ShowConfigurationFailure(error, GetSafeHwnd());
+        ShowConfigurationFailure(error, Window());
         return;
     }
     if (CVellumorApp* app = AppGetVellumorApp())
@@ -180,26 +203,26 @@ void CMainFrame::OnSaveConfiguration()
 }
 
 // Closes as the window's close button does, so the bars' places are saved on the way.
-void CMainFrame::OnExit()
+void CMainFrameCommands::OnExit()
 {
-    SendMessageW(GetSafeHwnd(), WM_CLOSE, 0, 0);
+    SendMessageW(Window(), WM_CLOSE, 0, 0);
 }
 
-void CMainFrame::OnPrint()
+void CMainFrameCommands::OnPrint()
 {
-    if (!m_outputBar.IsOutputWindow(GetFocus()))
+    if (!m_bars.GetOutputBar().IsOutputWindow(GetFocus()))
         return;
-    CEditViewOutput& view = m_outputBar.GetView();
+    CEditViewOutput& view = m_bars.GetOutputBar().GetView();
     if (!view.Print(L"Vellumor Output") && !view.GetPrintFailure().IsEmpty())
-        AppMessageBox(view.GetPrintFailure(), MB_OK | MB_ICONEXCLAMATION, GetSafeHwnd());
+        AppMessageBox(view.GetPrintFailure(), MB_OK | MB_ICONEXCLAMATION, Window());
 }
 
-void CMainFrame::OnUpdatePrint(CCmdUI* item)
+void CMainFrameCommands::OnUpdatePrint(CCmdUI* item)
 {
-    item->Enable(m_outputBar.IsOutputWindow(GetFocus()));
+    item->Enable(m_bars.GetOutputBar().IsOutputWindow(GetFocus()));
 }
 
-HWND CMainFrame::FocusedEdit()
+HWND CMainFrameCommands::FocusedEdit()
 {
     HWND focus = GetFocus();
     wchar_t className[257] = {};
@@ -208,7 +231,7 @@ HWND CMainFrame::FocusedEdit()
     return CString(className).CompareNoCase(L"Edit") == 0 ? focus : nullptr;
 }
 
-void CMainFrame::OnEditCommand(UINT id)
+void CMainFrameCommands::OnEditCommand(UINT id)
 {
     HWND edit = FocusedEdit();
     if (!edit)
@@ -228,10 +251,10 @@ void CMainFrame::OnEditCommand(UINT id)
     }
 }
 
-void CMainFrame::OnUpdateEditCommand(CCmdUI* item)
+void CMainFrameCommands::OnUpdateEditCommand(CCmdUI* item)
 {
     HWND edit = FocusedEdit();
-    bool output = m_outputBar.IsOutputWindow(edit);
+    bool output = m_bars.GetOutputBar().IsOutputWindow(edit);
     bool enable = false;
     if (edit)
     {
@@ -249,120 +272,95 @@ void CMainFrame::OnUpdateEditCommand(CCmdUI* item)
     item->Enable(enable);
 }
 
-CControlBar* CMainFrame::BarOfCommand(UINT id)
+void CMainFrameCommands::OnToggleBar(UINT id)
 {
-    switch (id)
-    {
-    case ID_VIEW_TOOLBAR_MISC: return &m_toolBarMisc;
-    case ID_VIEW_CAPTURE_TYPES: return m_captureTypesBar.get();
-    case ID_VIEW_OUTPUT: return &m_outputBar;
-    default: return nullptr;
-    }
+    m_bars.ToggleBar(id);
 }
 
-void CMainFrame::OnToggleBar(UINT id)
+void CMainFrameCommands::OnUpdateToggleBar(CCmdUI* item)
 {
-    CControlBar* bar = BarOfCommand(id);
-    if (bar && bar->GetSafeHwnd())
-        ShowControlBar(bar, !bar->IsVisible(), false);
+    item->SetCheck(m_bars.IsBarShown(item->m_nID) ? 1 : 0);
 }
 
-void CMainFrame::OnUpdateToggleBar(CCmdUI* item)
+void CMainFrameCommands::OnHide()
 {
-    CControlBar* bar = BarOfCommand(item->m_nID);
-    item->SetCheck(bar && bar->GetSafeHwnd() && bar->IsVisible() ? 1 : 0);
+    ShowWindow(Window(), SW_HIDE);
 }
 
-void CMainFrame::OnHide()
+void CMainFrameCommands::OnOpenWindow()
 {
-    ShowWindow(GetSafeHwnd(), SW_HIDE);
+    ShowWindow(Window(), SW_SHOWNORMAL);
 }
 
-void CMainFrame::OnOpenWindow()
+void CMainFrameCommands::OnUpdateOpenWindow(CCmdUI* item)
 {
-    ShowWindow(GetSafeHwnd(), SW_SHOWNORMAL);
-}
-
-void CMainFrame::OnUpdateOpenWindow(CCmdUI* item)
-{
-    item->Enable(!IsWindowVisible(GetSafeHwnd()) || IsIconic(GetSafeHwnd()));
+    item->Enable(!IsWindowVisible(Window()) || IsIconic(Window()));
 }
 
 // A screen capture without a destination is told as a hold of the right button tells it.
-void CMainFrame::OnRecord()
+void CMainFrameCommands::OnRecord()
 {
     CScreenCaptureManager* screen = m_controller.GetScreenManager();
     if (m_controller.GetCaptureType() == CT_SCREEN && screen && !screen->IsCapturing() &&
         !screen->IsCapturePaused() && !screen->IsSelectionDone())
     {
-        BeginCapture();
+        m_captures.BeginCapture();
         return;
     }
     m_controller.Record();
 }
 
-void CMainFrame::OnPlay()
+void CMainFrameCommands::OnPlay()
 {
     m_controller.Play();
 }
 
-void CMainFrame::OnPauseResume()
+void CMainFrameCommands::OnPauseResume()
 {
     m_controller.PauseResume();
 }
 
-void CMainFrame::OnStop()
+void CMainFrameCommands::OnStop()
 {
     m_controller.Stop();
 }
 
-void CMainFrame::OnRepeatLast()
+void CMainFrameCommands::OnRepeatLast()
 {
-    if (CScreenCaptureManagerBase* manager = CurrentManager())
+    if (CScreenCaptureManagerBase* manager = m_captures.CurrentManager())
         manager->RepeatLastCapture();
 }
 
-void CMainFrame::OnShowLast()
+void CMainFrameCommands::OnShowLast()
 {
-    HBITMAP image = nullptr;
-    if (m_controller.GetCaptureType() == CT_SCREEN)
-    {
-        if (CScreenCaptureManager* screen = m_controller.GetScreenManager())
-            image = screen->GetLastImage(m_lastSettings);
-    }
-    else if (auto* movie = dynamic_cast<CPresentationManager*>(m_controller.GetMovieManager()))
-    {
-        image = movie->GetLastImage();
-    }
-    if (!image)
-        return;
-    m_dialogs->ShowLastCapture(image, GetSafeHwnd());
+    if (HBITMAP image = m_captures.LastImage())
+        m_dialogs->ShowLastCapture(image, Window());
 }
 
-void CMainFrame::OnUpdateAction(CCmdUI* item)
+void CMainFrameCommands::OnUpdateAction(CCmdUI* item)
 {
     CMenuActions(CMenuActions::kView, m_controller).UpdateCommand(item);
 }
 
-void CMainFrame::OnCaptureForeground()
+void CMainFrameCommands::OnCaptureForeground()
 {
-    if (CScreenCaptureManagerBase* manager = CurrentManager())
+    if (CScreenCaptureManagerBase* manager = m_captures.CurrentManager())
         manager->CaptureForegroundWindow();
 }
 
-void CMainFrame::OnCaptureDesktop()
+void CMainFrameCommands::OnCaptureDesktop()
 {
-    if (CScreenCaptureManagerBase* manager = CurrentManager())
+    if (CScreenCaptureManagerBase* manager = m_captures.CurrentManager())
         manager->CaptureDesktopWindow();
 }
 
-void CMainFrame::OnErrorsLog()
+void CMainFrameCommands::OnErrorsLog()
 {
-    m_dialogs->ShowErrorsLog(GetSafeHwnd());
+    m_dialogs->ShowErrorsLog(Window());
 }
 
 // The tasks manager clears the wizard flag when it ends. A start that fails is told.
-void CMainFrame::OnTasksManager()
+void CMainFrameCommands::OnTasksManager()
 {
     CString error;
     CPerUserSetting(kWizardKey, L"VellWizSa").SetDWORD(0, error);
@@ -370,20 +368,20 @@ void CMainFrame::OnTasksManager()
     startup.cb = sizeof startup;
     const CString commandLine = L"\"" + GetModuleDirectory() + L"\\" + kTasksManager + L"\"";
     if (!LaunchApplication(&startup, commandLine, error))
-        AppMessageBox(error, MB_OK | MB_ICONEXCLAMATION, GetSafeHwnd());
+        AppMessageBox(error, MB_OK | MB_ICONEXCLAMATION, Window());
 }
 
-void CMainFrame::OnFind()
+void CMainFrameCommands::OnFind()
 {
-    m_dialogs->ShowFind(m_searchHost, GetSafeHwnd());
+    m_dialogs->ShowFind(m_searchHost, Window());
 }
 
-void CMainFrame::OnHelpContents()
+void CMainFrameCommands::ShowHelp()
 {
     ShowHtmlHelp(0, 0, kHelpFile);
 }
 
-void CMainFrame::OnNextPane()
+void CMainFrameCommands::OnNextPane()
 {
     if (m_splitter.GetSafeHwnd())
         m_splitter.ActivateNext();
