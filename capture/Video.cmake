@@ -1,5 +1,6 @@
 # Video playing and recording: the player window on a DirectShow graph, the recorder
-# window on a capture device's graphs, and the video capture manager that owns both.
+# window with its menus, its recorder graph and the capture devices it opens, and the
+# video capture manager that owns both windows.
 target_sources(capture PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/video/CVideoPlayerGraph.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video/CVideoManager.cpp
@@ -11,11 +12,13 @@ target_sources(capture PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/video/Mpeg2Blocks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video/ISampleCaptureGraphBuilder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video/CVideoRecorderProgress.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/video/CCaptureDeviceList.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/video/CCaptureFilters.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/video/CRecorderGraph.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/video/CRecorderDevicesMenu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/video/CRecorderOptionsMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video/CWndVideoRecorder.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/video/DvPreviewSize.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/video/VideoRecorderDevices.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/video/VideoRecorderGraphs.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/video/VideoRecorderSettings.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/video/DvPreviewSize.cpp)
 target_link_libraries(capture PUBLIC strmiids ksguid ole32 oleaut32 uuid user32 msacm32 winmm)
 
 vell_add_test(video_player_tests
@@ -38,6 +41,7 @@ vell_add_test(video_recorder_tests
         ${CMAKE_CURRENT_LIST_DIR}/video/tests/VideoRecorderSettingsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/video/tests/CCrossbarRouterTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/video/tests/CaptureGraphBuilderTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/video/tests/CRecorderGraphTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/video/tests/AviReadBack.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CaptureStrings.rc
     LIBS capture testcamera_support vfw32

@@ -1,9 +1,11 @@
 #pragma once
 // CWndVideoRecorder: the top-level window through which a video capture from a capture
-// device runs. It lists the video and audio capture devices in its Devices menu, turns
-// the chosen pair into capture filters, shows a live preview over a one-line status
-// line, captures to an AVI file (or an MPEG-2 stream file) and offers the capture's
-// options and the drivers' dialogs in its Options menu.
+// device runs. It lists the video and audio capture devices in its Devices menu
+// (CRecorderDevicesMenu), has the chosen pair opened and its preview or capture graph
+// built and run by its recorder graph (CRecorderGraph), shows the live preview over a
+// one-line status line, captures to an AVI file (or an MPEG-2 stream file) and offers
+// the capture's options and the devices' dialogs in its Options menu
+// (CRecorderOptionsMenu).
 //
 // It tells its owner (when it has one, through SendMessage, only while the capture file
 // is the record's) that a capture started, stopped, paused or resumed, and posts
@@ -17,7 +19,11 @@
 // Graph events arrive as WM_RECORDER_GRAPH_EVENT.
 #include "Info/InfoVideoRecording.h"
 #include "capture/selection/ICaptureDialogs.h"
+#include "capture/video/CRecorderDevicesMenu.h"
+#include "capture/video/CRecorderGraph.h"
+#include "capture/video/CRecorderOptionsMenu.h"
 #include "capture/video/CStatusLine.h"
+#include "capture/video/IRecorderWindow.h"
 #include "capture/video/IVideoRecorder.h"
 #include "capture/video/VideoRecorderIds.h"
 #include "framework/CWnd.h"
@@ -25,10 +31,7 @@
 #include <dshow.h>
 #include <memory>
 
-class CCrossbarRouter;
-class ISampleCaptureGraphBuilder;
-
-class CWndVideoRecorder : public CWnd, public IVideoRecorder
+class CWndVideoRecorder : public CWnd, public IVideoRecorder, private IRecorderWindow
 {
 public:
     // Copies the record. Throws CResourceException without a record or when the window
@@ -41,24 +44,25 @@ public:
     bool StopCapture() override;
     bool PauseCapture() override;
     bool ResumeCapture() override;
-    bool IsCapturing() const override { return m_capturing && !m_paused; }
-    bool IsCapturePaused() const override { return m_capturing && m_paused; }
+    bool IsCapturing() const override { return m_graph.IsCapturing() && !m_graph.IsPaused(); }
+    bool IsCapturePaused() const override { return m_graph.IsCapturing() && m_graph.IsPaused(); }
     CString GetErrorText() const override { return m_errorText; }
 
     // What tests and the settings read of the state.
     const CString& GetCaptureFile() const { return m_captureFile; }
     HWND GetStatusLine() const { return m_statusLine; }
-    IBaseFilter* GetVideoCaptureFilter() const { return m_videoCapture; }
-    IGraphBuilder* GetGraph() const { return m_graph; }
-    double GetFrameRate() const { return m_frameRate; }
-    bool IsPreviewing() const { return m_previewing; }
-    bool IsPreviewFaked() const { return m_previewFaked; }
-    bool IsCaptureAudioOn() const { return m_captureAudio; }
-    int GetVideoDeviceCount() const { return m_videoDeviceCount; }
+    IBaseFilter* GetVideoCaptureFilter() const { return m_graph.Filters().VideoCapture(); }
+    IGraphBuilder* GetGraph() const { return m_graph.Filters().Graph(); }
+    double GetFrameRate() const { return m_graph.Options().frameRate; }
+    bool IsPreviewing() const { return m_graph.IsPreviewing(); }
+    bool IsPreviewFaked() const { return m_graph.IsPreviewFaked(); }
+    bool IsCaptureAudioOn() const { return m_graph.Options().captureAudio; }
+    int GetVideoDeviceCount() const { return m_devicesMenu.VideoDeviceCount(); }
     // The friendly name of the video device in use.
-    CString GetVideoDeviceName() const { return m_videoDeviceName; }
-    // The position of the dialog item of slot (see the Options menu), -1 when absent.
-    int GetDialogPosition(int slot) const { return m_dialogPositions[slot]; }
+    CString GetVideoDeviceName() const { return m_graph.Filters().VideoDeviceName(); }
+    // The position of the item of a dialog (CCaptureFilters::Dialog) in the Options
+    // menu's dialog items, -1 when absent.
+    int GetDialogPosition(int dialog) const { return m_optionsMenu.Position(dialog); }
 
     // Copies the captured file to newName with the progress in the status line; false
     // with the error text on failure.
@@ -75,75 +79,47 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // Window and commands (CWndVideoRecorder.cpp).
+    // What the recorder's parts ask of their window.
+    HWND VideoOwner() const override { return GetSafeHwnd(); }
+    RECT VideoArea() const override;
+    void ResizeToVideo(int width, int height) override;
+    void ReportFailure(const CString& text, bool show) override;
+    CString CaptureFileToWrite() override;
+
+    // Window, commands and the capture's flow.
     void OnCommand(UINT id);
     void UpdateTitle();
     void LayoutChildren();
-    void ResizeToVideo(int width, int height);
     void UpdateMenus(HMENU menu);
     bool CreateStatusLine();
     void Notify(UINT message);
     // A failure: the text becomes the error text and, with an owner, is shown.
     void Report(const CString& text);
-    void ReportHr(const wchar_t* format, HRESULT hr, bool show = false);
-    bool ShowsWaitCursor() const { return m_owner || m_previewWanted; }
+    bool ShowsWaitCursor() const { return m_owner || m_graph.Options().preview; }
     HMENU Submenu(int position) const;
-
-    // Devices (VideoRecorderDevices.cpp).
-    void RefreshDeviceMenu(bool match);
-    bool ClearDeviceMenu(HMENU devices);
-    int ListDevices(HMENU menu, REFCLSID category, UINT firstId, IMoniker** list, IMoniker* current,
-                    const CString& configured, IMoniker** match);
-    void ChooseConfiguredDevices();
-    void ChooseDevices(IMoniker* video, IMoniker* audio);
-    bool InitCaptureFilters();
-    bool AddVideoCaptureToGraph();
-    void CheckVideoFormat();
-    void FindCrossbar();
-    bool AddAudioCapture();
-    void ApplyAudioFormat();
-    void CheckClosedCaptionPin();
-    void FreeCaptureFilters();
-    void RegisterDeviceNotifications();
-    void OnDeviceChange(WPARAM event, LPARAM data);
-    void ShutDown();
-    void ReleaseDeviceMonikers();
-    void ResetState();
-    HRESULT FindOnCapturePin(REFIID interfaceId, void** object);
-
-    // Graphs (VideoRecorderGraphs.cpp).
-    bool BuildCaptureGraph();
-    bool RenderCaptureStreams();
-    bool BuildPreviewGraph();
-    void AttachVideoWindow(bool capture);
-    void ApplyFrameRate(const wchar_t* failure);
-    void ListenToGraph();
-    bool StartPreview();
-    bool StopPreview();
-    bool RunCaptureGraph();
-    bool StopCaptureGraph();
-    // Pauses (pause) or resumes the capture graph.
-    bool PauseGraph(bool pause);
-    void TearDownGraph();
-    void RemoveDownstream(IBaseFilter* filter);
+    bool OpenDevices();
     void OnGraphNotify();
     void TogglePreview();
-    void ToggleOption(bool& option);
+    void ToggleOption(bool VideoCaptureOptions::*option);
     void SetMasterStream(int stream);
+    // Runs once: stops the graphs and releases the devices; see the class comment.
+    void ShutDown();
 
-    // Settings (VideoRecorderSettings.cpp).
+    // The chosen devices.
+    void ChooseConfiguredDevices();
+    void ChooseDevices(IMoniker* video, IMoniker* audio);
+    void RegisterDeviceNotifications();
+    void OnDeviceChange(WPARAM event, LPARAM data);
+
+    // The Options menu's device items and the settings dialogs.
     void MakeOptionsMenu();
-    void AppendDialogItem(HMENU options, int& n, int slot, const wchar_t* text);
-    void MakeVideoInputMenu(HMENU options);
     void OnPropertiesCommand(UINT id);
-    void ShowDriverDialog(int slot);
-    void ShowPinPages(int slot);
-    void SelectVideoInput(int input);
+    void ShowDriverDialog(CCaptureFilters::Dialog dialog);
+    void ShowPinPages(CCaptureFilters::Dialog dialog);
     void SetCaptureFile();
     void ChooseAudioFormat();
     void ChooseFrameRate();
     void UpdateStatistics(bool final);
-    IUnknown* DialogObject(int slot);
 
     std::unique_ptr<InfoVideoRecording> m_recording;
     HWND m_owner = nullptr;
@@ -152,63 +128,18 @@ private:
     CString m_errorText;
     CString m_captureFile;
     ICaptureDialogs* m_dialogs = nullptr;
+    CRecorderGraph m_graph{*this};
 
-    ISampleCaptureGraphBuilder* m_builder = nullptr;
-    IVideoWindow* m_videoWindow = nullptr;
-    IMediaEventEx* m_mediaEvents = nullptr;
-    IAMDroppedFrames* m_droppedFrames = nullptr;
-    IAMVideoCompression* m_videoCompression = nullptr;
-    IAMVfwCaptureDialogs* m_captureDialogs = nullptr;
-    IAMStreamConfig* m_audioStreamConfig = nullptr;
-    IAMStreamConfig* m_videoStreamConfig = nullptr;
-    IBaseFilter* m_renderFilter = nullptr;
-    IBaseFilter* m_videoCapture = nullptr;
-    IBaseFilter* m_audioCapture = nullptr;
-    IGraphBuilder* m_graph = nullptr;
-    IFileSinkFilter* m_fileSink = nullptr;
-    IConfigAviMux* m_aviMuxConfig = nullptr;
-    int m_masterStream = 0;
-    bool m_captureGraphBuilt = false;
-    bool m_previewGraphBuilt = false;
-    bool m_capturing = false;
-    bool m_paused = false;
-    bool m_previewing = false;
-    bool m_mpeg2 = false;
-    bool m_captureAudio = true;
-    bool m_captureClosedCaptions = false;
-    bool m_closedCaptionsAvailable = false;
-    bool m_audioRelevant = false;
-    bool m_deviceMenuFilled = false;
-    IMoniker* m_videoDevices[kRecorderDeviceSlots] = {};
-    IMoniker* m_audioDevices[kRecorderDeviceSlots] = {};
-    IMoniker* m_currentVideo = nullptr;
-    IMoniker* m_currentAudio = nullptr;
-    double m_frameRate = 0;
-    bool m_previewWanted = true;
+    CRecorderDevicesMenu m_devicesMenu{*this};
+    HDEVNOTIFY m_deviceNotification = nullptr;
+
+    CRecorderOptionsMenu m_optionsMenu;
+
     DWORD m_captureStart = 0;
     DWORD m_captureStop = 0;
-    CString m_videoDeviceName;
-    bool m_useFrameRate = true;
-    long m_droppedBase = 0;
-    long m_notDroppedBase = 0;
-    bool m_previewFaked = false;
-    CCrossbarRouter* m_crossbar = nullptr;
-    long m_videoInputCount = 0;
-    int m_videoDeviceCount = 0;
-    IMoniker* m_configuredVideo = nullptr;
-    IMoniker* m_configuredAudio = nullptr;
-
-    int m_dialogPositions[12];
-    HMENU m_videoInputMenu = nullptr;
-    // Why the audio device's configured input could not be selected; a capture with
-    // sound is refused while it is set.
-    CString m_inputFailure;
-
-    HDEVNOTIFY m_deviceNotification = nullptr;
     bool m_shutDown = false;
     bool m_closing = false;
     int m_resizeDepth = 0;
     bool m_firstStartResize = true;
     CString m_className;
-
 };

@@ -1,0 +1,105 @@
+// The recorder graph on the test camera without the recorder window: what it asks of its
+// window (the picture size, the file to write, the failures' texts) and what it records.
+#include "capture/video/CCaptureDeviceList.h"
+#include "capture/video/CRecorderGraph.h"
+#include "capture/video/tests/AviReadBack.h"
+#include "capture/video/tests/RecorderTestSupport.h"
+#include "common/SystemHelpers.h"
+#include "testing/CStringPrinter.h"
+#include "testing/TestFolder.h"
+#include "testing/TestPump.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+using namespace recorder_test;
+
+namespace
+{
+// A recorder window that keeps what the graph asks of it.
+class RecordingWindow : public IRecorderWindow
+{
+public:
+    explicit RecordingWindow(HWND window) : m_window(window) {}
+
+    HWND VideoOwner() const override { return m_window; }
+    RECT VideoArea() const override { return RECT{0, 0, 320, 240}; }
+    void ResizeToVideo(int width, int height) override { sizes.emplace_back(width, height); }
+    void ReportFailure(const CString& text, bool show) override { failures.emplace_back(text, show); }
+    CString CaptureFileToWrite() override
+    {
+        ++fileAsks;
+        return file;
+    }
+
+    std::vector<std::pair<int, int>> sizes;
+    std::vector<std::pair<CString, bool>> failures;
+    CString file;
+    int fileAsks = 0;
+
+private:
+    HWND m_window;
+};
+} // namespace
+
+class RecorderGraphTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_HRESULT_SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)); }
+    void TearDown() override { CoUninitialize(); }
+
+    TestFolder m_folder;
+    InfoVideoRecording m_recording = CameraRecording(m_folder.Path());
+    OwnerLog m_owner;
+};
+
+TEST_F(RecorderGraphTest, OpensTheCameraFitsItsWindowAndRecordsIntoTheFileTheWindowNames)
+{
+    ComPtr<ICreateDevEnum> enumerator;
+    ASSERT_HRESULT_SUCCEEDED(CCaptureDeviceList::CreateEnumerator(enumerator));
+    CCaptureDeviceList cameras;
+    ASSERT_EQ(S_OK, cameras.Enumerate(enumerator.Get(), CLSID_VideoInputDeviceCategory));
+    IMoniker* camera = cameras.Find(kTestCameraName);
+    ASSERT_NE(nullptr, camera);
+
+    RecordingWindow window(m_owner);
+    window.file = m_folder / L"graph.avi";
+    CRecorderGraph graph(window);
+    graph.Options().preview = false;
+    graph.Options().frameRate = 30;
+    ASSERT_TRUE(graph.Open(camera, nullptr, m_recording));
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{320, 240}}), window.sizes);
+    EXPECT_FALSE(graph.Options().captureAudio) << "without an audio device there is no sound to capture";
+
+    ASSERT_TRUE(graph.RunCapture()) << (window.failures.empty() ? L"" : window.failures.back().first.GetString());
+    EXPECT_EQ(1, window.fileAsks);
+    PumpFor(500);
+    long captured = 0, dropped = 0;
+    ASSERT_TRUE(graph.CanCountFrames());
+    EXPECT_TRUE(graph.CountFrames(captured, dropped));
+    EXPECT_GT(captured, 0);
+    ASSERT_TRUE(graph.StopCapture());
+    graph.Close();
+    EXPECT_TRUE(window.failures.empty());
+    EXPECT_FALSE(ReadAviBack(window.file).frameNumbers.empty());
+}
+
+// The filters are checked before the window is asked for a file.
+TEST_F(RecorderGraphTest, WithoutADeviceItReportsWhyUnshownAndAsksForNoFile)
+{
+    RecordingWindow window(m_owner);
+    CRecorderGraph graph(window);
+    EXPECT_FALSE(graph.Open(nullptr, nullptr, m_recording));
+    EXPECT_FALSE(graph.RunCapture());
+
+    const std::vector<std::pair<CString, bool>> expected = {
+        {L"Cannot create the video capture filter. Error: " + GetHResultText(E_POINTER), false},
+        {L"You do not have the necessary capture filters built.", false},
+    };
+    EXPECT_EQ(expected, window.failures);
+    EXPECT_TRUE(window.sizes.empty());
+    EXPECT_EQ(0, window.fileAsks);
+    EXPECT_FALSE(graph.IsBuilt());
+}
