@@ -25,10 +25,10 @@ bool InfoAudioPlaying::operator==(const InfoAudioPlaying& o) const
 const RecordFields<InfoAudioPlaying>& InfoAudioPlaying::Fields()
 {
     static const RecordFields<InfoAudioPlaying> fields{
-        FieldOf<&InfoAudioPlaying::PlayFName>(L"PlayFName", {}),
-        FieldOf<&InfoAudioPlaying::PlayDuration>(L"PlayDuration", {}),
-        FieldOf<&InfoAudioPlaying::PlayRepeat>(L"PlayRepeat", {}),
-        FieldOf<&InfoAudioPlaying::PlayShowDlg>(L"PlayShowDlg", {1}),
+        FieldOf<&InfoAudioPlaying::PlayFName>(L"PlayFName", {}, {L"filename", 1}),
+        FieldOf<&InfoAudioPlaying::PlayDuration>(L"PlayDuration", {}, {L"duration", 2, 0}),
+        FieldOf<&InfoAudioPlaying::PlayRepeat>(L"PlayRepeat", {}, {L"repeatnumber", 3, -1}),
+        FieldOf<&InfoAudioPlaying::PlayShowDlg>(L"PlayShowDlg", {1}, {L"showdlg", 4}),
     };
     return fields;
 }

@@ -31,20 +31,20 @@ bool InfoCBTPlaying::operator==(const InfoCBTPlaying& o) const
 const RecordFields<InfoCBTPlaying>& InfoCBTPlaying::Fields()
 {
     static const RecordFields<InfoCBTPlaying> fields{
-        FieldOf<&InfoCBTPlaying::PlayFName>(L"PlayFName", {2}),
-        FieldOf<&InfoCBTPlaying::PlaySound>(L"PlaySound", {2}),
-        FieldOf<&InfoCBTPlaying::PlayRepeat>(L"PlayRepeat", {2}),
-        FieldOf<&InfoCBTPlaying::PlaySkipMouse>(L"PlaySkipMouse", {2}),
-        FieldOf<&InfoCBTPlaying::PlaySkipKeyboard>(L"PlaySkipKeyboard", {2}),
-        FieldOf<&InfoCBTPlaying::PlayDuration>(L"PlayDuration", {2}),
-        FieldOf<&InfoCBTPlaying::PlayShowDlg>(L"PlayShowDlg", {1}),
-        FieldOf<&InfoCBTPlaying::PlayAppFileName>(L"PlayAppFileName", {3}),
-        FieldOf<&InfoCBTPlaying::PlayCmdLine>(L"PlayCmdLine", {3}),
-        FieldOf<&InfoCBTPlaying::PlayDelayTime>(L"PlayDelayTime", {3}),
-        FieldOf<&InfoCBTPlaying::PlayWndLeft>(L"PlayWndLeft", {3}),
-        FieldOf<&InfoCBTPlaying::PlayWndTop>(L"PlayWndTop", {3}),
-        FieldOf<&InfoCBTPlaying::PlayWndWidth>(L"PlayWndWidth", {3}),
-        FieldOf<&InfoCBTPlaying::PlayWndHeight>(L"PlayWndHeight", {3}),
+        FieldOf<&InfoCBTPlaying::PlayFName>(L"PlayFName", {2}, {L"filename", 1}),
+        FieldOf<&InfoCBTPlaying::PlaySound>(L"PlaySound", {2}, {L"sound", 2}),
+        FieldOf<&InfoCBTPlaying::PlayRepeat>(L"PlayRepeat", {2}, {L"repeatnumber", 3, -1}),
+        FieldOf<&InfoCBTPlaying::PlaySkipMouse>(L"PlaySkipMouse", {2}, {L"skipmouse", 4}),
+        FieldOf<&InfoCBTPlaying::PlaySkipKeyboard>(L"PlaySkipKeyboard", {2}, {L"skipkeyboard", 5}),
+        FieldOf<&InfoCBTPlaying::PlayDuration>(L"PlayDuration", {2}, {L"duration", 6, 0}),
+        FieldOf<&InfoCBTPlaying::PlayShowDlg>(L"PlayShowDlg", {1}, {L"showdlg", 14}),
+        FieldOf<&InfoCBTPlaying::PlayAppFileName>(L"PlayAppFileName", {3}, {L"apptolaunch", 7}),
+        FieldOf<&InfoCBTPlaying::PlayCmdLine>(L"PlayCmdLine", {3}, {L"cmdline", 8}),
+        FieldOf<&InfoCBTPlaying::PlayDelayTime>(L"PlayDelayTime", {3}, {L"delaytime", 13, 0}),
+        FieldOf<&InfoCBTPlaying::PlayWndLeft>(L"PlayWndLeft", {3}, {L"wndleft", 9}),
+        FieldOf<&InfoCBTPlaying::PlayWndTop>(L"PlayWndTop", {3}, {L"wndtop", 10}),
+        FieldOf<&InfoCBTPlaying::PlayWndWidth>(L"PlayWndWidth", {3}, {L"wndwidth", 11, 0}),
+        FieldOf<&InfoCBTPlaying::PlayWndHeight>(L"PlayWndHeight", {3}, {L"wndheight", 12, 0}),
     };
     return fields;
 }

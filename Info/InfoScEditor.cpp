@@ -21,9 +21,11 @@ bool InfoScEditor::operator==(const InfoScEditor& o) const
 const RecordFields<InfoScEditor>& InfoScEditor::Fields()
 {
     static const RecordFields<InfoScEditor> fields{
-        FieldOf<&InfoScEditor::FName>(L"FName", {2}),         FieldOf<&InfoScEditor::FType>(L"FType", {2}),
-        FieldOf<&InfoScEditor::ShowDlg>(L"ShowDlg", {1}),     FieldOf<&InfoScEditor::Duration>(L"Duration", {3}),
-        FieldOf<&InfoScEditor::Frequence>(L"Frequence", {3}),
+        FieldOf<&InfoScEditor::FName>(L"FName", {2}, {L"filename", 1}),
+        FieldOf<&InfoScEditor::FType>(L"FType", {2}, {L"filetype", 2, 0, FT_PNG}),
+        FieldOf<&InfoScEditor::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 3}),
+        FieldOf<&InfoScEditor::Duration>(L"Duration", {3}, {L"duration", 4, 0}),
+        FieldOf<&InfoScEditor::Frequence>(L"Frequence", {3}, {L"frequency", 5, 0}),
     };
     return fields;
 }

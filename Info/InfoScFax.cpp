@@ -31,19 +31,19 @@ bool InfoScFax::operator==(const InfoScFax& o) const
 const RecordFields<InfoScFax>& InfoScFax::Fields()
 {
     static const RecordFields<InfoScFax> fields{
-        FieldOf<&InfoScFax::SvrName>(L"SvrName", {4}),
-        FieldOf<&InfoScFax::RecName>(L"RecName", {4}),
-        FieldOf<&InfoScFax::RecNumber>(L"RecNumber", {4}),
-        FieldOf<&InfoScFax::RecCompany>(L"RecCompany", {4}),
-        FieldOf<&InfoScFax::RecDepartment>(L"RecDepartment", {4}),
-        FieldOf<&InfoScFax::Note>(L"Note", {5}),
-        FieldOf<&InfoScFax::Subject>(L"Subject", {5}),
-        FieldOf<&InfoScFax::FType>(nullptr, {}),
-        FieldOf<&InfoScFax::CoverPageName>(L"CoverPageName", {5}),
-        FieldOf<&InfoScFax::UseCoverPage>(L"UseCoverPage", {5}),
-        FieldOf<&InfoScFax::ShowDlg>(L"ShowDlg", {1}),
-        FieldOf<&InfoScFax::Duration>(L"Duration", {3}),
-        FieldOf<&InfoScFax::Frequence>(L"Frequence", {3}),
+        FieldOf<&InfoScFax::SvrName>(L"SvrName", {4}, {L"servername", 1}),
+        FieldOf<&InfoScFax::RecName>(L"RecName", {4}, {L"recname", 3}),
+        FieldOf<&InfoScFax::RecNumber>(L"RecNumber", {4}, {L"recnumber", 2}),
+        FieldOf<&InfoScFax::RecCompany>(L"RecCompany", {4}, {L"reccompany", 4}),
+        FieldOf<&InfoScFax::RecDepartment>(L"RecDepartment", {4}, {L"recdept", 5}),
+        FieldOf<&InfoScFax::Note>(L"Note", {5}, {L"note", 8}),
+        FieldOf<&InfoScFax::Subject>(L"Subject", {5}, {L"subject", 9}),
+        FieldOf<&InfoScFax::FType>(nullptr, {}, {L"filetype", 10, 0, FT_PNG}),
+        FieldOf<&InfoScFax::CoverPageName>(L"CoverPageName", {5}, {L"coverpagename", 7}),
+        FieldOf<&InfoScFax::UseCoverPage>(L"UseCoverPage", {5}, {L"usecoverpage", 6}),
+        FieldOf<&InfoScFax::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 11}),
+        FieldOf<&InfoScFax::Duration>(L"Duration", {3}, {L"duration", 12, 0}),
+        FieldOf<&InfoScFax::Frequence>(L"Frequence", {3}, {L"frequency", 13, 0}),
     };
     return fields;
 }

@@ -27,10 +27,13 @@ bool InfoScFile::operator==(const InfoScFile& o) const
 const RecordFields<InfoScFile>& InfoScFile::Fields()
 {
     static const RecordFields<InfoScFile> fields{
-        FieldOf<&InfoScFile::FName>(L"FName", {2}),         FieldOf<&InfoScFile::FPath>(L"FPath", {2}),
-        FieldOf<&InfoScFile::FType>(L"FType", {2}),         FieldOf<&InfoScFile::Overwrite>(L"Overwrite", {2}),
-        FieldOf<&InfoScFile::ShowDlg>(L"ShowDlg", {1}),     FieldOf<&InfoScFile::Duration>(L"Duration", {3}),
-        FieldOf<&InfoScFile::Frequence>(L"Frequence", {3}),
+        FieldOf<&InfoScFile::FName>(L"FName", {2}, {L"filename", 1}),
+        FieldOf<&InfoScFile::FPath>(L"FPath", {2}, {L"path", 2}),
+        FieldOf<&InfoScFile::FType>(L"FType", {2}, {L"filetype", 3, 0, FT_PNG}),
+        FieldOf<&InfoScFile::Overwrite>(L"Overwrite", {2}, {L"overwrite", 4}),
+        FieldOf<&InfoScFile::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 5}),
+        FieldOf<&InfoScFile::Duration>(L"Duration", {3}, {L"duration", 6, 0}),
+        FieldOf<&InfoScFile::Frequence>(L"Frequence", {3}, {L"frequency", 7, 0}),
     };
     return fields;
 }

@@ -22,14 +22,14 @@ bool InfoScIcq::operator==(const InfoScIcq& o) const
 const RecordFields<InfoScIcq>& InfoScIcq::Fields()
 {
     static const RecordFields<InfoScIcq> fields{
-        FieldOf<&InfoScIcq::FirstName>(L"FirstName", {2}),
-        FieldOf<&InfoScIcq::LastName>(L"LastName", {2}),
-        FieldOf<&InfoScIcq::UID>(L"UID", {2}),
-        FieldOf<&InfoScIcq::IP>(L"IP", {2}),
-        FieldOf<&InfoScIcq::FType>(L"FType", {2}),
-        FieldOf<&InfoScIcq::ShowDlg>(L"ShowDlg", {1}),
-        FieldOf<&InfoScIcq::Duration>(L"Duration", {3}),
-        FieldOf<&InfoScIcq::Frequence>(L"Frequence", {3}),
+        FieldOf<&InfoScIcq::FirstName>(L"FirstName", {2}, {L"firstname", 1}),
+        FieldOf<&InfoScIcq::LastName>(L"LastName", {2}, {L"lastname", 2}),
+        FieldOf<&InfoScIcq::UID>(L"UID", {2}, {L"uin", 3}),
+        FieldOf<&InfoScIcq::IP>(L"IP", {2}, {L"ip", 4}),
+        FieldOf<&InfoScIcq::FType>(L"FType", {2}, {L"filetype", 5, 0, FT_PNG}),
+        FieldOf<&InfoScIcq::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 6}),
+        FieldOf<&InfoScIcq::Duration>(L"Duration", {3}, {L"duration", 7, 0}),
+        FieldOf<&InfoScIcq::Frequence>(L"Frequence", {3}, {L"frequency", 8, 0}),
     };
     return fields;
 }

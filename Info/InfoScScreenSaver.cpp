@@ -21,12 +21,12 @@ bool InfoScScreenSaver::operator==(const InfoScScreenSaver& o) const
 const RecordFields<InfoScScreenSaver>& InfoScScreenSaver::Fields()
 {
     static const RecordFields<InfoScScreenSaver> fields{
-        FieldOf<&InfoScScreenSaver::Name>(L"Name", {2}),
-        FieldOf<&InfoScScreenSaver::Unique>(L"Unique", {2}),
-        FieldOf<&InfoScScreenSaver::MakeCurrent>(L"MakeCurrent", {2}),
-        FieldOf<&InfoScScreenSaver::ShowDlg>(L"ShowDlg", {1}),
-        FieldOf<&InfoScScreenSaver::Duration>(L"Duration", {3}),
-        FieldOf<&InfoScScreenSaver::Frequence>(L"Frequence", {3}),
+        FieldOf<&InfoScScreenSaver::Name>(L"Name", {2}, {L"name", 1}),
+        FieldOf<&InfoScScreenSaver::Unique>(L"Unique", {2}, {L"createunique", 2}),
+        FieldOf<&InfoScScreenSaver::MakeCurrent>(L"MakeCurrent", {2}, {L"makecurrent", 3}),
+        FieldOf<&InfoScScreenSaver::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 4}),
+        FieldOf<&InfoScScreenSaver::Duration>(L"Duration", {3}, {L"duration", 5, 0}),
+        FieldOf<&InfoScScreenSaver::Frequence>(L"Frequence", {3}, {L"frequency", 6, 0}),
     };
     return fields;
 }

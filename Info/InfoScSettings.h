@@ -1,9 +1,12 @@
 #pragma once
 // InfoScSettings: the settings of every screen capture: how the area is chosen, the
 // right-button hold time, the repeat-last-capture hot key and the destination flags.
-// Unlike the other records it loads value by value, always succeeds, and writes each
-// value at once through its setter.
+// Unlike the other records it keeps each value that loads whatever the others, always
+// succeeds, and writes each value at once through its setter.
 #include "Info/SendParam.h"
+
+class RegistryValues;
+template <class R> class RecordFields;
 
 class INFO_API InfoScSettings : public SendParam
 {
@@ -17,6 +20,9 @@ public:
     InfoScSettings(const InfoScSettings& other);
     InfoScSettings& operator=(const InfoScSettings& other);
     bool operator==(const InfoScSettings& other) const;
+    // The persisted fields: compared, stored in the registry and carried by the
+    // configuration file (all but the capture cursor flag).
+    static const RecordFields<InfoScSettings>& Fields();
     ~InfoScSettings() override;
 
     EnumSendParam GetType() const override { return SP_SC_SETTINGS; }
@@ -55,6 +61,8 @@ public:
     bool Web;
 
 private:
-    bool* DestinationFlag(EnumSendParam destination, const wchar_t** valueName);
-    static CString Key();
+    bool* DestinationFlag(EnumSendParam destination);
+    RegistryValues Values();
+    // Writes the registry value of that member alone.
+    bool SaveField(const void* field);
 };

@@ -21,12 +21,13 @@ bool InfoScWallpaper::operator==(const InfoScWallpaper& o) const
 const RecordFields<InfoScWallpaper>& InfoScWallpaper::Fields()
 {
     static const RecordFields<InfoScWallpaper> fields{
-        FieldOf<&InfoScWallpaper::Name>(L"Name", {2}),
-        FieldOf<&InfoScWallpaper::Unique>(L"Unique", {2}),
-        FieldOf<&InfoScWallpaper::DisplayType>(L"DisplayType", {2}),
-        FieldOf<&InfoScWallpaper::ShowDlg>(L"ShowDlg", {1}),
-        FieldOf<&InfoScWallpaper::Duration>(L"Duration", {3}),
-        FieldOf<&InfoScWallpaper::Frequence>(L"Frequence", {3}),
+        FieldOf<&InfoScWallpaper::Name>(L"Name", {2}, {L"name", 1}),
+        FieldOf<&InfoScWallpaper::Unique>(L"Unique", {2}, {L"createunique", 2}),
+        FieldOf<&InfoScWallpaper::DisplayType>(L"DisplayType", {2},
+                                               {L"displaytype", 3, DISPLAY_CENTRED, DISPLAY_STRETCHED}),
+        FieldOf<&InfoScWallpaper::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 4}),
+        FieldOf<&InfoScWallpaper::Duration>(L"Duration", {3}, {L"duration", 5, 0}),
+        FieldOf<&InfoScWallpaper::Frequence>(L"Frequence", {3}, {L"frequency", 6, 0}),
     };
     return fields;
 }

@@ -36,19 +36,19 @@ bool InfoScWeb::operator==(const InfoScWeb& o) const
 const RecordFields<InfoScWeb>& InfoScWeb::Fields()
 {
     static const RecordFields<InfoScWeb> fields{
-        FieldOf<&InfoScWeb::SvrType>(L"SvrType", {5}),
-        FieldOf<&InfoScWeb::HostAddress>(L"HostAddress", {5}),
-        FieldOf<&InfoScWeb::Port>(L"Port", {5}),
-        FieldOf<&InfoScWeb::Login>(L"Login", {5}),
-        FieldOf<&InfoScWeb::Pwd>(nullptr, {5}),
-        FieldOf<&InfoScWeb::WebPath>(L"WebPath", {5}),
-        FieldOf<&InfoScWeb::FName>(L"FName", {4}),
-        FieldOf<&InfoScWeb::FPath>(L"FPath", {4}),
-        FieldOf<&InfoScWeb::FType>(L"FType", {4}),
-        FieldOf<&InfoScWeb::Overwrite>(L"Overwrite", {4}),
-        FieldOf<&InfoScWeb::ShowDlg>(L"ShowDlg", {1}),
-        FieldOf<&InfoScWeb::Duration>(L"Duration", {3}),
-        FieldOf<&InfoScWeb::Frequence>(L"Frequence", {3}),
+        FieldOf<&InfoScWeb::SvrType>(L"SvrType", {5}, {L"websvr", 1}),
+        FieldOf<&InfoScWeb::HostAddress>(L"HostAddress", {5}, {L"hostaddr", 2}),
+        FieldOf<&InfoScWeb::Port>(L"Port", {5}, {L"port", 3, 0, 65535}),
+        FieldOf<&InfoScWeb::Login>(L"Login", {5}, {L"login", 4}),
+        FieldOf<&InfoScWeb::Pwd>(nullptr, {5}, {L"pwd", 5}),
+        FieldOf<&InfoScWeb::WebPath>(L"WebPath", {5}, {L"webpath", 6}),
+        FieldOf<&InfoScWeb::FName>(L"FName", {4}, {L"filename", 7}),
+        FieldOf<&InfoScWeb::FPath>(L"FPath", {4}, {L"path", 8}),
+        FieldOf<&InfoScWeb::FType>(L"FType", {4}, {L"filetype", 9, 0, FT_PNG}),
+        FieldOf<&InfoScWeb::Overwrite>(L"Overwrite", {4}, {L"overwrite", 10}),
+        FieldOf<&InfoScWeb::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 11}),
+        FieldOf<&InfoScWeb::Duration>(L"Duration", {3}, {L"duration", 12, 0}),
+        FieldOf<&InfoScWeb::Frequence>(L"Frequence", {3}, {L"frequency", 13, 0}),
     };
     return fields;
 }

@@ -34,15 +34,15 @@ bool InfoVideoPlaying::operator==(const InfoVideoPlaying& o) const
 const RecordFields<InfoVideoPlaying>& InfoVideoPlaying::Fields()
 {
     static const RecordFields<InfoVideoPlaying> fields{
-        FieldOf<&InfoVideoPlaying::PlayFName>(L"PlayFName", {}),
-        FieldOf<&InfoVideoPlaying::PlayDuration>(L"PlayDuration", {}),
-        FieldOf<&InfoVideoPlaying::PlayRepeat>(L"PlayRepeat", {}),
-        FieldOf<&InfoVideoPlaying::PlayShowDlg>(L"PlayShowDlg", {1}),
-        FieldOf<&InfoVideoPlaying::PlayAudio>(L"PlayAudio", {}),
-        FieldOf<&InfoVideoPlaying::PlayWndLeft>(L"PlayWndLeft", {}),
-        FieldOf<&InfoVideoPlaying::PlayWndTop>(L"PlayWndTop", {}),
-        FieldOf<&InfoVideoPlaying::PlayWndWidth>(L"PlayWndWidth", {}),
-        FieldOf<&InfoVideoPlaying::PlayWndHeight>(L"PlayWndHeight", {}),
+        FieldOf<&InfoVideoPlaying::PlayFName>(L"PlayFName", {}, {L"filename", 1}),
+        FieldOf<&InfoVideoPlaying::PlayDuration>(L"PlayDuration", {}, {L"duration", 2, 0}),
+        FieldOf<&InfoVideoPlaying::PlayRepeat>(L"PlayRepeat", {}, {L"repeatnumber", 3, -1}),
+        FieldOf<&InfoVideoPlaying::PlayShowDlg>(L"PlayShowDlg", {1}, {L"showdlg", 4}),
+        FieldOf<&InfoVideoPlaying::PlayAudio>(L"PlayAudio", {}, {L"audio", 5}),
+        FieldOf<&InfoVideoPlaying::PlayWndLeft>(L"PlayWndLeft", {}, {L"wndleft", 6}),
+        FieldOf<&InfoVideoPlaying::PlayWndTop>(L"PlayWndTop", {}, {L"wndtop", 7}),
+        FieldOf<&InfoVideoPlaying::PlayWndWidth>(L"PlayWndWidth", {}, {L"wndwidth", 8, 0}),
+        FieldOf<&InfoVideoPlaying::PlayWndHeight>(L"PlayWndHeight", {}, {L"wndheight", 9, 0}),
     };
     return fields;
 }

@@ -1,8 +1,9 @@
 #include "config/CXmlInfoConfiguration.h"
+#include "Info/RecordFields.h"
 #include "capture/controller/CLocalController.h"
 #include "config/ConfigStrings.h"
-#include "config/ConfigurationFields.h"
 
+#include <climits>
 #include <cwctype>
 
 namespace
@@ -106,12 +107,14 @@ template <class M> SendParam* LiveRecordOf(M* manager, bool recorder)
 
 } // namespace
 
-// Writes or reads the value elements of one section (ConfigurationFields.h). Reading
-// stores a value only when its element is a child of the record element being read,
-// and remembers a value out of its range or beyond 32 bits as the section's failure.
-// Writing leaves out a text with a character the file cannot carry and remembers the
-// first such text's refusal.
-class CXmlInfoConfiguration::Walker
+// Writes or reads the value elements of one section: a record's through its field table
+// (RecordFields), in the table's file order; a text as the record holds it, a number in
+// signed decimal, accepted within its range, a flag as "1" or "0" and any number on
+// reading. Reading stores a value only when its element is a child of the record element
+// being read, and remembers a value out of its range or beyond 32 bits as the section's
+// failure. Writing leaves out a text with a character the file cannot carry and
+// remembers the first such text's refusal.
+class CXmlInfoConfiguration::Walker : public RecordFieldVisitor
 {
 public:
     Walker(CXmlInfoConfiguration& document, bool writing) : m_document(document), m_writing(writing) {}
@@ -138,13 +141,13 @@ public:
         if (EnterRecord(name))
         {
             m_record = name;
-            ConfigurationFields::Visit(*this, record);
+            R::Fields().Visit(*this, record);
             m_record = m_section;
         }
         m_document.CloseElement(m_section);
     }
 
-    void Text(const wchar_t* name, CString& field)
+    void Text(const wchar_t* name, CString& field) override
     {
         if (m_writing)
         {
@@ -163,18 +166,34 @@ public:
         }
     }
 
-    template <class T> void Int(const wchar_t* name, T& field, long long min, long long max)
+    void Int(const wchar_t* name, int& field, long long min, long long max)
     {
-        long long value = static_cast<long long>(field);
+        long long value = field;
         if (Number(name, value, min, max))
-            field = static_cast<T>(value);
+            field = static_cast<int>(value);
     }
 
-    void Flag(const wchar_t* name, bool& field)
+    void Flag(const wchar_t* name, bool& field) override
     {
         long long value = field ? 1 : 0;
         if (Number(name, value, INT_MIN, INT_MAX))
             field = value != 0;
+    }
+
+    // Writes the value, or reads it into value: true when one was read and is in range.
+    bool Number(const wchar_t* name, long long& value, long long min, long long max) override
+    {
+        if (m_writing)
+        {
+            m_document.WriteIntElement(name, static_cast<int>(value), m_record);
+            return false;
+        }
+        if (!EnterValue(name))
+            return false;
+        bool fits = ParseInteger(m_document.GetTextContent(), value) && value >= min && value <= max;
+        m_document.CloseElement(m_record);
+        m_valid = m_valid && fits;
+        return fits;
     }
 
 private:
@@ -196,22 +215,6 @@ private:
     {
         return m_document.FindChild(name) && m_document.IsCurrentNode(MakeTag(name)) &&
                m_document.PathEndsWith(MakeTag(m_record));
-    }
-
-    // Writes the value, or reads it into value: true when one was read and is in range.
-    bool Number(const wchar_t* name, long long& value, long long min, long long max)
-    {
-        if (m_writing)
-        {
-            m_document.WriteIntElement(name, static_cast<int>(value), m_record);
-            return false;
-        }
-        if (!EnterValue(name))
-            return false;
-        bool fits = ParseInteger(m_document.GetTextContent(), value) && value >= min && value <= max;
-        m_document.CloseElement(m_record);
-        m_valid = m_valid && fits;
-        return fits;
     }
 
     CXmlInfoConfiguration& m_document;
@@ -345,7 +348,7 @@ void CXmlInfoConfiguration::WalkSection(Walker& walker, int section)
         break;
     case 4:
         walker.Record(L"Recording", m_presentationRecording);
-        walker.Record(L"Playing", static_cast<InfoVideoPlaying&>(m_presentationPlaying));
+        walker.Record(L"Playing", m_presentationPlaying);
         break;
     case 5:
         walker.Flag(L"logentries", m_showErrorLog);

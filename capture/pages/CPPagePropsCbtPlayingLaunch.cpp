@@ -1,5 +1,6 @@
 #include "capture/pages/CPPagePropsCbtPlayingLaunch.h"
 
+#include "Info/RecordFields.h"
 #include "capture/pages/MediaPagesIds.h"
 #include "common/PathHelpers.h"
 
@@ -7,10 +8,12 @@ namespace
 {
 const UINT kWindowEdits[] = {IDC_LAUNCH_LEFT, IDC_LAUNCH_TOP, IDC_LAUNCH_WIDTH, IDC_LAUNCH_HEIGHT};
 const wchar_t kApplicationExtension[] = L".exe";
+// The save part of the page's fields: the application, its window and the delay.
+const unsigned int kPart = 3;
 } // namespace
 
 CPPagePropsCbtPlayingLaunch::CPPagePropsCbtPlayingLaunch()
-    : CPPagePropsCaptureRecord(IDD_PROPS_CBT_LAUNCH, SP_CBT_PLAYING, 1, 3, false)
+    : CPPagePropsCaptureRecord(IDD_PROPS_CBT_LAUNCH, SP_CBT_PLAYING, 1, kPart, false)
 {
 }
 
@@ -110,11 +113,5 @@ void CPPagePropsCbtPlayingLaunch::UpdateEnabling()
 
 void CPPagePropsCbtPlayingLaunch::TakeOwnFields(InfoCBTPlaying& live, const InfoCBTPlaying& copy)
 {
-    live.PlayAppFileName = copy.PlayAppFileName;
-    live.PlayCmdLine = copy.PlayCmdLine;
-    live.PlayWndLeft = copy.PlayWndLeft;
-    live.PlayWndTop = copy.PlayWndTop;
-    live.PlayWndWidth = copy.PlayWndWidth;
-    live.PlayWndHeight = copy.PlayWndHeight;
-    live.PlayDelayTime = copy.PlayDelayTime;
+    InfoCBTPlaying::Fields().CopyPart(copy, live, kPart);
 }

@@ -1,5 +1,6 @@
 #include "capture/pages/CPPagePropsVideoRecDevice.h"
 
+#include "Info/RecordFields.h"
 #include "audio/AudioComboHelpers.h"
 #include "capture/pages/CaptureDeviceSource.h"
 #include "capture/pages/MediaPagesIds.h"
@@ -11,10 +12,12 @@ namespace
 {
 const UINT kWindowEdits[] = {IDC_VIDEO_PREVIEW_LEFT, IDC_VIDEO_PREVIEW_TOP, IDC_VIDEO_PREVIEW_WIDTH,
                              IDC_VIDEO_PREVIEW_HEIGHT};
-}
+// The save part of the page's fields: the device, the frame rate and the preview.
+const unsigned int kPart = 3;
+} // namespace
 
 CPPagePropsVideoRecDevice::CPPagePropsVideoRecDevice()
-    : CPPagePropsCaptureRecord(IDD_PROPS_VIDEO_REC_DEVICE, SP_VIDEO_RECORDING, 1, 3, false)
+    : CPPagePropsCaptureRecord(IDD_PROPS_VIDEO_REC_DEVICE, SP_VIDEO_RECORDING, 1, kPart, false)
 {
 }
 
@@ -94,11 +97,5 @@ void CPPagePropsVideoRecDevice::UpdateEnabling()
 
 void CPPagePropsVideoRecDevice::TakeOwnFields(InfoVideoRecording& live, const InfoVideoRecording& copy)
 {
-    live.RecVideoDevice = copy.RecVideoDevice;
-    live.RecFramesRate = copy.RecFramesRate;
-    live.RecPreview = copy.RecPreview;
-    live.RecWndLeft = copy.RecWndLeft;
-    live.RecWndTop = copy.RecWndTop;
-    live.RecWndWidth = copy.RecWndWidth;
-    live.RecWndHeight = copy.RecWndHeight;
+    InfoVideoRecording::Fields().CopyPart(copy, live, kPart);
 }

@@ -8,6 +8,9 @@
 #include "Info/InfoPresentationRecording.h"
 #include "Info/InfoVideoPlaying.h"
 #include "Info/InfoVideoRecording.h"
+#include "Info/RecordFields.h"
+
+#include <initializer_list>
 
 namespace
 {
@@ -16,44 +19,18 @@ template <class R> const R& Page(const std::vector<SendParam*>& pages, size_t in
     return static_cast<const R&>(*pages[index]);
 }
 
-SendParam* TrainingRecording(const std::vector<SendParam*>& pages)
+// The first page's record with each later page's save part (in page order) taken from
+// that page: every page edits exactly the fields of its part. Null for another number
+// of pages.
+template <class R> SendParam* Combined(const std::vector<SendParam*>& pages, std::initializer_list<unsigned> laterParts)
 {
-    const auto& file = Page<InfoCBTRecording>(pages, 0);
-    const auto& sound = Page<InfoCBTRecording>(pages, 1);
-    return new InfoCBTRecording(file.RecFName, file.RecPath, file.RecOverwrite, sound.RecSound, sound.RecSoundDevice,
-                                sound.RecSoundFormat, sound.RecInputPinName, file.RecSkipMouse, file.RecSkipKeyboard,
-                                file.RecDuration, file.RecShowDlg);
-}
-
-SendParam* TrainingPlaying(const std::vector<SendParam*>& pages)
-{
-    const auto& play = Page<InfoCBTPlaying>(pages, 0);
-    const auto& launch = Page<InfoCBTPlaying>(pages, 1);
-    return new InfoCBTPlaying(play.PlayFName, play.PlaySound, play.PlayRepeat, play.PlaySkipMouse,
-                              play.PlaySkipKeyboard, play.PlayDuration, play.PlayShowDlg, launch.PlayAppFileName,
-                              launch.PlayCmdLine, launch.PlayDelayTime, launch.PlayWndLeft, launch.PlayWndTop,
-                              launch.PlayWndWidth, launch.PlayWndHeight);
-}
-
-SendParam* AudioRecording(const std::vector<SendParam*>& pages)
-{
-    const auto& file = Page<InfoAudioRecording>(pages, 0);
-    const auto& devices = Page<InfoAudioRecording>(pages, 1);
-    return new InfoAudioRecording(file.RecFName, file.RecPath, file.RecFType, file.RecOverwrite, devices.RecInputDevice,
-                                  devices.RecInputFormat, devices.RecInputPinName, file.RecDuration,
-                                  devices.RecAudition, file.RecShowDlg);
-}
-
-SendParam* VideoRecording(const std::vector<SendParam*>& pages)
-{
-    const auto& file = Page<InfoVideoRecording>(pages, 0);
-    const auto& device = Page<InfoVideoRecording>(pages, 1);
-    const auto& audio = Page<InfoVideoRecording>(pages, 2);
-    return new InfoVideoRecording(file.RecFName, file.RecPath, file.RecFType, file.RecOverwrite, file.RecDuration,
-                                  device.RecVideoDevice, device.RecFramesRate, device.RecPreview, device.RecWndLeft,
-                                  device.RecWndTop, device.RecWndWidth, device.RecWndHeight, audio.RecAudio,
-                                  audio.RecAudioInputDevice, audio.RecAudioInputFormat, audio.RecAudioInputPinName,
-                                  file.RecShowDlg);
+    if (pages.size() != laterParts.size() + 1)
+        return nullptr;
+    R* record = new R(Page<R>(pages, 0));
+    size_t index = 1;
+    for (unsigned part : laterParts)
+        R::Fields().CopyPart(Page<R>(pages, index++), *record, part);
+    return record;
 }
 
 template <class R> bool Assign(SendParam& target, const SendParam& source)
@@ -61,43 +38,33 @@ template <class R> bool Assign(SendParam& target, const SendParam& source)
     static_cast<R&>(target) = static_cast<const R&>(source);
     return true;
 }
-
-SendParam* MovieRecording(const std::vector<SendParam*>& pages)
-{
-    const auto& file = Page<InfoPresentationRecording>(pages, 0);
-    const auto& timing = Page<InfoPresentationRecording>(pages, 1);
-    return new InfoPresentationRecording(file.RecFName, file.RecPath, file.RecFileType, file.RecOverwrite,
-                                         timing.RecDuration, timing.RecFreq, timing.RecFramesRate, file.RecShowDlg);
-}
 } // namespace
 
 SendParam* CombineCaptureRecord(int type, const std::vector<SendParam*>& pages)
 {
-    const size_t counts[] = {2, 2, 2, 1, 3, 1, 2, 1};
-    if (type < SP_CBT_RECORDING || type > SP_PRESENTATION_PLAYING ||
-        pages.size() != counts[type - SP_CBT_RECORDING])
-        return nullptr;
     for (SendParam* page : pages)
         if (!page)
             return nullptr;
     switch (type)
     {
     case SP_CBT_RECORDING:
-        return TrainingRecording(pages);
+        return Combined<InfoCBTRecording>(pages, {3});
     case SP_CBT_PLAYING:
-        return TrainingPlaying(pages);
+        return Combined<InfoCBTPlaying>(pages, {3});
     case SP_AUDIO_RECORDING:
-        return AudioRecording(pages);
+        return Combined<InfoAudioRecording>(pages, {3});
     case SP_AUDIO_PLAYING:
-        return new InfoAudioPlaying(Page<InfoAudioPlaying>(pages, 0));
+        return Combined<InfoAudioPlaying>(pages, {});
     case SP_VIDEO_RECORDING:
-        return VideoRecording(pages);
+        return Combined<InfoVideoRecording>(pages, {3, 4});
     case SP_VIDEO_PLAYING:
-        return new InfoVideoPlaying(Page<InfoVideoPlaying>(pages, 0));
+        return Combined<InfoVideoPlaying>(pages, {});
     case SP_PRESENTATION_RECORDING:
-        return MovieRecording(pages);
+        return Combined<InfoPresentationRecording>(pages, {3});
+    case SP_PRESENTATION_PLAYING:
+        return Combined<InfoPresentationPlaying>(pages, {});
     default:
-        return new InfoPresentationPlaying(Page<InfoPresentationPlaying>(pages, 0));
+        return nullptr;
     }
 }
 
