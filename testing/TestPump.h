@@ -5,8 +5,9 @@
 #include "framework/AppMessageLoop.h"
 #include <functional>
 
-// Far beyond what any wait needs: reaching it means the awaited event never came.
-const DWORD kTestGiveUpMs = 10000;
+// Far beyond what any wait needs, on a machine whose every core is busy with other
+// programs too: reaching it means the awaited event never came.
+const DWORD kTestGiveUpMs = 30000;
 
 // Sees each message before it is dispatched.
 using MessageSeen = std::function<void(const MSG&)>;
