@@ -43,11 +43,3 @@ bool CPPagePropsAudioRecDevices::OnCommand(UINT code, UINT id, HWND control)
         return CPPagePropsCaptureRecord::OnCommand(code, id, control);
     return true;
 }
-
-void CPPagePropsAudioRecDevices::TakeOwnFields(InfoAudioRecording& live, const InfoAudioRecording& copy)
-{
-    live.RecInputDevice = copy.RecInputDevice;
-    live.RecInputFormat = copy.RecInputFormat;
-    live.RecInputPinName = copy.RecInputPinName;
-    live.RecAudition = copy.RecAudition;
-}

@@ -16,7 +16,6 @@ protected:
     bool Check() override;
     bool OnCommand(UINT code, UINT id, HWND control) override;
     void OnDestroyWindow() override { m_lists.Release(); }
-    void TakeOwnFields(InfoAudioRecording& live, const InfoAudioRecording& copy) override;
 
 private:
     CAudioInputLists m_lists;

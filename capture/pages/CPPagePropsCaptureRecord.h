@@ -2,8 +2,9 @@
 // CPPagePropsCaptureRecord<R>: a property page that edits the settings record R of a
 // training, audio, video or movie type (18..25). The page copy is made from the live
 // record of the host's capture manager, which the page asks again at every use; Apply
-// gives the page's own fields to the live record and saves the copy with the page's
-// registry part, SetDisplayFlag writes the show-dialog flag alone (part 1).
+// gives the page's own fields (the fields its registry part saves) to the live record
+// and saves the copy with that part, SetDisplayFlag writes the show-dialog flag alone
+// (part 1).
 #include "Info/InfoAudioPlaying.h"
 #include "Info/InfoAudioRecording.h"
 #include "Info/InfoCBTPlaying.h"
@@ -12,6 +13,7 @@
 #include "Info/InfoPresentationRecording.h"
 #include "Info/InfoVideoPlaying.h"
 #include "Info/InfoVideoRecording.h"
+#include "Info/RecordFields.h"
 #include "capture/pages/CPPagePropsCaptureBase.h"
 #include "capture/pages/ICapturePageHost.h"
 
@@ -57,7 +59,7 @@ public:
         if (m_readOnApply)
             ControlsToRecord();
         if (R* live = Live())
-            TakeOwnFields(*live, *m_copy);
+            TakeOwnFields(*live);
         return m_copy->SaveToRegistry(m_part);
     }
     bool Reset(bool reload) override
@@ -83,12 +85,18 @@ public:
 
 protected:
     R& Copy() { return *m_copy; }
-    // The page's own fields from the copy into the live record; a one-page record takes
-    // the whole copy.
-    virtual void TakeOwnFields(R& live, const R& copy) { live = copy; }
 
 private:
     R* Live() const { return static_cast<R*>(GetLiveCaptureRecord(GetRecordType())); }
+    // The page's own fields from the copy into the live record: the fields the record's
+    // table gives the page's part; a one-page record (part 0) takes the whole copy.
+    void TakeOwnFields(R& live) const
+    {
+        if (m_part == 0)
+            live = *m_copy;
+        else
+            R::Fields().CopyPart(*m_copy, live, m_part);
+    }
 
     std::unique_ptr<R> m_copy;
     unsigned int m_part;

@@ -76,13 +76,3 @@ bool CPPagePropsCbtPlaying::OnCommand(UINT code, UINT id, HWND control)
         return CPPagePropsCaptureRecord::OnCommand(code, id, control);
     }
 }
-
-void CPPagePropsCbtPlaying::TakeOwnFields(InfoCBTPlaying& live, const InfoCBTPlaying& copy)
-{
-    live.PlayFName = copy.PlayFName;
-    live.PlayDuration = copy.PlayDuration;
-    live.PlayRepeat = copy.PlayRepeat;
-    live.PlaySound = copy.PlaySound;
-    live.PlaySkipMouse = copy.PlaySkipMouse;
-    live.PlaySkipKeyboard = copy.PlaySkipKeyboard;
-}

@@ -1,6 +1,5 @@
 #include "capture/pages/CPPagePropsCbtPlayingLaunch.h"
 
-#include "Info/RecordFields.h"
 #include "capture/pages/MediaPagesIds.h"
 #include "common/PathHelpers.h"
 
@@ -8,12 +7,10 @@ namespace
 {
 const UINT kWindowEdits[] = {IDC_LAUNCH_LEFT, IDC_LAUNCH_TOP, IDC_LAUNCH_WIDTH, IDC_LAUNCH_HEIGHT};
 const wchar_t kApplicationExtension[] = L".exe";
-// The save part of the page's fields: the application, its window and the delay.
-const unsigned int kPart = 3;
 } // namespace
 
 CPPagePropsCbtPlayingLaunch::CPPagePropsCbtPlayingLaunch()
-    : CPPagePropsCaptureRecord(IDD_PROPS_CBT_LAUNCH, SP_CBT_PLAYING, 1, kPart, false)
+    : CPPagePropsCaptureRecord(IDD_PROPS_CBT_LAUNCH, SP_CBT_PLAYING, 1, 3, false)
 {
 }
 
@@ -109,9 +106,4 @@ void CPPagePropsCbtPlayingLaunch::UpdateEnabling()
     EnableItems({IDC_LAUNCH_LEFT_LABEL, IDC_LAUNCH_LEFT, IDC_LAUNCH_TOP_LABEL, IDC_LAUNCH_TOP, IDC_LAUNCH_WIDTH_LABEL,
                  IDC_LAUNCH_WIDTH, IDC_LAUNCH_HEIGHT_LABEL, IDC_LAUNCH_HEIGHT},
                 placed);
-}
-
-void CPPagePropsCbtPlayingLaunch::TakeOwnFields(InfoCBTPlaying& live, const InfoCBTPlaying& copy)
-{
-    InfoCBTPlaying::Fields().CopyPart(copy, live, kPart);
 }

@@ -14,7 +14,6 @@ protected:
     void ReadControls() override;
     bool Check() override;
     bool OnCommand(UINT code, UINT id, HWND control) override;
-    void TakeOwnFields(InfoCBTPlaying& live, const InfoCBTPlaying& copy) override;
 
 private:
     // Without an application only its edit and "..." are usable; the position and size

@@ -66,13 +66,3 @@ bool CPPagePropsCbtRecEventFile::OnCommand(UINT code, UINT id, HWND control)
         return CPPagePropsCaptureRecord::OnCommand(code, id, control);
     }
 }
-
-void CPPagePropsCbtRecEventFile::TakeOwnFields(InfoCBTRecording& live, const InfoCBTRecording& copy)
-{
-    live.RecFName = copy.RecFName;
-    live.RecPath = copy.RecPath;
-    live.RecOverwrite = copy.RecOverwrite;
-    live.RecSkipMouse = copy.RecSkipMouse;
-    live.RecSkipKeyboard = copy.RecSkipKeyboard;
-    live.RecDuration = copy.RecDuration;
-}

@@ -48,11 +48,3 @@ bool CPPagePropsCbtRecSound::OnCommand(UINT code, UINT id, HWND control)
         return CPPagePropsCaptureRecord::OnCommand(code, id, control);
     return true;
 }
-
-void CPPagePropsCbtRecSound::TakeOwnFields(InfoCBTRecording& live, const InfoCBTRecording& copy)
-{
-    live.RecSoundDevice = copy.RecSoundDevice;
-    live.RecSoundFormat = copy.RecSoundFormat;
-    live.RecInputPinName = copy.RecInputPinName;
-    live.RecSound = copy.RecSound;
-}

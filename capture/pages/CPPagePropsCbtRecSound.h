@@ -16,7 +16,6 @@ protected:
     bool Check() override;
     bool OnCommand(UINT code, UINT id, HWND control) override;
     void OnDestroyWindow() override { m_lists.Release(); }
-    void TakeOwnFields(InfoCBTRecording& live, const InfoCBTRecording& copy) override;
 
 private:
     // The lists and their labels are usable exactly while "Record Sound" is checked.

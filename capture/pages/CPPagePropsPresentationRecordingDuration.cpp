@@ -67,11 +67,3 @@ void CPPagePropsPresentationRecordingDuration::UpdateEnabling()
     EnableItems({IDC_MOVIE_FREQ_LABEL, IDC_MOVIE_EACH, IDC_MOVIE_MANUAL}, timed);
     EnableItems({IDC_MOVIE_FREQ, IDC_MOVIE_FREQ_SPIN, IDC_MOVIE_FREQ_UNIT}, each);
 }
-
-void CPPagePropsPresentationRecordingDuration::TakeOwnFields(InfoPresentationRecording& live,
-                                                             const InfoPresentationRecording& copy)
-{
-    live.RecDuration = copy.RecDuration;
-    live.RecFreq = copy.RecFreq;
-    live.RecFramesRate = copy.RecFramesRate;
-}

@@ -14,7 +14,6 @@ protected:
     void RecordToControls() override;
     void ReadControls() override;
     bool OnCommand(UINT code, UINT id, HWND control) override;
-    void TakeOwnFields(InfoPresentationRecording& live, const InfoPresentationRecording& copy) override;
 
 private:
     // "Recording each" (minimum 1) or "Manual" (0) in the radio buttons, the frequency

@@ -48,12 +48,3 @@ bool CPPagePropsPresentationRecordingFile::OnCommand(UINT code, UINT id, HWND co
         return CPPagePropsCaptureRecord::OnCommand(code, id, control);
     return true;
 }
-
-void CPPagePropsPresentationRecordingFile::TakeOwnFields(InfoPresentationRecording& live,
-                                                         const InfoPresentationRecording& copy)
-{
-    live.RecFName = copy.RecFName;
-    live.RecPath = copy.RecPath;
-    live.RecFileType = copy.RecFileType;
-    live.RecOverwrite = copy.RecOverwrite;
-}

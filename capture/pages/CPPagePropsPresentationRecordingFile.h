@@ -14,7 +14,6 @@ protected:
     void ReadControls() override;
     bool Check() override;
     bool OnCommand(UINT code, UINT id, HWND control) override;
-    void TakeOwnFields(InfoPresentationRecording& live, const InfoPresentationRecording& copy) override;
 
 private:
     CTtEdit m_name, m_path;

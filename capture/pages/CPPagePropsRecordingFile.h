@@ -60,14 +60,6 @@ protected:
             return Base::OnCommand(code, id, control);
         return true;
     }
-    void TakeOwnFields(R& live, const R& copy) override
-    {
-        live.RecFName = copy.RecFName;
-        live.RecPath = copy.RecPath;
-        live.RecFType = copy.RecFType;
-        live.RecOverwrite = copy.RecOverwrite;
-        live.RecDuration = copy.RecDuration;
-    }
 
 private:
     CPPagePropsCaptureBase::DurationItems Duration() const { return {m_items.hours, m_items.minutes, m_items.seconds}; }

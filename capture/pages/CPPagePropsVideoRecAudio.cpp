@@ -49,11 +49,3 @@ bool CPPagePropsVideoRecAudio::OnCommand(UINT code, UINT id, HWND control)
         return CPPagePropsCaptureRecord::OnCommand(code, id, control);
     return true;
 }
-
-void CPPagePropsVideoRecAudio::TakeOwnFields(InfoVideoRecording& live, const InfoVideoRecording& copy)
-{
-    live.RecAudio = copy.RecAudio;
-    live.RecAudioInputDevice = copy.RecAudioInputDevice;
-    live.RecAudioInputFormat = copy.RecAudioInputFormat;
-    live.RecAudioInputPinName = copy.RecAudioInputPinName;
-}

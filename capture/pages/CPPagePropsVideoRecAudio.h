@@ -16,7 +16,6 @@ protected:
     bool Check() override;
     bool OnCommand(UINT code, UINT id, HWND control) override;
     void OnDestroyWindow() override { m_lists.Release(); }
-    void TakeOwnFields(InfoVideoRecording& live, const InfoVideoRecording& copy) override;
 
 private:
     // The lists and their labels are usable exactly while "Record Audio" is checked.

@@ -1,6 +1,5 @@
 #include "capture/pages/CPPagePropsVideoRecDevice.h"
 
-#include "Info/RecordFields.h"
 #include "audio/AudioComboHelpers.h"
 #include "capture/pages/CaptureDeviceSource.h"
 #include "capture/pages/MediaPagesIds.h"
@@ -12,12 +11,10 @@ namespace
 {
 const UINT kWindowEdits[] = {IDC_VIDEO_PREVIEW_LEFT, IDC_VIDEO_PREVIEW_TOP, IDC_VIDEO_PREVIEW_WIDTH,
                              IDC_VIDEO_PREVIEW_HEIGHT};
-// The save part of the page's fields: the device, the frame rate and the preview.
-const unsigned int kPart = 3;
-} // namespace
+}
 
 CPPagePropsVideoRecDevice::CPPagePropsVideoRecDevice()
-    : CPPagePropsCaptureRecord(IDD_PROPS_VIDEO_REC_DEVICE, SP_VIDEO_RECORDING, 1, kPart, false)
+    : CPPagePropsCaptureRecord(IDD_PROPS_VIDEO_REC_DEVICE, SP_VIDEO_RECORDING, 1, 3, false)
 {
 }
 
@@ -93,9 +90,4 @@ void CPPagePropsVideoRecDevice::UpdateEnabling()
                  IDC_VIDEO_PREVIEW_WIDTH_LABEL, IDC_VIDEO_PREVIEW_HEIGHT_LABEL, IDC_VIDEO_PREVIEW_LEFT,
                  IDC_VIDEO_PREVIEW_TOP, IDC_VIDEO_PREVIEW_WIDTH, IDC_VIDEO_PREVIEW_HEIGHT},
                 GetCheck(IDC_VIDEO_PREVIEW));
-}
-
-void CPPagePropsVideoRecDevice::TakeOwnFields(InfoVideoRecording& live, const InfoVideoRecording& copy)
-{
-    InfoVideoRecording::Fields().CopyPart(copy, live, kPart);
 }

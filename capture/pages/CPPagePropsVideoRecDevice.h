@@ -15,7 +15,6 @@ protected:
     bool Check() override;
     bool OnCommand(UINT code, UINT id, HWND control) override;
     void OnDestroyWindow() override;
-    void TakeOwnFields(InfoVideoRecording& live, const InfoVideoRecording& copy) override;
 
 private:
     // The preview window's items are usable while "Preview recording" is checked.
