@@ -1,4 +1,5 @@
 #include "screensaver/tests/SaverRunSupport.h"
+#include "testing/TestInput.h"
 #include "testing/TestProcess.h"
 
 namespace saver_test
@@ -75,13 +76,15 @@ void PressKey()
     SendInput(2, keys, sizeof(INPUT));
 }
 
+// The press and the release carry the point: the saver may still report an older move of
+// the display's pointer (from the click before) after SetCursorPos, and a click without a
+// point of its own would land where that move left the cursor.
 void ClickAt(int x, int y)
 {
     SetCursorPos(x, y);
-    INPUT buttons[2] = {};
-    buttons[0].type = buttons[1].type = INPUT_MOUSE;
-    buttons[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    buttons[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    INPUT buttons[2] = {AbsoluteMove({x, y}), AbsoluteMove({x, y})};
+    buttons[0].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+    buttons[1].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
     SendInput(2, buttons, sizeof(INPUT));
 }
 
