@@ -1,7 +1,7 @@
 #include "VellWizSchTask/CWizTaskScDatabase.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "capture/pages/CPPagePropsScDatabase.h"
+#include "capture/pages/DatabaseConnectionCheck.h"
 #include "framework/AppMessageBox.h"
 
 CWizTaskScDatabase::CWizTaskScDatabase(CWizTaskPropSheet& sheet)
@@ -32,8 +32,7 @@ bool CWizTaskScDatabase::OnCommand(UINT code, UINT id, HWND control)
 {
     if (code == BN_CLICKED && id == IDC_WZ_DB_TEST)
     {
-        AppMessageBox(CPPagePropsScDatabase::TestConnectionText(GetItemText(IDC_WZ_DB_CONNECTION)), MB_OK,
-                      GetSheetWindow());
+        AppMessageBox(CheckDatabaseConnection(GetItemText(IDC_WZ_DB_CONNECTION)), MB_OK, GetSheetWindow());
         return true;
     }
     if (code == BN_CLICKED && (id == IDC_WZ_DB_ADD || id == IDC_WZ_DB_EDIT))

@@ -1,8 +1,8 @@
 #include "VellWizSchTask/CWizTaskScEditor.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "capture/pages/CPPagePropsScEditor.h"
 #include "capture/pages/CaptureUiHelpers.h"
+#include "capture/pages/CompanyEditor.h"
 #include "common/PathHelpers.h"
 
 CWizTaskScEditor::CWizTaskScEditor(CWizTaskPropSheet& sheet)
@@ -16,7 +16,7 @@ BOOL CWizTaskScEditor::OnInitDialog()
     SendMessageW(GetDlgItem(IDC_EDITOR_PROGRAM), EM_LIMITTEXT, 260, 0);
     SetItemText(IDC_EDITOR_PROGRAM, m_record.FName);
     FillImageTypeCombo(GetDlgItem(IDC_EDITOR_TYPE), m_record.FType, false, false);
-    const bool found = !CPPagePropsScEditor::FindCompanyEditor().IsEmpty();
+    const bool found = !FindCompanyEditor().IsEmpty();
     EnableItem(IDC_WZ_EDITOR_SELECT, found);
     EnableItem(IDC_EDITOR_SELECT_LABEL, found);
     return TRUE;
@@ -31,7 +31,7 @@ bool CWizTaskScEditor::OnCommand(UINT code, UINT id, HWND control)
     }
     if (code == BN_CLICKED && id == IDC_WZ_EDITOR_SELECT)
     {
-        SetItemText(IDC_EDITOR_PROGRAM, CPPagePropsScEditor::FindCompanyEditor());
+        SetItemText(IDC_EDITOR_PROGRAM, FindCompanyEditor());
         return true;
     }
     if (code == CBN_SELCHANGE && id == IDC_EDITOR_TYPE)

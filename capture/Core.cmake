@@ -1,9 +1,7 @@
-# Capture core: the destination interface, the capture tables, the destination table and
-# the file destination.
+# Capture core: the destination interface and the file destination. The capture tables and
+# the destination table are in the page kit; their tests are here.
 
 target_sources(capture PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/destinations/CaptureTables.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/destinations/DestinationTable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/destinations/CImageBase.cpp
     ${CMAKE_CURRENT_LIST_DIR}/destinations/CImageFile.cpp)
 target_link_libraries(capture PUBLIC advapi32 kernel32)

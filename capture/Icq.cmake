@@ -1,5 +1,6 @@
-# ICQ destination and the ICQ contact list: the picture sent to an ICQ user through the
-# ICQ API library, loaded at run time (the tests get the stand-in of standins/icq).
+# ICQ destination: the picture sent to an ICQ user through the ICQ API library, loaded at
+# run time (the tests get the stand-in of standins/icq). The API's access and the contact
+# list are in the page kit; their tests are here.
 
 # The caller's side of the ICQ API library.
 add_library(icq_client STATIC
@@ -7,9 +8,7 @@ add_library(icq_client STATIC
 target_link_libraries(icq_client PUBLIC kernel32)
 
 target_sources(capture PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/destinations/IcqApiAccess.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/destinations/CImageICQ.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/destinations/CIcqContactList.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/destinations/CImageICQ.cpp)
 target_link_libraries(capture PUBLIC icq_client user32)
 
 # The test program talks to the ICQ client built beside it, with the client's folder

@@ -1,12 +1,10 @@
 # The property pages of screen capture, its destinations and of training, audio, video
 # and movie capture, the capture-settings pages, their sheets and the dialogs they open;
 # their dialogs and texts are in pages/Pages.rc, pages/MediaPropertyPages.rc and
-# pages/SettingsPages.rc, which the program's resources include.
+# pages/SettingsPages.rc, which the program's resources include. The helpers they share
+# with the tasks manager are in the page kit (PageKit.cmake).
 target_sources(capture PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/pages/AddressBook.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/CapturePageHost.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/pages/CAudioInputLists.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/pages/CaptureDeviceSource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/CaptureRecordCombine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/CPPagePropsAudioPlaying.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/CPPagePropsAudioRecDevices.cpp
@@ -24,11 +22,7 @@ target_sources(capture PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/pages/CPPagePropsVideoRecAudio.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/CPPagePropsVideoRecDevice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/CPPagePropsVideoRecFile.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/pages/CaptureUiHelpers.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/pages/CDbColumnsListCtrl.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/pages/CDlgPickAddress.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/CDlgProperties.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/pages/CDlgScDbExtraColumns.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/CPPagePropertiesCaptureType.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/CPPagePropertiesCaptureTypeSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/CPPagePropsBase.cpp
@@ -58,11 +52,9 @@ target_sources(capture PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/pages/CPSheetCaptureBase.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/CPSheetCaptureProperties.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/CPSheetCaptureSettings.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/pages/DbExtraColumn.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/pages/DestinationRecordOps.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/SheetPlacement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/TrainingFileLength.cpp)
-target_link_libraries(capture PUBLIC netapi32 comctl32)
+target_link_libraries(capture PUBLIC comctl32)
 
 vell_add_test(pages_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/pages/tests/PageHostFixture.cpp

@@ -1,7 +1,6 @@
-# Mouse selection of a shape, the capture tip, the elapsed-time display and the output
-# window's options.
+# The capture tip, the elapsed-time display and the output window's options. The mouse
+# selection of a shape is in the page kit; its tests are here.
 target_sources(capture PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/selection/CWndTransparentScSelection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/selection/CScTitleTip.cpp
     ${CMAKE_CURRENT_LIST_DIR}/selection/SelectionOutline.cpp
     ${CMAKE_CURRENT_LIST_DIR}/timing/CElapsedTimeDisplay.cpp

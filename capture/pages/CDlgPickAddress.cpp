@@ -1,6 +1,6 @@
 #include "capture/pages/CDlgPickAddress.h"
 
-#include "capture/pages/PagesIds.h"
+#include "capture/pages/PageKitIds.h"
 
 CDlgPickAddress::CDlgPickAddress(const std::vector<CString>& addresses, HWND parent)
     : CDialog(IDD_PICK_ADDRESS, parent), m_addresses(addresses)

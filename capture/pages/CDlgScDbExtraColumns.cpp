@@ -1,6 +1,6 @@
 #include "capture/pages/CDlgScDbExtraColumns.h"
 
-#include "capture/pages/PagesIds.h"
+#include "capture/pages/PageKitIds.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppWindowText.h"
 

@@ -1,9 +1,8 @@
 #include "capture/pages/CPPagePropsScDatabase.h"
 
+#include "capture/pages/DatabaseConnectionCheck.h"
 #include "capture/pages/PagesIds.h"
 #include "framework/AppMessageBox.h"
-#include "framework/CDatabase.h"
-#include "framework/CWaitCursor.h"
 
 CPPagePropsScDatabase::CPPagePropsScDatabase()
     : CPPagePropsScBase(IDD_PROPS_SC_DATABASE, SP_SC_DATABASE, 0, 2, false)
@@ -47,20 +46,9 @@ bool CPPagePropsScDatabase::Check()
     return true;
 }
 
-CString CPPagePropsScDatabase::TestConnectionText(const CString& connection)
-{
-    CWaitCursor wait;
-    CDatabase database;
-    if (!database.OpenEx(connection))
-        return database.GetErrorText().IsEmpty() ? CString(L"Error opening the database connection.")
-                                                 : database.GetErrorText();
-    database.Close();
-    return L"The connection was validated successfully.";
-}
-
 void CPPagePropsScDatabase::TestConnection()
 {
-    AppMessageBox(TestConnectionText(GetText(IDC_DB_CONNECTION)), MB_OK, GetSafeHwnd());
+    AppMessageBox(CheckDatabaseConnection(GetText(IDC_DB_CONNECTION)), MB_OK, GetSafeHwnd());
 }
 
 void CPPagePropsScDatabase::EditColumn(bool add)

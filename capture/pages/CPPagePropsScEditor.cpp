@@ -2,21 +2,12 @@
 
 #include "Info/InfoScEditor.h"
 #include "capture/pages/CaptureUiHelpers.h"
+#include "capture/pages/CompanyEditor.h"
 #include "capture/pages/PagesIds.h"
 #include "common/PathHelpers.h"
 #include "framework/AppFileDialog.h"
 
 CPPagePropsScEditor::CPPagePropsScEditor() : CPPagePropsScBase(IDD_PROPS_SC_EDITOR, SP_SC_EDITOR, 0, 2, false) {}
-
-CString CPPagePropsScEditor::FindCompanyEditor()
-{
-    wchar_t path[261] = {};
-    DWORD size = sizeof(path) - sizeof(wchar_t);
-    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Talvono Software\\Talvono Plexor\\Common", L"Path",
-                     RRF_RT_REG_SZ, nullptr, path, &size) != ERROR_SUCCESS)
-        return CString();
-    return CString(path);
-}
 
 void CPPagePropsScEditor::InitControls()
 {

@@ -7,9 +7,6 @@ class CPPagePropsScEditor : public CPPagePropsScBase
 public:
     CPPagePropsScEditor();
 
-    // The company editor's path from the registry; empty when it is not installed.
-    static CString FindCompanyEditor();
-
 protected:
     void InitControls() override;
     void RecordToControls() override;

@@ -2,7 +2,7 @@
 
 #include "capture/destinations/CaptureTables.h"
 #include "capture/pages/AddressBook.h"
-#include "capture/pages/PagesIds.h"
+#include "capture/pages/PageKitIds.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
 #include "framework/AppWindowText.h"

@@ -1,5 +1,7 @@
 #pragma once
-// Ids of the property pages' dialogs, controls and texts (capture/pages/Pages.rc).
+// Ids of the property pages' dialogs, controls and texts (capture/pages/Pages.rc), with
+// those of the page kit's dialogs and texts that the pages use too.
+#include "capture/pages/PageKitIds.h"
 
 // Dialogs.
 #define IDD_PROPS_SC_EMAIL_FILE 152
@@ -22,8 +24,6 @@
 
 // Texts. Those whose string-table blocks the selection-type dialog's texts use lie in
 // blocks of their own, so the program's tables link together.
-#define IDS_PAGE_CAPTION_PROPERTIES 156
-#define IDS_PAGE_NOT_AVAILABLE 4160
 #define IDS_PAGE_COVER_PAGE_MISSING 120
 #define IDS_PAGE_RECIPIENT_NAME_MISSING 134
 #define IDS_PAGE_FAX_NUMBER_MISSING 136
@@ -37,7 +37,6 @@
 #define IDS_PAGE_MAIL_SERVER_MISSING 4169
 #define IDS_PAGE_SENDER_MISSING 4171
 #define IDS_PAGE_RECIPIENT_MISSING 4172
-#define IDS_PAGE_CAPTION_SETTINGS 4184
 #define IDS_PAGE_HOST_MISSING 4191
 #define IDS_PAGE_LOGIN_MISSING 192
 #define IDS_PAGE_URL_INVALID 194
@@ -147,20 +146,6 @@
 #define IDC_PROPERTIES_AREA 1522
 #define IDC_PROPERTIES_ICON 1523
 #define IDC_PROPERTIES_NAME 1524
-
-// Extra-column dialog.
-#define IDD_DB_EXTRA_COLUMNS 352
-#define IDC_EXTRA_NAME 1641
-#define IDC_EXTRA_VALUE 1642
-#define IDC_EXTRA_AUTO 1643
-#define IDC_EXTRA_TYPE 1647
-#define IDC_EXTRA_UNIQUE 1660
-#define IDS_EXTRA_NAME_EMPTY 150
-#define IDS_EXTRA_RESERVED_WORD 152
-
-// Address-picker dialog.
-#define IDD_PICK_ADDRESS 170
-#define IDC_PICK_ADDRESS_LIST 1114
 
 // Capture kind pages.
 #define IDD_PROPS_CAPTURE_TYPE 341
