@@ -2,10 +2,7 @@
 
 #include "common/SystemHelpers.h"
 #include "framework/Handles.h"
-
-#include <wrl/client.h>
-
-using Microsoft::WRL::ComPtr;
+#include "framework/ComPtr.h"
 
 namespace
 {

@@ -4,12 +4,10 @@
 #include "audio/AudioErrorText.h"
 #include "audio/AudioFormats.h"
 #include "common/DirectShowHelpers.h"
+#include "framework/ComPtr.h"
 
 #include <dsound.h>
 #include <uuids.h>
-#include <wrl/client.h>
-
-using Microsoft::WRL::ComPtr;
 
 namespace
 {

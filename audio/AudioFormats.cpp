@@ -1,5 +1,7 @@
 #include "audio/AudioFormats.h"
 
+#include "framework/ComPtr.h"
+
 #include <dsound.h>
 #include <cwchar>
 
@@ -32,11 +34,8 @@ bool AcceptsFormat(IDirectSoundCapture* capture, int index)
     description.dwSize = sizeof(description);
     description.dwBufferBytes = format.nAvgBytesPerSec;
     description.lpwfxFormat = &format;
-    IDirectSoundCaptureBuffer* buffer = nullptr;
-    if (FAILED(capture->CreateCaptureBuffer(&description, &buffer, nullptr)))
-        return false;
-    buffer->Release();
-    return true;
+    ComPtr<IDirectSoundCaptureBuffer> buffer;
+    return SUCCEEDED(capture->CreateCaptureBuffer(&description, buffer.GetAddressOf(), nullptr));
 }
 
 // The fields of text separated by ",", at most count of them; the others stay 0.

@@ -3,8 +3,6 @@
 #include "common/DirectShowHelpers.h"
 #include <vfwmsgs.h>
 
-using Microsoft::WRL::ComPtr;
-
 namespace
 {
 template <class Value> void Read(HRESULT (STDMETHODCALLTYPE IAMAudioInputMixer::*get)(Value*), IAMAudioInputMixer* mixer,
@@ -19,8 +17,7 @@ bool HasName(IPin* pin, const CString& name)
     PIN_INFO info = {};
     if (FAILED(pin->QueryPinInfo(&info)))
         return false;
-    if (info.pFilter)
-        info.pFilter->Release();
+    ComPtr<IBaseFilter> owner = Adopt(info.pFilter);
     return name.CompareNoCase(info.achName) == 0;
 }
 } // namespace

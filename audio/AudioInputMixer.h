@@ -1,8 +1,8 @@
 #pragma once
 // The audio mixer of one input pin of an audio capture filter.
 #include "framework/CString.h"
+#include "framework/ComPtr.h"
 #include <strmif.h>
-#include <wrl/client.h>
 
 // Switches the capture filter's input named pinName on and its other inputs off
 // (FindPinByName); an empty name leaves the inputs as they are (S_FALSE). When the pins
@@ -12,7 +12,7 @@ HRESULT SelectCaptureInput(IBaseFilter* filter, const CString& pinName, const wc
 
 // The mixer of filter's input pin named name (case ignored); VFW_E_NOT_FOUND when no
 // input pin of that name has one.
-HRESULT FindInputMixer(IBaseFilter* filter, const CString& name, Microsoft::WRL::ComPtr<IAMAudioInputMixer>& mixer);
+HRESULT FindInputMixer(IBaseFilter* filter, const CString& name, ComPtr<IAMAudioInputMixer>& mixer);
 
 // Reads the mixer's settings into the variables values point at, in the order Enable,
 // Mono, MixLevel, Pan, Loudness, Treble, TrebleRange, Bass, BassRange (BOOL for the

@@ -12,8 +12,6 @@
 #include <uuids.h>
 #include <vfwmsgs.h>
 
-using Microsoft::WRL::ComPtr;
-
 namespace
 {
 const wchar_t* const kDeviceNotSelected = L"Cannot create the specified audio capture device. Possible cause: the "
@@ -198,11 +196,7 @@ HRESULT CAudioGraph::ConfigureOutputPins()
             type->lSampleSize = blockAlign;
             hr = config->SetFormat(type);
         }
-        if (type->pbFormat)
-            CoTaskMemFree(type->pbFormat);
-        if (type->pUnk)
-            type->pUnk->Release();
-        CoTaskMemFree(type);
+        DeleteMediaType(type);
         if (FAILED(hr))
             return hr;
     }

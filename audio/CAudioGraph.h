@@ -22,12 +22,12 @@
 #include "framework/CDeferredDelete.h"
 #include "framework/CString.h"
 #include "framework/CWnd.h"
+#include "framework/ComPtr.h"
 
 #include <vector>
 #include <mmreg.h>
 #include <strmif.h>
 #include <control.h>
-#include <wrl/client.h>
 
 class CWndAudioNotifications;
 
@@ -83,9 +83,9 @@ public:
 private:
     struct Graph
     {
-        Microsoft::WRL::ComPtr<IGraphBuilder> builder;
-        Microsoft::WRL::ComPtr<IMediaControl> control;
-        Microsoft::WRL::ComPtr<IMediaEventEx> events;
+        ComPtr<IGraphBuilder> builder;
+        ComPtr<IMediaControl> control;
+        ComPtr<IMediaEventEx> events;
     };
     struct GraphEvent
     {
@@ -100,15 +100,15 @@ private:
     HRESULT CreatePlayGraph();
     void TearDownRecordGraph();
     void TearDownPlayGraph();
-    void RemoveFilter(Microsoft::WRL::ComPtr<IBaseFilter>& filter);
+    void RemoveFilter(ComPtr<IBaseFilter>& filter);
     HRESULT AddCaptureDevice();
     HRESULT ConfigureOutputPins();
     HRESULT RenderPreview();
     HRESULT BuildFileBranch();
     HRESULT CreateFileWriter();
-    Microsoft::WRL::ComPtr<IBaseFilter> FindFilter(const wchar_t* name) const;
+    ComPtr<IBaseFilter> FindFilter(const wchar_t* name) const;
     // The filter connected to the filter's output pin of that index; null when none.
-    static Microsoft::WRL::ComPtr<IBaseFilter> FilterBehind(IBaseFilter* filter, int outputPin);
+    static ComPtr<IBaseFilter> FilterBehind(IBaseFilter* filter, int outputPin);
     // Pause and resume of one graph: its paused flag, the failure's text and the message
     // of a success.
     HRESULT Pause(Graph& graph, bool& paused, const wchar_t* failure, UINT message);
@@ -124,12 +124,12 @@ private:
 
     Graph m_record;
     Graph m_play;
-    Microsoft::WRL::ComPtr<ICaptureGraphBuilder2> m_captureBuilder;
-    Microsoft::WRL::ComPtr<IBaseFilter> m_captureFilter;
-    Microsoft::WRL::ComPtr<IBaseFilter> m_audioRenderer;
-    Microsoft::WRL::ComPtr<IBaseFilter> m_fileWriter;
-    Microsoft::WRL::ComPtr<IBaseFilter> m_smartTee;
-    Microsoft::WRL::ComPtr<IBaseFilter> m_wavDest;
+    ComPtr<ICaptureGraphBuilder2> m_captureBuilder;
+    ComPtr<IBaseFilter> m_captureFilter;
+    ComPtr<IBaseFilter> m_audioRenderer;
+    ComPtr<IBaseFilter> m_fileWriter;
+    ComPtr<IBaseFilter> m_smartTee;
+    ComPtr<IBaseFilter> m_wavDest;
     bool m_recording = false;
     bool m_recordingPaused = false;
     bool m_playing = false;

@@ -1,5 +1,6 @@
 #include "common/CErrorInfo.h"
 #include "framework/AppModule.h"
+#include "framework/ComPtr.h"
 #include <cwchar>
 #include <new>
 
@@ -65,8 +66,7 @@ HRESULT CErrorInfo::Report(HRESULT hr)
     // The code's own text, not a description an earlier failure left on the thread.
     ::SetErrorInfo(0, nullptr);
     CErrorInfo report(hr);
-    if (IErrorInfo* published = report.Publish())
-        published->Release();
+    ComPtr<IErrorInfo> published = Adopt(report.Publish());
     return hr;
 }
 

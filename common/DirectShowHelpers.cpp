@@ -1,12 +1,10 @@
 #include "common/DirectShowHelpers.h"
+#include "framework/ComPtr.h"
 #include <uuids.h>
 #include <qedit.h>
-#include <wrl/client.h>
 #include <utility>
 #include <vector>
 #include <vfwmsgs.h>
-
-using Microsoft::WRL::ComPtr;
 
 namespace
 {
@@ -24,8 +22,7 @@ bool ReadPinName(IPin* pin, CString& name)
     PIN_INFO info = {};
     if (FAILED(pin->QueryPinInfo(&info)))
         return false;
-    if (info.pFilter)
-        info.pFilter->Release();
+    ComPtr<IBaseFilter> owner = Adopt(info.pFilter);
     name = info.achName;
     return true;
 }
@@ -195,13 +192,14 @@ HRESULT FillVideoDeviceCombo(HWND combo)
 HRESULT AddDeviceNamesToCombo(IEnumMoniker* devices, HWND combo)
 {
     int added = 0;
-    IMoniker* device = nullptr;
-    while (devices && devices->Next(1, &device, nullptr) == S_OK)
+    ComPtr<IMoniker> device;
+    while (devices && devices->Next(1, device.ReleaseAndGetAddressOf(), nullptr) == S_OK)
     {
-        if (AddDeviceToCombo(device, combo))
+        if (AddDeviceToCombo(device.Get(), combo))
+        {
+            device.Detach();
             ++added;
-        else
-            device->Release();
+        }
     }
     if (added == 0 && !AddComboItem(combo, kNoEntries, 0))
         return E_OUTOFMEMORY;
@@ -215,7 +213,7 @@ void EmptyDeviceCombo(HWND combo)
     {
         const LRESULT data = SendMessageW(combo, CB_GETITEMDATA, static_cast<WPARAM>(index), 0);
         if (data != 0 && data != CB_ERR)
-            reinterpret_cast<IMoniker*>(data)->Release();
+            Adopt(reinterpret_cast<IMoniker*>(data)); // the item's reference, released at once
     }
     SendMessageW(combo, CB_RESETCONTENT, 0, 0);
 }
@@ -289,8 +287,8 @@ void FreeMediaType(AM_MEDIA_TYPE& type)
 {
     if (type.pbFormat)
         CoTaskMemFree(type.pbFormat);
-    if (type.pUnk)
-        type.pUnk->Release();
+    // The type's own reference, released on leaving.
+    ComPtr<IUnknown> unknown = Adopt(type.pUnk);
     type.pbFormat = nullptr;
     type.cbFormat = 0;
     type.pUnk = nullptr;

@@ -2,16 +2,14 @@
 #include "common/DirectShowHelpers.h"
 #include "common/CRegistry.h"
 #include "framework/Handles.h"
+#include "framework/ComPtr.h"
 
 #include <evcode.h>
 #include <olectl.h>
 #include <uuids.h>
-#include <wrl/client.h>
 
 #include <cstdarg>
 #include <ctime>
-
-using Microsoft::WRL::ComPtr;
 
 namespace
 {
@@ -238,11 +236,8 @@ bool SupportsInterface(IUnknown* object, REFIID interfaceId)
 {
     if (!object)
         return false;
-    IUnknown* answer = nullptr;
-    if (FAILED(object->QueryInterface(interfaceId, reinterpret_cast<void**>(&answer))) || !answer)
-        return false;
-    answer->Release();
-    return true;
+    ComPtr<IUnknown> answer;
+    return SUCCEEDED(object->QueryInterface(interfaceId, reinterpret_cast<void**>(answer.GetAddressOf()))) && answer;
 }
 
 namespace
@@ -445,8 +440,7 @@ HRESULT FindFilterByName(IFilterGraph* graph, const wchar_t* name, IBaseFilter**
         FILTER_INFO info = {};
         if (FAILED(candidate->QueryFilterInfo(&info)))
             continue;
-        if (info.pGraph)
-            info.pGraph->Release();
+        ComPtr<IFilterGraph> graphHeld = Adopt(info.pGraph);
         if (lstrcmpW(info.achName, name) == 0)
         {
             *filter = candidate.Detach();

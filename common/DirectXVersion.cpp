@@ -2,10 +2,8 @@
 // The DxDiag identifiers live in no import library: they are defined here, once.
 #include <initguid.h>
 #include <dxdiag.h>
-#include <wrl/client.h>
 #include "framework/Handles.h"
-
-using Microsoft::WRL::ComPtr;
+#include "framework/ComPtr.h"
 
 namespace
 {

@@ -20,8 +20,8 @@ HRESULT TakeExceptionCode(EXCEPINFO& exception)
 
 HRESULT CDispatchDriver::Create(REFCLSID classId, DWORD context)
 {
-    Release();
-    return CoCreateInstance(classId, nullptr, context, IID_IDispatch, reinterpret_cast<void**>(&m_object));
+    return CoCreateInstance(classId, nullptr, context, IID_IDispatch,
+                            reinterpret_cast<void**>(m_object.ReleaseAndGetAddressOf()));
 }
 
 HRESULT CDispatchDriver::Attach(const CVariant& object)
@@ -30,14 +30,12 @@ HRESULT CDispatchDriver::Attach(const CVariant& object)
     const VARIANT& value = object.Get();
     if ((value.vt != VT_DISPATCH && value.vt != VT_UNKNOWN) || !value.punkVal)
         return E_NOINTERFACE;
-    return value.punkVal->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&m_object));
+    return value.punkVal->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(m_object.GetAddressOf()));
 }
 
 void CDispatchDriver::Release()
 {
-    if (m_object)
-        m_object->Release();
-    m_object = nullptr;
+    m_object.Reset();
 }
 
 HRESULT CDispatchDriver::Call(const wchar_t* member, std::initializer_list<CVariant> arguments, CVariant* result)

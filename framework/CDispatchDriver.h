@@ -4,6 +4,7 @@
 // the object. A member that fails reports the failure's own HRESULT: the exception code
 // an object gives through DISP_E_EXCEPTION is returned in its place.
 #include "framework/CVariant.h"
+#include "framework/ComPtr.h"
 #include <initializer_list>
 #include <oaidl.h>
 
@@ -13,7 +14,6 @@ public:
     CDispatchDriver() = default;
     CDispatchDriver(const CDispatchDriver&) = delete;
     CDispatchDriver& operator=(const CDispatchDriver&) = delete;
-    ~CDispatchDriver() { Release(); }
 
     // Creates an object of the class in the given contexts (CLSCTX_*) and holds it.
     HRESULT Create(REFCLSID classId, DWORD context);
@@ -31,5 +31,5 @@ public:
 private:
     HRESULT Invoke(const wchar_t* member, WORD kind, DISPPARAMS& parameters, VARIANT* result);
 
-    IDispatch* m_object = nullptr;
+    ComPtr<IDispatch> m_object;
 };

@@ -1,4 +1,5 @@
 #include "framework/CImage.h"
+#include "framework/ComPtr.h"
 
 #include <cwctype>
 #include <gdiplus.h>
@@ -210,15 +211,15 @@ HRESULT CImage::Save(const wchar_t* fileName, REFGUID fileFormat) const
 
     // Writing through a stream of our own gives the file system's own failure
     // code (access denied, missing folder) rather than a general GDI+ status.
-    IStream* stream = nullptr;
+    ComPtr<IStream> stream;
     hr = SHCreateStreamOnFileEx(fileName, STGM_CREATE | STGM_WRITE | STGM_SHARE_DENY_WRITE, FILE_ATTRIBUTE_NORMAL, TRUE,
-                                nullptr, &stream);
+                                nullptr, stream.GetAddressOf());
     if (FAILED(hr))
         return hr;
-    hr = StatusToHResult(picture->Save(stream, &encoder, nullptr));
+    hr = StatusToHResult(picture->Save(stream.Get(), &encoder, nullptr));
     if (SUCCEEDED(hr))
         hr = stream->Commit(STGC_DEFAULT);
-    stream->Release();
+    stream.Reset(); // the file closes before a failed one is deleted
     if (FAILED(hr))
         DeleteFileW(fileName);
     return hr;

@@ -2,6 +2,7 @@
 
 #include "audio/WavDestClass.h"
 #include "common/filterkit/KitMediaType.h"
+#include "framework/ComPtr.h"
 
 #include <algorithm>
 #include <new>
@@ -146,8 +147,8 @@ bool CWavWriter::DeliverAt(LONGLONG offset, const BYTE* data, DWORD bytes)
 {
     while (bytes > 0)
     {
-        IMediaSample* sample = nullptr;
-        if (FAILED(m_output.GetDeliveryBuffer(&sample)))
+        ComPtr<IMediaSample> sample;
+        if (FAILED(m_output.GetDeliveryBuffer(sample.GetAddressOf())))
             return false;
         BYTE* target = nullptr;
         const DWORD size = std::min<DWORD>(bytes, sample->GetSize());
@@ -159,9 +160,8 @@ bool CWavWriter::DeliverAt(LONGLONG offset, const BYTE* data, DWORD bytes)
             REFERENCE_TIME start = offset;
             REFERENCE_TIME stop = offset + size;
             sample->SetTime(&start, &stop);
-            result = m_output.Deliver(sample);
+            result = m_output.Deliver(sample.Get());
         }
-        sample->Release();
         if (result != S_OK)
             return false;
         offset += size;

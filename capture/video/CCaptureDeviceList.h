@@ -3,7 +3,7 @@
 // system device enumerator lists them: at most kRecorderDeviceSlots, in its order, each
 // with its moniker and friendly name. A device whose name cannot be read keeps its place
 // (so the places after it keep theirs) without a moniker. COM must be initialised.
-#include "capture/video/ComPtr.h"
+#include "framework/ComPtr.h"
 #include "capture/video/VideoRecorderIds.h"
 #include "framework/CString.h"
 

@@ -10,7 +10,7 @@
 // COM must be initialised on the calling thread.
 #include "Info/InfoVideoRecording.h"
 #include "capture/video/CCrossbarRouter.h"
-#include "capture/video/ComPtr.h"
+#include "framework/ComPtr.h"
 #include "capture/video/ISampleCaptureGraphBuilder.h"
 #include "capture/video/VideoCaptureOptions.h"
 #include "framework/CString.h"

@@ -1,7 +1,5 @@
 #include "capture/video/CCrossbarRouter.h"
 
-#include "capture/video/ComPtr.h"
-
 #include <cwchar>
 
 namespace
@@ -59,14 +57,6 @@ CCrossbarRouter::CCrossbarRouter(IPin* startPin, HRESULT* result)
         *result = collected;
 }
 
-CCrossbarRouter::~CCrossbarRouter()
-{
-    for (Chain& chain : m_routes)
-        for (RouteStep& step : chain)
-            if (step.crossbar)
-                step.crossbar->Release();
-}
-
 HRESULT CCrossbarRouter::CollectRoutes(IPin* input, RouteStep* step, long depth)
 {
     if (!input || !step)
@@ -114,10 +104,7 @@ HRESULT CCrossbarRouter::StoreChain(const RouteStep* upstreamEnd)
 {
     Chain chain;
     for (const RouteStep* step = upstreamEnd; step; step = step->downstream)
-    {
         chain.push_back(*step);
-        chain.back().crossbar->AddRef();
-    }
     for (size_t i = 0; i < chain.size(); ++i)
     {
         chain[i].upstream = i > 0 ? &chain[i - 1] : nullptr;

@@ -6,6 +6,7 @@
 // routes every crossbar of a chain (the video path and, where the crossbar relates one,
 // the audio path). Chains are kept in the order of the walk: depth first, inputs in
 // index order. COM must be initialised.
+#include "framework/ComPtr.h"
 #include <strmif.h>
 
 #include <vector>
@@ -18,7 +19,7 @@ struct RouteStep
     long videoOutput = 0;
     long audioInput = -1;  // related to the video input; -1 when none
     long audioOutput = -1; // related to the video output; -1 when none
-    IAMCrossbar* crossbar = nullptr;
+    ComPtr<IAMCrossbar> crossbar;
     long inputType = 0;  // PhysConn_ value of the video input
     long outputType = 0; // PhysConn_ value of the video output
     long depth = 0;      // 0 next to the capture filter
@@ -30,7 +31,6 @@ public:
     // Collects the chains upstream of startPin (the capture filter's video input pin);
     // result (when given) gets E_FAIL when no crossbar is there at all.
     CCrossbarRouter(IPin* startPin, HRESULT* result);
-    ~CCrossbarRouter();
     CCrossbarRouter(const CCrossbarRouter&) = delete;
     CCrossbarRouter& operator=(const CCrossbarRouter&) = delete;
 

@@ -5,7 +5,7 @@
 // when it opens after a capture device came or went. Failures go to the recorder window.
 #include "Info/InfoVideoRecording.h"
 #include "capture/video/CCaptureDeviceList.h"
-#include "capture/video/ComPtr.h"
+#include "framework/ComPtr.h"
 #include "capture/video/IRecorderWindow.h"
 
 #include <dshow.h>

@@ -10,7 +10,7 @@
 // User-interface thread only; COM must be initialised on it.
 #include "Info/InfoVideoRecording.h"
 #include "capture/video/CCaptureFilters.h"
-#include "capture/video/ComPtr.h"
+#include "framework/ComPtr.h"
 #include "capture/video/IRecorderWindow.h"
 #include "capture/video/VideoCaptureOptions.h"
 

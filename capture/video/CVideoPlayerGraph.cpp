@@ -1,6 +1,5 @@
 #include "capture/video/CVideoPlayerGraph.h"
 
-#include "capture/video/ComPtr.h"
 #include "capture/video/VideoPlayerIds.h"
 
 #include <dshow.h>
@@ -21,11 +20,18 @@ HRESULT FirstFailure(std::initializer_list<std::function<HRESULT()>> steps)
 }
 } // namespace
 
+CVideoPlayerGraph::CVideoPlayerGraph() = default;
+
+CVideoPlayerGraph::~CVideoPlayerGraph()
+{
+    Release();
+}
+
 HRESULT CVideoPlayerGraph::Build(const CString& path, HWND window, const std::function<void(HRESULT)>& warn)
 {
     Release();
     HRESULT hr = CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
-                                  reinterpret_cast<void**>(&m_graph));
+                                  reinterpret_cast<void**>(m_graph.GetAddressOf()));
     if (FAILED(hr))
         return hr;
     hr = FirstFailure({
@@ -41,22 +47,26 @@ HRESULT CVideoPlayerGraph::Build(const CString& path, HWND window, const std::fu
         return hr;
     }
     // Frame steps only where the graph can take them.
-    if (SUCCEEDED(m_graph->QueryInterface(IID_IVideoFrameStep, reinterpret_cast<void**>(&m_frameStep))) &&
+    if (SUCCEEDED(m_graph->QueryInterface(IID_IVideoFrameStep, reinterpret_cast<void**>(m_frameStep.GetAddressOf()))) &&
         m_frameStep->CanStep(0, nullptr) != S_OK)
-        ReleaseInterface(m_frameStep);
+        m_frameStep.Reset();
     return S_OK;
 }
 
 HRESULT CVideoPlayerGraph::QueryInterfaces()
 {
     return FirstFailure({
-        [&] { return m_graph->QueryInterface(IID_IMediaControl, reinterpret_cast<void**>(&m_control)); },
-        [&] { return m_graph->QueryInterface(IID_IMediaEventEx, reinterpret_cast<void**>(&m_events)); },
-        [&] { return m_graph->QueryInterface(IID_IMediaSeeking, reinterpret_cast<void**>(&m_seeking)); },
-        [&] { return m_graph->QueryInterface(IID_IMediaPosition, reinterpret_cast<void**>(&m_position)); },
-        [&] { return m_graph->QueryInterface(IID_IVideoWindow, reinterpret_cast<void**>(&m_videoWindow)); },
-        [&] { return m_graph->QueryInterface(IID_IBasicVideo, reinterpret_cast<void**>(&m_basicVideo)); },
-        [&] { return m_graph->QueryInterface(IID_IBasicAudio, reinterpret_cast<void**>(&m_basicAudio)); },
+        [&] { return m_graph->QueryInterface(IID_IMediaControl, reinterpret_cast<void**>(m_control.GetAddressOf())); },
+        [&] { return m_graph->QueryInterface(IID_IMediaEventEx, reinterpret_cast<void**>(m_events.GetAddressOf())); },
+        [&] { return m_graph->QueryInterface(IID_IMediaSeeking, reinterpret_cast<void**>(m_seeking.GetAddressOf())); },
+        [&] {
+            return m_graph->QueryInterface(IID_IMediaPosition, reinterpret_cast<void**>(m_position.GetAddressOf()));
+        },
+        [&] {
+            return m_graph->QueryInterface(IID_IVideoWindow, reinterpret_cast<void**>(m_videoWindow.GetAddressOf()));
+        },
+        [&] { return m_graph->QueryInterface(IID_IBasicVideo, reinterpret_cast<void**>(m_basicVideo.GetAddressOf())); },
+        [&] { return m_graph->QueryInterface(IID_IBasicAudio, reinterpret_cast<void**>(m_basicAudio.GetAddressOf())); },
     });
 }
 
@@ -69,15 +79,15 @@ void CVideoPlayerGraph::Release()
     }
     if (m_events)
         m_events->SetNotifyWindow(0, 0, 0);
-    ReleaseInterface(m_events);
-    ReleaseInterface(m_seeking);
-    ReleaseInterface(m_position);
-    ReleaseInterface(m_control);
-    ReleaseInterface(m_basicAudio);
-    ReleaseInterface(m_basicVideo);
-    ReleaseInterface(m_videoWindow);
-    ReleaseInterface(m_frameStep);
-    ReleaseInterface(m_graph);
+    m_events.Reset();
+    m_seeking.Reset();
+    m_position.Reset();
+    m_control.Reset();
+    m_basicAudio.Reset();
+    m_basicVideo.Reset();
+    m_videoWindow.Reset();
+    m_frameStep.Reset();
+    m_graph.Reset();
 }
 
 HRESULT CVideoPlayerGraph::Run()

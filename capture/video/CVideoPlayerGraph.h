@@ -5,6 +5,7 @@
 // (no file rendered, or the graph lacks that part). COM must be initialised on the
 // calling thread; graph events reach the window given to Build as WM_PLAYER_GRAPH_EVENT.
 #include "framework/CString.h"
+#include "framework/ComPtr.h"
 
 #include <functional>
 #include <windows.h>
@@ -24,10 +25,11 @@ struct IVideoFrameStep;
 class CVideoPlayerGraph
 {
 public:
-    CVideoPlayerGraph() = default;
+    // Out of line: the interfaces are complete only where dshow.h is included.
+    CVideoPlayerGraph();
     CVideoPlayerGraph(const CVideoPlayerGraph&) = delete;
     CVideoPlayerGraph& operator=(const CVideoPlayerGraph&) = delete;
-    ~CVideoPlayerGraph() { Release(); }
+    ~CVideoPlayerGraph();
 
     // Releases any graph, renders the file into a new one, routes its events to window
     // and makes the video a child of window. warn receives the code of a failing step
@@ -82,13 +84,13 @@ public:
 private:
     HRESULT QueryInterfaces();
 
-    IGraphBuilder* m_graph = nullptr;
-    IMediaControl* m_control = nullptr;
-    IMediaEventEx* m_events = nullptr;
-    IMediaSeeking* m_seeking = nullptr;
-    IMediaPosition* m_position = nullptr;
-    IVideoWindow* m_videoWindow = nullptr;
-    IBasicVideo* m_basicVideo = nullptr;
-    IBasicAudio* m_basicAudio = nullptr;
-    IVideoFrameStep* m_frameStep = nullptr;
+    ComPtr<IGraphBuilder> m_graph;
+    ComPtr<IMediaControl> m_control;
+    ComPtr<IMediaEventEx> m_events;
+    ComPtr<IMediaSeeking> m_seeking;
+    ComPtr<IMediaPosition> m_position;
+    ComPtr<IVideoWindow> m_videoWindow;
+    ComPtr<IBasicVideo> m_basicVideo;
+    ComPtr<IBasicAudio> m_basicAudio;
+    ComPtr<IVideoFrameStep> m_frameStep;
 };

@@ -1,6 +1,6 @@
 #include "capture/video/ISampleCaptureGraphBuilder.h"
 
-#include "capture/video/ComPtr.h"
+#include "framework/ComPtr.h"
 #include "capture/video/Mpeg2Blocks.h"
 #include "common/DirectShowHelpers.h"
 #include "common/DirectShowUtilities.h"
@@ -187,19 +187,10 @@ HRESULT ConnectDirectly(IGraphBuilder* graph, IBaseFilter* from, IBaseFilter* to
 
 ISampleCaptureGraphBuilder::ISampleCaptureGraphBuilder()
 {
-    if (FAILED(CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER |
-                                                                        CLSCTX_REMOTE_SERVER,
-                                IID_ICaptureGraphBuilder2, reinterpret_cast<void**>(&m_platform))))
-        m_platform = nullptr;
-}
-
-ISampleCaptureGraphBuilder::~ISampleCaptureGraphBuilder()
-{
-    if (m_graph)
-        m_graph->Release();
-    if (m_platform)
-        m_platform->Release();
-    ReleaseRouteFilters();
+    // A failed creation leaves the pointer null.
+    CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr,
+                     CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER, IID_ICaptureGraphBuilder2,
+                     reinterpret_cast<void**>(m_platform.GetAddressOf()));
 }
 
 #define HAND_ON(call) return m_platform ? m_platform->call : E_POINTER
@@ -254,7 +245,7 @@ HRESULT ISampleCaptureGraphBuilder::RenderStream(const GUID* category, const GUI
 
 HRESULT ISampleCaptureGraphBuilder::EnsureGraph()
 {
-    return m_graph ? S_OK : GetFiltergraph(&m_graph);
+    return m_graph ? S_OK : GetFiltergraph(m_graph.GetAddressOf());
 }
 
 HRESULT ISampleCaptureGraphBuilder::SetOutputFileName(const GUID* subtype, LPCOLESTR name, IBaseFilter** multiplexer,
@@ -275,12 +266,9 @@ HRESULT ISampleCaptureGraphBuilder::SetOutputFileName(const GUID* subtype, LPCOL
     if (SUCCEEDED(result))
         result = writer->SetFileName(name, nullptr);
     if (SUCCEEDED(result))
-        result = writer->QueryInterface(IID_IBaseFilter, reinterpret_cast<void**>(&m_target));
-    if (SUCCEEDED(result) && FAILED(result = m_graph->AddFilter(m_target, L"Dump")))
-    {
-        m_target->Release();
-        m_target = nullptr;
-    }
+        result = writer->QueryInterface(IID_IBaseFilter, reinterpret_cast<void**>(m_target.ReleaseAndGetAddressOf()));
+    if (SUCCEEDED(result) && FAILED(result = m_graph->AddFilter(m_target.Get(), L"Dump")))
+        m_target.Reset();
     if (SUCCEEDED(result))
         *sink = writer.Detach();
     return result;
@@ -344,9 +332,9 @@ HRESULT ISampleCaptureGraphBuilder::RenderMpeg2(IUnknown* source, IBaseFilter* s
         return result;
     if (FAILED(result = ConfigureDemultiplexer()))
         return result;
-    result = m_platform->RenderStream(nullptr, &MEDIATYPE_Video, m_target, nullptr, nullptr);
+    result = m_platform->RenderStream(nullptr, &MEDIATYPE_Video, m_target.Get(), nullptr, nullptr);
     if (SUCCEEDED(result))
-        result = m_platform->RenderStream(nullptr, &MEDIATYPE_Audio, m_target, nullptr, nullptr);
+        result = m_platform->RenderStream(nullptr, &MEDIATYPE_Audio, m_target.Get(), nullptr, nullptr);
     return FAILED(result) ? result : S_OK;
 }
 
@@ -356,22 +344,18 @@ HRESULT ISampleCaptureGraphBuilder::BuildMpeg2Segment(IBaseFilter* source)
     if (!m_target)
     {
         result = CoCreateInstance(CLSID_MPEG2Demultiplexer, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
-                                  reinterpret_cast<void**>(&m_target));
+                                  reinterpret_cast<void**>(m_target.GetAddressOf()));
         if (FAILED(result))
-        {
-            m_target = nullptr;
             return result;
-        }
-        if (FAILED(result = m_graph->AddFilter(m_target, L"MPEG2 Demux")))
+        if (FAILED(result = m_graph->AddFilter(m_target.Get(), L"MPEG2 Demux")))
         {
-            m_target->Release();
-            m_target = nullptr;
+            m_target.Reset();
             return result;
         }
     }
     ComPtr<IPin> pin;
     if (SUCCEEDED(FindMpeg2Pin(source, pin.ReleaseAndGetAddressOf())))
-        result = ConnectToTarget(m_graph, pin.Get(), m_target);
+        result = ConnectToTarget(m_graph.Get(), pin.Get(), m_target.Get());
     else
         result = RouteThroughEncoder(source);
     if (FAILED(result))
@@ -398,16 +382,15 @@ void ISampleCaptureGraphBuilder::DropTarget()
     if (!m_target)
         return;
     if (m_graph)
-        m_graph->RemoveFilter(m_target);
-    m_target->Release();
-    m_target = nullptr;
+        m_graph->RemoveFilter(m_target.Get());
+    m_target.Reset();
 }
 
 void ISampleCaptureGraphBuilder::ReleaseRouteFilters()
 {
-    ReleaseInterface(m_encoder);
-    ReleaseInterface(m_multiplexer);
-    ReleaseInterface(m_target);
+    m_encoder.Reset();
+    m_multiplexer.Reset();
+    m_target.Reset();
 }
 
 HRESULT ISampleCaptureGraphBuilder::RouteThroughEncoder(IBaseFilter* source)
@@ -415,12 +398,12 @@ HRESULT ISampleCaptureGraphBuilder::RouteThroughEncoder(IBaseFilter* source)
     ComPtr<IPin> video, audio;
     if (FindPinByMajorType(source, MEDIATYPE_Video, video.ReleaseAndGetAddressOf()) != S_OK)
         return E_FAIL;
-    HRESULT result = TakeEncoder(video.Get(), L"Encoder", true, &m_encoder);
+    HRESULT result = TakeEncoder(video.Get(), L"Encoder", true, m_encoder.ReleaseAndGetAddressOf());
     if (FAILED(result) || FindPinByMajorType(source, MEDIATYPE_Audio, audio.ReleaseAndGetAddressOf()) != S_OK)
         return result;
     // The sound goes into the video encoder when it takes it, else through an encoder of
     // its own into the multiplexer.
-    if (SUCCEEDED(ConnectToTarget(m_graph, audio.Get(), m_encoder)))
+    if (SUCCEEDED(ConnectToTarget(m_graph.Get(), audio.Get(), m_encoder.Get())))
         return S_OK;
     ComPtr<IBaseFilter> audioEncoder;
     return TakeEncoder(audio.Get(), L"Audio Encoder", false, audioEncoder.ReleaseAndGetAddressOf());
@@ -452,10 +435,10 @@ HRESULT ISampleCaptureGraphBuilder::TryEncoder(IBaseFilter* candidate, IPin* pin
     HRESULT result = m_graph->AddFilter(candidate, name);
     if (FAILED(result))
         return result;
-    result = ConnectToTarget(m_graph, pin, candidate);
+    result = ConnectToTarget(m_graph.Get(), pin, candidate);
     if (SUCCEEDED(result))
         result = video ? JoinToTarget(candidate)
-                       : (m_multiplexer ? ConnectDirectly(m_graph, candidate, m_multiplexer) : E_FAIL);
+                       : (m_multiplexer ? ConnectDirectly(m_graph.Get(), candidate, m_multiplexer.Get()) : E_FAIL);
     if (FAILED(result))
         m_graph->RemoveFilter(candidate);
     return result;
@@ -463,19 +446,18 @@ HRESULT ISampleCaptureGraphBuilder::TryEncoder(IBaseFilter* candidate, IPin* pin
 
 HRESULT ISampleCaptureGraphBuilder::JoinToTarget(IBaseFilter* filter)
 {
-    if (SUCCEEDED(ConnectDirectly(m_graph, filter, m_target)))
+    if (SUCCEEDED(ConnectDirectly(m_graph.Get(), filter, m_target.Get())))
         return S_OK;
     for (ComPtr<IBaseFilter>& multiplexer : DevicesOf(CLSID_MediaMultiplexerCategory))
     {
         if (FAILED(m_graph->AddFilter(multiplexer.Get(), nullptr)))
             continue;
         // A multiplexer that takes the stream but cannot reach the target stays.
-        if (FAILED(ConnectDirectly(m_graph, filter, multiplexer.Get())))
+        if (FAILED(ConnectDirectly(m_graph.Get(), filter, multiplexer.Get())))
             m_graph->RemoveFilter(multiplexer.Get());
-        else if (SUCCEEDED(ConnectDirectly(m_graph, multiplexer.Get(), m_target)))
+        else if (SUCCEEDED(ConnectDirectly(m_graph.Get(), multiplexer.Get(), m_target.Get())))
         {
-            ReleaseInterface(m_multiplexer);
-            m_multiplexer = multiplexer.Detach();
+            m_multiplexer = multiplexer;
             return S_OK;
         }
     }

@@ -13,6 +13,7 @@
 // device category (chosen by its video pin's medium), joined to the target directly or
 // through a multiplexer; its sound goes to that encoder or to an audio encoder of its
 // own that joins the multiplexer.
+#include "framework/ComPtr.h"
 #include <strmif.h>
 
 // {7DC2C665-4033-4CAF-9273-F7D797FB245C}
@@ -27,7 +28,7 @@ public:
     // Creates the platform builder; a failure leaves the builder without one (every
     // handed-on call then gives E_POINTER).
     ISampleCaptureGraphBuilder();
-    virtual ~ISampleCaptureGraphBuilder();
+    virtual ~ISampleCaptureGraphBuilder() = default;
     ISampleCaptureGraphBuilder(const ISampleCaptureGraphBuilder&) = delete;
     ISampleCaptureGraphBuilder& operator=(const ISampleCaptureGraphBuilder&) = delete;
 
@@ -68,12 +69,13 @@ private:
     // Connects the filter's output to the target directly or through a multiplexer.
     HRESULT JoinToTarget(IBaseFilter* filter);
 
-    IBaseFilter* m_target = nullptr;
+    // Released in the reverse of this order: the graph first, the target last.
+    ComPtr<IBaseFilter> m_target;
     // The multiplexer and the video encoder that the encoder route took.
-    IBaseFilter* m_multiplexer = nullptr;
-    IBaseFilter* m_encoder = nullptr;
-    ICaptureGraphBuilder2* m_platform = nullptr;
-    IGraphBuilder* m_graph = nullptr;
+    ComPtr<IBaseFilter> m_multiplexer;
+    ComPtr<IBaseFilter> m_encoder;
+    ComPtr<ICaptureGraphBuilder2> m_platform;
+    ComPtr<IGraphBuilder> m_graph;
     DWORD m_videoStreamId = 0xE0;
     DWORD m_audioStreamId = 0xC0;
 };

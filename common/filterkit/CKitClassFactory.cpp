@@ -1,6 +1,7 @@
 #include "common/filterkit/CKitClassFactory.h"
 
 #include "common/filterkit/CKitFilter.h"
+#include "framework/ComPtr.h"
 
 namespace
 {
@@ -37,12 +38,10 @@ HRESULT CKitClassFactory::CreateInstance(IUnknown* outer, REFIID interfaceId, vo
     *object = nullptr;
     if (outer)
         return CLASS_E_NOAGGREGATION;
-    IUnknown* created = m_create();
+    ComPtr<IUnknown> created = Adopt(m_create());
     if (!created)
         return E_OUTOFMEMORY;
-    HRESULT result = created->QueryInterface(interfaceId, object);
-    created->Release();
-    return result;
+    return created->QueryInterface(interfaceId, object);
 }
 
 HRESULT CKitClassFactory::LockServer(BOOL lock)

@@ -19,8 +19,8 @@ CKitFilter::CKitFilter(REFCLSID classId) : m_classId(classId)
 
 CKitFilter::~CKitFilter()
 {
-    if (m_clock)
-        m_clock->Release();
+    // The clock goes before the filter stops counting itself alive.
+    m_clock.Reset();
     DeleteCriticalSection(&m_sharedLock);
     DeleteCriticalSection(&m_lock);
     InterlockedDecrement(&g_liveObjects);
@@ -124,10 +124,6 @@ bool CKitFilter::IsLiveSource() const
 HRESULT CKitFilter::SetSyncSource(IReferenceClock* clock)
 {
     EnterCriticalSection(&m_sharedLock);
-    if (clock)
-        clock->AddRef();
-    if (m_clock)
-        m_clock->Release();
     m_clock = clock;
     LeaveCriticalSection(&m_sharedLock);
     return S_OK;
@@ -138,9 +134,7 @@ HRESULT CKitFilter::GetSyncSource(IReferenceClock** clock)
     if (!clock)
         return E_POINTER;
     EnterCriticalSection(&m_sharedLock);
-    *clock = m_clock;
-    if (m_clock)
-        m_clock->AddRef();
+    m_clock.CopyTo(clock);
     LeaveCriticalSection(&m_sharedLock);
     return S_OK;
 }
@@ -203,14 +197,13 @@ HRESULT CKitFilter::QueryVendorInfo(LPWSTR*)
 bool CKitFilter::NotifyGraph(long code, LONG_PTR param1, LONG_PTR param2)
 {
     EnterCriticalSection(&m_sharedLock);
-    IMediaEventSink* sink = nullptr;
+    ComPtr<IMediaEventSink> sink;
     if (m_graph)
-        m_graph->QueryInterface(IID_IMediaEventSink, reinterpret_cast<void**>(&sink));
+        m_graph->QueryInterface(IID_IMediaEventSink, reinterpret_cast<void**>(sink.GetAddressOf()));
     LeaveCriticalSection(&m_sharedLock);
     if (!sink)
         return false;
     sink->Notify(code, param1, param2);
-    sink->Release();
     return true;
 }
 

@@ -8,6 +8,7 @@
 // never take it (a filter stops and waits for them in OnDeactivate, after decommitting
 // the allocators they wait on); what other threads read (the clock, the graph and the
 // filter's name) sits behind a second lock that is held only for the read.
+#include "framework/ComPtr.h"
 #include <windows.h>
 #include <strmif.h>
 #include <vfwmsgs.h>
@@ -77,7 +78,7 @@ private:
     CRITICAL_SECTION m_lock;
     CRITICAL_SECTION m_sharedLock;
     FILTER_STATE m_state = State_Stopped;
-    IReferenceClock* m_clock = nullptr;
+    ComPtr<IReferenceClock> m_clock;
     IFilterGraph* m_graph = nullptr; // not counted: the graph holds the filter
     WCHAR m_name[MAX_FILTER_NAME] = L"";
 };

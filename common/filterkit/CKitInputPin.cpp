@@ -4,21 +4,9 @@
 
 CKitInputPin::CKitInputPin(CKitFilter* filter, const wchar_t* name) : CKitPin(filter, name, PINDIR_INPUT) {}
 
-CKitInputPin::~CKitInputPin()
-{
-    ReleaseAllocator();
-}
-
 void CKitInputPin::OnDisconnected()
 {
-    ReleaseAllocator();
-}
-
-void CKitInputPin::ReleaseAllocator()
-{
-    if (m_allocator)
-        m_allocator->Release();
-    m_allocator = nullptr;
+    m_allocator.Reset();
 }
 
 HRESULT CKitInputPin::QueryInterface(REFIID interfaceId, void** object)
@@ -78,9 +66,6 @@ HRESULT CKitInputPin::NotifyAllocator(IMemAllocator* allocator, BOOL)
 {
     if (!allocator)
         return E_POINTER;
-    allocator->AddRef();
-    if (m_allocator)
-        m_allocator->Release();
     m_allocator = allocator;
     return S_OK;
 }

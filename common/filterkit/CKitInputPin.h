@@ -8,7 +8,6 @@ class CKitInputPin : public CKitPin, public IMemInputPin
 {
 public:
     CKitInputPin(CKitFilter* filter, const wchar_t* name);
-    ~CKitInputPin() override;
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID interfaceId, void** object) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
@@ -26,7 +25,7 @@ public:
     HRESULT STDMETHODCALLTYPE ReceiveCanBlock() override;
 
     // The allocator the upstream pin chose; null before it said.
-    IMemAllocator* Allocator() const { return m_allocator; }
+    IMemAllocator* Allocator() const { return m_allocator.Get(); }
 
 protected:
     HRESULT QueryPinInterface(REFIID interfaceId, void** object) override;
@@ -37,8 +36,6 @@ protected:
     void OnDisconnected() override;
 
 private:
-    void ReleaseAllocator();
-
-    IMemAllocator* m_allocator = nullptr;
+    ComPtr<IMemAllocator> m_allocator;
     volatile bool m_flushing = false;
 };

@@ -1,17 +1,8 @@
 #include "common/filterkit/CKitMediaTypeEnum.h"
 
-#include "common/filterkit/CKitPin.h"
 #include "common/filterkit/KitMediaType.h"
 
-CKitMediaTypeEnum::CKitMediaTypeEnum(CKitPin* pin, int position) : m_pin(pin), m_position(position)
-{
-    m_pin->AddRef();
-}
-
-CKitMediaTypeEnum::~CKitMediaTypeEnum()
-{
-    m_pin->Release();
-}
+CKitMediaTypeEnum::CKitMediaTypeEnum(CKitPin* pin, int position) : m_pin(pin), m_position(position) {}
 
 HRESULT CKitMediaTypeEnum::QueryInterface(REFIID interfaceId, void** object)
 {
@@ -83,6 +74,6 @@ HRESULT CKitMediaTypeEnum::Clone(IEnumMediaTypes** copy)
 {
     if (!copy)
         return E_POINTER;
-    *copy = new CKitMediaTypeEnum(m_pin, m_position);
+    *copy = new CKitMediaTypeEnum(m_pin.Get(), m_position);
     return S_OK;
 }

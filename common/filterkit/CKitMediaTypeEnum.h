@@ -1,10 +1,8 @@
 #pragma once
 // CKitMediaTypeEnum: the media types a CKitPin offers, read through its GetMediaType;
 // it keeps the pin's filter alive.
-#include <windows.h>
-#include <strmif.h>
-
-class CKitPin;
+#include "common/filterkit/CKitPin.h"
+#include "framework/ComPtr.h"
 
 class CKitMediaTypeEnum final : public IEnumMediaTypes
 {
@@ -21,9 +19,9 @@ public:
     HRESULT STDMETHODCALLTYPE Clone(IEnumMediaTypes** copy) override;
 
 private:
-    ~CKitMediaTypeEnum();
+    ~CKitMediaTypeEnum() = default;
 
     LONG m_refs = 1;
-    CKitPin* m_pin;
+    ComPtr<CKitPin> m_pin;
     int m_position;
 };

@@ -1,17 +1,11 @@
 #include "common/filterkit/CKitOutputPin.h"
 
 #include "common/filterkit/CKitFilter.h"
-#include "common/filterkit/CKitRef.h"
 #include "common/filterkit/KitMediaType.h"
 
 #include <uuids.h>
 
 CKitOutputPin::CKitOutputPin(CKitFilter* filter, const wchar_t* name) : CKitPin(filter, name, PINDIR_OUTPUT) {}
-
-CKitOutputPin::~CKitOutputPin()
-{
-    ReleaseStreamingInterfaces();
-}
 
 HRESULT CKitOutputPin::Connect(IPin* receivePin, const AM_MEDIA_TYPE* type)
 {
@@ -36,8 +30,8 @@ HRESULT CKitOutputPin::Connect(IPin* receivePin, const AM_MEDIA_TYPE* type)
 // Tries every type that pin offers and the proposed type allows.
 HRESULT CKitOutputPin::TryTypesOf(IPin* pin, IPin* receivePin, const AM_MEDIA_TYPE* proposed)
 {
-    CKitRef<IEnumMediaTypes> types;
-    if (FAILED(pin->EnumMediaTypes(types.Receive())) || !types)
+    ComPtr<IEnumMediaTypes> types;
+    if (FAILED(pin->EnumMediaTypes(types.GetAddressOf())) || !types)
         return VFW_E_NO_ACCEPTABLE_TYPES;
     AM_MEDIA_TYPE* type = nullptr;
     while (types->Next(1, &type, nullptr) == S_OK)
@@ -71,18 +65,19 @@ HRESULT CKitOutputPin::TryConnect(IPin* receivePin, const AM_MEDIA_TYPE* type)
 
 HRESULT CKitOutputPin::OnConnected()
 {
-    HRESULT result = ConnectedPin()->QueryInterface(IID_IMemInputPin, reinterpret_cast<void**>(&m_input));
+    HRESULT result =
+        ConnectedPin()->QueryInterface(IID_IMemInputPin, reinterpret_cast<void**>(m_input.ReleaseAndGetAddressOf()));
     if (FAILED(result))
         return result;
     ALLOCATOR_PROPERTIES wanted{};
     m_input->GetAllocatorRequirements(&wanted);
     if (FAILED(result = DecideBufferSize(wanted)))
         return result;
-    CKitRef<IMemAllocator> allocator;
-    if (SUCCEEDED(m_input->GetAllocator(allocator.Receive())) && SUCCEEDED(TryAllocator(allocator.Get(), wanted)))
+    ComPtr<IMemAllocator> allocator;
+    if (SUCCEEDED(m_input->GetAllocator(allocator.GetAddressOf())) && SUCCEEDED(TryAllocator(allocator.Get(), wanted)))
         return S_OK;
     result = CoCreateInstance(CLSID_MemoryAllocator, nullptr, CLSCTX_INPROC_SERVER, IID_IMemAllocator,
-                              reinterpret_cast<void**>(allocator.Receive()));
+                              reinterpret_cast<void**>(allocator.ReleaseAndGetAddressOf()));
     return SUCCEEDED(result) ? TryAllocator(allocator.Get(), wanted) : result;
 }
 
@@ -96,26 +91,14 @@ HRESULT CKitOutputPin::TryAllocator(IMemAllocator* allocator, ALLOCATOR_PROPERTI
         result = m_input->NotifyAllocator(allocator, FALSE);
     if (FAILED(result))
         return result;
-    if (m_allocator)
-        m_allocator->Release();
     m_allocator = allocator;
-    m_allocator->AddRef();
     return S_OK;
 }
 
 void CKitOutputPin::OnDisconnected()
 {
-    ReleaseStreamingInterfaces();
-}
-
-void CKitOutputPin::ReleaseStreamingInterfaces()
-{
-    if (m_allocator)
-        m_allocator->Release();
-    if (m_input)
-        m_input->Release();
-    m_allocator = nullptr;
-    m_input = nullptr;
+    m_allocator.Reset();
+    m_input.Reset();
 }
 
 HRESULT CKitOutputPin::Activate()

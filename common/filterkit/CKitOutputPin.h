@@ -9,7 +9,6 @@ class CKitOutputPin : public CKitPin
 {
 public:
     CKitOutputPin(CKitFilter* filter, const wchar_t* name);
-    ~CKitOutputPin() override;
 
     HRESULT STDMETHODCALLTYPE Connect(IPin* receivePin, const AM_MEDIA_TYPE* type) override;
 
@@ -36,8 +35,7 @@ private:
     HRESULT TryConnect(IPin* receivePin, const AM_MEDIA_TYPE* type);
     HRESULT TryTypesOf(IPin* pin, IPin* receivePin, const AM_MEDIA_TYPE* proposed);
     HRESULT TryAllocator(IMemAllocator* allocator, ALLOCATOR_PROPERTIES wanted);
-    void ReleaseStreamingInterfaces();
 
-    IMemInputPin* m_input = nullptr;
-    IMemAllocator* m_allocator = nullptr;
+    ComPtr<IMemInputPin> m_input;
+    ComPtr<IMemAllocator> m_allocator;
 };

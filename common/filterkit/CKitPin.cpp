@@ -103,7 +103,6 @@ HRESULT CKitPin::SetConnection(IPin* peer, const AM_MEDIA_TYPE* type)
     if (FAILED(result))
         return result;
     m_connected = peer;
-    m_connected->AddRef();
     return S_OK;
 }
 
@@ -112,8 +111,7 @@ void CKitPin::ClearConnection()
     if (!m_connected)
         return;
     OnDisconnected();
-    m_connected->Release();
-    m_connected = nullptr;
+    m_connected.Reset();
     KitFreeMediaType(m_type);
     ZeroMemory(&m_type, sizeof(m_type));
 }
@@ -130,11 +128,8 @@ HRESULT CKitPin::ConnectedTo(IPin** pin)
     if (!pin)
         return E_POINTER;
     CFilterLockScope scope(m_filter);
-    *pin = m_connected;
-    if (!m_connected)
-        return VFW_E_NOT_CONNECTED;
-    m_connected->AddRef();
-    return S_OK;
+    *pin = nullptr;
+    return m_connected ? m_connected.CopyTo(pin) : VFW_E_NOT_CONNECTED;
 }
 
 HRESULT CKitPin::ConnectionMediaType(AM_MEDIA_TYPE* type)

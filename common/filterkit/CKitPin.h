@@ -3,6 +3,7 @@
 // there. It keeps its name, direction and connection; a pin of a kind says which media
 // types it takes (CheckMediaType) and offers (GetMediaType). This base accepts
 // connections as an input pin does; an output pin overrides Connect.
+#include "framework/ComPtr.h"
 #include <windows.h>
 #include <strmif.h>
 #include <vfwmsgs.h>
@@ -46,7 +47,7 @@ public:
     const wchar_t* Name() const { return m_name; }
     CKitFilter* Filter() const { return m_filter; }
     bool IsConnected() const { return m_connected != nullptr; }
-    IPin* ConnectedPin() const { return m_connected; }
+    IPin* ConnectedPin() const { return m_connected.Get(); }
     const AM_MEDIA_TYPE& MediaType() const { return m_type; }
 
 protected:
@@ -63,7 +64,7 @@ private:
     CKitFilter* m_filter;
     wchar_t m_name[MAX_PIN_NAME];
     PIN_DIRECTION m_direction;
-    IPin* m_connected = nullptr;
+    ComPtr<IPin> m_connected;
     AM_MEDIA_TYPE m_type{};
 };
 

@@ -1,17 +1,8 @@
 #include "common/filterkit/CKitPinEnum.h"
 
-#include "common/filterkit/CKitFilter.h"
 #include "common/filterkit/CKitPin.h"
 
-CKitPinEnum::CKitPinEnum(CKitFilter* filter, int position) : m_filter(filter), m_position(position)
-{
-    m_filter->AddRef();
-}
-
-CKitPinEnum::~CKitPinEnum()
-{
-    m_filter->Release();
-}
+CKitPinEnum::CKitPinEnum(CKitFilter* filter, int position) : m_filter(filter), m_position(position) {}
 
 HRESULT CKitPinEnum::QueryInterface(REFIID interfaceId, void** object)
 {
@@ -75,6 +66,6 @@ HRESULT CKitPinEnum::Clone(IEnumPins** copy)
 {
     if (!copy)
         return E_POINTER;
-    *copy = new CKitPinEnum(m_filter, m_position);
+    *copy = new CKitPinEnum(m_filter.Get(), m_position);
     return S_OK;
 }

@@ -1,9 +1,7 @@
 #pragma once
 // CKitPinEnum: the pin enumerator of a CKitFilter, which it keeps alive.
-#include <windows.h>
-#include <strmif.h>
-
-class CKitFilter;
+#include "common/filterkit/CKitFilter.h"
+#include "framework/ComPtr.h"
 
 class CKitPinEnum final : public IEnumPins
 {
@@ -20,9 +18,9 @@ public:
     HRESULT STDMETHODCALLTYPE Clone(IEnumPins** copy) override;
 
 private:
-    ~CKitPinEnum();
+    ~CKitPinEnum() = default;
 
     LONG m_refs = 1;
-    CKitFilter* m_filter;
+    ComPtr<CKitFilter> m_filter;
     int m_position;
 };

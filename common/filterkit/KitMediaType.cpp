@@ -1,5 +1,7 @@
 #include "common/filterkit/KitMediaType.h"
 
+#include "framework/ComPtr.h"
+
 #include <uuids.h>
 #include <vfwmsgs.h>
 
@@ -28,8 +30,8 @@ void KitFreeMediaType(AM_MEDIA_TYPE& type)
     CoTaskMemFree(type.pbFormat);
     type.pbFormat = nullptr;
     type.cbFormat = 0;
-    if (type.pUnk)
-        type.pUnk->Release();
+    // The type's own reference, released on leaving.
+    ComPtr<IUnknown> unknown = Adopt(type.pUnk);
     type.pUnk = nullptr;
 }
 

@@ -1,6 +1,6 @@
 #include "common/filterkit/KitRegistration.h"
 
-#include "common/filterkit/CKitRef.h"
+#include "framework/ComPtr.h"
 #include "framework/Handles.h"
 
 #include <cwchar>
@@ -41,16 +41,16 @@ HRESULT RegisterClass(const CLSID& classId, const wchar_t* name, const wchar_t* 
     return HRESULT_FROM_WIN32(status);
 }
 
-HRESULT CreateMapper(CKitRef<IFilterMapper2>& mapper)
+HRESULT CreateMapper(ComPtr<IFilterMapper2>& mapper)
 {
     return CoCreateInstance(CLSID_FilterMapper2, nullptr, CLSCTX_INPROC_SERVER, IID_IFilterMapper2,
-                            reinterpret_cast<void**>(mapper.Receive()));
+                            reinterpret_cast<void**>(mapper.ReleaseAndGetAddressOf()));
 }
 } // namespace
 
 HRESULT KitRegisterFilters(const KitFilterEntry* entries, int count, const wchar_t* modulePath)
 {
-    CKitRef<IFilterMapper2> mapper;
+    ComPtr<IFilterMapper2> mapper;
     HRESULT result = CreateMapper(mapper);
     for (int i = 0; i < count && SUCCEEDED(result); ++i)
     {
@@ -70,7 +70,7 @@ HRESULT KitRegisterFilters(const KitFilterEntry* entries, int count, const wchar
 
 HRESULT KitUnregisterFilters(const KitFilterEntry* entries, int count)
 {
-    CKitRef<IFilterMapper2> mapper;
+    ComPtr<IFilterMapper2> mapper;
     HRESULT result = CreateMapper(mapper);
     for (int i = 0; i < count && SUCCEEDED(result); ++i)
     {

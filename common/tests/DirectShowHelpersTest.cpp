@@ -2,14 +2,12 @@
 #include "common/tests/DirectShowFakes.h"
 #include "standins/camera/CTestCameraDevices.h"
 #include "testing/TestFolder.h"
+#include "framework/ComPtr.h"
 #include <uuids.h>
 #include <vfw.h>
 #include <vfwmsgs.h>
 #include <gtest/gtest.h>
-#include <wrl/client.h>
 #include <algorithm>
-
-using Microsoft::WRL::ComPtr;
 
 namespace
 {
@@ -49,7 +47,6 @@ protected:
 };
 
 using Names = std::vector<std::wstring>;
-
 
 void ExpectAllReleased(const FakeFilter& filter)
 {

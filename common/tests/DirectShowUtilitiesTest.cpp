@@ -4,20 +4,17 @@
 #include "standins/camera/CTestCameraDevices.h"
 #include "standins/camera/TestCameraIds.h"
 #include "testing/TestFolder.h"
+#include "framework/ComPtr.h"
 
 #include <evcode.h>
 #include <uuids.h>
 #include <gtest/gtest.h>
-#include <wrl/client.h>
 
 #include <string>
 #include <vector>
 
-using Microsoft::WRL::ComPtr;
-
 namespace
 {
-
 
 ComPtr<IBaseFilter> Create(REFCLSID classId)
 {

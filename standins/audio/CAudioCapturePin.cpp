@@ -3,6 +3,7 @@
 #include "standins/audio/CTestAudioDevice.h"
 #include "standins/audio/TestAudioIds.h"
 #include "common/filterkit/KitMediaType.h"
+#include "framework/ComPtr.h"
 
 #include <algorithm>
 #include <uuids.h>
@@ -317,12 +318,12 @@ void CAudioCapturePin::FillSilence(LONGLONG due)
 // The graph's stream time now, or 0 without a clock.
 REFERENCE_TIME CAudioCapturePin::StreamTimeNow()
 {
-    IReferenceClock* clock = nullptr;
+    ComPtr<IReferenceClock> clock;
     REFERENCE_TIME now = 0;
-    if (FAILED(Filter()->GetSyncSource(&clock)) || !clock)
+    if (FAILED(Filter()->GetSyncSource(clock.GetAddressOf())) || !clock)
         return 0;
     const bool known = SUCCEEDED(clock->GetTime(&now));
-    clock->Release();
+    clock.Reset();
     EnterCriticalSection(&m_runLock);
     now -= m_streamStart;
     LeaveCriticalSection(&m_runLock);
@@ -331,8 +332,8 @@ REFERENCE_TIME CAudioCapturePin::StreamTimeNow()
 
 bool CAudioCapturePin::DeliverBytes(const BYTE* data, DWORD bytes)
 {
-    IMediaSample* sample = nullptr;
-    if (FAILED(GetDeliveryBuffer(&sample)))
+    ComPtr<IMediaSample> sample;
+    if (FAILED(GetDeliveryBuffer(sample.GetAddressOf())))
         return false;
     BYTE* target = nullptr;
     DWORD size = std::min<DWORD>(bytes, sample->GetSize());
@@ -349,8 +350,7 @@ bool CAudioCapturePin::DeliverBytes(const BYTE* data, DWORD bytes)
         sample->SetSyncPoint(TRUE);
         sample->SetDiscontinuity(m_position == 0);
         m_position += size;
-        Deliver(sample);
+        Deliver(sample.Get());
     }
-    sample->Release();
     return filled;
 }

@@ -1,8 +1,8 @@
 #include "standins/camera/CAviMux.h"
 
 #include "standins/camera/TestCameraIds.h"
-#include "common/filterkit/CKitRef.h"
 #include "common/filterkit/KitMediaType.h"
+#include "framework/ComPtr.h"
 
 #include <algorithm>
 #include <amvideo.h>
@@ -202,8 +202,7 @@ void CAviMux::OnDeactivate()
     EnterCriticalSection(&m_writeLock);
     if (m_writing && m_headerSent)
     {
-        CKitRef<IBaseFilter> writer;
-        *writer.Receive() = WriterFilter();
+        ComPtr<IBaseFilter> writer = Adopt(WriterFilter());
         FILTER_STATE state = State_Stopped;
         if (writer)
             writer->GetState(0, &state);
@@ -229,8 +228,7 @@ void CAviMux::FinishFile(IBaseFilter* writer)
     FILTER_INFO info{};
     if (!writer || FAILED(writer->QueryFilterInfo(&info)))
         return;
-    if (info.pGraph)
-        info.pGraph->Release();
+    ComPtr<IFilterGraph> graph = Adopt(info.pGraph);
     HANDLE file = CreateFileW(info.achName, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
@@ -283,8 +281,8 @@ bool CAviMux::SendBytes(const std::vector<BYTE>& bytes, DWORD offset)
     size_t sent = 0;
     while (sent < bytes.size())
     {
-        CKitRef<IMediaSample> sample;
-        if (FAILED(m_output.GetDeliveryBuffer(sample.Receive())) || !sample)
+        ComPtr<IMediaSample> sample;
+        if (FAILED(m_output.GetDeliveryBuffer(sample.GetAddressOf())) || !sample)
             return false;
         BYTE* target = nullptr;
         sample->GetPointer(&target);

@@ -5,6 +5,7 @@
 #include "standins/camera/CameraPattern.h"
 #include "standins/camera/TestCameraIds.h"
 #include "common/filterkit/KitMediaType.h"
+#include "framework/ComPtr.h"
 
 #include <algorithm>
 #include <amvideo.h>
@@ -262,8 +263,8 @@ HRESULT CCameraPin::DeliverFrame(unsigned frame, bool timed, REFERENCE_TIME star
 {
     if (!IsConnected())
         return S_FALSE;
-    IMediaSample* sample = nullptr;
-    HRESULT result = GetDeliveryBuffer(&sample, wait ? 0 : AM_GBF_NOWAIT);
+    ComPtr<IMediaSample> sample;
+    HRESULT result = GetDeliveryBuffer(sample.GetAddressOf(), wait ? 0 : AM_GBF_NOWAIT);
     if (FAILED(result) || !sample)
         return result;
     BYTE* bits = nullptr;
@@ -275,10 +276,9 @@ HRESULT CCameraPin::DeliverFrame(unsigned frame, bool timed, REFERENCE_TIME star
         sample->SetActualDataLength(bytes);
         sample->SetSyncPoint(TRUE);
         sample->SetTime(timed ? &start : nullptr, timed ? &stop : nullptr);
-        result = Deliver(sample);
+        result = Deliver(sample.Get());
         if (SUCCEEDED(result))
             InterlockedIncrement(&m_delivered);
     }
-    sample->Release();
     return result;
 }

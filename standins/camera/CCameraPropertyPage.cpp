@@ -12,11 +12,8 @@ constexpr SIZE kPageSize = {240, 60};
 
 bool Answers(IUnknown* object, REFIID interfaceId)
 {
-    IUnknown* answer = nullptr;
-    if (!object || FAILED(object->QueryInterface(interfaceId, reinterpret_cast<void**>(&answer))))
-        return false;
-    answer->Release();
-    return true;
+    ComPtr<IUnknown> answer;
+    return object && SUCCEEDED(object->QueryInterface(interfaceId, reinterpret_cast<void**>(answer.GetAddressOf())));
 }
 
 // The words that name the object: a pin's name, the crossbar's, the tuner's, else the
@@ -27,19 +24,14 @@ std::wstring ObjectName(IUnknown* object)
         return kTestCrossbarName;
     if (Answers(object, IID_IAMTVTuner))
         return kTestTvTunerName;
-    IPin* pin = nullptr;
-    if (!object || FAILED(object->QueryInterface(IID_IPin, reinterpret_cast<void**>(&pin))))
+    ComPtr<IPin> pin;
+    if (!object || FAILED(object->QueryInterface(IID_IPin, reinterpret_cast<void**>(pin.GetAddressOf()))))
         return kTestCameraName;
     PIN_INFO info{};
-    std::wstring name = kTestCameraName;
-    if (SUCCEEDED(pin->QueryPinInfo(&info)))
-    {
-        name = info.achName;
-        if (info.pFilter)
-            info.pFilter->Release();
-    }
-    pin->Release();
-    return name;
+    if (FAILED(pin->QueryPinInfo(&info)))
+        return kTestCameraName;
+    ComPtr<IBaseFilter> owner = Adopt(info.pFilter);
+    return info.achName;
 }
 
 // A copy of text in task memory, as PROPPAGEINFO's texts are handed over.
@@ -76,9 +68,6 @@ HRESULT CCameraPropertyPage::GetPages(CAUUID* pages)
 CCameraPropertyPage::~CCameraPropertyPage()
 {
     Deactivate();
-    ReleaseObject();
-    if (m_site)
-        m_site->Release();
 }
 
 HRESULT CCameraPropertyPage::QueryInterface(REFIID interfaceId, void** object)
@@ -110,10 +99,6 @@ ULONG CCameraPropertyPage::Release()
 
 HRESULT CCameraPropertyPage::SetPageSite(IPropertyPageSite* site)
 {
-    if (site)
-        site->AddRef();
-    if (m_site)
-        m_site->Release();
     m_site = site;
     return S_OK;
 }
@@ -123,7 +108,7 @@ HRESULT CCameraPropertyPage::Activate(HWND parent, LPCRECT rect, BOOL)
     if (!rect)
         return E_POINTER;
     Deactivate();
-    const std::wstring text = kTestCameraPageText + ObjectName(m_object);
+    const std::wstring text = kTestCameraPageText + ObjectName(m_object.Get());
     m_window = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD, rect->left, rect->top, rect->right - rect->left,
                                rect->bottom - rect->top, parent, nullptr, nullptr, nullptr);
     return m_window ? S_OK : HRESULT_FROM_WIN32(GetLastError());
@@ -152,13 +137,12 @@ HRESULT CCameraPropertyPage::GetPageInfo(PROPPAGEINFO* info)
 
 HRESULT CCameraPropertyPage::SetObjects(ULONG count, IUnknown** objects)
 {
-    ReleaseObject();
+    m_object.Reset();
     if (count == 0)
         return S_OK;
     if (!objects || !objects[0])
         return E_POINTER;
     m_object = objects[0];
-    m_object->AddRef();
     return S_OK;
 }
 
@@ -198,11 +182,4 @@ HRESULT CCameraPropertyPage::Help(LPCOLESTR)
 HRESULT CCameraPropertyPage::TranslateAccelerator(MSG*)
 {
     return S_FALSE;
-}
-
-void CCameraPropertyPage::ReleaseObject()
-{
-    if (m_object)
-        m_object->Release();
-    m_object = nullptr;
 }

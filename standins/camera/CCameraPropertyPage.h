@@ -3,6 +3,7 @@
 // the platform's property frame. It has nothing to set: its window is one line naming
 // the object it shows (the pin's name, or the camera's name for the filter), so that a
 // test sees which page the frame opened. The object it shows keeps the module loaded.
+#include "framework/ComPtr.h"
 #include <windows.h>
 #include <ocidl.h>
 
@@ -32,10 +33,9 @@ public:
 private:
     CCameraPropertyPage() = default;
     ~CCameraPropertyPage();
-    void ReleaseObject();
 
     LONG m_refs = 1;
-    IPropertyPageSite* m_site = nullptr;
-    IUnknown* m_object = nullptr;
+    ComPtr<IPropertyPageSite> m_site;
+    ComPtr<IUnknown> m_object;
     HWND m_window = nullptr;
 };

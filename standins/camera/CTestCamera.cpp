@@ -4,6 +4,7 @@
 #include "standins/camera/CTestCrossbar.h"
 #include "standins/camera/CTestTvTuner.h"
 #include "standins/camera/TestCameraIds.h"
+#include "framework/ComPtr.h"
 
 #include <mmsystem.h>
 #include <new>
@@ -136,19 +137,15 @@ void CTestCamera::OnGraphChanged(IFilterGraph* graph)
 {
     if (!graph || !m_analogInput || m_analogInput->IsConnected())
         return;
-    auto tuner = new (std::nothrow) CTestTvTuner();
-    auto crossbar = new (std::nothrow) CTestCrossbar(SwitchValue(kTestCameraCrossbarInputs));
-    if (tuner && crossbar && SUCCEEDED(graph->AddFilter(tuner, kTestTvTunerName)) &&
-        SUCCEEDED(graph->AddFilter(crossbar, kTestCrossbarName)))
+    // The graph holds what it took; these references go on leaving.
+    ComPtr<CTestTvTuner> tuner = Adopt(new (std::nothrow) CTestTvTuner());
+    ComPtr<CTestCrossbar> crossbar = Adopt(new (std::nothrow) CTestCrossbar(SwitchValue(kTestCameraCrossbarInputs)));
+    if (tuner && crossbar && SUCCEEDED(graph->AddFilter(tuner.Get(), kTestTvTunerName)) &&
+        SUCCEEDED(graph->AddFilter(crossbar.Get(), kTestCrossbarName)))
     {
         graph->ConnectDirect(&tuner->Output(), &crossbar->TunerInput(), nullptr);
         graph->ConnectDirect(&crossbar->VideoOutput(), m_analogInput.get(), nullptr);
     }
-    // The graph holds what it took.
-    if (tuner)
-        tuner->Release();
-    if (crossbar)
-        crossbar->Release();
 }
 
 bool CTestCamera::IsLiveSource() const

@@ -1,17 +1,17 @@
 #include "standins/camera/CTestCameraDevices.h"
 
 #include "standins/camera/TestCameraIds.h"
-#include "common/filterkit/CKitRef.h"
+#include "framework/ComPtr.h"
 
 #include <cstdio>
 #include <uuids.h>
 
 namespace
 {
-HRESULT CreateMapper(CKitRef<IFilterMapper2>& mapper)
+HRESULT CreateMapper(ComPtr<IFilterMapper2>& mapper)
 {
     return CoCreateInstance(CLSID_FilterMapper2, nullptr, CLSCTX_INPROC_SERVER, IID_IFilterMapper2,
-                            reinterpret_cast<void**>(mapper.Receive()));
+                            reinterpret_cast<void**>(mapper.ReleaseAndGetAddressOf()));
 }
 
 HRESULT RegisterInstance(IFilterMapper2* mapper, const wchar_t* name, const wchar_t* instance)
@@ -33,7 +33,7 @@ CTestCameraDevices::~CTestCameraDevices()
 
 HRESULT CTestCameraDevices::ListCameras(const std::vector<std::wstring>& names)
 {
-    CKitRef<IFilterMapper2> mapper;
+    ComPtr<IFilterMapper2> mapper;
     HRESULT result = Restore();
     if (SUCCEEDED(result))
         result = CreateMapper(mapper);
@@ -57,7 +57,7 @@ HRESULT CTestCameraDevices::Restore()
 {
     if (!m_listed)
         return S_OK;
-    CKitRef<IFilterMapper2> mapper;
+    ComPtr<IFilterMapper2> mapper;
     HRESULT result = CreateMapper(mapper);
     if (FAILED(result))
         return result;

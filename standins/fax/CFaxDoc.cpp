@@ -51,14 +51,10 @@ const wchar_t* PropertyName(DISPID id)
 
 CFaxDoc::CFaxDoc(CFaxServer* server, const wchar_t* fileName) : CDispatchObject(kMembers), m_server(server)
 {
-    m_server->AddRef();
     m_properties.Set(L"FileName", fileName);
 }
 
-CFaxDoc::~CFaxDoc()
-{
-    m_server->Release();
-}
+CFaxDoc::~CFaxDoc() = default;
 
 HRESULT CFaxDoc::Run(DISPID id, WORD kind, const DISPPARAMS& parameters, VARIANT* result)
 {

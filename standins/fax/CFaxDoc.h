@@ -7,6 +7,7 @@
 // the job's number.
 #include "standins/fax/CDispatchObject.h"
 #include "standins/fax/CFaxJob.h"
+#include "framework/ComPtr.h"
 
 class CFaxServer;
 
@@ -29,6 +30,6 @@ private:
     // document cannot be copied.
     HRESULT Send(VARIANT* result);
 
-    CFaxServer* m_server;
+    ComPtr<CFaxServer> m_server;
     CFaxJob m_properties;
 };

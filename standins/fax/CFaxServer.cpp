@@ -70,13 +70,10 @@ HRESULT CFaxServer::CreateDocument(const wchar_t* fileName, VARIANT* result)
         return HRESULT_FROM_WIN32(ERROR_NOT_CONNECTED);
     if (!fileName || !*fileName)
         return E_INVALIDARG;
-    auto* document = new CFaxDoc(this, fileName);
+    ComPtr<CFaxDoc> document = Adopt(new CFaxDoc(this, fileName));
     if (!result)
-    {
-        document->Release();
         return S_OK;
-    }
     result->vt = VT_DISPATCH;
-    result->pdispVal = document;
+    result->pdispVal = document.Detach();
     return S_OK;
 }

@@ -1,5 +1,6 @@
 #include "standins/fax/CFaxServerFactory.h"
 #include "standins/fax/CFaxServer.h"
+#include "framework/ComPtr.h"
 
 CFaxServerFactory& CFaxServerFactory::Instance()
 {
@@ -42,10 +43,8 @@ HRESULT STDMETHODCALLTYPE CFaxServerFactory::CreateInstance(IUnknown* outer, REF
     *object = nullptr;
     if (outer)
         return CLASS_E_NOAGGREGATION;
-    auto* server = new CFaxServer;
-    HRESULT hr = server->QueryInterface(interfaceId, object);
-    server->Release();
-    return hr;
+    ComPtr<CFaxServer> server = Adopt(new CFaxServer);
+    return server->QueryInterface(interfaceId, object);
 }
 
 HRESULT STDMETHODCALLTYPE CFaxServerFactory::LockServer(BOOL lock)

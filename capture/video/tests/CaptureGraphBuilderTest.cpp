@@ -2,7 +2,7 @@
 // the MPEG-2 writer and demultiplexer it asks for (neither is registered under Wine;
 // fakes stand in for them where a route is followed), the fixed format blocks of the
 // demultiplexer's outputs, and the size a DV preview takes from its built graph.
-#include "capture/video/ComPtr.h"
+#include "framework/ComPtr.h"
 #include "capture/video/DvPreviewSize.h"
 #include "capture/video/ISampleCaptureGraphBuilder.h"
 #include "capture/video/Mpeg2Blocks.h"

@@ -9,21 +9,21 @@
 
 namespace
 {
-template <class T> HRESULT Create(REFCLSID classId, REFIID interfaceId, CKitRef<T>& object)
+template <class T> HRESULT Create(REFCLSID classId, REFIID interfaceId, ComPtr<T>& object)
 {
     return CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER, interfaceId,
-                            reinterpret_cast<void**>(object.Receive()));
+                            reinterpret_cast<void**>(object.ReleaseAndGetAddressOf()));
 }
 
 // Asks the capture pin for six buffers of 50 ms and the format.
 HRESULT ConfigurePin(IPin* pin, const WAVEFORMATEX& format)
 {
-    CKitRef<IPin> held(pin);
-    CKitRef<IAMBufferNegotiation> negotiation;
-    CKitRef<IAMStreamConfig> config;
-    HRESULT result = held.QueryInto(IID_IAMBufferNegotiation, negotiation);
+    ComPtr<IPin> held(pin);
+    ComPtr<IAMBufferNegotiation> negotiation;
+    ComPtr<IAMStreamConfig> config;
+    HRESULT result = held.As(&negotiation);
     if (SUCCEEDED(result))
-        result = held.QueryInto(IID_IAMStreamConfig, config);
+        result = held.As(&config);
     if (FAILED(result))
         return result;
     ALLOCATOR_PROPERTIES buffers{6, static_cast<long>(format.nAvgBytesPerSec / 20), format.nBlockAlign, 0};
@@ -44,16 +44,16 @@ bool CHandBuiltRecording::AddDevice(const WAVEFORMATEX& format, const wchar_t* i
     EXPECT_HRESULT_SUCCEEDED(Create(CLSID_FilterGraph, IID_IGraphBuilder, m_graph));
     if (!m_graph)
         return false;
-    CKitRef<IMoniker> moniker;
-    *moniker.Receive() = FindDeviceFilter(nullptr, CLSID_AudioInputDeviceCategory, kTestAudioDeviceName);
+    ComPtr<IMoniker> moniker = Adopt(FindDeviceFilter(nullptr, CLSID_AudioInputDeviceCategory, kTestAudioDeviceName));
     EXPECT_TRUE(moniker) << "The device enumerator does not list the test audio device.";
     if (!moniker)
         return false;
-    HRESULT result = moniker->BindToObject(nullptr, nullptr, IID_IBaseFilter, reinterpret_cast<void**>(m_device.Receive()));
+    HRESULT result = moniker->BindToObject(nullptr, nullptr, IID_IBaseFilter,
+                                           reinterpret_cast<void**>(m_device.ReleaseAndGetAddressOf()));
     if (SUCCEEDED(result))
         result = m_graph->AddFilter(m_device.Get(), L"Audio Capture");
     if (SUCCEEDED(result))
-        result = GetPin(m_device.Get(), PINDIR_OUTPUT, 0, m_capture.Receive());
+        result = GetPin(m_device.Get(), PINDIR_OUTPUT, 0, m_capture.ReleaseAndGetAddressOf());
     if (SUCCEEDED(result))
         result = ConfigurePin(m_capture.Get(), format);
     m_recorded = m_capture;
@@ -64,11 +64,11 @@ bool CHandBuiltRecording::AddDevice(const WAVEFORMATEX& format, const wchar_t* i
 
 bool CHandBuiltRecording::RenderToFile(const CString& file)
 {
-    CKitRef<IBaseFilter> fileWriter;
-    CKitRef<IFileSinkFilter> sink;
+    ComPtr<IBaseFilter> fileWriter;
+    ComPtr<IFileSinkFilter> sink;
     HRESULT result = Create(CLSID_FileWriter, IID_IBaseFilter, fileWriter);
     if (SUCCEEDED(result))
-        result = fileWriter.QueryInto(IID_IFileSinkFilter, sink);
+        result = fileWriter.As(&sink);
     if (SUCCEEDED(result))
         result = sink->SetFileName(file, nullptr);
     EXPECT_HRESULT_SUCCEEDED(result) << "The File Writer could not be made.";
@@ -82,7 +82,7 @@ bool CHandBuiltRecording::RenderWriterTo(IBaseFilter* sink)
 
 bool CHandBuiltRecording::RenderWriterInto(IBaseFilter* sink, const wchar_t* name)
 {
-    CKitRef<IBaseFilter> writer;
+    ComPtr<IBaseFilter> writer;
     HRESULT result = Create(CLSID_WavDest, IID_IBaseFilter, writer);
     if (SUCCEEDED(result))
         result = m_graph->AddFilter(writer.Get(), L"WAV Dest");
@@ -96,8 +96,8 @@ bool CHandBuiltRecording::RenderWriterInto(IBaseFilter* sink, const wchar_t* nam
 
 bool CHandBuiltRecording::RenderPreview()
 {
-    CKitRef<ICaptureGraphBuilder2> builder;
-    CKitRef<IBaseFilter> tee;
+    ComPtr<ICaptureGraphBuilder2> builder;
+    ComPtr<IBaseFilter> tee;
     HRESULT result = Create(CLSID_CaptureGraphBuilder2, IID_ICaptureGraphBuilder2, builder);
     if (SUCCEEDED(result))
         result = builder->SetFiltergraph(m_graph.Get());
@@ -106,15 +106,15 @@ bool CHandBuiltRecording::RenderPreview()
     EXPECT_EQ(VFW_S_NOPREVIEWPIN, result) << "The preview was not rendered through a Smart Tee.";
     // Wine's builder adds the Smart Tee without its name: it is the filter after the
     // capture pin, and its capture output is its first output.
-    CKitRef<IPin> teeInput;
+    ComPtr<IPin> teeInput;
     PIN_INFO info{};
     if (SUCCEEDED(result))
-        result = m_capture->ConnectedTo(teeInput.Receive());
+        result = m_capture->ConnectedTo(teeInput.ReleaseAndGetAddressOf());
     if (SUCCEEDED(result))
         result = teeInput->QueryPinInfo(&info);
-    *tee.Receive() = info.pFilter;
+    tee = Adopt(info.pFilter);
     if (SUCCEEDED(result))
-        result = GetPin(tee.Get(), PINDIR_OUTPUT, 0, m_recorded.Receive());
+        result = GetPin(tee.Get(), PINDIR_OUTPUT, 0, m_recorded.ReleaseAndGetAddressOf());
     EXPECT_HRESULT_SUCCEEDED(result) << "The Smart Tee's capture output was not found.";
     return SUCCEEDED(result);
 }
@@ -145,15 +145,15 @@ HRESULT CHandBuiltRecording::Stop()
 
 HRESULT CHandBuiltRecording::Control(HRESULT (STDMETHODCALLTYPE IMediaControl::*change)())
 {
-    CKitRef<IMediaControl> control;
-    HRESULT result = m_graph.QueryInto(IID_IMediaControl, control);
+    ComPtr<IMediaControl> control;
+    HRESULT result = m_graph ? m_graph.As(&control) : E_POINTER;
     return SUCCEEDED(result) ? (control.Get()->*change)() : result;
 }
 
 bool CHandBuiltRecording::WaitForEvent(long code, LONG_PTR& param1, LONG_PTR& param2)
 {
-    CKitRef<IMediaEvent> events;
-    if (FAILED(m_graph.QueryInto(IID_IMediaEvent, events)))
+    ComPtr<IMediaEvent> events;
+    if (!m_graph || FAILED(m_graph->QueryInterface(IID_IMediaEvent, reinterpret_cast<void**>(events.GetAddressOf()))))
         return false;
     bool found = false;
     PumpUntil([&] {

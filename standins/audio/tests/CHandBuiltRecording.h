@@ -4,7 +4,7 @@
 // its input chosen, its capture pin set to a format and to buffers of 50 ms, and that pin
 // rendered into the filters already in the graph: a sink given by the test, or the
 // wave writer (by the "WAV Dest" class id) and the File Writer.
-#include "common/filterkit/CKitRef.h"
+#include "framework/ComPtr.h"
 #include "framework/CString.h"
 #include <dshow.h>
 
@@ -40,8 +40,8 @@ private:
     bool RenderWriterInto(IBaseFilter* sink, const wchar_t* name);
     HRESULT Control(HRESULT (STDMETHODCALLTYPE IMediaControl::*change)());
 
-    CKitRef<IGraphBuilder> m_graph;
-    CKitRef<IBaseFilter> m_device;
-    CKitRef<IPin> m_capture;
-    CKitRef<IPin> m_recorded; // the capture pin, or the Smart Tee's capture output
+    ComPtr<IGraphBuilder> m_graph;
+    ComPtr<IBaseFilter> m_device;
+    ComPtr<IPin> m_capture;
+    ComPtr<IPin> m_recorded; // the capture pin, or the Smart Tee's capture output
 };

@@ -117,8 +117,7 @@ TEST_F(TestAudioStandIns, AHeldDeliveryCostsTheRecordingNoTime)
 {
     const WAVEFORMATEX format = Pcm(22050, 16, 1);
     CTimestampSink* sink = new CTimestampSink();
-    CKitRef<IBaseFilter> held;
-    *held.Receive() = sink;
+    ComPtr<IBaseFilter> held = Adopt(sink);
     CHandBuiltRecording recording;
     ASSERT_TRUE(recording.AddDevice(format, L"Microphone"));
     ASSERT_TRUE(recording.RenderTo(sink));
@@ -147,8 +146,7 @@ TEST_F(TestAudioStandIns, AHeldDeliveryCostsTheRecordingNoTime)
 TEST_F(TestAudioStandIns, TheWaveWriterWritesNothingOncePausedFromRunning)
 {
     CTimestampSink* sink = new CTimestampSink(true);
-    CKitRef<IBaseFilter> held;
-    *held.Receive() = sink;
+    ComPtr<IBaseFilter> held = Adopt(sink);
     CHandBuiltRecording recording;
     ASSERT_TRUE(recording.AddDevice(Pcm(22050, 16, 1), L"Microphone"));
     ASSERT_TRUE(recording.RenderWriterTo(sink));
@@ -159,15 +157,15 @@ TEST_F(TestAudioStandIns, TheWaveWriterWritesNothingOncePausedFromRunning)
     const size_t written = sink->Samples().size();
 
     // A block still under way as the graph paused.
-    CKitRef<IPin> writerInput;
-    CKitRef<IMemInputPin> input;
-    CKitRef<IMemAllocator> allocator;
+    ComPtr<IPin> writerInput;
+    ComPtr<IMemInputPin> input;
+    ComPtr<IMemAllocator> allocator;
     IMediaSample* block = nullptr;
-    ASSERT_HRESULT_SUCCEEDED(recording.CapturePin()->ConnectedTo(writerInput.Receive()));
-    ASSERT_HRESULT_SUCCEEDED(writerInput.QueryInto(IID_IMemInputPin, input));
+    ASSERT_HRESULT_SUCCEEDED(recording.CapturePin()->ConnectedTo(writerInput.ReleaseAndGetAddressOf()));
+    ASSERT_HRESULT_SUCCEEDED(writerInput.As(&input));
     ALLOCATOR_PROPERTIES asked{1, 2205 * 2, 2, 0}, agreed{};
     ASSERT_HRESULT_SUCCEEDED(CoCreateInstance(CLSID_MemoryAllocator, nullptr, CLSCTX_INPROC_SERVER, IID_IMemAllocator,
-                                              reinterpret_cast<void**>(allocator.Receive())));
+                                              reinterpret_cast<void**>(allocator.ReleaseAndGetAddressOf())));
     ASSERT_HRESULT_SUCCEEDED(allocator->SetProperties(&asked, &agreed));
     ASSERT_HRESULT_SUCCEEDED(allocator->Commit());
     ASSERT_HRESULT_SUCCEEDED(allocator->GetBuffer(&block, nullptr, nullptr, 0));
@@ -202,21 +200,22 @@ TEST_F(TestAudioStandIns, ShowsNamedInputsWithMixersAndOneCapturePin)
     EXPECT_EQ(1, CountPins(device, PINDIR_OUTPUT)) << "The device has a preview pin besides its capture pin.";
     for (int i = 0; i < kTestAudioInputCount; ++i)
     {
-        CKitRef<IPin> pin;
-        ASSERT_HRESULT_SUCCEEDED(GetPin(device, PINDIR_INPUT, i, pin.Receive()));
+        ComPtr<IPin> pin;
+        ASSERT_HRESULT_SUCCEEDED(GetPin(device, PINDIR_INPUT, i, pin.ReleaseAndGetAddressOf()));
         PIN_INFO info{};
         pin->QueryPinInfo(&info);
         info.pFilter->Release();
         EXPECT_STREQ(kTestAudioInputs[i], info.achName);
-        CKitRef<IAMAudioInputMixer> mixer;
-        ASSERT_HRESULT_SUCCEEDED(pin.QueryInto(IID_IAMAudioInputMixer, mixer));
+        ComPtr<IAMAudioInputMixer> mixer;
+        ASSERT_HRESULT_SUCCEEDED(
+            pin->QueryInterface(IID_IAMAudioInputMixer, reinterpret_cast<void**>(mixer.GetAddressOf())));
         BOOL enabled = FALSE;
         mixer->get_Enable(&enabled);
         EXPECT_EQ(i == 1, enabled != FALSE) << "Only the chosen input (its name in any case) is switched on.";
     }
-    CKitRef<IPin> capture(recording.CapturePin());
-    CKitRef<IKsPropertySet> properties;
-    ASSERT_HRESULT_SUCCEEDED(capture.QueryInto(IID_IKsPropertySet, properties));
+    ComPtr<IPin> capture(recording.CapturePin());
+    ComPtr<IKsPropertySet> properties;
+    ASSERT_HRESULT_SUCCEEDED(capture.As(&properties));
     GUID category = GUID_NULL;
     DWORD returned = 0;
     EXPECT_HRESULT_SUCCEEDED(
@@ -229,9 +228,9 @@ TEST_F(TestAudioStandIns, StreamConfigOffersTheFormatTableAndKeepsTheChosenForma
     CHandBuiltRecording recording;
     const WAVEFORMATEX asked = Pcm(11025, 8, 2);
     ASSERT_TRUE(recording.AddDevice(asked, L"Microphone"));
-    CKitRef<IPin> capture(recording.CapturePin());
-    CKitRef<IAMStreamConfig> config;
-    ASSERT_HRESULT_SUCCEEDED(capture.QueryInto(IID_IAMStreamConfig, config));
+    ComPtr<IPin> capture(recording.CapturePin());
+    ComPtr<IAMStreamConfig> config;
+    ASSERT_HRESULT_SUCCEEDED(capture.As(&config));
     int count = 0, size = 0;
     ASSERT_HRESULT_SUCCEEDED(config->GetNumberOfCapabilities(&count, &size));
     EXPECT_EQ(20, count);
@@ -257,12 +256,11 @@ TEST_F(TestAudioStandIns, DeliversContiguousSamplesOfTheNegotiatedBuffers)
     CHandBuiltRecording recording;
     ASSERT_TRUE(recording.AddDevice(format, L"Microphone"));
     CTimestampSink* sink = new CTimestampSink();
-    CKitRef<IBaseFilter> held;
-    *held.Receive() = sink;
+    ComPtr<IBaseFilter> held = Adopt(sink);
     ASSERT_TRUE(recording.RenderTo(sink));
-    CKitRef<IPin> capture(recording.CapturePin());
-    CKitRef<IAMBufferNegotiation> negotiation;
-    ASSERT_HRESULT_SUCCEEDED(capture.QueryInto(IID_IAMBufferNegotiation, negotiation));
+    ComPtr<IPin> capture(recording.CapturePin());
+    ComPtr<IAMBufferNegotiation> negotiation;
+    ASSERT_HRESULT_SUCCEEDED(capture.As(&negotiation));
     ALLOCATOR_PROPERTIES agreed{};
     ASSERT_HRESULT_SUCCEEDED(negotiation->GetAllocatorProperties(&agreed));
     EXPECT_EQ(6, agreed.cBuffers);
@@ -295,8 +293,8 @@ TEST_F(TestAudioStandIns, ReportsRemovalAndReturnToTheGraph)
     ASSERT_TRUE(recording.AddDevice(Pcm(22050, 16, 1), L"Microphone"));
     ASSERT_TRUE(recording.RenderToFile(m_folder / L"lost.wav"));
     ASSERT_HRESULT_SUCCEEDED(recording.Run());
-    CKitRef<IUnknown> device;
-    recording.Device()->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(device.Receive()));
+    ComPtr<IUnknown> device;
+    recording.Device()->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(device.ReleaseAndGetAddressOf()));
 
     SetPresenceEvent(kTestAudioRemoveEventFormat);
     LONG_PTR param1 = 0, param2 = -1;
@@ -305,8 +303,7 @@ TEST_F(TestAudioStandIns, ReportsRemovalAndReturnToTheGraph)
     EXPECT_EQ(reinterpret_cast<LONG_PTR>(device.Get()), param1);
     // A removed device delivers nothing, also to a graph built meanwhile.
     CTimestampSink* sink = new CTimestampSink();
-    CKitRef<IBaseFilter> held;
-    *held.Receive() = sink;
+    ComPtr<IBaseFilter> held = Adopt(sink);
     {
         CHandBuiltRecording second;
         ASSERT_TRUE(second.AddDevice(Pcm(22050, 16, 1), L"Microphone"));
