@@ -141,17 +141,14 @@ ComPtr<IBaseFilter> CAudioGraph::FilterBehind(IBaseFilter* filter, int outputPin
     if (FAILED(GetPin(filter, PINDIR_OUTPUT, outputPin, &pin)) || FAILED(pin->ConnectedTo(&peer)) ||
         FAILED(peer->QueryPinInfo(&info)))
         return nullptr;
-    ComPtr<IBaseFilter> behind;
-    behind.Attach(info.pFilter);
-    return behind;
+    return Adopt(info.pFilter);
 }
 
 // --- Recording ------------------------------------------------------------------
 
 HRESULT CAudioGraph::AddCaptureDevice()
 {
-    ComPtr<IMoniker> device;
-    device.Attach(FindDeviceFilter(nullptr, CLSID_AudioInputDeviceCategory, m_device));
+    ComPtr<IMoniker> device = Adopt(FindDeviceFilter(nullptr, CLSID_AudioInputDeviceCategory, m_device));
     if (!device)
     {
         SetAudioErrorText(kDeviceNotSelected);
