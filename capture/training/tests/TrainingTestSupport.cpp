@@ -96,6 +96,10 @@ CTargetProcess::CTargetProcess()
         return;
     if (PumpUntil([&] { return (m_window = FindTargetOf(m_process.dwProcessId)) != nullptr; }, kProcessStartGiveUpMs))
         m_inFront = PumpUntil([&] { return GetForegroundWindow() == m_window; });
+    // The window came up under the pointer: two round trips through its thread let it
+    // read that crossing before any key is typed.
+    for (int trip = 0; trip < 2 && m_inFront; ++trip)
+        m_inFront = SendMessageTimeoutW(m_window, WM_NULL, 0, 0, SMTO_BLOCK, kTestGiveUpMs, nullptr) != 0;
 }
 
 CTargetProcess::~CTargetProcess()

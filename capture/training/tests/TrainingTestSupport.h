@@ -15,9 +15,12 @@
 // A new Wine process may take far longer than a message to come up on a busy machine.
 const DWORD kProcessStartGiveUpMs = 60000;
 
-// Where target windows are placed on the screen.
-const POINT kTargetOrigin = {120, 140};
-const SIZE kTargetSize = {360, 220};
+// Where target windows are placed: over the whole of the test display (1024 by 768), so
+// the pointer never crosses into one while keys are typed. Wine answers a crossing by
+// setting the modifier keys to the X keyboard's, where no key is ever down, once the
+// window's thread reads the crossing: under load that can come after a replayed Shift.
+const POINT kTargetOrigin = {0, 0};
+const SIZE kTargetSize = {1024, 768};
 
 // A top-level window of another process: an edit at the top, below it an area that logs
 // the screen position of every left click. Ended with the object.
