@@ -8,6 +8,7 @@
 #include "Info/InfoCBTRecording.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
+#include "testing/TestPump.h"
 
 namespace app_test
 {
@@ -184,15 +185,11 @@ TEST_F(ConfigurationCommandsTest, OpeningATrainingConfigurationArmsItsHotKeys)
     Open(SaveWithCaptureType(L"Training", 2));
     ASSERT_TRUE(TitleBecomes(L"Talvono Vellumor - Training Capture")) << TextOf(program.Window()).GetString();
 
-    // The system skips a low-level hook that does not answer in time, as it may on a
-    // loaded machine: the keys are pressed again while no recording came of them.
+    // One press: the hot keys are watched on a thread of the hooks' own, which answers
+    // them at once however busy the window is.
+    PressTrainingHotKey();
     const CString file = folder / L"session.vtf";
-    bool recorded = false;
-    for (int attempt = 0; attempt < 4 && !recorded; ++attempt)
-    {
-        PressTrainingHotKey();
-        recorded = MoveUntil([&] { return Exists(file); }, 10000);
-    }
+    const bool recorded = MoveUntil([&] { return Exists(file); }, kTestGiveUpMs);
     EXPECT_TRUE(recorded) << program.Describe().GetString();
     EXPECT_TRUE(program.Boxes().empty());
 }
