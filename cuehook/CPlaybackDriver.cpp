@@ -123,7 +123,13 @@ bool CPlaybackDriver::FetchNext()
     m_event = next;
     m_hasEvent = true;
     if (!m_event.message)
+    {
         m_restart = true; // the zeroed event of a new pass, or a paused playback
+        // A pass starts as its recording did, with nothing held: a recording ended by
+        // Ctrl+Break leaves Ctrl down at the end of every pass.
+        if (!m_isPaused || !m_isPaused())
+            m_injector.ReleaseHeld();
+    }
     if (delay > 0)
         m_due += static_cast<DWORD>(delay);
     return true;

@@ -15,8 +15,9 @@
 // The dispatcher may end the playback from inside a call (the training manager stops on
 // the end of its events); the driver notices and does nothing more. When HC_SKIP itself
 // reports the end (-1) the driver stops. When the system turns out to call the hook
-// after all, the driver stands down. Whenever it stops, and when the playback is stopped
-// while the hook stays, the keys and buttons it pressed are released.
+// after all, the driver stands down. Whenever it stops, when the playback is stopped
+// while the hook stays, and when a new pass starts, the keys and buttons it pressed are
+// released.
 //
 // While the playback is paused the driver asks nothing and plays nothing: the event it
 // waits for stays pending and goes out once when the playback resumes, and the delays

@@ -270,6 +270,19 @@ TEST_F(RecordPlayTest, RepeatsPlayTheSessionAgain)
     }
 }
 
+// A session ended by Ctrl+Break ends on a Ctrl press without its release: the next pass
+// still types as the first, with nothing held.
+TEST_F(RecordPlayTest, EachPassStartsWithNothingHeldFromTheOneBefore)
+{
+    WriteTraining({MakeEvent(WM_KEYDOWN, 'A', 0, 1000), MakeEvent(WM_KEYUP, 'A', 0, 1010),
+                   MakeEvent(WM_KEYDOWN, VK_CONTROL, 0, 1020)});
+    m_window.Activate();
+    m_window.ClearText();
+    Play(1);
+    EXPECT_EQ(CString(L"aa"), m_window.GetText()) << "the second pass typed with Ctrl held";
+    EXPECT_FALSE(GetAsyncKeyState(VK_CONTROL) < 0);
+}
+
 TEST_F(RecordPlayTest, EndlessPlaybackRunsUntilStopped)
 {
     RecordTyping({'A', 'B'}, 20);
