@@ -3,7 +3,9 @@
 // keeps every event that comes while the installing thread is busy.
 #include "cuehook/CInputInjector.h"
 #include "cuehook/CLowLevelRecorder.h"
+#include "cuehook/EventMessages.h"
 #include "cuehook/tests/CuehookTestSupport.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -72,16 +74,23 @@ TEST(LowLevelRecorder, NoEventIsLostWhileTheInstallingThreadIsBusy)
     }
     ASSERT_TRUE(SendInputWhileThisThreadIsBusy(inputs, 2000));
     EXPECT_TRUE(g_dispatched.empty()) << "The events reach the dispatcher on the installing thread only.";
-    const size_t expected = inputs.size();
-    EXPECT_TRUE(PumpUntil([expected] { return g_dispatched.size() >= expected; }));
+    const auto keysRecorded = [] {
+        return std::count_if(g_dispatched.begin(), g_dispatched.end(),
+                             [](const EVENTMSG& event) { return IsKeyboardMessage(event.message); });
+    };
+    const auto expected = static_cast<std::ptrdiff_t>(inputs.size());
+    EXPECT_TRUE(PumpUntil([&] { return keysRecorded() >= expected; }));
     recorder.Uninstall();
 
-    // Every key, in the order it was sent.
+    // Every key, in the order it was sent. The pointer is left out: the desktop may move it
+    // meanwhile (Wine moves it when a window comes up under it), and the recorder rightly
+    // records that too.
     std::vector<std::pair<UINT, UINT>> sent, recorded;
     for (const INPUT& input : inputs)
         sent.emplace_back((input.ki.dwFlags & KEYEVENTF_KEYUP) ? WM_KEYUP : WM_KEYDOWN, input.ki.wVk);
     for (const EVENTMSG& event : g_dispatched)
-        recorded.emplace_back(event.message, LOBYTE(event.paramL));
+        if (IsKeyboardMessage(event.message))
+            recorded.emplace_back(event.message, LOBYTE(event.paramL));
     EXPECT_EQ(sent, recorded);
     window.ClearText();
 }
