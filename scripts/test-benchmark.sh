@@ -2,9 +2,8 @@
 # Times the test command as CI runs it: for each run, a clean clone of the committed HEAD
 # in a folder below a dot folder, with a blank in its name, inside a folder of mode 0700,
 # then `bash .ci/run` there. Prints, per run, the whole command's time, the build's,
-# ctest's, and every failed run of a test program (a first run that passed on its rerun
-# included) and every program not run; the log of such a run is kept as
-# build/test-benchmark-run-N.log.
+# ctest's, and every test program that failed and every one not run; the log of such a
+# run is kept as build/test-benchmark-run-N.log.
 # Figures only: it changes nothing else here.
 #
 # Usage: test-benchmark.sh [--runs N] [--cpus LIST] [--load]
@@ -58,7 +57,7 @@ for run in $(seq 1 "$runs"); do
     whole=$((SECONDS - start))
     build=$(sed -n 's/^The build took \([0-9]*\) s\.$/\1/p' "$log")
     tests=$(sed -n 's/^Total Test time (real) = *\([0-9.]*\) sec$/\1/p' "$log")
-    # Every failed or timed-out run of a program, first runs and reruns, and those not run.
+    # Every program that failed or ran out of time, and those not run.
     failed=$( (sed -n 's/^ *\([0-9]*\/[0-9]*\)\{0,1\} *Test *#[0-9]*: \([^ ]*\) .*\*\*\*\(Failed\|Timeout\).*/\2/p' "$log"
                sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (Not Run).*/\1/p' "$log") | tr '\n' ' ')
     if [ -n "$failed" ] || [ $status -ne 0 ]; then

@@ -24,9 +24,4 @@ vell_start_services
 vell_start_slots "$build/slots" "$build" "$slots"
 
 cd "$build"
-# A program that fails runs once more, and the command fails when it fails again: on a
-# busy machine a recording through Wine's Smart Tee (testaudio_tests) and a few programs
-# that drive the windows of another process by real input (training_tests,
-# vellumor_tests among them) still fail now and then; each failed first run stays in the
-# output.
-ctest --output-on-failure -j "$slots" --repeat until-pass:2 --resource-spec-file "$build/slots/resources.json" "$@"
+ctest --output-on-failure -j "$slots" --resource-spec-file "$build/slots/resources.json" "$@"
