@@ -161,13 +161,12 @@ void CScreenCaptureManagerBase::OnMouseMove(int x, int y)
         WindowStep(WM_MOUSEMOVE, {x, y});
     else if (m_dragging && type == SCT_FREE_HAND)
     {
-        m_points.push_back({x, y});
+        ExtendShape(type, x, y);
         DrawOutline(m_points);
     }
     else if (m_dragging && (type == SCT_RECTANGLE || type == SCT_ELLIPSE))
     {
-        SetRect(&m_rect, std::min<int>(m_anchor.x, x), std::min<int>(m_anchor.y, y), std::max<int>(m_anchor.x, x),
-                std::max<int>(m_anchor.y, y));
+        ExtendShape(type, x, y);
         if (type == SCT_RECTANGLE)
             DrawRectangleFeedback(m_rect);
         else
@@ -175,6 +174,15 @@ void CScreenCaptureManagerBase::OnMouseMove(int x, int y)
         m_drawnRect = m_rect;
     }
     RefreshTitleTip();
+}
+
+void CScreenCaptureManagerBase::ExtendShape(int type, int x, int y)
+{
+    if (type == SCT_FREE_HAND)
+        m_points.push_back({x, y});
+    else
+        SetRect(&m_rect, std::min<int>(m_anchor.x, x), std::min<int>(m_anchor.y, y), std::max<int>(m_anchor.x, x),
+                std::max<int>(m_anchor.y, y));
 }
 
 void CScreenCaptureManagerBase::OnLButtonDown(int x, int y, DWORD time)
@@ -192,12 +200,17 @@ void CScreenCaptureManagerBase::OnLButtonDown(int x, int y, DWORD time)
         m_anchor = {x, y};
 }
 
-void CScreenCaptureManagerBase::OnLButtonUp(int, int)
+// The shape ends where the button comes up. The watch hands moves on only once the press
+// has begun the shape here, so moves made while this thread was still busy with the
+// press (its snapshot) never arrive: the release's own point still ends the shape there.
+void CScreenCaptureManagerBase::OnLButtonUp(int x, int y)
 {
     const int type = m_cursorSet.GetType();
     if (!m_dragging || (type != SCT_FREE_HAND && type != SCT_RECTANGLE && type != SCT_ELLIPSE))
         return;
     m_dragging = false;
+    if (type != SCT_FREE_HAND || m_points.back().x != x || m_points.back().y != y)
+        ExtendShape(type, x, y);
     if (type == SCT_FREE_HAND && m_points.size() >= 3)
     {
         Erase();

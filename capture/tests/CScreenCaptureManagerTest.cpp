@@ -418,6 +418,18 @@ TEST_F(ScreenCaptureManagerTest, SelectionsEndWithTheirArgumentSets)
           {WM_MOUSEMOVE, {340, 340}},
           {WM_LBUTTONUP, {340, 340}}},
          {{DR_DONE, false, true, false, false}, {DR_DONE, false, false, true, true}}},
+        // Moves that never came (the thread was busy with the press): the release's
+        // point ends the shape.
+        {"rectangle ended by its release alone",
+         SCT_RECTANGLE,
+         true,
+         {{WM_LBUTTONDOWN, {300, 300}}, {WM_LBUTTONUP, {340, 330}}},
+         {{DR_DONE, false, true, false, false}, {DR_DONE, false, false, true, true}}},
+        {"free hand whose last move never came",
+         SCT_FREE_HAND,
+         true,
+         {{WM_LBUTTONDOWN, {300, 300}}, {WM_MOUSEMOVE, {340, 300}}, {WM_LBUTTONUP, {340, 340}}},
+         {{DR_DONE, false, true, false, false}, {DR_DONE, false, false, true, true}}},
         {"grab refused",
          SCT_RECTANGLE,
          false,
