@@ -78,9 +78,21 @@ if [[ " ${peers[*]} " == *" printer "* ]] && [ -z "${VELL_PDF_DIR:-}" ]; then
     exit 1
 fi
 
+# Sound runs in real time. Windows runs its audio engine at a raised priority, and a sound
+# server asks for one; Wine's threads get only what the Unix scheduler gives them, and a
+# sound renderer starved of time holds up the recording it plays back. A program with a
+# sound server of its own runs, with that server and its slot's wineserver, at a raised
+# priority, where the runner may give one (as root). $1: the niceness.
+sound_priority() {
+    [[ " ${peers[*]} " == *" audio "* ]] && [ "$(id -u)" -eq 0 ] || return 0
+    renice -n "$1" -p $$ $(vell_wineserver_pid) >/dev/null
+}
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/vell-test.XXXXXX")
 trap 'vell_stop_services; rm -rf "$work"' EXIT
 
+vell_wine_environment "$prefix"
+sound_priority -10
 for peer in "${peers[@]}"; do
     case $peer in
         smtp) vell_start_smtp "$work" ;;
@@ -92,7 +104,6 @@ for peer in "${peers[@]}"; do
     esac || exit 1
 done
 
-vell_wine_environment "$prefix"
 VELL_TEST_ID="${name//_/-}-$$-$(date +%s%N)"
 export VELL_TEST_ID
 if [ "$windows" = unmanaged ]; then
@@ -113,6 +124,7 @@ for entry in "$(dirname "$program")"/*; do
 done
 timeout -k 10 "$limit" "$WINE64" "$work/bin/$(basename "$program")" "$@" >"$work/program.log" 2>&1
 status=$?
+sound_priority 0
 cat "$work/program.log"
 case $status in
     124) echo "$name did not finish within $limit s: it was stopped." ;;

@@ -75,6 +75,15 @@ vell_start_wine() {
     vell_boot_wine
 }
 
+# The process id of the current prefix's wineserver; nothing when none runs.
+vell_wineserver_pid() {
+    local pid
+    for pid in $(pgrep wineserver); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+    done
+    return 0
+}
+
 # Ends every process of the current prefix, its wineserver included, and waits for them.
 vell_end_wine() {
     "$WINESERVER" -k 2>/dev/null
