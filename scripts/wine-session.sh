@@ -77,9 +77,11 @@ vell_start_wine() {
 
 # The process id of the current prefix's wineserver; nothing when none runs.
 vell_wineserver_pid() {
-    local pid
-    for pid in $(pgrep wineserver); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+    local process
+    for process in /proc/[0-9]*; do
+        [[ $(cat "$process/comm" 2>/dev/null) == wineserver* ]] &&
+            tr '\0' '\n' <"$process/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+            echo "${process#/proc/}"
     done
     return 0
 }
