@@ -127,8 +127,10 @@ status=$?
 sound_priority 0
 cat "$work/program.log"
 case $status in
+    0) ;;
     124) echo "$name did not finish within $limit s: it was stopped." ;;
     137) echo "$name did not finish within $limit s and did not stop when told: it was killed." ;;
+    *) echo "$name ended with status $status." ;;
 esac
 if [ $status -ne 0 ]; then
     echo "Ending what $name left in display slot $slot."

@@ -15,6 +15,9 @@ int main(int argc, char** argv)
     DWORD childResult = 0;
     if (RunTestChildWhenAsked(childResult))
         return static_cast<int>(childResult);
+    // The output goes to a file, which the C library would buffer: a program that faults
+    // would then leave nothing of what it printed before.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     testing::InitGoogleTest(&argc, argv);
     AppSetMessageBoxHandler([](const CString& text, const CString&, UINT) {
         ADD_FAILURE() << "Unexpected message box: " << text.ToAnsi(CP_UTF8);
