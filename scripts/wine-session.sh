@@ -80,7 +80,7 @@ vell_wineserver_pid() {
     local process
     for process in /proc/[0-9]*; do
         [[ $(cat "$process/comm" 2>/dev/null) == wineserver* ]] &&
-            tr '\0' '\n' <"$process/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+            tr '\0' '\n' 2>/dev/null <"$process/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
             echo "${process#/proc/}"
     done
     return 0
