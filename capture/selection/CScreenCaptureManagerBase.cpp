@@ -161,12 +161,13 @@ void CScreenCaptureManagerBase::OnMouseMove(int x, int y)
         WindowStep(WM_MOUSEMOVE, {x, y});
     else if (m_dragging && type == SCT_FREE_HAND)
     {
-        ExtendShape(type, x, y);
+        m_points.push_back({x, y});
         DrawOutline(m_points);
     }
     else if (m_dragging && (type == SCT_RECTANGLE || type == SCT_ELLIPSE))
     {
-        ExtendShape(type, x, y);
+        SetRect(&m_rect, std::min<int>(m_anchor.x, x), std::min<int>(m_anchor.y, y), std::max<int>(m_anchor.x, x),
+                std::max<int>(m_anchor.y, y));
         if (type == SCT_RECTANGLE)
             DrawRectangleFeedback(m_rect);
         else
@@ -174,15 +175,6 @@ void CScreenCaptureManagerBase::OnMouseMove(int x, int y)
         m_drawnRect = m_rect;
     }
     RefreshTitleTip();
-}
-
-void CScreenCaptureManagerBase::ExtendShape(int type, int x, int y)
-{
-    if (type == SCT_FREE_HAND)
-        m_points.push_back({x, y});
-    else
-        SetRect(&m_rect, std::min<int>(m_anchor.x, x), std::min<int>(m_anchor.y, y), std::max<int>(m_anchor.x, x),
-                std::max<int>(m_anchor.y, y));
 }
 
 void CScreenCaptureManagerBase::OnLButtonDown(int x, int y, DWORD time)
@@ -202,15 +194,16 @@ void CScreenCaptureManagerBase::OnLButtonDown(int x, int y, DWORD time)
 
 // The shape ends where the button comes up. The watch hands moves on only once the press
 // has begun the shape here, so moves made while this thread was still busy with the
-// press (its snapshot) never arrive: the release's own point still ends the shape there.
+// press (its snapshot) never arrive: the release takes the shape, and the feedback drawn
+// for it, to its own point as a move there would.
 void CScreenCaptureManagerBase::OnLButtonUp(int x, int y)
 {
     const int type = m_cursorSet.GetType();
     if (!m_dragging || (type != SCT_FREE_HAND && type != SCT_RECTANGLE && type != SCT_ELLIPSE))
         return;
-    m_dragging = false;
     if (type != SCT_FREE_HAND || m_points.back().x != x || m_points.back().y != y)
-        ExtendShape(type, x, y);
+        OnMouseMove(x, y);
+    m_dragging = false;
     if (type == SCT_FREE_HAND && m_points.size() >= 3)
     {
         Erase();

@@ -92,9 +92,6 @@ private:
     // time: when the button went down (the tick count of the input).
     void OnLButtonDown(int x, int y, DWORD time);
     void OnLButtonUp(int x, int y);
-    // The shape being dragged, taken on to the point: the rectangle from the anchor, or
-    // one more free-hand point.
-    void ExtendShape(int type, int x, int y);
     void PolygonClick(int x, int y, DWORD time);
     void WindowStep(UINT message, POINT point);
     void PrepareWindowSelection();
