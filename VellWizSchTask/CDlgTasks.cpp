@@ -50,8 +50,31 @@ void CDlgTasks::UpdateButtons()
     EnableWindow(GetDlgItem(IDC_TASKS_MODIFY), m_list.GetSelectedTask() != nullptr);
 }
 
+namespace
+{
+// Asks before deleting tasks that cannot be read (their program is not known): one
+// question naming them all. True for Yes.
+bool ConfirmUnreadableDelete(const std::vector<CString>& names, HWND owner)
+{
+    CString quoted;
+    for (const CString& name : names)
+        quoted += (quoted.IsEmpty() ? L"'" : L", '") + name + L"'";
+    CString question;
+    if (names.size() == 1)
+        question.Format(L"The task %s cannot be read; it may belong to another program. Delete it anyway?",
+                        quoted.GetString());
+    else
+        question.Format(L"The tasks %s cannot be read; they may belong to another program. Delete them anyway?",
+                        quoted.GetString());
+    return AppMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2, owner) == IDYES;
+}
+} // namespace
+
 void CDlgTasks::OnDelete()
 {
+    const std::vector<CString> unreadable = m_list.GetSelectedUnreadable();
+    if (!unreadable.empty() && !ConfirmUnreadableDelete(unreadable, GetSafeHwnd()))
+        m_list.DeselectUnreadable();
     CString failed;
     if (m_list.DeleteSelected(m_scheduler, failed))
         return UpdateButtons();
@@ -143,7 +166,7 @@ bool CDlgTasks::OnNotify(const NMHDR& header, LRESULT& result)
         const auto& key = reinterpret_cast<const NMLVKEYDOWN&>(header);
         if ((key.wVKey == 'A' || key.wVKey == 'a') && (GetKeyState(VK_CONTROL) & 0x8000))
         {
-            m_list.SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
+            m_list.SelectReadable();
             UpdateButtons();
         }
     }

@@ -182,8 +182,35 @@ int CTasksListCtrl::GetSelectedCount() const
 
 const CTaskRecord* CTasksListCtrl::GetSelectedTask() const
 {
-    const CTaskRecord* rec = GetSelectedCount() == 1 ? RecordAt(GetNextItem(-1, LVNI_SELECTED)) : nullptr;
-    return rec && rec->readFailure.IsEmpty() ? rec : nullptr;
+    const int row = GetSelectedCount() == 1 ? GetNextItem(-1, LVNI_SELECTED) : -1;
+    return row >= 0 && IsReadable(row) ? RecordAt(row) : nullptr;
+}
+
+bool CTasksListCtrl::IsReadable(int row) const
+{
+    return RecordAt(row)->readFailure.IsEmpty();
+}
+
+void CTasksListCtrl::SelectReadable()
+{
+    for (int row = 0; row < GetItemCount(); ++row)
+        SetItemState(row, IsReadable(row) ? LVIS_SELECTED : 0, LVIS_SELECTED);
+}
+
+std::vector<CString> CTasksListCtrl::GetSelectedUnreadable() const
+{
+    std::vector<CString> names;
+    for (int row = GetNextItem(-1, LVNI_SELECTED); row >= 0; row = GetNextItem(row, LVNI_SELECTED))
+        if (!IsReadable(row))
+            names.push_back(RecordAt(row)->name);
+    return names;
+}
+
+void CTasksListCtrl::DeselectUnreadable()
+{
+    for (int row = 0; row < GetItemCount(); ++row)
+        if (!IsReadable(row))
+            SetItemState(row, 0, LVIS_SELECTED);
 }
 
 bool CTasksListCtrl::DeleteSelected(CTaskScheduler& scheduler, CString& failed)

@@ -9,6 +9,8 @@
 #include "framework/CSortHeaderCtrl.h"
 #include "framework/CTtListCtrl.h"
 
+#include <vector>
+
 class CTaskScheduler;
 
 class CTasksListCtrl : public CTtListCtrl, public CListParentItemImp
@@ -47,6 +49,13 @@ public:
     // its task could be read.
     const CTaskRecord* GetSelectedTask() const;
     int GetSelectedCount() const;
+    // Selects every row whose task could be read, and no other (Ctrl+A): a task that
+    // cannot be read may be another program's, so it is only ever chosen on its own.
+    void SelectReadable();
+    // The names of the selected rows whose task cannot be read.
+    std::vector<CString> GetSelectedUnreadable() const;
+    // Takes the selection off every row whose task cannot be read.
+    void DeselectUnreadable();
     // Row of that name (without regard to case), -1 when none.
     int FindRow(const CString& name) const;
 
@@ -66,6 +75,7 @@ protected:
 private:
     static int CALLBACK CompareRows(LPARAM a, LPARAM b, LPARAM list);
     CTaskRecord* RecordAt(int row) const;
+    bool IsReadable(int row) const;
     void SetCells(int row, const CTaskRecord& rec);
 
     CArray<CColumn> m_columns;

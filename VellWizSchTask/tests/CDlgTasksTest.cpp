@@ -58,6 +58,22 @@ protected:
         return names;
     }
 
+    // A new task of this system in the scheduler, removed when the test ends.
+    CString ScheduledTask(const wchar_t* prefix)
+    {
+        const CString name = m_cleanup.Add(UniqueTaskName(prefix));
+        CString msg;
+        EXPECT_TRUE(m_scheduler.Create(OwnTask(name, L"-type x"), msg)) << msg.ToAnsi(CP_UTF8);
+        return name;
+    }
+    // A work item the scheduler lists but cannot read, removed when the test ends.
+    CString UnreadableTask(const wchar_t* prefix)
+    {
+        const CString name = m_cleanup.Add(UniqueTaskName(prefix));
+        EXPECT_TRUE(WriteCorruptTask(name));
+        return name;
+    }
+
     CTaskScheduler m_scheduler;
     TaskCleanup m_cleanup;
 };
@@ -65,13 +81,9 @@ protected:
 
 TEST_F(DlgTasksTest, ListsEveryReadableOwnTaskAndTheUnreadableOnesWithoutABox)
 {
-    const CString first = m_cleanup.Add(UniqueTaskName(L"B listed"));
-    const CString second = m_cleanup.Add(UniqueTaskName(L"A listed"));
-    const CString corrupt = m_cleanup.Add(UniqueTaskName(L"Corrupt"));
-    CString msg;
-    ASSERT_TRUE(m_scheduler.Create(OwnTask(first, L"-type one"), msg));
-    ASSERT_TRUE(m_scheduler.Create(OwnTask(second, L"-type two"), msg));
-    ASSERT_TRUE(WriteCorruptTask(corrupt));
+    const CString first = ScheduledTask(L"B listed");
+    const CString second = ScheduledTask(L"A listed");
+    const CString corrupt = UnreadableTask(L"Corrupt");
 
     BoxAnswers boxes;
     auto dialog = Open();
@@ -94,11 +106,6 @@ TEST_F(DlgTasksTest, ListsEveryReadableOwnTaskAndTheUnreadableOnesWithoutABox)
     EXPECT_FALSE(Enabled(*dialog, IDC_TASKS_MODIFY));
     EXPECT_TRUE(Enabled(*dialog, IDC_TASKS_DELETE));
     EXPECT_EQ(nullptr, list.GetSelectedTask());
-    SendMessageW(dialog->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDC_TASKS_DELETE, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(dialog->GetDlgItem(IDC_TASKS_DELETE)));
-    EXPECT_EQ(second + L";" + first + L";", Names(list));
-    EXPECT_FALSE(m_scheduler.Exists(corrupt, msg));
-    EXPECT_TRUE(boxes.texts.empty());
 }
 
 TEST_F(DlgTasksTest, RowsGoToTheirSortedPlaceAndStartTimeSortsAsText)
@@ -213,17 +220,43 @@ TEST_F(DlgTasksTest, OnlyAStandAloneStartShowsTheIconAndTheAboutItem)
     }
 }
 
-TEST_F(DlgTasksTest, CtrlATypedInTheListSelectsEveryRow)
+namespace
 {
+bool Listed(CTaskScheduler& scheduler, const CString& name)
+{
+    CStringArray names;
+    CString msg;
+    scheduler.Enumerate(names, msg);
+    for (int i = 0; i < names.GetSize(); ++i)
+        if (names[i] == name)
+            return true;
+    return false;
+}
+
+void PressDelete(CDlgTasks& dialog)
+{
+    SendMessageW(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDC_TASKS_DELETE, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(dialog.GetDlgItem(IDC_TASKS_DELETE)));
+}
+} // namespace
+
+// A task the scheduler cannot read may be another program's: Ctrl+A leaves it out, and
+// deleting it takes a question that names it (one for all of them).
+TEST_F(DlgTasksTest, CtrlAThenDeleteLeavesTheUnreadableTasksAndDeletingThemAsksFirst)
+{
+    const CString own = ScheduledTask(L"A own");
+    const CString other = ScheduledTask(L"B own");
+    const CString first = UnreadableTask(L"C corrupt");
+    const CString second = UnreadableTask(L"D corrupt");
     auto dialog = Open();
     CTasksListCtrl& list = dialog->GetList();
-    for (const wchar_t* name : {L"one", L"two", L"three"})
-        list.AddRow(TaskStarting(name, 1, 1));
+    ASSERT_EQ(own + L";" + other + L";" + first + L";" + second + L";", Names(list));
     ShowWindow(dialog->GetSafeHwnd(), SW_SHOW);
     SetForegroundWindow(dialog->GetSafeHwnd());
     SetFocus(list.GetSafeHwnd());
     ASSERT_TRUE(PumpUntil([&] { return GetFocus() == list.GetSafeHwnd(); }, 5000));
 
+    Select(list, {3});
     INPUT keys[4] = {};
     const WORD order[4] = {VK_CONTROL, 'A', 'A', VK_CONTROL};
     for (int i = 0; i < 4; ++i)
@@ -233,9 +266,45 @@ TEST_F(DlgTasksTest, CtrlATypedInTheListSelectsEveryRow)
         keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
     }
     ASSERT_TRUE(SendInputSettled(keys, 4));
-    EXPECT_EQ(3, list.GetSelectedCount());
+    EXPECT_EQ(2, list.GetSelectedCount());
+    EXPECT_EQ(-1, list.GetNextItem(1, LVNI_SELECTED)) << "only the readable rows are selected";
     EXPECT_TRUE(Enabled(*dialog, IDC_TASKS_DELETE));
     EXPECT_FALSE(Enabled(*dialog, IDC_TASKS_MODIFY));
+    {
+        BoxAnswers boxes;
+        PressDelete(*dialog);
+        EXPECT_TRUE(boxes.texts.empty());
+    }
+    EXPECT_EQ(first + L";" + second + L";", Names(list));
+    CString msg;
+    EXPECT_FALSE(m_scheduler.Exists(own, msg) || m_scheduler.Exists(other, msg));
+
+    const CString question = L"The tasks '" + first + L"', '" + second +
+                             L"' cannot be read; they may belong to another program. Delete them anyway?";
+    Select(list, {0, 1});
+    {
+        BoxAnswers boxes({IDNO});
+        PressDelete(*dialog);
+        ASSERT_EQ(1u, boxes.texts.size());
+        EXPECT_EQ(question, boxes.texts[0]);
+        EXPECT_EQ(static_cast<UINT>(MB_YESNO), boxes.types[0] & MB_TYPEMASK);
+    }
+    EXPECT_EQ(first + L";" + second + L";", Names(list));
+    EXPECT_TRUE(Listed(m_scheduler, first) && Listed(m_scheduler, second)) << "No deletes nothing";
+    EXPECT_EQ(0, list.GetSelectedCount());
+    EXPECT_FALSE(Enabled(*dialog, IDC_TASKS_DELETE));
+
+    Select(list, {1});
+    {
+        BoxAnswers boxes({IDYES});
+        PressDelete(*dialog);
+        ASSERT_EQ(1u, boxes.texts.size());
+        EXPECT_EQ(L"The task '" + second + L"' cannot be read; it may belong to another program. Delete it anyway?",
+                  boxes.texts[0]);
+    }
+    EXPECT_EQ(first + L";", Names(list));
+    EXPECT_FALSE(Listed(m_scheduler, second));
+    EXPECT_TRUE(Listed(m_scheduler, first));
 }
 
 namespace
