@@ -45,6 +45,17 @@ CString Formatted(const wchar_t* format, const CString& first, const CString& se
     return text;
 }
 
+// What a new task that the system kept although its save failed with hr is told with:
+// the warnings of an account it will not run under, else the code's own text.
+CString KeptTaskWarning(const CString& name, HRESULT hr)
+{
+    if (hr == E_ACCESSDENIED)
+        return Formatted(kAccessDeniedWarning, name);
+    if (hr == SCHED_E_ACCOUNT_NAME_NOT_FOUND)
+        return kAccountWarning;
+    return Formatted(kSavedWithError, name, ResultText(hr));
+}
+
 // The string a getter of the scheduler allocates, freed again; empty when the call
 // fails or gives no string.
 template <class Getter> CString TakeString(Getter get)
@@ -294,25 +305,20 @@ bool CTaskScheduler::SetUpAndSave(ITaskScheduler* scheduler, ITask* task, const 
     HRESULT hr = task->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.GetAddressOf()));
     if (SUCCEEDED(hr))
         hr = SaveTask(file.Get());
-    if (hr == E_ACCESSDENIED)
-        msg = Formatted(kAccessDeniedWarning, rec.name);
-    else if (hr == SCHED_E_ACCOUNT_NAME_NOT_FOUND)
-        msg = kAccountWarning;
-    else if (FAILED(hr))
-        return ReportFailedSave(scheduler, rec.name, isNew, hr, msg);
-    return true;
+    return SUCCEEDED(hr) || ReportFailedSave(scheduler, rec.name, isNew, hr, msg);
 }
 
 bool CTaskScheduler::ReportFailedSave(ITaskScheduler* scheduler, const CString& name, bool isNew, HRESULT hr,
                                       CString& msg)
 {
     // The system may write the work item and fail afterwards (an account it could not
-    // store): what is there decides the report.
+    // store, which older systems kept disabled), or refuse it and write nothing (an
+    // account refused on current systems): what is there decides the report.
     ComPtr<ITask> saved;
     const bool exists = SUCCEEDED(Activate(scheduler, name, saved));
     if (isNew && exists)
     {
-        msg = Formatted(kSavedWithError, name, ResultText(hr));
+        msg = KeptTaskWarning(name, hr);
         return true;
     }
     msg = Formatted(kCreateFailure, name, ResultText(hr));

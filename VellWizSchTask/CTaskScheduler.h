@@ -26,11 +26,11 @@ public:
     static CString TaskNameOf(const CString& workItem);
     bool Read(const CString& name, CTaskRecord& rec, CString& msg);
     // Creates a task of rec's name; a task of that name that exists already is never
-    // overwritten. A task whose account the scheduler rejects, or whose save failed but
-    // which the scheduler kept, counts as created, with a warning in msg. A record
-    // without a password needs TASK_FLAG_RUN_ONLY_IF_LOGGED_ON in its flags (the system
-    // takes no account without a password otherwise); one whose user has the task's
-    // stored account already leaves that account as it is stored.
+    // overwritten. A task whose save failed (a rejected account among the reasons)
+    // counts as created, with a warning in msg, only when the scheduler kept it. A
+    // record without a password needs TASK_FLAG_RUN_ONLY_IF_LOGGED_ON in its flags (the
+    // system takes no account without a password otherwise); one whose user has the
+    // task's stored account already leaves that account as it is stored.
     bool Create(const CTaskRecord& rec, CString& msg);
     // Writes rec over the existing task of its name in place (or creates it when there
     // is none): when the write fails, the old task stays as it was.
@@ -52,11 +52,11 @@ protected:
 private:
     bool ReadTask(ITask* task, CTaskRecord& rec, CString& msg);
     bool SetUp(ITask* task, const CTaskRecord& rec, CString& msg);
-    // Sets up and saves an opened work item (isNew: made for this save); the save's
-    // warnings count as success.
+    // Sets up and saves an opened work item (isNew: made for this save).
     bool SetUpAndSave(ITaskScheduler* scheduler, ITask* task, const CTaskRecord& rec, bool isNew, CString& msg);
     // The outcome of a save that failed with hr, told by whether the task exists now: a
-    // new task the system kept anyway counts as created, with a warning.
+    // new task the system kept anyway counts as created, with a warning; a changed task
+    // whose save failed is a failure, whatever the system kept.
     bool ReportFailedSave(ITaskScheduler* scheduler, const CString& name, bool isNew, HRESULT hr, CString& msg);
     // Runs work with the scheduler inside the common frame of every operation.
     template <class Work>

@@ -77,28 +77,45 @@ TEST(WindowsTaskRulesTest, AChangedTaskWithoutPasswordKeepsTheStoredAccountOfIts
     EXPECT_FALSE(item->hasPassword);
 }
 
+// A save that fails may have written the work item (older systems keep a task with a
+// rejected account, disabled) or nothing at all (current systems refuse an account and
+// write nothing): only a new task that is there counts as created, with a warning.
 TEST(WindowsTaskRulesTest, AFailedSaveIsReportedByWhatTheStoreHoldsAfterIt)
 {
     const CString failure = L"Failure creating the Windows task 'Shot'. Error: '";
+    const wchar_t kDenied[] =
+        L"The task 'Shot' was created with invalid user name and/or password and it will be disabled.";
+    const wchar_t kNoAccount[] = L"Unable to establish existence of the account specified or invalid user "
+                                 L"credentials. The task was created, but it will be disabled.";
+    const wchar_t kStillThere[] = L"'. The task of that name is still there, possibly with its earlier settings.";
+    const HRESULT kNotSet = SCHED_E_ACCOUNT_INFORMATION_NOT_SET, kNotFound = SCHED_E_ACCOUNT_NAME_NOT_FOUND;
     const struct
     {
         bool replacing;
+        HRESULT code;
         FakeTaskStore::FailedSave left;
         bool result;
-        const wchar_t* head;
+        const wchar_t* head; // the whole message when tail is empty
         const wchar_t* tail;
         bool storedAfter;
     } kCases[] = {
-        {false, FakeTaskStore::FailedSave::Written, true,
+        {false, kNotSet, FakeTaskStore::FailedSave::Written, true,
          L"The Windows task 'Shot' was created, but the Task Scheduler reported an error: '",
          L"'. The task may not run as scheduled.", true},
-        {false, FakeTaskStore::FailedSave::Nothing, false, failure, L"'.", false},
-        {true, FakeTaskStore::FailedSave::Written, false, failure,
-         L" The task of that name is still there, possibly with its earlier settings.", true},
-        {true, FakeTaskStore::FailedSave::Removed, false, failure, L" The earlier task of that name is gone.", false},
+        {false, kNotSet, FakeTaskStore::FailedSave::Nothing, false, failure, L"'.", false},
+        {false, E_ACCESSDENIED, FakeTaskStore::FailedSave::Written, true, kDenied, L"", true},
+        {false, E_ACCESSDENIED, FakeTaskStore::FailedSave::Nothing, false, failure, L"'.", false},
+        {false, kNotFound, FakeTaskStore::FailedSave::Written, true, kNoAccount, L"", true},
+        {false, kNotFound, FakeTaskStore::FailedSave::Nothing, false, failure, L"'.", false},
+        {true, kNotSet, FakeTaskStore::FailedSave::Written, false, failure, kStillThere, true},
+        {true, E_ACCESSDENIED, FakeTaskStore::FailedSave::Nothing, false, failure, kStillThere, true},
+        {true, kNotSet, FakeTaskStore::FailedSave::Removed, false, failure,
+         L"'. The earlier task of that name is gone.", false},
     };
     for (const auto& c : kCases)
     {
+        SCOPED_TRACE(testing::Message() << (c.replacing ? "replacing, " : "new, ") << std::hex << c.code << ", "
+                                        << static_cast<int>(c.left));
         FakeTaskStore store;
         FakeStoreScheduler scheduler(store);
         CString msg;
@@ -106,13 +123,20 @@ TEST(WindowsTaskRulesTest, AFailedSaveIsReportedByWhatTheStoreHoldsAfterIt)
         {
             ASSERT_TRUE(scheduler.Create(Task(L"Shot", L"alice", L"secret", L"-type old"), msg));
         }
-        store.saveResult = SCHED_E_ACCOUNT_INFORMATION_NOT_SET;
+        store.saveResult = c.code;
         store.failedSave = c.left;
         const CTaskRecord rec = Task(L"Shot", L"alice", L"secret", L"-type new");
-        EXPECT_EQ(c.result, c.replacing ? scheduler.Replace(rec, msg) : scheduler.Create(rec, msg)) << c.head;
-        EXPECT_TRUE(StartsWith(msg, c.head)) << msg.ToAnsi(CP_UTF8);
-        EXPECT_TRUE(EndsWith(msg, c.tail)) << msg.ToAnsi(CP_UTF8);
+        EXPECT_EQ(c.result, c.replacing ? scheduler.Replace(rec, msg) : scheduler.Create(rec, msg));
         EXPECT_EQ(c.storedAfter, store.Find(L"Shot") != nullptr) << msg.ToAnsi(CP_UTF8);
+        if (*c.tail == L'\0')
+        {
+            EXPECT_EQ(CString(c.head), msg);
+            continue;
+        }
+        ASSERT_TRUE(StartsWith(msg, c.head) && EndsWith(msg, c.tail)) << msg.ToAnsi(CP_UTF8);
+        // The system's text of the code stands between the two.
+        const int around = CString(c.head).GetLength() + CString(c.tail).GetLength();
+        EXPECT_GT(msg.GetLength(), around) << msg.ToAnsi(CP_UTF8);
     }
 }
 
