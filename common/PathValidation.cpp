@@ -123,19 +123,28 @@ bool ValidateFileName(const CString& name, CString& error)
     return ValidateName(name, NameKind::File, error);
 }
 
+namespace
+{
+// The tasks manager's and the unattended tools' text for the reserved characters names
+// them without the backslash.
+bool NameReservedWithoutBackslash(bool valid, CString& error)
+{
+    if (error.Find(L"reserved characters") >= 0)
+        error = L"File/directory name contains reserved characters (<>:\"/|?*).";
+    return valid;
+}
+} // namespace
+
 bool ValidateTaskFileName(const CString& name, CString& error)
 {
-    return ValidateName(name, NameKind::File, error, DeviceNameRead::AsTyped);
+    return NameReservedWithoutBackslash(ValidateName(name, NameKind::File, error, DeviceNameRead::AsTyped), error);
 }
 
 bool ValidateNameAndShow(const CString& name, bool show)
 {
     CString error;
-    if (ValidateName(name, NameKind::Any, error))
+    if (NameReservedWithoutBackslash(ValidateName(name, NameKind::Any, error), error))
         return true;
-    // This check's own text for the reserved characters names them without the backslash.
-    if (error.Find(L"reserved characters") >= 0)
-        error = L"File/directory name contains reserved characters (<>:\"/|?*).";
     if (show)
         AppMessageBox(error, MB_OK | MB_ICONINFORMATION);
     return false;

@@ -15,7 +15,7 @@ bool ValidateFileName(const CString& name, CString& error);
 // The same check as the tasks manager makes it: the device-name rule reads the name as
 // typed, so a leading blank (" aux") or an extension ("aux.txt") passes it; only the
 // trailing blanks that the system drops from a file name are left out ("aux " is the
-// device).
+// device). Its text for the reserved characters names them without the backslash.
 bool ValidateTaskFileName(const CString& name, CString& error);
 
 // The name checks of unattended tools, which take any name the system takes: no device

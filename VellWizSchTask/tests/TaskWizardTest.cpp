@@ -701,7 +701,7 @@ TEST_F(TaskWizardTest, PlayingPagesCheckTheFileItsFolderAndTheWindow)
          L".snd."},
         {3, {{IDC_WZ_AUDIO_PLAY_FILE, missing}}, false, IDNO, nullptr},
         {3, {{IDC_WZ_AUDIO_PLAY_FILE, L"C:\\a|b.wav"}}, false, IDOK,
-         L"File/directory name contains reserved characters (<>:\\\"/|?*)."},
+         L"File/directory name contains reserved characters (<>:\"/|?*)."},
         {3, {{IDC_WZ_AUDIO_PLAY_FILE, wav}}, false, IDOK, nullptr},
         {5, {{IDC_WZ_MOVIE_PLAY_FILE, avi}, {IDC_WZ_MOVIE_PLAY_WIDTH, L"199"}, {IDC_WZ_MOVIE_PLAY_HEIGHT, L"120"}}, false, IDOK,
          L"The window's width cannot be less than 200 pixels."},
@@ -1238,7 +1238,7 @@ TEST_F(RecordingPagesTest, NextChecksTheFileTheInputAndTheDurationInOrder)
     const UINT audio = IDD_WIZ_AUDIO_RECORDING, training = IDD_WIZ_CBT_RECORDING, video = IDD_WIZ_VIDEO_DEVICES;
     const RecordingCase kCases[] = {
         {audio, Lists::All, {{IDC_AUDREC_NAME, L"a|b"}}, {},
-         L"File/directory name contains reserved characters (<>:\\\"/|?*).", IDC_AUDREC_NAME},
+         L"File/directory name contains reserved characters (<>:\"/|?*).", IDC_AUDREC_NAME},
         {audio, Lists::All, {{IDC_AUDREC_FOLDER, m_folder / L"no\\such"}}, {}, noParent, IDC_AUDREC_FOLDER},
         {audio, Lists::NoAudioDevice, {}, {}, kDevice, IDC_AUDREC_DEVICE},
         {audio, Lists::NoFormat, {}, {}, kFormat, IDC_AUDREC_FORMAT},
