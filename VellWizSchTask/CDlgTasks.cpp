@@ -7,14 +7,24 @@
 #include "common/AppHelp.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
+#include "framework/CWaitCursor.h"
 #include "joblines/CJobLine.h"
 
 #include <vector>
 
+namespace
+{
+// The program's icon at the size of the system metrics cx and cy.
+HICON LoadProgramIcon(int cx, int cy)
+{
+    return static_cast<HICON>(LoadImageW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDI_TASKS), IMAGE_ICON,
+                                         GetSystemMetrics(cx), GetSystemMetrics(cy), LR_DEFAULTCOLOR));
+}
+} // namespace
+
 CDlgTasks::CDlgTasks(CTaskScheduler& scheduler, bool standAlone, HWND parent)
-    : CDialog(IDD_TASKS, parent), m_instanceCop(true),
-      m_icon(LoadIconW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDI_TASKS))), m_scheduler(scheduler),
-      m_standAlone(standAlone)
+    : CDialog(IDD_TASKS, parent), m_instanceCop(true), m_bigIcon(LoadProgramIcon(SM_CXICON, SM_CYICON)),
+      m_smallIcon(LoadProgramIcon(SM_CXSMICON, SM_CYSMICON)), m_scheduler(scheduler), m_standAlone(standAlone)
 {
 }
 
@@ -29,8 +39,8 @@ BOOL CDlgTasks::OnInitDialog()
     CDialog::OnInitDialog();
     if (m_standAlone)
     {
-        SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
-        SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon));
+        SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_bigIcon.Get()));
+        SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon.Get()));
         HMENU menu = GetSystemMenu(GetSafeHwnd(), FALSE);
         CString about;
         about.LoadString(IDS_TASKS_ABOUT);
@@ -108,14 +118,28 @@ void TransferTaskJob(const CTaskRecord& task, CWizTaskPropSheet& wizard)
 }
 } // namespace
 
-void CDlgTasks::RunWizard(const CTaskRecord* task)
+void CDlgTasks::OnAdd()
 {
-    CWizTaskPropSheet wizard(m_scheduler, task == nullptr);
-    if (task)
-    {
-        wizard.m_task = *task;
-        TransferTaskJob(*task, wizard);
-    }
+    const CWaitCursor wait;
+    CWizTaskPropSheet wizard(m_scheduler, true);
+    RunWizard(wizard);
+}
+
+void CDlgTasks::OnModify()
+{
+    const CTaskRecord* selected = m_list.GetSelectedTask();
+    if (!selected)
+        return;
+    const CWaitCursor wait;
+    CWizTaskPropSheet wizard(m_scheduler, false);
+    // The wizard works on a copy: the row may change while it runs.
+    wizard.m_task = *selected;
+    TransferTaskJob(wizard.m_task, wizard);
+    RunWizard(wizard);
+}
+
+void CDlgTasks::RunWizard(CWizTaskPropSheet& wizard)
+{
     if (wizard.DoModal(GetSafeHwnd()) != IDOK)
         return;
     // The task written replaced the task of its name, which may be listed already;
@@ -130,25 +154,36 @@ void CDlgTasks::RunWizard(const CTaskRecord* task)
 
 bool CDlgTasks::OnCommand(UINT code, UINT id, HWND control)
 {
-    if ((id == IDC_TASKS_ADD || id == IDC_TASKS_MODIFY) && code == BN_CLICKED)
+    if (code != BN_CLICKED)
+        return CDialog::OnCommand(code, id, control);
+    switch (id)
     {
-        const CTaskRecord* selected = m_list.GetSelectedTask();
-        if (id == IDC_TASKS_ADD)
-            RunWizard(nullptr);
-        else if (selected)
-        {
-            // The wizard works on a copy: the row may change while it runs.
-            const CTaskRecord task = *selected;
-            RunWizard(&task);
-        }
+    case IDC_TASKS_ADD:
+        OnAdd();
         return true;
-    }
-    if (id == IDC_TASKS_DELETE && code == BN_CLICKED)
-    {
+    case IDC_TASKS_MODIFY:
+        OnModify();
+        return true;
+    case IDC_TASKS_DELETE:
         OnDelete();
         return true;
+    default:
+        return CDialog::OnCommand(code, id, control);
     }
-    return CDialog::OnCommand(code, id, control);
+}
+
+bool CDlgTasks::OnSysCommand(WPARAM command)
+{
+    if ((command & 0xFFF0) != IDM_TASKS_ABOUT)
+        return false;
+    CDialog(IDD_ABOUT_TASKS, GetSafeHwnd()).DoModal();
+    return true;
+}
+
+void CDlgTasks::OnDestroy()
+{
+    m_bigIcon.Reset();
+    m_smallIcon.Reset();
 }
 
 bool CDlgTasks::OnNotify(const NMHDR& header, LRESULT& result)
@@ -177,11 +212,10 @@ LRESULT CDlgTasks::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != 0 && message == CInstanceCop::GetQueryMessage())
         return m_instanceCop.OnInstanceQuery(wParam, lParam);
-    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == IDM_TASKS_ABOUT)
-    {
-        CDialog(IDD_ABOUT_TASKS, GetSafeHwnd()).DoModal();
+    if (message == WM_SYSCOMMAND && OnSysCommand(wParam))
         return 0;
-    }
+    if (message == WM_DESTROY)
+        OnDestroy();
     if (message == WM_HELP)
     {
         // F1 anywhere in the dialog opens the help of the dialog's template.

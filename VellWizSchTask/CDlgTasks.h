@@ -1,13 +1,16 @@
 #pragma once
 // CDlgTasks: the tasks manager's one dialog: the list of this system's scheduled tasks
-// with Add, Modify, Delete and Close. Add and Modify run the task wizard; F1 opens the
+// with Add, Modify, Delete and Close. Add and Modify run the task wizard under the wait
+// cursor; F1 opens the
 // program's help at the dialog's topic. A second start of the program finds the guard
 // held, brings this dialog forward and ends before any window of its own exists.
 #include "VellWizSchTask/CTasksListCtrl.h"
 #include "common/CInstanceCop.h"
 #include "framework/CDialog.h"
+#include "framework/Handles.h"
 
 class CTaskScheduler;
+class CWizTaskPropSheet;
 
 class CDlgTasks : public CDialog
 {
@@ -26,14 +29,23 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // Runs the wizard for a new task (none) or the selected task, and shows what it wrote.
-    void RunWizard(const CTaskRecord* task);
+    // Add, Modify and Delete: the wizard for a new task, for the selected task, and
+    // deleting the selected tasks.
+    void OnAdd();
+    void OnModify();
     void OnDelete();
+    // The About item of the system menu; false for every other command.
+    bool OnSysCommand(WPARAM command);
+    void OnDestroy();
+    // Runs the wizard on its sheet and shows the task it wrote.
+    void RunWizard(CWizTaskPropSheet& wizard);
     void UpdateButtons();
 
     CInstanceCop m_instanceCop;
     CTasksListCtrl m_list;
-    HICON m_icon; // shared (LoadIcon): the system frees it
+    // The program's icon at the system's two sizes, freed with the window.
+    CIconHandle m_bigIcon;
+    CIconHandle m_smallIcon;
     CTaskScheduler& m_scheduler;
     bool m_standAlone;
 };

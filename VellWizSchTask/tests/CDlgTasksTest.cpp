@@ -216,6 +216,15 @@ TEST_F(DlgTasksTest, OnlyAStandAloneStartShowsTheIconAndTheAboutItem)
         if (standAlone)
         {
             EXPECT_EQ(CString(L"Display program information, version number and copyright"), CString(text));
+            // The title bar takes the icon made at the system's small size.
+            ICONINFO info = {};
+            const auto small = reinterpret_cast<HICON>(SendMessageW(dialog.GetSafeHwnd(), WM_GETICON, ICON_SMALL, 0));
+            ASSERT_TRUE(small && GetIconInfo(small, &info));
+            BITMAP bitmap = {};
+            GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+            DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+            EXPECT_EQ(GetSystemMetrics(SM_CXSMICON), bitmap.bmWidth);
         }
     }
 }

@@ -611,6 +611,70 @@ TEST_F(TaskWizardTest, ModifyShowsTheTasksValuesAndReplacesItsRow)
     EXPECT_EQ(CString(L"After"), dialog.GetList().GetItemText(updated, CTasksListCtrl::kComment));
 }
 
+namespace
+{
+// The cursor of the thread when the first dialog made while this object lives is
+// initialised: for a wizard, its first page.
+class CursorAtFirstDialog
+{
+public:
+    CursorAtFirstDialog()
+    {
+        s_cursor = nullptr;
+        s_seen = false;
+        m_hook = SetWindowsHookExW(WH_CALLWNDPROC, &Called, nullptr, GetCurrentThreadId());
+    }
+    ~CursorAtFirstDialog() { UnhookWindowsHookEx(m_hook); }
+    CursorAtFirstDialog(const CursorAtFirstDialog&) = delete;
+    CursorAtFirstDialog& operator=(const CursorAtFirstDialog&) = delete;
+
+    bool Hooked() const { return m_hook != nullptr; }
+    static bool Seen() { return s_seen; }
+    static HCURSOR Cursor() { return s_cursor; }
+
+private:
+    static LRESULT CALLBACK Called(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HC_ACTION && !s_seen && reinterpret_cast<const CWPSTRUCT*>(lParam)->message == WM_INITDIALOG)
+        {
+            s_seen = true;
+            s_cursor = GetCursor();
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static HCURSOR s_cursor;
+    static bool s_seen;
+    HHOOK m_hook;
+};
+HCURSOR CursorAtFirstDialog::s_cursor = nullptr;
+bool CursorAtFirstDialog::s_seen = false;
+} // namespace
+
+TEST_F(TaskWizardTest, AddAndModifyBuildAndRunTheWizardUnderTheWaitCursor)
+{
+    CDlgTasks dialog(m_scheduler, false);
+    ASSERT_TRUE(dialog.Create());
+    ASSERT_GE(dialog.GetList().AddRow(OwnTask(L"Waiting", L"-type VELLUMOR_SC")), 0);
+    dialog.GetList().SetItemState(-1, 0, LVIS_SELECTED);
+    dialog.GetList().SetItemState(dialog.GetList().FindRow(L"Waiting"), LVIS_SELECTED, LVIS_SELECTED);
+    const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+    for (UINT button : {IDC_TASKS_ADD, IDC_TASKS_MODIFY})
+    {
+        SCOPED_TRACE(button == IDC_TASKS_ADD ? "Add" : "Modify");
+        SetCursor(arrow);
+        CursorAtFirstDialog cursor;
+        ASSERT_TRUE(cursor.Hooked());
+        // The wizard is cancelled as soon as it is there.
+        InWizardLoop steps([](const WizardDriver&) {});
+        SendMessageW(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(dialog.GetDlgItem(button)));
+        EXPECT_TRUE(InWizardLoop::Ran());
+        ASSERT_TRUE(CursorAtFirstDialog::Seen());
+        EXPECT_EQ(LoadCursorW(nullptr, IDC_WAIT), CursorAtFirstDialog::Cursor());
+        EXPECT_EQ(arrow, GetCursor()) << "the cursor of before is back";
+    }
+}
+
 TEST_F(TaskWizardTest, AMovieRecordingTaskCarriesItsFileTimingAndSelection)
 {
     TestFolder folder;
