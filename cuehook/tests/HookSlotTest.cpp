@@ -187,6 +187,15 @@ DWORD WriteSharedHookData(int argc, wchar_t** argv)
 }
 [[maybe_unused]] const bool s_intruder = RegisterTestChild(kIntruderSwitch, WriteSharedHookData);
 
+// Creates a window and destroys it; also run in a second process of this program. 0.
+DWORD MakeWindow(int, wchar_t**)
+{
+    DestroyWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+    return 0;
+}
+const wchar_t kWindowMakerSwitch[] = L"--make-window";
+[[maybe_unused]] const bool s_windowMaker = RegisterTestChild(kWindowMakerSwitch, MakeWindow);
+
 class HookSlotTest : public ::testing::Test
 {
 protected:
@@ -278,14 +287,24 @@ TEST_F(HookSlotTest, TheSlotOfAProcessThatDiedIsFree)
     EXPECT_TRUE(m_error.IsEmpty());
 }
 
-TEST_F(HookSlotTest, TheCbtHookReportsWindowEventsToItsWindow)
+TEST_F(HookSlotTest, TheCbtHookReportsWindowEventsToItsWindowFromEveryProcess)
 {
     CTestWindow& window = TestWindow();
-    CWindowMessageLog reports(window.GetWindow(), RegisterWindowMessageW(L"WM_CBTACTION"));
+    const UINT cbtAction = RegisterWindowMessageW(L"WM_CBTACTION");
     ASSERT_EQ(S_OK, HkInstallCBT(window.GetWindow(), 0, kHookNotifyWindow, &m_error)) << m_error.ToAnsi();
-    HWND created = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    DestroyWindow(created);
-    PumpUntil([&reports] { return reports.Contains(HCBT_CREATEWND) && reports.Contains(HCBT_DESTROYWND); });
+    {
+        CWindowMessageLog reports(window.GetWindow(), cbtAction);
+        MakeWindow(0, nullptr);
+        PumpUntil([&reports] { return reports.Contains(HCBT_CREATEWND) && reports.Contains(HCBT_DESTROYWND); });
+        EXPECT_TRUE(reports.Contains(HCBT_CREATEWND));
+        EXPECT_TRUE(reports.Contains(HCBT_DESTROYWND));
+    }
+    // The hook in another process finds the window through the shared state.
+    CWindowMessageLog reports(window.GetWindow(), cbtAction);
+    PROCESS_INFORMATION child{};
+    ASSERT_TRUE(StartTestChild(kWindowMakerSwitch, {}, child));
+    CKernelHandle process(child.hProcess), thread(child.hThread);
+    ASSERT_TRUE(PumpUntilSignalled(process)); // its hook sends to this thread's window
     EXPECT_EQ(S_OK, HkUninstallCBT());
     EXPECT_TRUE(reports.Contains(HCBT_CREATEWND));
     EXPECT_TRUE(reports.Contains(HCBT_DESTROYWND));
@@ -318,7 +337,7 @@ TEST_F(HookSlotTest, WhatAnotherProcessWritesIntoSharedMemoryIsNeverCalled)
 
     g_ownerCalls = 0;
     g_intruderCalls = 0;
-    DestroyWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+    MakeWindow(0, nullptr);
     EXPECT_EQ(0, g_intruderCalls.load());
     EXPECT_GE(g_ownerCalls.load(), 1);
     EXPECT_EQ(S_OK, HkUninstallCBT());
