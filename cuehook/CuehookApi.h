@@ -68,7 +68,9 @@ extern "C"
 // or 1135 (any other record flag) to the notify window. Keys are never swallowed.
 namespace HookCBTKeyboard
 {
-// Replaces any keyboard hook this process installed before.
-void InstallGlobalKeyboardProc(HWND notifyWindow);
+// Replaces any keyboard hook this process installed before. S_OK, or a failure HRESULT with
+// a full-sentence reason in *error (when given) for the caller to show: the hot keys then
+// do nothing.
+HRESULT InstallGlobalKeyboardProc(HWND notifyWindow, CString* error = nullptr);
 void UnInstallKeyboardProc();
 } // namespace HookCBTKeyboard

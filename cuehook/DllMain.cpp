@@ -1,7 +1,5 @@
-// The library's start and end in each process: the store's sound track is created and
-// the shared process count kept.
+// The library's start in each process: the store's sound track is created.
 #include "cuehook/CSoundTrackAudioEngine.h"
-#include "cuehook/HookSlots.h"
 #include "cuehook/KeyboardHook.h"
 #include "cuehook/LibraryStore.h"
 
@@ -17,20 +15,9 @@ CEventManager& GetLibraryStore()
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID)
 {
-    switch (reason)
-    {
-    case DLL_PROCESS_ATTACH:
-        // Each recording or playback of the sound track gets an engine of its own that
-        // reports to the window the training hot keys were last bound to when it is made.
-        g_store.CreateSoundTrack(
-            [] { return std::make_unique<CSoundTrackAudioEngine>(GetTrainingHotKeyWindow()); });
-        AddLibraryProcess();
-        break;
-    case DLL_PROCESS_DETACH:
-        RemoveLibraryProcess();
-        break;
-    default:
-        break;
-    }
+    // Each recording or playback of the sound track gets an engine of its own that reports
+    // to the window the training hot keys were last bound to when it is made.
+    if (reason == DLL_PROCESS_ATTACH)
+        g_store.CreateSoundTrack([] { return std::make_unique<CSoundTrackAudioEngine>(GetTrainingHotKeyWindow()); });
     return TRUE;
 }

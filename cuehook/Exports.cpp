@@ -1,5 +1,5 @@
 // The C functions of the library, at the ordinals of Cuehook.def. The hook functions work
-// on the shared slots; everything else forwards to the library's event store.
+// on the hook slots; everything else forwards to the library's event store.
 #include "cuehook/CuehookApi.h"
 #include "cuehook/HookSlots.h"
 #include "cuehook/KeyboardHook.h"

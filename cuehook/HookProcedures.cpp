@@ -41,17 +41,22 @@ bool IsSystemModalCode(int code)
     return code == HC_SYSMODALON || code == HC_SYSMODALOFF;
 }
 
+LRESULT NotifyCbtWindow(HWND window, int code, LPARAM lParam)
+{
+    return window && code <= HCBT_SETFOCUS ? SendMessageW(window, CbtActionMessage(), code, lParam) : 0;
+}
+
 LRESULT DispatchCbtEvent(int code, WPARAM wParam, LPARAM lParam)
 {
     const HookSlot& slot = GetHookSlot(kCbtSlot);
     switch (NotifyKind(slot))
     {
     case kHookNotifyWindow:
-        return code <= HCBT_SETFOCUS ? SendMessageW(slot.notifyWindow, CbtActionMessage(), code, lParam) : 0;
+        return NotifyCbtWindow(slot.notifyWindow, code, lParam);
     case kHookNotifyCallback:
         return CallSlotCallback(slot, code, wParam, lParam);
-    default:
-        return 0;
+    default: // installed by another process: only a window of its can be reached from here
+        return NotifyCbtWindow(GetSharedCbtWindow(), code, lParam);
     }
 }
 

@@ -4,20 +4,27 @@
 #include "cuehook/CPlaybackDriver.h"
 #include "cuehook/HookProcedures.h"
 #include "cuehook/LibraryStore.h"
-#include "cuehook/SharedSection.h"
 #include "framework/AppModule.h"
 #include "framework/CFile.h"
 #include "framework/Handles.h"
 
 namespace
 {
-struct SharedHookData
+HookSlot g_slots[kHookSlotCount];
+
+// The session's shared state, opened at the first use rather than while the library loads.
+struct SharedState
 {
-    LONG processCount;
-    HookSlot slots[kHookSlotCount];
+    SharedState() { failure = state.Open() ? 0 : GetLastError(); }
+    CSharedHookState state;
+    DWORD failure;
 };
 
-CUEHOOK_SHARED SharedHookData g_shared = {0, {}};
+SharedState& Shared()
+{
+    static SharedState shared;
+    return shared;
+}
 
 // The stand-ins of this process.
 CLowLevelRecorder g_lowLevelRecorder;
@@ -51,14 +58,14 @@ ULONGLONG ProcessStartTime(HANDLE process)
     return (static_cast<ULONGLONG>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
 }
 
-bool IsOwnerAlive(const HookSlot& slot)
+bool IsOwnerAlive(const SharedSlotOwner& owner)
 {
-    if (!slot.ownerProcessId)
+    if (!owner.processId)
         return false;
-    CKernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, slot.ownerProcessId));
+    CKernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, owner.processId));
     if (!process)
         return GetLastError() == ERROR_ACCESS_DENIED; // a process we may not open still runs
-    return WaitForSingleObject(process, 0) == WAIT_TIMEOUT && ProcessStartTime(process) == slot.ownerStartTime;
+    return WaitForSingleObject(process, 0) == WAIT_TIMEOUT && ProcessStartTime(process) == owner.startTime;
 }
 
 bool IsWindowOfThisProcess(HWND window)
@@ -73,9 +80,26 @@ bool IsOwnedHere(const HookSlot& slot)
     return slot.ownerProcessId == GetCurrentProcessId();
 }
 
-void ZeroSlot(HookSlot& slot)
+// Empties the slot, and gives up the claim on it that this process shared.
+void ZeroSlot(int index, SharedHookData& shared)
 {
-    slot = HookSlot{};
+    g_slots[index] = HookSlot{};
+    SharedSlotOwner& owner = shared.owners[index];
+    if (owner.processId != GetCurrentProcessId())
+        return;
+    owner = SharedSlotOwner{};
+    if (index == kCbtSlot)
+        shared.cbtNotifyWindow = 0;
+}
+
+void Claim(int index, SharedHookData& shared)
+{
+    HookSlot& slot = g_slots[index];
+    slot.ownerProcessId = GetCurrentProcessId();
+    slot.ownerThreadId = GetCurrentThreadId();
+    shared.owners[index] = SharedSlotOwner{slot.ownerProcessId, ProcessStartTime(GetCurrentProcess())};
+    if (index == kCbtSlot && (slot.notifyMode & 3) == kHookNotifyWindow)
+        shared.cbtNotifyWindow = reinterpret_cast<UINT_PTR>(slot.notifyWindow);
 }
 
 // Installs the slot's hook, or its stand-in; false with the reason in GetLastError.
@@ -86,8 +110,7 @@ bool InstallSlotHook(int index, HookSlot& slot)
     case kCbtSlot:
         slot.hook = SetWindowsHookExW(WH_CBT, CbtHookProc, AppGetCodeModule(), 0);
         return slot.hook != nullptr;
-    case kRecorderSlot:
-    {
+    case kRecorderSlot: {
         slot.hook = SetWindowsHookExW(WH_JOURNALRECORD, RecorderHookProc, AppGetCodeModule(), 0);
         const bool lowLevel = g_lowLevelRecorder.Install(DispatchLowLevelEvent);
         StartRecorderSource(!lowLevel);
@@ -118,11 +141,30 @@ void SetError(CString* error, const CString& text)
     if (error)
         *error = text;
 }
+
+// The system's text for the failure in *error; the failure as an HRESULT.
+HRESULT Failure(DWORD failure, CString* error)
+{
+    SetError(error, CFile::FormatSystemError(failure));
+    return HRESULT_FROM_WIN32(failure);
+}
 } // namespace
 
 HookSlot& GetHookSlot(int index)
 {
-    return g_shared.slots[index];
+    return g_slots[index];
+}
+
+HWND GetSharedCbtWindow()
+{
+    const SharedHookData* shared = Shared().state.Get();
+    if (!shared)
+        return nullptr;
+    const DWORD holder = shared->owners[kCbtSlot].processId;
+    const HWND window = reinterpret_cast<HWND>(static_cast<UINT_PTR>(shared->cbtNotifyWindow));
+    DWORD processId = 0;
+    return holder && IsWindow(window) && GetWindowThreadProcessId(window, &processId) && processId == holder ? window
+                                                                                                             : nullptr;
 }
 
 HRESULT SetHookSlot(void* target, DWORD_PTR userValue, int notifyMode, int index)
@@ -157,30 +199,25 @@ HRESULT InstallHookSlot(int index, void* target, DWORD_PTR userValue, int notify
     SetError(error, CString());
     if (!IsValidSlot(index))
         return E_INVALIDARG;
+    SharedHookData* shared = Shared().state.Get();
+    if (!shared)
+        return Failure(Shared().failure, error);
     HookSlot& slot = GetHookSlot(index);
-    if (IsOwnerAlive(slot))
+    if (IsOwnedHere(slot) || IsOwnerAlive(shared->owners[index]))
     {
         SetError(error, kSlotBusyTexts[index]);
         return HRESULT_FROM_WIN32(ERROR_NOT_SUPPORTED);
     }
-    const HookSlot before = slot;
-    ZeroSlot(slot); // what an exited owner left
     const HRESULT hr = SetHookSlot(target, userValue, notifyMode, index);
     if (hr != S_OK)
-    {
-        slot = before;
         return hr;
-    }
     // The slot is complete before the hook exists, so the first hook call finds its target.
-    slot.ownerProcessId = GetCurrentProcessId();
-    slot.ownerThreadId = GetCurrentThreadId();
-    slot.ownerStartTime = ProcessStartTime(GetCurrentProcess());
+    Claim(index, *shared);
     if (InstallSlotHook(index, slot))
         return S_OK;
     const DWORD failure = GetLastError();
-    SetError(error, CFile::FormatSystemError(failure));
-    ZeroSlot(slot);
-    return HRESULT_FROM_WIN32(failure);
+    ZeroSlot(index, *shared);
+    return Failure(failure, error);
 }
 
 HRESULT RemoveHookSlot(int index)
@@ -195,9 +232,10 @@ HRESULT RemoveHookSlot(int index)
         if (failure != ERROR_INVALID_HOOK_HANDLE)
             return HRESULT_FROM_WIN32(failure);
     }
-    if (IsOwnedHere(slot))
-        StopStandIn(index);
-    ZeroSlot(slot);
+    if (!IsOwnedHere(slot))
+        return S_OK;
+    StopStandIn(index);
+    ZeroSlot(index, *Shared().state.Get()); // held here, so the shared state is open
     return S_OK;
 }
 
@@ -209,14 +247,4 @@ void NoteSystemPlayback()
 void ReleasePlaybackInput()
 {
     g_playbackDriver.ReleaseHeldInput();
-}
-
-void AddLibraryProcess()
-{
-    InterlockedIncrement(&g_shared.processCount);
-}
-
-void RemoveLibraryProcess()
-{
-    InterlockedDecrement(&g_shared.processCount);
 }

@@ -1,19 +1,13 @@
 #pragma once
-// The three hook slots (CBT, recorder, player) in the section that every process loading
-// the library shares, so that only one hook of each kind exists system-wide and the CBT
-// hook finds its target from whichever process it runs in. A slot belongs to the process
-// that installed it; a slot whose process has exited is free again.
+// The three hook slots (CBT, recorder, player). A process keeps the slots it installed,
+// with their targets, in its own memory: no process ever calls an address another process
+// could have written. Which process holds a slot is shared with the user's other
+// processes of the session (CSharedHookState), so that only one hook of each kind runs
+// there; a slot whose holder has exited is free again.
 //
 // The slots are written without a lock: one installer per hook kind is assumed.
+#include "cuehook/CSharedHookState.h"
 #include "cuehook/CuehookApi.h"
-
-enum HookSlotIndex
-{
-    kCbtSlot,
-    kRecorderSlot,
-    kPlayerSlot,
-    kHookSlotCount
-};
 
 struct HookSlot
 {
@@ -22,12 +16,15 @@ struct HookSlot
     HWND notifyWindow;          // window mode
     DWORD_PTR userValue;        // callback mode, passed back to the callback
     HookEventCallback callback; // callback mode
-    DWORD ownerProcessId;       // 0 when the slot is free
+    DWORD ownerProcessId;       // this process while it holds the slot, else 0
     DWORD ownerThreadId;        // the installing thread, where the recorder takes its events
-    ULONGLONG ownerStartTime;   // creation time of the owner, so a reused process id is no owner
 };
 
+// This process's slot: empty unless this process installed it.
 HookSlot& GetHookSlot(int index);
+// The window of a CBT hook that another process installed in window mode; null when there
+// is none, or what is shared names no window of the slot's holder.
+HWND GetSharedCbtWindow();
 
 // Stores the target of a slot. Window mode needs a window of the calling process;
 // callback mode a callback.
@@ -44,7 +41,3 @@ HRESULT RemoveHookSlot(int index);
 void NoteSystemPlayback();
 // The playback stopped: releases the keys and buttons the playback driver pressed.
 void ReleasePlaybackInput();
-
-// Count of the processes that have the library loaded.
-void AddLibraryProcess();
-void RemoveLibraryProcess();

@@ -42,13 +42,17 @@ HWND GetTrainingHotKeyWindow()
 
 namespace HookCBTKeyboard
 {
-void InstallGlobalKeyboardProc(HWND notifyWindow)
+HRESULT InstallGlobalKeyboardProc(HWND notifyWindow, CString* error)
 {
     // A second install would leave the first hook running and every hot key sent twice.
     UnInstallKeyboardProc();
     g_hotKeyWindow = notifyWindow;
     g_hotKeys.ForgetKeys();
-    g_hookThread.Start(AppGetCodeModule(), {{WH_KEYBOARD_LL, TrainingHotKey}});
+    return CTrainingHotKeys::Install(
+        [] {
+            return g_hookThread.Start(AppGetCodeModule(), {{WH_KEYBOARD_LL, TrainingHotKey}});
+        },
+        error);
 }
 
 void UnInstallKeyboardProc()

@@ -23,3 +23,22 @@ void CModifierKeys::OnKey(WPARAM message, DWORD virtualKey)
         break;
     }
 }
+
+bool CModifierKeys::IsKeyDownNow(int virtualKey)
+{
+    return GetAsyncKeyState(virtualKey) < 0;
+}
+
+void CModifierKeys::Recheck()
+{
+    // The generic codes report either key of the pair.
+    if (!m_keyState(VK_CONTROL))
+        m_leftControl = m_rightControl = false;
+    if (!m_keyState(VK_SHIFT))
+        m_leftShift = m_rightShift = false;
+}
+
+void CModifierKeys::Reset()
+{
+    m_leftControl = m_rightControl = m_leftShift = m_rightShift = false;
+}

@@ -152,6 +152,8 @@ bool CInputWatch::OnKey(UINT message, DWORD virtualKey)
 
     if (virtualKey == kRepeatHotKeys[m_repeatHotKey])
     {
+        if (firstPress)
+            m_modifiers.Recheck(); // a release on the secure desktop never reached the hook
         if (firstPress && m_modifiers.AreControlAndShiftDown())
             ReportKey(virtualKey, 1);
         return false;

@@ -1,11 +1,17 @@
 // The hook slots of the library: install refusals and their texts, one hook of a kind
-// system-wide (across processes, through the shared section), slots of exited processes,
-// and the window mode of the CBT and player hooks.
+// in the session (across processes, through the shared state), slots of exited processes,
+// the window mode of the CBT and player hooks, and shared memory that another process
+// writes: the owner calls nothing that process put there.
+#include "cuehook/CSharedHookState.h"
 #include "cuehook/CuehookApi.h"
 #include "cuehook/tests/CuehookTestSupport.h"
+#include "framework/Handles.h"
 #include "testing/TestChild.h"
+#include <aclapi.h>
+#include <atomic>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -106,6 +112,90 @@ private:
     PROCESS_INFORMATION m_process{};
 };
 
+// The memory of the library that every process loading it shares and may write.
+std::vector<std::pair<BYTE*, size_t>> SharedWritableSections(HMODULE module)
+{
+    std::vector<std::pair<BYTE*, size_t>> sections;
+    BYTE* base = reinterpret_cast<BYTE*>(module);
+    const auto* headers =
+        reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(headers);
+    const DWORD sharedWritable = IMAGE_SCN_MEM_SHARED | IMAGE_SCN_MEM_WRITE;
+    for (WORD i = 0; i < headers->FileHeader.NumberOfSections; ++i, ++section)
+        if ((section->Characteristics & sharedWritable) == sharedWritable)
+            sections.emplace_back(base + section->VirtualAddress, section->Misc.VirtualSize);
+    return sections;
+}
+
+const wchar_t kIntruderSwitch[] = L"--write-shared-hook-data";
+const DWORD kIntruderWroteNothing = 1;
+std::atomic<int> g_ownerCalls{0};
+std::atomic<int> g_intruderCalls{0};
+
+LRESULT CALLBACK OwnerCallback(int code, WPARAM, LPARAM, DWORD_PTR)
+{
+    if (code == HCBT_CREATEWND)
+        ++g_ownerCalls;
+    return 0;
+}
+
+LRESULT CALLBACK IntruderCallback(int, WPARAM, LPARAM, DWORD_PTR)
+{
+    ++g_intruderCalls;
+    return 0;
+}
+
+// Puts the intruder's callback wherever the owner's stands; the count of places.
+int ReplaceCallback(BYTE* bytes, size_t size, UINT_PTR ownerCallback)
+{
+    int replaced = 0;
+    for (size_t at = 0; at + sizeof(UINT_PTR) <= size; at += sizeof(UINT_PTR))
+    {
+        UINT_PTR* value = reinterpret_cast<UINT_PTR*>(bytes + at);
+        if (*value == ownerCallback)
+        {
+            *value = reinterpret_cast<UINT_PTR>(IntruderCallback);
+            ++replaced;
+        }
+    }
+    return replaced;
+}
+
+// Run in a second process of this program, which has the library loaded as the owner has:
+// writes into every memory of the library that it shares with the owner. argv[2]: the
+// owner's callback, in decimal. The intruder's callback goes wherever the owner's stands, and
+// the shared state claims every slot for the intruder, with its callback as the CBT window.
+DWORD WriteSharedHookData(int argc, wchar_t** argv)
+{
+    if (argc < 3)
+        return kIntruderWroteNothing;
+    const UINT_PTR ownerCallback = static_cast<UINT_PTR>(wcstoull(argv[2], nullptr, 10));
+    int written = 0;
+    for (auto [bytes, size] : SharedWritableSections(GetModuleHandleW(L"Cuehook.dll")))
+        written += ReplaceCallback(bytes, size, ownerCallback);
+    CSharedHookState state;
+    if (state.Open())
+    {
+        SharedHookData& shared = *state.Get();
+        written += ReplaceCallback(reinterpret_cast<BYTE*>(&shared), sizeof(shared), ownerCallback);
+        for (SharedSlotOwner& owner : shared.owners)
+            owner.processId = GetCurrentProcessId();
+        shared.cbtNotifyWindow = reinterpret_cast<UINT_PTR>(IntruderCallback);
+        ++written;
+    }
+    return written ? 0 : kIntruderWroteNothing;
+}
+[[maybe_unused]] const bool s_intruder = RegisterTestChild(kIntruderSwitch, WriteSharedHookData);
+
+// Creates a window and destroys it; also run in a second process of this program. 0.
+DWORD MakeWindow(int, wchar_t**)
+{
+    DestroyWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+    return 0;
+}
+const wchar_t kWindowMakerSwitch[] = L"--make-window";
+[[maybe_unused]] const bool s_windowMaker = RegisterTestChild(kWindowMakerSwitch, MakeWindow);
+
 class HookSlotTest : public ::testing::Test
 {
 protected:
@@ -197,14 +287,24 @@ TEST_F(HookSlotTest, TheSlotOfAProcessThatDiedIsFree)
     EXPECT_TRUE(m_error.IsEmpty());
 }
 
-TEST_F(HookSlotTest, TheCbtHookReportsWindowEventsToItsWindow)
+TEST_F(HookSlotTest, TheCbtHookReportsWindowEventsToItsWindowFromEveryProcess)
 {
     CTestWindow& window = TestWindow();
-    CWindowMessageLog reports(window.GetWindow(), RegisterWindowMessageW(L"WM_CBTACTION"));
+    const UINT cbtAction = RegisterWindowMessageW(L"WM_CBTACTION");
     ASSERT_EQ(S_OK, HkInstallCBT(window.GetWindow(), 0, kHookNotifyWindow, &m_error)) << m_error.ToAnsi();
-    HWND created = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    DestroyWindow(created);
-    PumpUntil([&reports] { return reports.Contains(HCBT_CREATEWND) && reports.Contains(HCBT_DESTROYWND); });
+    {
+        CWindowMessageLog reports(window.GetWindow(), cbtAction);
+        MakeWindow(0, nullptr);
+        PumpUntil([&reports] { return reports.Contains(HCBT_CREATEWND) && reports.Contains(HCBT_DESTROYWND); });
+        EXPECT_TRUE(reports.Contains(HCBT_CREATEWND));
+        EXPECT_TRUE(reports.Contains(HCBT_DESTROYWND));
+    }
+    // The hook in another process finds the window through the shared state.
+    CWindowMessageLog reports(window.GetWindow(), cbtAction);
+    PROCESS_INFORMATION child{};
+    ASSERT_TRUE(StartTestChild(kWindowMakerSwitch, {}, child));
+    CKernelHandle process(child.hProcess), thread(child.hThread);
+    ASSERT_TRUE(PumpUntilSignalled(process)); // its hook sends to this thread's window
     EXPECT_EQ(S_OK, HkUninstallCBT());
     EXPECT_TRUE(reports.Contains(HCBT_CREATEWND));
     EXPECT_TRUE(reports.Contains(HCBT_DESTROYWND));
@@ -220,4 +320,54 @@ TEST_F(HookSlotTest, InWindowModeThePlayerWindowIsAskedOnlyForTheNextEvent)
     ASSERT_GE(requests.GetParams().size(), 3u);
     for (WPARAM code : requests.GetParams())
         EXPECT_EQ(static_cast<WPARAM>(HC_GETNEXT), code);
+}
+
+TEST_F(HookSlotTest, WhatAnotherProcessWritesIntoSharedMemoryIsNeverCalled)
+{
+    EXPECT_TRUE(SharedWritableSections(GetModuleHandleW(L"Cuehook.dll")).empty())
+        << "Cuehook.dll has a section that every process loading it may write.";
+    ASSERT_EQ(S_OK, HkInstallCBT(AsTarget(OwnerCallback), 0, kHookNotifyCallback, &m_error)) << m_error.ToAnsi();
+    PROCESS_INFORMATION intruder{};
+    ASSERT_TRUE(StartTestChild(kIntruderSwitch, std::to_wstring(reinterpret_cast<UINT_PTR>(OwnerCallback)), intruder));
+    CKernelHandle process(intruder.hProcess), thread(intruder.hThread);
+    ASSERT_TRUE(PumpUntilSignalled(process)); // the intruder's windows may send to this thread
+    DWORD exitCode = STILL_ACTIVE;
+    GetExitCodeProcess(process, &exitCode);
+    EXPECT_EQ(0u, exitCode) << "The second process found no shared memory to write.";
+
+    g_ownerCalls = 0;
+    g_intruderCalls = 0;
+    MakeWindow(0, nullptr);
+    EXPECT_EQ(0, g_intruderCalls.load());
+    EXPECT_GE(g_ownerCalls.load(), 1);
+    EXPECT_EQ(S_OK, HkUninstallCBT());
+    // The intruder's claims ended with it.
+    EXPECT_EQ(S_OK, HkInstallCBT(AsTarget(OwnerCallback), 0, kHookNotifyCallback, &m_error)) << m_error.ToAnsi();
+}
+
+TEST(HookSharedState, LivesInTheSessionAndOnlyTheUserMayOpenIt)
+{
+    CSharedHookState state;
+    ASSERT_TRUE(state.Open()) << GetLastError();
+    const CString name = CSharedHookState::MappingName();
+    EXPECT_EQ(0, name.Find(L"Local\\")) << name.ToAnsi();
+    CKernelHandle mapping(OpenFileMappingW(READ_CONTROL, FALSE, name.GetString()));
+    ASSERT_TRUE(mapping.IsValid()) << GetLastError();
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    ASSERT_EQ(static_cast<DWORD>(ERROR_SUCCESS), GetSecurityInfo(mapping, SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION,
+                                                                 nullptr, nullptr, &dacl, nullptr, &descriptor));
+    ASSERT_NE(nullptr, dacl);
+    ASSERT_EQ(1, dacl->AceCount);
+    void* ace = nullptr;
+    ASSERT_TRUE(GetAce(dacl, 0, &ace));
+    const auto* allowed = static_cast<const ACCESS_ALLOWED_ACE*>(ace);
+    EXPECT_EQ(ACCESS_ALLOWED_ACE_TYPE, allowed->Header.AceType);
+    CKernelHandle token;
+    ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Receive()));
+    BYTE user[256];
+    DWORD size = 0;
+    ASSERT_TRUE(GetTokenInformation(token, TokenUser, user, sizeof(user), &size));
+    EXPECT_TRUE(EqualSid(const_cast<DWORD*>(&allowed->SidStart), reinterpret_cast<TOKEN_USER*>(user)->User.Sid));
+    LocalFree(descriptor);
 }

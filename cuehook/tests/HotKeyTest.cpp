@@ -1,10 +1,13 @@
 // The training hot keys: Ctrl+Shift+F9, F11 and F12 post Record or Play to the notify
 // window, F10 posts nothing, keys go on to the window, and a second install does not
-// double the commands. The modifiers are followed from the hook's own key events, and
-// the hook, on its input thread, misses no key while the window's thread is busy.
+// double the commands. The modifiers are followed from the hook's own key events and
+// checked against the key state when a hot key goes down; the hook, on its input thread,
+// misses no key while the window's thread is busy, and an install that fails is reported.
 #include "cuehook/CTrainingHotKeys.h"
 #include "cuehook/CuehookApi.h"
 #include "cuehook/tests/CuehookTestSupport.h"
+#include "framework/CFile.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -100,8 +103,10 @@ TEST_F(HotKeyTest, WithoutBothModifiersNothingIsPosted)
 
 TEST_F(HotKeyTest, InstallingAgainReplacesTheHookAndUninstallEndsIt)
 {
-    HookCBTKeyboard::InstallGlobalKeyboardProc(m_window.GetWindow());
-    HookCBTKeyboard::InstallGlobalKeyboardProc(m_window.GetWindow());
+    CString error = L"stale";
+    EXPECT_EQ(S_OK, HookCBTKeyboard::InstallGlobalKeyboardProc(m_window.GetWindow(), &error));
+    EXPECT_TRUE(error.IsEmpty());
+    EXPECT_EQ(S_OK, HookCBTKeyboard::InstallGlobalKeyboardProc(m_window.GetWindow(), &error));
     EXPECT_EQ(std::vector<WPARAM>({kHotKeyRecordCommand}), PressWithControlShift(VK_F9));
     HookCBTKeyboard::UnInstallKeyboardProc();
     EXPECT_TRUE(PressWithControlShift(VK_F9).empty());
@@ -112,8 +117,12 @@ TEST_F(HotKeyTest, NoHotKeyIsLostWhileTheWindowsThreadIsBusy)
     HookCBTKeyboard::InstallGlobalKeyboardProc(m_window.GetWindow());
     std::vector<INPUT> inputs;
     for (WORD key : {VK_F9, VK_F11, VK_F12})
-        for (auto [virtualKey, up] : {std::pair<WORD, bool>{VK_CONTROL, false}, {VK_SHIFT, false}, {key, false},
-                                      {key, true}, {VK_SHIFT, true}, {VK_CONTROL, true}})
+        for (auto [virtualKey, up] : {std::pair<WORD, bool>{VK_CONTROL, false},
+                                      {VK_SHIFT, false},
+                                      {key, false},
+                                      {key, true},
+                                      {VK_SHIFT, true},
+                                      {VK_CONTROL, true}})
             inputs.push_back(KeyStroke(virtualKey, up));
     ASSERT_TRUE(SendInputWhileThisThreadIsBusy(inputs, 2000));
     std::vector<WPARAM> commands;
@@ -126,14 +135,40 @@ TEST_F(HotKeyTest, NoHotKeyIsLostWhileTheWindowsThreadIsBusy)
     EXPECT_EQ(std::vector<WPARAM>(3, kHotKeyRecordCommand), commands);
 }
 
+namespace
+{
+struct Key
+{
+    WPARAM message;
+    DWORD virtualKey;
+};
+const Key ctrl{WM_KEYDOWN, VK_CONTROL}, shift{WM_KEYDOWN, VK_SHIFT}, f9{WM_KEYDOWN, VK_F9};
+
+// The command of the last key.
+WORD Press(CTrainingHotKeys& hotKeys, const std::vector<Key>& keys)
+{
+    WORD command = 0;
+    for (const Key& key : keys)
+        command = hotKeys.OnKey(key.message, key.virtualKey);
+    return command;
+}
+
+bool Contains(const std::vector<int>& keys, int virtualKey)
+{
+    return std::find(keys.begin(), keys.end(), virtualKey) != keys.end();
+}
+
+// A key state in which the keys of the set are down.
+CModifierKeys::KeyStateSource KeysDown(std::vector<int> down)
+{
+    return [down](int virtualKey) { return Contains(down, virtualKey); };
+}
+} // namespace
+
 TEST(TrainingHotKeys, CtrlAndShiftAreFollowedFromTheKeyEventsSeen)
 {
-    struct Key
-    {
-        WPARAM message;
-        DWORD virtualKey;
-    };
-    const Key ctrl{WM_KEYDOWN, VK_CONTROL}, shift{WM_KEYDOWN, VK_SHIFT}, f9{WM_KEYDOWN, VK_F9};
+    // The key state agrees with every event: the events alone decide.
+    const auto allDown = KeysDown({VK_CONTROL, VK_SHIFT});
     struct Case
     {
         const char* name;
@@ -142,7 +177,9 @@ TEST(TrainingHotKeys, CtrlAndShiftAreFollowedFromTheKeyEventsSeen)
     } cases[] = {
         {"generic keys", {ctrl, shift, f9}, kHotKeyRecordCommand},
         {"left keys", {{WM_KEYDOWN, VK_LSHIFT}, {WM_KEYDOWN, VK_LCONTROL}, {WM_KEYDOWN, VK_F11}}, kHotKeyRecordCommand},
-        {"right keys", {{WM_KEYDOWN, VK_RCONTROL}, {WM_KEYDOWN, VK_RSHIFT}, {WM_KEYDOWN, VK_F12}}, kHotKeyRecordCommand},
+        {"right keys",
+         {{WM_KEYDOWN, VK_RCONTROL}, {WM_KEYDOWN, VK_RSHIFT}, {WM_KEYDOWN, VK_F12}},
+         kHotKeyRecordCommand},
         {"held with Alt", {{WM_SYSKEYDOWN, VK_LCONTROL}, {WM_SYSKEYDOWN, VK_LSHIFT}, f9}, kHotKeyRecordCommand},
         {"no modifier", {f9}, 0},
         {"Ctrl only", {ctrl, f9}, 0},
@@ -156,17 +193,69 @@ TEST(TrainingHotKeys, CtrlAndShiftAreFollowedFromTheKeyEventsSeen)
     };
     for (const Case& c : cases)
     {
-        CTrainingHotKeys hotKeys;
-        WORD command = 0;
-        for (const Key& key : c.keys)
-            command = hotKeys.OnKey(key.message, key.virtualKey);
-        EXPECT_EQ(c.command, command) << c.name;
+        CTrainingHotKeys hotKeys(allDown);
+        EXPECT_EQ(c.command, Press(hotKeys, c.keys)) << c.name;
     }
-    CTrainingHotKeys play;
+    CTrainingHotKeys play(allDown);
     play.SetRecordFlag(0);
     for (const Key& key : {ctrl, shift})
         play.OnKey(key.message, key.virtualKey);
     EXPECT_EQ(kHotKeyPlayCommand, play.OnKey(f9.message, f9.virtualKey));
     play.ForgetKeys();
     EXPECT_EQ(0, play.OnKey(f9.message, f9.virtualKey)) << "after the keys were forgotten";
+}
+
+TEST(TrainingHotKeys, AModifierReleasedWhereTheHookCannotSeeItIsLetGo)
+{
+    // The hook saw Ctrl and Shift go down; their key-ups may have happened on the secure
+    // desktop. The key state decides when F9 goes down.
+    struct Case
+    {
+        const char* name;
+        std::vector<int> down;
+        WORD command;
+    } cases[] = {
+        {"both still down", {VK_CONTROL, VK_SHIFT}, kHotKeyRecordCommand},
+        {"Shift released", {VK_CONTROL}, 0},
+        {"Ctrl released", {VK_SHIFT}, 0},
+        {"both released", {}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        CTrainingHotKeys hotKeys(KeysDown(c.down));
+        EXPECT_EQ(c.command, Press(hotKeys, {ctrl, shift, f9})) << c.name;
+    }
+
+    // Shift+F9 alone after the stuck Ctrl was let go, and Ctrl pressed again counts again.
+    std::vector<int> down = {VK_SHIFT};
+    CTrainingHotKeys hotKeys([&down](int virtualKey) { return Contains(down, virtualKey); });
+    EXPECT_EQ(0, Press(hotKeys, {ctrl, shift, f9}));
+    EXPECT_EQ(0, Press(hotKeys, {{WM_KEYUP, VK_F9}, f9})) << "Shift+F9 alone";
+    down.push_back(VK_CONTROL);
+    EXPECT_EQ(kHotKeyRecordCommand, Press(hotKeys, {{WM_KEYUP, VK_F9}, ctrl, f9}));
+}
+
+TEST(TrainingHotKeys, AnInstallThatFailsIsReported)
+{
+    CString error = L"stale";
+    const HRESULT result = CTrainingHotKeys::Install(
+        [] {
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            return false;
+        },
+        &error);
+    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_NOT_ENOUGH_MEMORY), result);
+    const CString reason = CFile::FormatSystemError(ERROR_NOT_ENOUGH_MEMORY);
+    EXPECT_EQ(L"The training hot keys cannot be used because the keyboard hook could not be installed. " + reason,
+              error);
+
+    EXPECT_TRUE(FAILED(CTrainingHotKeys::Install(
+        [] {
+            SetLastError(0);
+            return false;
+        },
+        nullptr)))
+        << "a failure without a system code";
+    EXPECT_EQ(S_OK, CTrainingHotKeys::Install([] { return true; }, &error));
+    EXPECT_TRUE(error.IsEmpty());
 }

@@ -11,7 +11,7 @@ for ordinal in $(seq 1 28) 31; do
         status=1
     fi
 done
-for name in _ZN15HookCBTKeyboard25InstallGlobalKeyboardProcEP6HWND__ _ZN15HookCBTKeyboard21UnInstallKeyboardProcEv; do
+for name in _ZN15HookCBTKeyboard25InstallGlobalKeyboardProcEP6HWND__P7CString _ZN15HookCBTKeyboard21UnInstallKeyboardProcEv; do
     if ! grep -Eq "\] $name\$" <<<"$exports"; then
         echo "Cuehook.dll does not export $name by name"
         status=1
