@@ -18,6 +18,8 @@ add_library(capture_pagekit STATIC
     ${CMAKE_CURRENT_LIST_DIR}/pages/CDbColumnsListCtrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/CDlgPickAddress.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/CDlgScDbExtraColumns.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pages/CNetworkServerCombo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pages/CNetworkServerListReader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/CompanyEditor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/DatabaseConnectionCheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/DbExtraColumn.cpp

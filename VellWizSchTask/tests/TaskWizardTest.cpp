@@ -10,6 +10,7 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "VellWizSchTask/tests/BoxAnswers.h"
 #include "VellWizSchTask/tests/TaskStoreSupport.h"
+#include "capture/pages/CaptureUiHelpers.h"
 #include "capture/pages/tests/StandInDevices.h"
 #include "capture/tests/CaptureTestSupport.h"
 #include "capture/tests/IcqClientTestSupport.h"
@@ -324,6 +325,37 @@ TEST_F(TaskWizardTest, EachDestinationPageRefusesWhatItCannotUseWithItsOwnText)
             EXPECT_EQ(static_cast<UINT>(IDD_WIZ_SC_DURATION), wizard.PageId());
         }
     }
+}
+
+// A task's fax server shows at once and stays when the network's list comes after the
+// page: Next keeps it.
+TEST_F(TaskWizardTest, TheFaxPageKeepsTheTasksServerWhenTheListComesLate)
+{
+    CKernelHandle listed(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    const HANDLE release = listed;
+    NetworkServerSource previous = SetNetworkServerSource([release] {
+        WaitForSingleObject(release, kTestGiveUpMs);
+        return std::vector<CString>{L"ALPHA", L"farserver"};
+    });
+    auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
+    sheet->m_scType.m_value = SP_SC_FAX;
+    sheet->m_scFax.m_record.SvrName = L"farserver";
+    sheet->m_scFax.m_record.RecName = L"Ann";
+    sheet->m_scFax.m_record.RecNumber = L"555 0100";
+    ASSERT_TRUE(sheet->CreateWizard(nullptr));
+    WizardDriver wizard(sheet->GetSafeHwnd());
+    for (int step = 0; step < 3; ++step)
+        wizard.PressNext();
+    SetNetworkServerSource(std::move(previous));
+    ASSERT_EQ(static_cast<UINT>(IDD_WIZ_SC_FAX), wizard.PageId());
+    EXPECT_EQ(CString(L"farserver"), wizard.Text(IDC_FAX_SERVER));
+
+    SetEvent(release);
+    EXPECT_TRUE(PumpUntil([&] { return SendMessageW(wizard.Item(IDC_FAX_SERVER), CB_GETCOUNT, 0, 0) == 3; }));
+    EXPECT_EQ(CString(L"farserver"), wizard.Text(IDC_FAX_SERVER));
+    wizard.PressNext();
+    EXPECT_EQ(static_cast<UINT>(IDD_WIZ_SC_DURATION), wizard.PageId());
+    EXPECT_EQ(CString(L"farserver"), sheet->m_scFax.m_record.SvrName);
 }
 
 class TaskWizardIcqTest : public IcqClientTest

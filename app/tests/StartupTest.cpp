@@ -84,12 +84,13 @@ TEST_F(StartupTest, ASecondStartEndsAndBringsTheFirstForwardChangingNoSetting)
     StartProgram();
     ShowWindow(program.Window(), SW_MINIMIZE);
     ASSERT_TRUE(WaitFor([&] { return IsIconic(program.Window()) != FALSE; }));
-    // Every start writes the screen saver's folder; a second one ends before it does.
+    // Every start writes the screen saver's folder into the user's key; a second one ends
+    // before it does.
     const CString saverKey = CString(kProductKey) + L"\\ScreenSaver";
-    RegSetKeyValueW(HKEY_LOCAL_MACHINE, saverKey, L"ImgPath", REG_SZ, L"C:\\marker", sizeof L"C:\\marker");
+    RegSetKeyValueW(HKEY_CURRENT_USER, saverKey, L"ImgPath", REG_SZ, L"C:\\marker", sizeof L"C:\\marker");
     EXPECT_EQ(0, MainProgram::StartSecondInstance());
     EXPECT_TRUE(WaitFor([&] { return !IsIconic(program.Window()); }));
-    EXPECT_STREQ(L"C:\\marker", ReadString(HKEY_LOCAL_MACHINE, saverKey, L"ImgPath").GetString());
+    EXPECT_STREQ(L"C:\\marker", ReadString(HKEY_CURRENT_USER, saverKey, L"ImgPath").GetString());
 }
 
 // The end of the session ends the process after WM_ENDSESSION, without closing its windows:

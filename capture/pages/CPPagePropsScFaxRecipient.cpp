@@ -21,13 +21,7 @@ void CPPagePropsScFaxRecipient::InitControls()
 void CPPagePropsScFaxRecipient::RecordToControls()
 {
     auto& record = CopyAs<InfoScFax>();
-    HWND combo = GetDlgItem(IDC_PAGE_COMBO);
-    auto index = SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                              reinterpret_cast<LPARAM>(record.SvrName.GetString()));
-    // Only the exact name is selected; a server the network does not list shows none.
-    if (index != CB_ERR && GetComboText(IDC_PAGE_COMBO, static_cast<int>(index)) != record.SvrName)
-        index = CB_ERR;
-    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SelectNetworkServer(GetDlgItem(IDC_PAGE_COMBO), record.SvrName);
     SetText(IDC_FAX_RECIPIENT_NAME, record.RecName);
     SetText(IDC_FAX_NUMBER, record.RecNumber);
     SetText(IDC_FAX_COMPANY, record.RecCompany);
@@ -42,6 +36,14 @@ void CPPagePropsScFaxRecipient::ReadControls()
     record.RecNumber = GetText(IDC_FAX_NUMBER);
     record.RecCompany = GetText(IDC_FAX_COMPANY);
     record.RecDepartment = GetText(IDC_FAX_DEPARTMENT);
+}
+
+void CPPagePropsScFaxRecipient::ToShownValues(SendParam& live) const
+{
+    // A record without a server shows "(local)".
+    auto& record = static_cast<InfoScFax&>(live);
+    if (record.SvrName.IsEmpty())
+        record.SvrName = L"(local)";
 }
 
 bool CPPagePropsScFaxRecipient::Check()

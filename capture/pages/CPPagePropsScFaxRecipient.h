@@ -12,4 +12,5 @@ protected:
     void RecordToControls() override;
     void ReadControls() override;
     bool Check() override;
+    void ToShownValues(SendParam& live) const override;
 };

@@ -2,6 +2,7 @@
 
 #include "capture/destinations/CaptureTables.h"
 #include "capture/pages/AddressBook.h"
+#include "capture/pages/CNetworkServerCombo.h"
 #include "capture/pages/PageKitIds.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
@@ -9,10 +10,6 @@
 #include "framework/CWaitCursor.h"
 
 #include <lm.h>
-
-#include <memory>
-#include <system_error>
-#include <thread>
 
 namespace
 {
@@ -53,50 +50,6 @@ NetworkServerSource& NetworkServerSourceSlot()
 {
     static NetworkServerSource source = &ReadNetworkServers;
     return source;
-}
-
-// The worker posts its list (lParam: a ServerListRead the combo's thread then owns) to the
-// combo, whose subclass takes it until the combo goes. A list posted to a combo that is
-// gone before the message is handled is lost with its message.
-const UINT s_serverListRead = RegisterWindowMessageW(L"VellumorNetworkServerListRead");
-const UINT_PTR kServerListSubclassId = 1;
-
-struct ServerListRead
-{
-    CString selected;
-    std::vector<CString> names;
-};
-
-void ShowNetworkServers(HWND combo, const ServerListRead& read)
-{
-    const LRESULT current = SendMessageW(combo, CB_GETCURSEL, 0, 0);
-    CString keep = read.selected;
-    const LRESULT length = current == CB_ERR ? CB_ERR : SendMessageW(combo, CB_GETLBTEXTLEN, current, 0);
-    if (length != CB_ERR)
-    {
-        SendMessageW(combo, CB_GETLBTEXT, current, reinterpret_cast<LPARAM>(keep.GetBuffer(static_cast<int>(length))));
-        keep.ReleaseBuffer();
-    }
-    SendMessageW(combo, CB_RESETCONTENT, 0, 0);
-    for (const CString& name : read.names)
-        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.GetString()));
-    SendMessageW(combo, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(L"(local)"));
-    const LRESULT index =
-        SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(keep.GetString()));
-    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-}
-
-LRESULT CALLBACK ServerListSubclass(HWND combo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR)
-{
-    if (message == s_serverListRead && message != 0)
-    {
-        std::unique_ptr<ServerListRead> read(reinterpret_cast<ServerListRead*>(lParam));
-        ShowNetworkServers(combo, *read);
-        return 0;
-    }
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(combo, ServerListSubclass, id);
-    return DefSubclassProc(combo, message, wParam, lParam);
 }
 
 AddressSource& AddressSourceSlot()
@@ -171,28 +124,12 @@ void FillSelectionTypeCombo(HWND combo, int index, bool hotKeys)
 
 void FillNetworkServerCombo(HWND combo, const CString& selected)
 {
-    SendMessageW(combo, CB_RESETCONTENT, 0, 0);
-    SendMessageW(combo, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(L"(local)"));
-    if (SendMessageW(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(selected.GetString())) ==
-        CB_ERR)
-        SendMessageW(combo, CB_SETCURSEL, 0, 0);
-    if (!SetWindowSubclass(combo, ServerListSubclass, kServerListSubclassId, 0))
-        return;
-    // The worker touches no window: it reads, then posts; a combo gone by then refuses the post.
-    auto read = std::make_unique<ServerListRead>();
-    read->selected = selected;
-    try
-    {
-        std::thread([combo, source = NetworkServerSourceSlot(), read = std::move(read)]() mutable {
-            read->names = source();
-            if (PostMessageW(combo, s_serverListRead, 0, reinterpret_cast<LPARAM>(read.get())))
-                read.release();
-        }).detach();
-    }
-    catch (const std::system_error&)
-    {
-        // No worker: the combo keeps "(local)" alone.
-    }
+    CNetworkServerCombo::Fill(combo, selected, NetworkServerSourceSlot());
+}
+
+void SelectNetworkServer(HWND combo, const CString& server)
+{
+    CNetworkServerCombo::Select(combo, server);
 }
 
 NetworkServerSource SetNetworkServerSource(NetworkServerSource source)

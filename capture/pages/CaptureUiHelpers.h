@@ -23,11 +23,13 @@ void FillAudioFileTypeCombo(HWND combo, int index, bool shortNames);
 void FillVideoFileTypeCombo(HWND combo, int index, bool shortNames);
 // The seven selection types; with hotKeys the active window and desktop name their keys.
 void FillSelectionTypeCombo(HWND combo, int index, bool hotKeys);
-// "(local)" first, then the network's servers. The combo shows "(local)" at once, selected
-// unless the text names it otherwise (item 0 then); the network's list is read on a worker
-// of its own (NetServerEnum can take many seconds) and comes to the combo's thread later:
-// the item selected then stays selected, and with none selected the exact text is.
+// "(local)" first, then the network's servers, read on a worker of the combo's own. The
+// selected server (a record's; empty: "(local)") shows at once and, when the list comes,
+// stays selected if listed (none if not) unless the user chose another item meanwhile
+// (CNetworkServerCombo tells the rule).
 void FillNetworkServerCombo(HWND combo, const CString& selected);
+// The record's server for a filled combo by the same rule, as the record is shown again.
+void SelectNetworkServer(HWND combo, const CString& server);
 // Where the network's server names come from (NetServerEnum, level 101, servers); called
 // on the worker. Tests put a scripted source in place; the previous one is returned.
 using NetworkServerSource = std::function<std::vector<CString>()>;

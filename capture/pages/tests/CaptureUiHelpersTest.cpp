@@ -1,10 +1,12 @@
 // The helpers the pages share: captions, combo fillers, durations, and addresses picked
 // into the e-mail page.
+#include "Info/InfoScFax.h"
 #include "capture/destinations/CaptureTables.h"
 #include "capture/pages/AddressBook.h"
 #include "capture/pages/CaptureUiHelpers.h"
 #include "capture/pages/PagesIds.h"
 #include "capture/pages/tests/PageHostFixture.h"
+#include "common/CRunnableThread.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
 #include "framework/AppWindowText.h"
@@ -121,71 +123,247 @@ TEST_F(HelperWindowTest, CombosHoldTheEnginesNames)
     EXPECT_EQ(CString(L"Active Window      Alt + PrtScr"), ComboText(5));
     EXPECT_EQ(CString(L"Desktop                 PrtScr"), ComboText(6));
 
-    // The network lists no servers here: "(local)" only, selected for an unknown name.
+    // The record's server shows at once; the network lists no servers here, so once its
+    // list has come the server is not listed and nothing is selected.
     FillNetworkServerCombo(m_combo, L"farserver");
-    ASSERT_EQ(1, SendMessageW(m_combo, CB_GETCOUNT, 0, 0));
+    ASSERT_EQ(2, SendMessageW(m_combo, CB_GETCOUNT, 0, 0));
     EXPECT_EQ(CString(L"(local)"), ComboText(0));
-    EXPECT_EQ(0, SendMessageW(m_combo, CB_GETCURSEL, 0, 0));
+    EXPECT_EQ(CString(L"farserver"), ComboText(1));
+    EXPECT_EQ(1, SendMessageW(m_combo, CB_GETCURSEL, 0, 0));
+    ASSERT_TRUE(PumpUntil([&] { return SendMessageW(m_combo, CB_GETCOUNT, 0, 0) == 1; }));
+    EXPECT_EQ(CB_ERR, SendMessageW(m_combo, CB_GETCURSEL, 0, 0));
 }
 
 namespace
 {
-// The thread that read the server list last.
+// The thread that read the server list last, and whether a reader is inside the network.
 std::atomic<DWORD> s_readerThread{0};
+std::atomic<bool> s_reading{false};
 
 // A network that lists its servers once released; released and closed when it goes, so
-// that no reader waits on it after the test.
+// that no reader waits on it after the test. The readers' copies of the source hold a
+// token, so a test sees when the last reader has been freed.
 class SlowNetwork
 {
 public:
-    SlowNetwork() : m_release(CreateEventW(nullptr, TRUE, FALSE, nullptr))
+    explicit SlowNetwork(std::vector<CString> names = {L"ALPHA", L"farserver"})
+        : m_release(CreateEventW(nullptr, TRUE, FALSE, nullptr))
     {
         HANDLE release = m_release;
-        m_previous = SetNetworkServerSource([release] {
+        auto token = std::make_shared<int>(0);
+        m_token = token;
+        m_previous = SetNetworkServerSource([release, names, token] {
             s_readerThread = GetCurrentThreadId();
+            s_reading = true;
             WaitForSingleObject(release, kTestGiveUpMs);
-            return std::vector<CString>{L"ALPHA", L"farserver"};
+            s_reading = false;
+            return names;
         });
     }
     ~SlowNetwork()
     {
-        SetNetworkServerSource(std::move(m_previous));
+        Restore();
         SetEvent(m_release);
     }
     void Release() { SetEvent(m_release); }
+    // Puts the previous source back: from then on only the readers hold the token.
+    void Restore()
+    {
+        if (m_previous)
+            SetNetworkServerSource(std::move(m_previous));
+        m_previous = nullptr;
+    }
+    bool ReadersFreed() const { return m_token.expired(); }
 
 private:
     HANDLE m_release; // left open: a reader may still be returning from its wait
     NetworkServerSource m_previous;
+    std::weak_ptr<int> m_token;
 };
+
+// Waits, dispatching nothing, until a message of the range is posted to the window.
+bool WaitUntilPosted(HWND window, UINT first, UINT last)
+{
+    const DWORD start = GetTickCount();
+    MSG pending = {};
+    while (!PeekMessageW(&pending, window, first, last, PM_NOREMOVE))
+    {
+        if (GetTickCount() - start > kTestGiveUpMs)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_POSTMESSAGE);
+    }
+    return true;
+}
+
+// What the user's pick of an item does: the selection, then its notification.
+void ChooseItem(HWND combo, int index)
+{
+    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(combo));
+}
 } // namespace
 
-// The network's list is read on a worker: the combo shows "(local)" at once, its thread
-// answers while the network is read, and the list joins when it comes.
+// The network's list is read on a worker: the combo shows "(local)" and the record's
+// server at once, its thread answers while the network is read, and the list joins when
+// it comes.
 TEST_F(HelperWindowTest, TheServerListIsReadOnAWorkerWhileTheComboAnswers)
 {
     SlowNetwork network;
     s_readerThread = 0;
     FillNetworkServerCombo(m_combo, L"farserver");
-    ASSERT_EQ(1, SendMessageW(m_combo, CB_GETCOUNT, 0, 0));
-    EXPECT_EQ(0, SendMessageW(m_combo, CB_GETCURSEL, 0, 0));
+    ASSERT_EQ(2, SendMessageW(m_combo, CB_GETCOUNT, 0, 0));
+    EXPECT_EQ(1, SendMessageW(m_combo, CB_GETCURSEL, 0, 0));
     ASSERT_TRUE(PumpUntil([] { return s_readerThread != 0; }));
     EXPECT_NE(GetCurrentThreadId(), s_readerThread.load()) << "The list is read off the combo's thread.";
     PumpFor(50);
-    EXPECT_EQ(1, SendMessageW(m_combo, CB_GETCOUNT, 0, 0)) << "Nothing joins before the network answers.";
+    EXPECT_EQ(2, SendMessageW(m_combo, CB_GETCOUNT, 0, 0)) << "Nothing joins before the network answers.";
 
     network.Release();
     ASSERT_TRUE(PumpUntil([&] { return SendMessageW(m_combo, CB_GETCOUNT, 0, 0) == 3; }));
     EXPECT_EQ(CString(L"(local)"), ComboText(0));
     EXPECT_EQ(CString(L"ALPHA"), ComboText(1));
     EXPECT_EQ(CString(L"farserver"), ComboText(2));
-    EXPECT_EQ(0, SendMessageW(m_combo, CB_GETCURSEL, 0, 0)) << "The item selected meanwhile stays selected.";
-
-    // With nothing selected when the list comes, the record's server is, now that it is listed.
-    FillNetworkServerCombo(m_combo, L"farserver");
-    SendMessageW(m_combo, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-    ASSERT_TRUE(PumpUntil([&] { return SendMessageW(m_combo, CB_GETCOUNT, 0, 0) == 3; }));
     EXPECT_EQ(2, SendMessageW(m_combo, CB_GETCURSEL, 0, 0));
+}
+
+// Which server is selected before and after the list comes: the record's, unless the user
+// chose another item meanwhile; only an exact listed text is selected.
+TEST_F(HelperWindowTest, TheRecordsServerWinsUnlessTheUserChoseAnother)
+{
+    const struct
+    {
+        const char* name;
+        const wchar_t* record;
+        std::vector<CString> listed;
+        // Before the list comes: selected by the program (not the user's), or chosen by the user.
+        const wchar_t* setMeanwhile;
+        const wchar_t* chosenMeanwhile;
+        const wchar_t* shownAtOnce;
+        const wchar_t* selectedAtLast; // null: none
+    } kCases[] = {
+        {"listed server, another selected by the program", L"farserver", {L"ALPHA", L"farserver"}, L"(local)", nullptr,
+         L"farserver", L"farserver"},
+        {"user chose (local)", L"farserver", {L"ALPHA", L"farserver"}, nullptr, L"(local)", L"farserver", L"(local)"},
+        {"user chose the record's server", L"farserver", {L"farserver"}, nullptr, L"farserver", L"farserver",
+         L"farserver"},
+        {"unlisted server", L"farserver", {L"ALPHA"}, nullptr, nullptr, L"farserver", nullptr},
+        {"listed in other letter case", L"farserver", {L"FARSERVER"}, nullptr, nullptr, L"farserver", nullptr},
+        {"no server", L"", {L"ALPHA"}, nullptr, nullptr, L"(local)", L"(local)"},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        SlowNetwork network(c.listed);
+        FillNetworkServerCombo(m_combo, c.record);
+        network.Restore();
+        EXPECT_EQ(CString(c.shownAtOnce), ComboText(static_cast<int>(SendMessageW(m_combo, CB_GETCURSEL, 0, 0))));
+        auto find = [&](const wchar_t* text) {
+            return static_cast<int>(
+                SendMessageW(m_combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text)));
+        };
+        if (c.setMeanwhile)
+            SendMessageW(m_combo, CB_SETCURSEL, static_cast<WPARAM>(find(c.setMeanwhile)), 0);
+        if (c.chosenMeanwhile)
+            ChooseItem(m_combo, find(c.chosenMeanwhile));
+
+        network.Release();
+        ASSERT_TRUE(PumpUntil([&] { return network.ReadersFreed(); }));
+        ASSERT_EQ(c.listed.size() + 1, static_cast<size_t>(SendMessageW(m_combo, CB_GETCOUNT, 0, 0)));
+        const LRESULT selected = SendMessageW(m_combo, CB_GETCURSEL, 0, 0);
+        if (c.selectedAtLast)
+            EXPECT_EQ(CString(c.selectedAtLast), ComboText(static_cast<int>(selected)));
+        else
+            EXPECT_EQ(CB_ERR, selected) << ComboText(static_cast<int>(selected)).ToAnsi(CP_UTF8);
+    }
+}
+
+// A combo that goes never waits for the network, and the job that reads for it is freed
+// with what it read: whether the combo goes while the network is read or after the list
+// was read and before the combo took it.
+TEST_F(HelperWindowTest, AComboThatGoesFreesItsReaderWithoutWaitingForIt)
+{
+    for (const bool answeredFirst : {false, true})
+    {
+        SCOPED_TRACE(answeredFirst ? "answered first" : "gone first");
+        SlowNetwork network;
+        HWND combo = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | CBS_DROPDOWNLIST, 0, 0, 200, 200, m_parent,
+                                     nullptr, nullptr, nullptr);
+        s_reading = false;
+        FillNetworkServerCombo(combo, L"farserver");
+        network.Restore();
+        if (answeredFirst)
+        {
+            ASSERT_TRUE(PumpUntil([] { return s_reading.load(); }));
+            network.Release();
+            // The worker's end message waits in the queue, unread, when the combo goes.
+            ASSERT_TRUE(WaitUntilPosted(combo, WM_RUNNABLE_FAILED, WM_RUNNABLE_FINISHED));
+        }
+        else
+        {
+            ASSERT_TRUE(PumpUntil([] { return s_reading.load(); }));
+        }
+        DestroyWindow(combo);
+        EXPECT_EQ(!answeredFirst, s_reading.load()) << "The combo's end did not wait for the network.";
+        network.Release();
+        ASSERT_TRUE(PumpUntil([&] { return network.ReadersFreed(); }));
+    }
+}
+
+// The fax page over a network that answers late.
+class FaxServerPageTest : public PageHostTest
+{
+protected:
+    void ShowWithServer(const wchar_t* server)
+    {
+        MakeValid(SP_SC_FAX);
+        static_cast<InfoScFax&>(Live(SP_SC_FAX)).SvrName = server;
+        Show(SP_SC_FAX);
+    }
+    LRESULT Find(const wchar_t* text)
+    {
+        return SendMessageW(Item(0, IDC_PAGE_COMBO), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                            reinterpret_cast<LPARAM>(text));
+    }
+};
+
+// Before the network answers, the record's server is shown, unchanged, and saved as it is.
+TEST_F(FaxServerPageTest, TheRecordsServerIsShownAndSavedBeforeTheListComes)
+{
+    SlowNetwork network;
+    ShowWithServer(L"farserver");
+    EXPECT_EQ(Find(L"farserver"), SendMessageW(Item(0, IDC_PAGE_COMBO), CB_GETCURSEL, 0, 0));
+    EXPECT_FALSE(m_sheet->IsModified());
+    MessageBoxRecorder boxes(IDOK);
+    SetText(0, IDC_FAX_NUMBER, L"555 0199");
+    EXPECT_TRUE(m_sheet->Save());
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(CString(L"farserver"), static_cast<InfoScFax&>(Live(SP_SC_FAX)).SvrName);
+}
+
+// A server the network does not list is not selected once the list has come, and the
+// page's check says so.
+TEST_F(FaxServerPageTest, AnUnlistedServerIsRefusedOnceTheListHasCome)
+{
+    SlowNetwork network({L"ALPHA"});
+    ShowWithServer(L"farserver");
+    network.Release();
+    ASSERT_TRUE(PumpUntil([&] { return Find(L"farserver") == CB_ERR; }));
+    SetForegroundWindow(m_host);
+    MessageBoxRecorder boxes(IDOK);
+    EXPECT_FALSE(m_sheet->Validate());
+    ASSERT_EQ(1u, boxes.boxes.size());
+    EXPECT_EQ(CString(L"Invalid network machine name. Please correct."), boxes.boxes[0].text);
+    EXPECT_EQ(static_cast<UINT>(MB_ICONINFORMATION), boxes.boxes[0].type & MB_ICONMASK);
+    EXPECT_EQ(Item(0, IDC_PAGE_COMBO), GetFocus());
+}
+
+// A record without a server shows "(local)" and is no change of the user's.
+TEST_F(FaxServerPageTest, ARecordWithoutServerShowsTheLocalOne)
+{
+    ShowWithServer(L"");
+    EXPECT_EQ(0, SendMessageW(Item(0, IDC_PAGE_COMBO), CB_GETCURSEL, 0, 0));
+    EXPECT_FALSE(m_sheet->IsModified());
 }
 
 TEST(AddressBookTest, OnlySmtpAddressesArePicked)

@@ -42,10 +42,6 @@ void FrequenceTen(SendParam& live)
 {
     static_cast<InfoScFile&>(live).Frequence = 10;
 }
-void UnlistedFaxServer(SendParam& live)
-{
-    static_cast<InfoScFax&>(live).SvrName = L"farserver";
-}
 void CoverPageOn(SendParam& live)
 {
     static_cast<InfoScFax&>(live).UseCoverPage = true;
@@ -95,8 +91,6 @@ const CheckCase kChecks[] = {
      L"The Driver Name field is empty. Please enter a valid driver name.", kExclamation, IDC_PRINTER_DRIVER},
     {"empty mail sender", SP_SC_EMAIL, 0, Nothing, IDC_MAIL_FROM, L"", IDOK,
      L"Sender email address is missing. This field cannot be empty. Please correct.", kNoIcon, IDC_MAIL_FROM},
-    {"unlisted fax server", SP_SC_FAX, 0, UnlistedFaxServer, 0, nullptr, IDOK,
-     L"Invalid network machine name. Please correct.", kInformation, IDC_PAGE_COMBO},
     {"empty fax number", SP_SC_FAX, 0, Nothing, IDC_FAX_NUMBER, L"", IDOK, L"The fax number is missing. Please correct.",
      kInformation, IDC_FAX_NUMBER},
     {"missing cover page in use", SP_SC_FAX, 1, CoverPageOn, IDC_FAX_COVER_NAME, L"C:\\none.cov", IDOK,

@@ -172,10 +172,13 @@ TEST_P(PagesContractTest, RevertShowsTheLiveRecordAgain)
 TEST_P(PagesContractTest, TheLastPageTheUserOpenedIsRemembered)
 {
     const int last = m_sheet->GetPageCount() - 1;
-    // Showing the type visits every page; none of those visits is the user's.
-    SaveActivePageIndex(GetParam().type, 0, true);
+    // Showing the type visits every page and ends on the first; none of those visits is the user's.
+    SaveActivePageIndex(GetParam().type, last, true);
     Show(GetParam().type);
-    EXPECT_EQ(0, LoadActivePageIndex(GetParam().type, true));
+    EXPECT_EQ(last, LoadActivePageIndex(GetParam().type, true));
+
+    // The user's click is remembered.
+    SaveActivePageIndex(GetParam().type, 0, true);
 
     RECT tab = {};
     ASSERT_TRUE(TabCtrl_GetItemRect(m_sheet->GetTabControl(), last, &tab));
