@@ -182,7 +182,8 @@ TEST_F(SaverRunTest, TheSettingsDialogSavesEveryChangeByRealInputAndOkCloses)
     HWND list = GetDlgItem(dialog, IDC_SETTINGS_POOL_LIST);
     ASSERT_TRUE(PumpUntil([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 2; }));
 
-    // A row's selection saves everything: a value removed once Add's save is over is back.
+    // A row's selection leaves the pool's pictures as they are and saves nothing; removing
+    // the row saves everything: a value removed once Add's save is over is back.
     SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTestGiveUpMs, nullptr);
     RegDeleteKeyValueW(HKEY_CURRENT_USER, kScreenSaverKey, L"ImagePoolSlider");
     ASSERT_EQ(0xFFFFFFFFu, ReadNumber(L"ImagePoolSlider"));
@@ -202,9 +203,10 @@ TEST_F(SaverRunTest, TheSettingsDialogSavesEveryChangeByRealInputAndOkCloses)
     EXPECT_TRUE(InputSettled());
     ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(remove) != FALSE; })) << "The row's click selected nothing.";
     ASSERT_EQ(1, SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0));
-    EXPECT_TRUE(PumpUntil([] { return ReadNumber(L"ImagePoolSlider") == 10000; }));
+    EXPECT_EQ(0xFFFFFFFFu, ReadNumber(L"ImagePoolSlider"));
     ClickControl(remove);
     ASSERT_TRUE(PumpUntil([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 1; }));
+    EXPECT_TRUE(PumpUntil([] { return ReadNumber(L"ImagePoolSlider") == 10000; }));
 
     ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == dialog; })) << "The dialog is not in front for OK.";
     ClickControl(GetDlgItem(dialog, IDOK));
