@@ -148,15 +148,25 @@ TEST_F(SaverWindowTest, AnimatedEffectsDrawThePictureUpright)
     for (DWORD effect : {SSE_WATER, SSE_FIRE})
     {
         SetNumber(HKEY_CURRENT_USER, L"Effects", effect);
-        CVellScreenSaverWnd* window = Start(120, 90);
+        // Random numbers of 0: the fire sparks on every cell of its start row.
+        CVellScreenSaverWnd* window = Start(120, 90, new CVellScreenSaverWnd([] { return 0; }));
         ASSERT_NE(nullptr, window);
         window->WaterFrame(); // flat water: the picture as it is
         EXPECT_EQ(kTop, Pixel(60, 10)) << effect;
         EXPECT_EQ(kBottom, Pixel(60, 80)) << effect;
         if (effect == SSE_FIRE)
         {
-            window->OverlayFrame(); // the fire's glow over the bottom row
-            EXPECT_NE(kBottom, Pixel(60, 89));
+            // Each pixel goes 30/256 of the way to its heat's colour: at the bottom row the
+            // first frame's heat is 254 x 5 / 7 (five hot cells of seven); the top is cold,
+            // which is black.
+            window->OverlayFrame();
+            const auto blended = [](COLORREF pixel, DWORD colour) {
+                const auto towards = [](int from, int to) { return from + (to - from) * 30 / 256; };
+                return RGB(towards(GetRValue(pixel), (colour >> 16) & 0xFF),
+                           towards(GetGValue(pixel), (colour >> 8) & 0xFF), towards(GetBValue(pixel), colour & 0xFF));
+            };
+            EXPECT_EQ(blended(kBottom, CFireRoutine::PaletteColour(254 * 5 / 7)), Pixel(60, 89));
+            EXPECT_EQ(blended(kTop, 0), Pixel(60, 0));
         }
         DestroyWindow(m_parent);
         m_parent = nullptr;
