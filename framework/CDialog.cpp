@@ -136,5 +136,5 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     }
-    return CWnd::WindowProc(message, wParam, lParam);
+    return CTopLevelWnd::WindowProc(message, wParam, lParam);
 }

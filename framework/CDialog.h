@@ -20,10 +20,11 @@
 #include "framework/CCommandHandlers.h"
 #include "framework/CDialogData.h"
 #include "framework/CDialogTemplate.h"
+#include "framework/CTopLevelWnd.h"
 
 #include <functional>
 
-class CDialog : public CWnd, public CDialogData, protected CCommandHandlers
+class CDialog : public CTopLevelWnd, public CDialogData, protected CCommandHandlers
 {
 public:
     // A dialog of the template of the resource module.

@@ -537,5 +537,5 @@ LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return CWnd::WindowProc(message, wParam, lParam);
+    return CTopLevelWnd::WindowProc(message, wParam, lParam);
 }

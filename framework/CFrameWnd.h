@@ -13,6 +13,7 @@
 #include "framework/CControlBar.h"
 #include "framework/CDockBar.h"
 #include "framework/CMiniDockFrameWnd.h"
+#include "framework/CTopLevelWnd.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +21,7 @@
 
 class CDockState;
 
-class CFrameWnd : public CWnd
+class CFrameWnd : public CTopLevelWnd
 {
 public:
     CFrameWnd();

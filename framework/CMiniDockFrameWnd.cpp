@@ -77,5 +77,5 @@ LRESULT CMiniDockFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     default:
         break;
     }
-    return CWnd::WindowProc(message, wParam, lParam);
+    return CTopLevelWnd::WindowProc(message, wParam, lParam);
 }

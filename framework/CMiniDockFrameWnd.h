@@ -4,8 +4,9 @@
 // drags the bar (and may dock it again), a double click on the caption docks the bar
 // back where it was, and its close button hides the bar.
 #include "framework/CDockBar.h"
+#include "framework/CTopLevelWnd.h"
 
-class CMiniDockFrameWnd : public CWnd
+class CMiniDockFrameWnd : public CTopLevelWnd
 {
 public:
     static const DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;

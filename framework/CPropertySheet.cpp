@@ -210,7 +210,7 @@ LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (m_wizard && message == WM_DESTROY)
         AppRemoveModelessDialog(GetSafeHwnd());
-    const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+    const LRESULT result = CTopLevelWnd::WindowProc(message, wParam, lParam);
     // A button or the close box may have ended a wizard: the loop that waits for the end
     // looks again after the next message.
     if (m_wizard && (message == WM_COMMAND || message == WM_SYSCOMMAND))

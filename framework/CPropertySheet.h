@@ -14,10 +14,11 @@
 // (a test drives it and waits for IsWizardEnded) or run by DoModal, which disables the
 // parent and pumps until the user finishes or cancels.
 #include "framework/CPropertyPage.h"
+#include "framework/CTopLevelWnd.h"
 
 #include <vector>
 
-class CPropertySheet : public CWnd
+class CPropertySheet : public CTopLevelWnd
 {
 public:
     CPropertySheet() = default;

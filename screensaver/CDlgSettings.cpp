@@ -247,23 +247,36 @@ void CDlgSettings::SaveAll()
         preview->RequestRead(200);
 }
 
-bool CDlgSettings::WritePoolFile()
+void CDlgSettings::WritePoolFile()
 {
-    switch (CImagePoolFile::Write(m_folder, m_poolList.GetPaths()))
+    m_savedPool = m_poolList.GetPaths();
+    CString text;
+    switch (CImagePoolFile::Write(m_folder, m_savedPool))
     {
     case CImagePoolFile::WriteNoFolder: {
-        CString format, text;
+        CString format;
         format.LoadString(IDS_POOL_FOLDER);
         text.Format(format, m_folder.GetString());
-        AppMessageBox(text, MB_ICONEXCLAMATION, GetSafeHwnd());
-        return false;
+        ReportPoolFailure(text);
+        break;
     }
     case CImagePoolFile::WriteFailed:
-        AppMessageBox(IDS_POOL_SAVE, MB_ICONEXCLAMATION, GetSafeHwnd());
-        return false;
+        text.LoadString(IDS_POOL_SAVE);
+        ReportPoolFailure(text);
+        break;
     default:
-        return true;
+        m_poolFailureTold = false;
+        break;
     }
+}
+
+void CDlgSettings::ReportPoolFailure(const CString& text)
+{
+    // The box's own loop may bring more changes, each failing the same way.
+    if (m_poolFailureTold)
+        return;
+    m_poolFailureTold = true;
+    AppMessageBox(text, MB_ICONEXCLAMATION, GetSafeHwnd());
 }
 
 void CDlgSettings::AddPictures()
@@ -363,7 +376,10 @@ bool CDlgSettings::OnNotify(const NMHDR& header, LRESULT& result)
     if (!m_open)
         return false;
     UpdateRemove();
-    SaveAll();
+    // A click tells of several changes of the rows' states; only rows added or removed
+    // change what is saved.
+    if (m_poolList.GetPaths() != m_savedPool)
+        SaveAll();
     result = 0;
     return true;
 }

@@ -9,6 +9,8 @@
 #include "screensaver/CImagePoolListCtrl.h"
 #include "screensaver/ScreenSaverSettings.h"
 
+#include <vector>
+
 class CVellScreenSaverWnd;
 
 class CDlgSettings : public CDialog
@@ -36,7 +38,9 @@ private:
     void SetIcons();
     void LayOut();
     void SaveAll();
-    bool WritePoolFile();
+    void WritePoolFile();
+    // Tells of a failure to write the pool list file: once, until a write succeeds again.
+    void ReportPoolFailure(const CString& text);
     void AddPictures();
     void UpdateRemove();
     // Takes the slider's position into the settings; true when that changed them.
@@ -57,6 +61,9 @@ private:
     CSliderCtrl m_switchTime;
     CImagePoolListCtrl m_poolList;
     HWND m_previewWindow = nullptr;
+    // The pool's pictures as last saved: the list's item changes save only a change of them.
+    std::vector<CString> m_savedPool;
+    bool m_poolFailureTold = false;
     // Between the end of initialisation and the dialog's destruction: the pool list's
     // item changes are the user's (or Add's and Remove's), not its filling or emptying.
     bool m_open = false;

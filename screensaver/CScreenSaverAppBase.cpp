@@ -34,10 +34,11 @@ std::vector<RECT> ParseMonitorList(const wchar_t* text)
     return rects;
 }
 
-// The window the system named for a dialog, when it is one; else the active window.
-HWND OwnerOrActive(HWND named)
+// The window the system named for a dialog, when it is one; else the window in front (the
+// one the user asked from: a new process has no active window of its own).
+HWND OwnerOrForeground(HWND named)
 {
-    return named && IsWindow(named) ? named : GetActiveWindow();
+    return named && IsWindow(named) ? named : GetForegroundWindow();
 }
 } // namespace
 
@@ -109,7 +110,7 @@ bool CScreenSaverAppBase::RunFullScreen()
 
 void CScreenSaverAppBase::Configure(HWND owner)
 {
-    std::unique_ptr<CDialog> dialog(CreateSettingsDialog(OwnerOrActive(owner)));
+    std::unique_ptr<CDialog> dialog(CreateSettingsDialog(OwnerOrForeground(owner)));
     dialog->DoModal();
 }
 
@@ -128,7 +129,7 @@ void CScreenSaverAppBase::ChangePassword(HWND owner)
     auto change = reinterpret_cast<ChangeFunction>(
         reinterpret_cast<void*>(GetProcAddress(library, "PwdChangePasswordW")));
     if (change)
-        change(L"SCRSAVE", OwnerOrActive(owner), 0, 0);
+        change(L"SCRSAVE", OwnerOrForeground(owner), 0, 0);
     FreeLibrary(library);
 }
 

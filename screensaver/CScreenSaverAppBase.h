@@ -40,10 +40,10 @@ public:
 
 protected:
     bool RunFullScreen();
-    // The settings dialog, owned by the given window (else the active one).
+    // The settings dialog, owned by the given window (else the one in front).
     void Configure(HWND owner);
     bool Preview(HWND parent);
-    // The system's password change, owned by the given window (else the active one).
+    // The system's password change, owned by the given window (else the one in front).
     void ChangePassword(HWND owner);
 
 private:

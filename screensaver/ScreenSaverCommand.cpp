@@ -27,10 +27,10 @@ HWND ParseWindow(const wchar_t* text)
 ScreenSaverCommand ParseScreenSaverCommand(const wchar_t* line, HWND& window)
 {
     window = nullptr;
-    if (!line)
-        return SSC_NOTHING;
-    while (IsBlank(*line))
+    while (line && IsBlank(*line))
         ++line;
+    if (!line || !*line)
+        return SSC_CONFIGURE;
     if (*line == L'/' || *line == L'-')
         ++line;
     ScreenSaverCommand command = SSC_NOTHING;

@@ -1,12 +1,13 @@
 // The saver's settings dialog (/c) driven by real input: the effect and its parameter,
 // the image pool with two pictures added through the file dialog, one selected and
-// removed, OK; and its owner, the window named with "/c:".
+// removed, OK; and its owner: the window named with "/c:", else the one in front.
 #include "screensaver/resource.h"
 #include "screensaver/tests/SaverJobFixture.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestInput.h"
 
 #include <commctrl.h>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace saver_test;
@@ -182,7 +183,8 @@ TEST_F(SaverRunTest, TheSettingsDialogSavesEveryChangeByRealInputAndOkCloses)
     HWND list = GetDlgItem(dialog, IDC_SETTINGS_POOL_LIST);
     ASSERT_TRUE(PumpUntil([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 2; }));
 
-    // A row's selection saves everything: a value removed once Add's save is over is back.
+    // A row's selection leaves the pool's pictures as they are and saves nothing; removing
+    // the row saves everything: a value removed once Add's save is over is back.
     SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTestGiveUpMs, nullptr);
     RegDeleteKeyValueW(HKEY_CURRENT_USER, kScreenSaverKey, L"ImagePoolSlider");
     ASSERT_EQ(0xFFFFFFFFu, ReadNumber(L"ImagePoolSlider"));
@@ -202,9 +204,10 @@ TEST_F(SaverRunTest, TheSettingsDialogSavesEveryChangeByRealInputAndOkCloses)
     EXPECT_TRUE(InputSettled());
     ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(remove) != FALSE; })) << "The row's click selected nothing.";
     ASSERT_EQ(1, SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0));
-    EXPECT_TRUE(PumpUntil([] { return ReadNumber(L"ImagePoolSlider") == 10000; }));
+    EXPECT_EQ(0xFFFFFFFFu, ReadNumber(L"ImagePoolSlider"));
     ClickControl(remove);
     ASSERT_TRUE(PumpUntil([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 1; }));
+    EXPECT_TRUE(PumpUntil([] { return ReadNumber(L"ImagePoolSlider") == 10000; }));
 
     ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == dialog; })) << "The dialog is not in front for OK.";
     ClickControl(GetDlgItem(dialog, IDOK));
@@ -229,17 +232,30 @@ TEST_F(SaverRunTest, TheSettingsDialogSavesEveryChangeByRealInputAndOkCloses)
     DeleteFileW(folder + L"\\ImgPoolFiles.txt");
 }
 
-TEST_F(SaverRunTest, TheSettingsDialogIsOwnedByTheWindowNamedWithTheConfigureSwitch)
+TEST_F(SaverRunTest, TheSettingsDialogIsOwnedByTheWindowNamedWithTheConfigureSwitchElseByTheForegroundOne)
 {
     m_parent = CreateWindowExW(0, L"STATIC", L"Screen saver settings", WS_POPUP, 50, 50, 300, 200, nullptr, nullptr,
                                nullptr, nullptr);
     ShowWindow(m_parent, SW_SHOWNOACTIVATE);
-    CString arguments;
-    arguments.Format(L"/c:%llu", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(m_parent)));
-    SaverProcess saver(arguments);
-    HWND dialog = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (dialog = FindWindowOf(saver, L"Vellumor Screen Saver")) != nullptr; }));
-    EXPECT_EQ(m_parent, GetWindow(dialog, GW_OWNER));
-    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-    EXPECT_EQ(0u, saver.WaitForExit());
+    // The window in front, as Explorer's is when the user asks to configure the saver.
+    std::unique_ptr<HWND__, BOOL(WINAPI*)(HWND)> front(CreateWindowExW(0, L"STATIC", L"Desktop", WS_POPUP | WS_CAPTION,
+                                                                       400, 50, 300, 200, nullptr, nullptr, nullptr,
+                                                                       nullptr),
+                                                       &DestroyWindow);
+    ShowWindow(front.get(), SW_SHOW);
+    CString named;
+    named.Format(L"/c:%llu", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(m_parent)));
+    const std::pair<CString, HWND> cases[] = {{named, m_parent}, {L"/c", front.get()}, {L"", front.get()}};
+    for (const auto& [arguments, owner] : cases)
+    {
+        SetForegroundWindow(front.get());
+        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == front.get(); }));
+        SaverProcess saver(arguments);
+        HWND dialog = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (dialog = FindWindowOf(saver, L"Vellumor Screen Saver")) != nullptr; }))
+            << "\"" << arguments.ToAnsi() << "\" shows no dialog.";
+        EXPECT_EQ(owner, GetWindow(dialog, GW_OWNER)) << "\"" << arguments.ToAnsi() << "\"";
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_EQ(0u, saver.WaitForExit());
+    }
 }

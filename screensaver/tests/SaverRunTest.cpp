@@ -174,7 +174,7 @@ TEST_F(SaverRunTest, APreviewFillsItsWindowIgnoresInputAndEndsWithTheWindow)
 
 TEST_F(SaverRunTest, CommandLinesThatAskNothingEndAtOnce)
 {
-    for (const wchar_t* line : {L"", L"/x", L"/a", L"/p 0"})
+    for (const wchar_t* line : {L"/x", L"/a", L"/p 0"})
     {
         SaverProcess saver(line);
         ASSERT_TRUE(saver.Started());

@@ -2,6 +2,8 @@
 // with the settings in a private HKEY_CURRENT_USER and the picture folder of the test;
 // the settings dialog's icons (Wine answers no other process's icon question) and sliders;
 // the running flag of a full-screen window.
+#include "framework/AppMessageBox.h"
+#include "framework/Handles.h"
 #include "screensaver/CDlgSettings.h"
 #include "screensaver/CVellScreenSaverWnd.h"
 #include "screensaver/ScreenSaverLayout.h"
@@ -146,15 +148,25 @@ TEST_F(SaverWindowTest, AnimatedEffectsDrawThePictureUpright)
     for (DWORD effect : {SSE_WATER, SSE_FIRE})
     {
         SetNumber(HKEY_CURRENT_USER, L"Effects", effect);
-        CVellScreenSaverWnd* window = Start(120, 90);
+        // Random numbers of 0: the fire sparks on every cell of its start row.
+        CVellScreenSaverWnd* window = Start(120, 90, new CVellScreenSaverWnd([] { return 0; }));
         ASSERT_NE(nullptr, window);
         window->WaterFrame(); // flat water: the picture as it is
         EXPECT_EQ(kTop, Pixel(60, 10)) << effect;
         EXPECT_EQ(kBottom, Pixel(60, 80)) << effect;
         if (effect == SSE_FIRE)
         {
-            window->OverlayFrame(); // the fire's glow over the bottom row
-            EXPECT_NE(kBottom, Pixel(60, 89));
+            // Each pixel goes 30/256 of the way to its heat's colour: at the bottom row the
+            // first frame's heat is 254 x 5 / 7 (five hot cells of seven); the top is cold,
+            // which is black.
+            window->OverlayFrame();
+            const auto blended = [](COLORREF pixel, DWORD colour) {
+                const auto towards = [](int from, int to) { return from + (to - from) * 30 / 256; };
+                return RGB(towards(GetRValue(pixel), (colour >> 16) & 0xFF),
+                           towards(GetGValue(pixel), (colour >> 8) & 0xFF), towards(GetBValue(pixel), colour & 0xFF));
+            };
+            EXPECT_EQ(blended(kBottom, CFireRoutine::PaletteColour(254 * 5 / 7)), Pixel(60, 89));
+            EXPECT_EQ(blended(kTop, 0), Pixel(60, 0));
         }
         DestroyWindow(m_parent);
         m_parent = nullptr;
@@ -183,6 +195,24 @@ TEST_F(SaverWindowTest, ARevealStopsForARestartAndForTheWindowsEndLeavingTheHeap
 
 namespace
 {
+// Counts the message boxes, answering each, while it lives.
+class BoxCounter
+{
+public:
+    BoxCounter()
+        : m_previous(AppSetMessageBoxHandler([this](const CString&, const CString&, UINT) {
+              ++count;
+              return IDOK;
+          }))
+    {
+    }
+    ~BoxCounter() { AppSetMessageBoxHandler(m_previous); }
+    int count = 0;
+
+private:
+    MessageBoxHandler m_previous;
+};
+
 // The width of the icon's colour picture; 0 without an icon.
 int IconWidth(HICON icon)
 {
@@ -235,6 +265,59 @@ TEST_F(SaverWindowTest, TheSettingsDialogSavesSlidersMovedByKeysAndReadsThemAgai
     SendMessageW(dialog.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
     EXPECT_EQ(4321u, ReadNumber(L"FreqWater"));
     EXPECT_EQ(13000u, ReadNumber(L"ImagePoolSlider"));
+    DestroyWindow(dialog.GetSafeHwnd());
+}
+
+TEST_F(SaverWindowTest, TheSettingsDialogSavesThePoolWhenItsPicturesChangeAndTellsAFailureOnce)
+{
+    const CString poolFile = m_folder / L"ImgPoolFiles.txt";
+    WriteBytes(poolFile, (m_folder / L"a.bmp" + L"\r\n" + m_folder / L"b.bmp" + L"\r\n").ToAnsi(CP_UTF8));
+    BoxCounter boxes;
+    // Another program holds the file open: the dialog reads it and cannot replace it.
+    const auto hold = [&] {
+        return CreateFileW(poolFile, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                           nullptr);
+    };
+    CKernelHandle held(hold());
+    ASSERT_TRUE(held.IsValid());
+    CDlgSettings dialog(nullptr);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    HWND list = GetDlgItem(dialog.GetSafeHwnd(), IDC_SETTINGS_POOL_LIST);
+    HWND remove = GetDlgItem(dialog.GetSafeHwnd(), IDC_SETTINGS_REMOVE);
+    const auto click = [&](UINT id) {
+        SendMessageW(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog.GetSafeHwnd(), id)));
+    };
+    ASSERT_EQ(2, ListView_GetItemCount(list));
+    EXPECT_EQ(1, boxes.count) << "The first save fails.";
+
+    // Selecting rows tells the dialog of several item changes each: the pool stays as it
+    // was, nothing is saved and no box comes.
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kScreenSaverKey, L"ImagePoolSlider");
+    for (int row : {0, 1, 0})
+        ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    EXPECT_TRUE(IsWindowEnabled(remove));
+    EXPECT_EQ(0xFFFFFFFFu, ReadNumber(L"ImagePoolSlider"));
+    EXPECT_EQ(1, boxes.count);
+
+    // Removing the selected rows changes the pool: saved, and the same failure is not told again.
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+    ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
+    click(IDC_SETTINGS_REMOVE);
+    EXPECT_EQ(1, ListView_GetItemCount(list));
+    EXPECT_EQ(10000u, ReadNumber(L"ImagePoolSlider"));
+    EXPECT_EQ(1, boxes.count);
+
+    // Once the file is free a change writes it; a failure after that is told again.
+    held.Reset();
+    ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
+    click(IDC_SETTINGS_REMOVE);
+    EXPECT_EQ(std::string("\xEF\xBB\xBF"), ReadBytes(poolFile));
+    held.Reset(hold());
+    click(IDC_SETTINGS_ORIG_SIZE);
+    EXPECT_EQ(2, boxes.count);
+
+    held.Reset();
     DestroyWindow(dialog.GetSafeHwnd());
 }
 

@@ -31,7 +31,9 @@ TEST(ScreenSaverCommand, TheFormsWindowsPassesSelectTheCommandAndItsWindow)
         {L"/p", SSC_PREVIEW, 0},
         {L"/a", SSC_PASSWORD, 0},
         {L"/a 77", SSC_PASSWORD, 77},
-        {L"", SSC_NOTHING, 0},
+        // No argument at all (Explorer's "Configure" on the file) asks for the settings.
+        {L"", SSC_CONFIGURE, 0},
+        {L"  ", SSC_CONFIGURE, 0},
         {L"/x", SSC_NOTHING, 0},
         {L"/", SSC_NOTHING, 0},
     };
@@ -42,6 +44,6 @@ TEST(ScreenSaverCommand, TheFormsWindowsPassesSelectTheCommandAndItsWindow)
         EXPECT_EQ(c.window, reinterpret_cast<UINT_PTR>(window)) << CString(c.line).ToAnsi();
     }
     HWND window = reinterpret_cast<HWND>(1);
-    EXPECT_EQ(SSC_NOTHING, ParseScreenSaverCommand(nullptr, window));
+    EXPECT_EQ(SSC_CONFIGURE, ParseScreenSaverCommand(nullptr, window));
     EXPECT_EQ(nullptr, window);
 }

@@ -1,0 +1,30 @@
+#include "framework/CTopLevelWnd.h"
+
+namespace
+{
+BOOL CALLBACK TellColourChange(HWND window, LPARAM)
+{
+    SendMessageW(window, WM_SYSCOLORCHANGE, 0, 0);
+    return TRUE;
+}
+
+void MoveTo(HWND window, const RECT& rect)
+{
+    SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+} // namespace
+
+LRESULT CTopLevelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const HWND window = GetSafeHwnd();
+    if ((message == WM_SYSCOLORCHANGE || message == WM_DPICHANGED) &&
+        !(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD))
+    {
+        if (message == WM_SYSCOLORCHANGE)
+            EnumChildWindows(window, TellColourChange, 0); // every descendant, each once
+        else if (lParam)
+            MoveTo(window, *reinterpret_cast<const RECT*>(lParam));
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
