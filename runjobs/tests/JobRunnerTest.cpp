@@ -148,6 +148,12 @@ TEST_F(JobRunnerTest, MovieJobRecordsFramesOfTheRectangle)
     EXPECT_EQ(60, movie.Format().biWidth);
     EXPECT_EQ(40, movie.Format().biHeight);
     EXPECT_TRUE(ColourNear(kPaint, movie.PixelAt(0, 30, 20), 0));
+    // Screen grabs leave the fourth byte of the pixels as the display had it.
+    for (LONG frame = 0; frame < movie.FrameCount(); ++frame)
+    {
+        ASSERT_TRUE(movie.ReadFrame(frame));
+        EXPECT_TRUE(movie.IsOpaque()) << "frame " << frame;
+    }
 }
 
 TEST_F(JobRunnerTest, MovieJobOfOneFrameFailsWithThatFrame)
