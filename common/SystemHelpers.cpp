@@ -11,6 +11,22 @@ bool IsClassRegistered(const CString& name)
     WNDCLASSEXW info = {sizeof(info)};
     return GetClassInfoExW(AppGetCodeModule(), name, &info) != FALSE;
 }
+
+// Draws the cursor onto the display with its hot spot at position; corner receives the
+// point it was drawn at. False when the cursor cannot be copied or drawn.
+bool DrawCursorOnDisplay(HCURSOR cursor, POINT position, POINT& corner)
+{
+    CIconHandle icon(CopyIcon(cursor));
+    ICONINFO info = {};
+    if (!icon || !GetIconInfo(icon, &info))
+        return false;
+    // Only the hot spot is read: the bitmaps GetIconInfo made are deleted at once.
+    CBitmapHandle mask(info.hbmMask);
+    CBitmapHandle colour(info.hbmColor);
+    corner = {position.x - static_cast<LONG>(info.xHotspot), position.y - static_cast<LONG>(info.yHotspot)};
+    CCreatedDCHandle display(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
+    return display && DrawIcon(display, corner.x, corner.y, icon);
+}
 } // namespace
 
 bool LaunchApplication(STARTUPINFOW* startup, const CString& commandLine, CString& error, DWORD* processId)
@@ -72,20 +88,9 @@ CString GetHResultText(HRESULT hr)
 
 RECT DrawMouseCursor(CMemoryDC* memoryDC)
 {
-    RECT drawn = {};
     CURSORINFO cursor = {sizeof(cursor)};
     if (!GetCursorInfo(&cursor) || !(cursor.flags & CURSOR_SHOWING) || !cursor.hCursor)
-        return drawn;
-    CIconHandle icon(CopyIcon(cursor.hCursor));
-    if (!icon)
-        return drawn;
-    ICONINFO info = {};
-    if (GetIconInfo(icon, &info))
-    {
-        // Only the hot spot is read: the bitmaps GetIconInfo made are deleted at once.
-        CBitmapHandle mask(info.hbmMask);
-        CBitmapHandle colour(info.hbmColor);
-    }
+        return RECT{};
 
     if (memoryDC)
     {
@@ -94,17 +99,16 @@ RECT DrawMouseCursor(CMemoryDC* memoryDC)
         memoryDC->CreateScreenSized(screen, 255);
         ReleaseDC(desktop, screen);
     }
+    return DrawCursorAt(cursor.hCursor, cursor.ptScreenPos);
+}
 
-    int x = cursor.ptScreenPos.x - static_cast<int>(info.xHotspot);
-    int y = cursor.ptScreenPos.y - static_cast<int>(info.yHotspot);
-    HDC display = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
-    if (display)
-    {
-        DrawIcon(display, x, y, icon);
-        DeleteDC(display);
-    }
-    SetRect(&drawn, x, y, x + GetSystemMetrics(SM_CXICON), y + GetSystemMetrics(SM_CYICON));
-    return drawn;
+RECT DrawCursorAt(HCURSOR cursor, POINT position)
+{
+    POINT corner = {};
+    if (!DrawCursorOnDisplay(cursor, position, corner) &&
+        !DrawCursorOnDisplay(LoadCursorW(nullptr, IDC_ARROW), position, corner))
+        return RECT{};
+    return RECT{corner.x, corner.y, corner.x + GetSystemMetrics(SM_CXICON), corner.y + GetSystemMetrics(SM_CYICON)};
 }
 
 void RestoreScreenRect(const RECT& rect, const CMemoryDC* memoryDC)

@@ -21,6 +21,11 @@ CString GetHResultText(HRESULT hr);
 // it, and returns the rectangle drawn over (empty when no cursor is shown). With a
 // memoryDC, a snapshot of the screen is taken first, for RestoreScreenRect.
 RECT DrawMouseCursor(CMemoryDC* memoryDC);
+// DrawMouseCursor's drawing: the cursor with its hot spot at position, or the standard
+// arrow there when the cursor cannot be drawn (the handle of another program's cursor,
+// which this process may be unable to copy). The rectangle drawn over; empty when not
+// even the arrow could be drawn.
+RECT DrawCursorAt(HCURSOR cursor, POINT position);
 // Copies rect of memoryDC's snapshot back onto the display at the same place.
 void RestoreScreenRect(const RECT& rect, const CMemoryDC* memoryDC);
 

@@ -24,7 +24,8 @@ public:
     void SetSelection(const CArray<POINT>& points, EnumScreenCaptureType type, const CString& text, bool captureCursor);
 
     // DR_DONE when the recording or playing runs; DR_FAILED with the error text set when
-    // the record asks for a dialog or the start fails.
+    // the record asks for a dialog or the start fails, or when the one frame of a
+    // recording that takes only one failed (TakeCaptureFailure says how).
     DestinationResult StartRecording();
     DestinationResult StartPlaying();
     // Ends the recording: the timer window closes and the AVI file is completed.
@@ -34,6 +35,9 @@ public:
     bool IsRecording() { return m_engine.IsRecording(); }
     // The text of the last failure, read once; "Unknown error." when there is none.
     CString GetErrorText();
+    // The event text ("Task  Movie  ...") of the failed one frame of the last start,
+    // read once; empty when there was none.
+    CString TakeCaptureFailure() { return m_engine.TakeCaptureFailure(); }
 
 private:
     // DR_DONE, or DR_FAILED with a refusal's text when the record asked for a dialog.

@@ -100,12 +100,24 @@ void CJobRunner::RunMediaJob(Manager& manager, unsigned int recordingSeconds, un
     const bool record = m_cmdLine.m_record;
     const DestinationResult started = record ? manager.StartRecording() : manager.StartPlaying();
     if (started != DR_DONE)
-        throw JobStepPrefix(m_cmdLine.m_kind, record) + manager.GetErrorText();
+        throw StartFailure(manager);
     Wait(SecondsToWait(record ? recordingSeconds : playingSeconds));
     if (record)
         manager.StopRecording();
     else
         manager.StopPlaying();
+}
+
+template <class Manager>
+CString CJobRunner::StartFailure(Manager& manager)
+{
+    return JobStepPrefix(m_cmdLine.m_kind, m_cmdLine.m_record) + manager.GetErrorText();
+}
+
+CString CJobRunner::StartFailure(CJobPresentationManager& manager)
+{
+    const CString captureFailure = manager.TakeCaptureFailure();
+    return captureFailure.IsEmpty() ? StartFailure<CJobPresentationManager>(manager) : captureFailure;
 }
 
 bool CJobRunner::Wait(DWORD milliseconds)

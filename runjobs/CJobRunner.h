@@ -28,6 +28,11 @@ private:
     // (seconds; 0 until the thread is told to quit) and stops it.
     template <class Manager>
     void RunMediaJob(Manager& manager, unsigned int recordingSeconds, unsigned int playingSeconds);
+    // The failure of a start: the kind's and step's words and the manager's error
+    // text; for a movie recording whose one frame failed, that frame's event text.
+    template <class Manager>
+    CString StartFailure(Manager& manager);
+    CString StartFailure(CJobPresentationManager& manager);
     // The words before the screen manager's error text: "Recording " for a timed
     // capture, then the first enabled destination's label.
     CString ScreenCaption();

@@ -122,6 +122,8 @@ HRESULT CAviWriter::WritePixels(const void* pixels)
 {
     if (!FrameFits())
         return kFileFull;
+    if (m_format.biBitCount == 32)
+        pixels = MakeOpaque(pixels);
     // The compressed stream marks the key frames itself.
     const HRESULT hr = ::AVIStreamWrite(m_compressedStream, static_cast<LONG>(m_nextFrame), 1,
                                         const_cast<void*>(pixels), static_cast<LONG>(m_format.biSizeImage), 0,
@@ -129,6 +131,16 @@ HRESULT CAviWriter::WritePixels(const void* pixels)
     if (SUCCEEDED(hr))
         ++m_nextFrame;
     return hr;
+}
+
+const void* CAviWriter::MakeOpaque(const void* pixels)
+{
+    const DWORD* from = static_cast<const DWORD*>(pixels);
+    DWORD* to = reinterpret_cast<DWORD*>(m_frameBuffer);
+    const DWORD count = m_format.biSizeImage / sizeof(DWORD);
+    for (DWORD i = 0; i < count; ++i)
+        to[i] = from[i] | 0xFF000000u;
+    return to;
 }
 
 bool CAviWriter::FrameFits() const

@@ -3,8 +3,13 @@
 // AVIFile interface. The first frame fixes the stream's format (its size and bits per
 // pixel) and creates the file; every later frame must have the same size and is written
 // in that format: a bitmap is converted into one screen-sized frame buffer, made per file
-// and reused for every frame, while pixels already in the stream's format are written as
-// they are. Bitmaps handed in must not be selected into a device context.
+// and reused for every frame, while pixels already in the stream's format are written
+// without conversion. Bitmaps handed in must not be selected into a device context.
+//
+// The fourth byte of a 32-bit pixel is written as 255 on every pixel. A screen grab
+// leaves in it whatever the display had there (0 on most pixels, 255 where an icon
+// was drawn with alpha), and readers that take it for alpha would show such frames
+// transparent.
 //
 // The file never grows past the size limit (2 GB, the most an AVI file's offsets
 // address): a frame that would take it past is refused and the file keeps the frames
@@ -40,7 +45,8 @@ public:
     // fixed it): bottom-up rows of its size and depth, uncompressed.
     bool TakesPixels(const BITMAPINFOHEADER& layout) const;
     // Appends pixels in the stream's format (see TakesPixels) as the next frame, with no
-    // conversion. E_FAIL before the first frame; kFileFull as AddFrame.
+    // conversion but the opaque fourth byte; the caller's pixels are not changed.
+    // E_FAIL before the first frame; kFileFull as AddFrame.
     HRESULT AddFramePixels(const void* pixels);
     // The text of AddFrame's failure hr, for the user.
     CString GetFailureText(HRESULT hr) const;
@@ -57,6 +63,8 @@ private:
     HRESULT WriteFrame(HBITMAP bitmap);
     // Appends pixels in the stream's format unless the file would grow past its limit.
     HRESULT WritePixels(const void* pixels);
+    // The 32-bit pixels with the fourth byte 255, in the frame buffer (pixels may be it).
+    const void* MakeOpaque(const void* pixels);
     // True when one more frame keeps the file within its size limit.
     bool FrameFits() const;
     // Fixes the stream's format from the first bitmap and makes the frame buffer.

@@ -73,6 +73,13 @@ DestinationResult CImagePrinter::Execute()
     if (!CanExecute())
         return DR_FAILED;
     const InfoScPrinter& info = RunInfo();
+    // No copies would print nothing and still report the picture as printed.
+    if (info.NumCopies < 1)
+    {
+        m_errorText.Format(L"The image was not printed: the number of copies is %d, and it must be 1 or more.",
+                           info.NumCopies);
+        return DR_FAILED;
+    }
 
     HDC printer = CreatePrinterDC(info);
     if (printer == nullptr)

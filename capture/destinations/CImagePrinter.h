@@ -11,9 +11,10 @@ public:
     CImagePrinter() = default;
     ~CImagePrinter() override;
 
-    // Prints NumCopies documents of one page each (none for 0 or less). DR_DONE
-    // when all were printed; DR_FAILED with the error text set when the printer
-    // cannot be used or a document fails (those printed before it stay printed).
+    // Prints NumCopies documents of one page each. DR_DONE when all were printed;
+    // DR_FAILED with the error text set when NumCopies is below 1 (nothing is
+    // printed), the printer cannot be used or a document fails (those printed
+    // before it stay printed).
     DestinationResult Execute() override;
 
 protected:

@@ -2,8 +2,8 @@
 // CMovieFrameGrabber: grabs parts of the display into one reused frame, so that a movie
 // frame costs a copy of the pixels and no new device contexts, bitmap or picture. The
 // display and memory device contexts are made once; the frame is a bottom-up 32-bit DIB
-// section (the AVI writer takes its pixels as they are) that is made again only when the
-// size of the grab changes.
+// section (the AVI writer takes its pixels without conversion) that is made again only
+// when the size of the grab changes.
 //
 // The picture a grab gives is the frame itself: a later grab of the same size draws
 // into the same bitmap. The bitmap is selected into no device context between grabs.

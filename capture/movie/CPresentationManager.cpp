@@ -163,8 +163,12 @@ DestinationResult CPresentationManager::StartRecording(bool repeat)
     const DestinationResult opened = OpenWriter(record);
     if (opened != DR_DONE)
         return opened;
-    if (record.RecDuration > 0)
-        StartTimer(record.RecDuration, record.RecFreq, true);
+    if (record.RecDuration > 0 && StartTimer(record.RecDuration, record.RecFreq, true) != DR_DONE)
+    {
+        // An unattended recording of one frame has failed with that frame.
+        StopRecording();
+        return DR_FAILED;
+    }
     m_recordingOn = true;
     m_paused = false;
     return DR_DONE;
@@ -226,8 +230,9 @@ DestinationResult CPresentationManager::OpenWriter(const InfoPresentationRecordi
     return DR_DONE;
 }
 
-void CPresentationManager::StartTimer(int duration, int frequency, bool periodic)
+DestinationResult CPresentationManager::StartTimer(int duration, int frequency, bool periodic)
 {
+    m_captureFailure.Empty();
     m_timer.reset();
     m_timer.reset(new CWndTimer(m_stepTarget));
     // Unattended, a recording whose frequency does not fit in its duration takes its
@@ -242,8 +247,18 @@ void CPresentationManager::StartTimer(int duration, int frequency, bool periodic
                                  OwnerWindow(), m_captureCursor);
     }
     m_timer->Start(duration);
-    if (once)
-        m_timer->CaptureNow();
+    if (!once)
+        return DR_DONE;
+    // The job reports the failure of its one frame itself, as the job's failure.
+    const DestinationResult captured = m_timer->CaptureNow(m_captureFailure);
+    return captured == DR_NOTHING_DONE ? DR_DONE : captured;
+}
+
+CString CPresentationManager::TakeCaptureFailure()
+{
+    const CString failure = m_captureFailure;
+    m_captureFailure.Empty();
+    return failure;
 }
 
 bool CPresentationManager::HasTimedSelection() const

@@ -15,8 +15,8 @@
 // Without dialogs the manager runs unattended (the job runner): it never shows a
 // dialog (a record that asks for one starts nothing: DR_NOTHING_DONE), the timed
 // selection is the one SetTimedSelection gave, a recording whose frequency does not
-// fit in its duration takes its one frame at the start, and the end of a step also
-// ends the thread's message loop.
+// fit in its duration takes its one frame at the start (the start fails when that
+// frame does), and the end of a step also ends the thread's message loop.
 //
 // User-interface thread only.
 #include "Info/InfoPresentationPlaying.h"
@@ -100,6 +100,9 @@ public:
     CString GetErrorText(bool recordingSide) override;
     // The picture of the last grab; null when none.
     HBITMAP GetLastImage() const;
+    // The event text ("Task  Movie  ...") of the failed one frame that failed the last
+    // unattended StartRecording, read once; empty when there was none.
+    CString TakeCaptureFailure();
     // The file the running (or last) recording writes; empty before the first start.
     const CString& GetOutputPath() const { return m_outputPath; }
 
@@ -142,8 +145,9 @@ private:
     // Makes the writer of the file and hands it to the destination.
     DestinationResult OpenWriter(const InfoPresentationRecording& record);
     // A new step timer of duration seconds; with periodic, the timed selection is
-    // captured every frequency seconds.
-    void StartTimer(int duration, int frequency, bool periodic);
+    // captured every frequency seconds. DR_DONE unless the one frame of an unattended
+    // recording failed (its failure is kept for TakeCaptureFailure).
+    DestinationResult StartTimer(int duration, int frequency, bool periodic);
     bool HasTimedSelection() const;
     // The destination's writer is replaced under the destination's lock.
     void HandWriter(CAviWriter* writer);
@@ -160,6 +164,7 @@ private:
     bool m_recordingOn = false;
     bool m_paused = false;
     CString m_pendingError;
+    CString m_captureFailure;
     CString m_outputPath;
     int m_selectionType = SCT_RECTANGLE;
     bool m_showSize = false;

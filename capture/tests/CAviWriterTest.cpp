@@ -412,3 +412,37 @@ TEST_F(AviWriterTest, PixelsInTheStreamsFormatAreWrittenAsTheyAre)
     EXPECT_TRUE(FramesHold(reader, 3));
 }
 } // namespace
+
+namespace
+{
+TEST_F(AviWriterTest, EveryPixelIsWrittenOpaque)
+{
+    // What a screen grab leaves in the fourth byte: 0 on most pixels, 255 or another
+    // value where an icon was drawn with alpha.
+    const int width = 16, height = 8;
+    const DWORD colour = 0x00336699;
+    std::vector<DWORD> pixels(width * height, colour);
+    pixels[5] |= 0xFF000000u;
+    pixels[6] |= 0x80000000u;
+    const std::vector<DWORD> handedIn = pixels;
+    const BITMAPINFOHEADER layout = {sizeof(layout), width, height, 1, 32, BI_RGB};
+    {
+        CAviWriter writer(m_path, 5);
+        ASSERT_EQ(S_OK, WriteFrames(writer, Kind::Dib32, width, height, 1));
+        ASSERT_TRUE(writer.TakesPixels(layout));
+        ASSERT_EQ(S_OK, writer.AddFramePixels(pixels.data()));
+        Bitmap screen(MakeBitmap(Kind::ScreenDdb, width, height, kColours[2], kColours[3]));
+        ASSERT_EQ(S_OK, writer.AddFrame(screen.get()));
+    }
+    EXPECT_EQ(handedIn, pixels) << "the caller's pixels are its own";
+    MovieReader reader(m_path);
+    ASSERT_TRUE(reader.IsOpen());
+    ASSERT_EQ(3, reader.FrameCount());
+    for (LONG frame = 0; frame < 3; ++frame)
+    {
+        ASSERT_TRUE(reader.ReadFrame(frame));
+        EXPECT_TRUE(reader.IsOpaque()) << "frame " << frame;
+    }
+    EXPECT_EQ(RGB(0x33, 0x66, 0x99), reader.PixelAt(1, 5, height - 1));
+}
+} // namespace

@@ -258,37 +258,45 @@ TEST_F(CImagePrinterTest, DefaultPrinterNamedInOtherCasePrintsThePictureWithItsO
 
 TEST_F(CImagePrinterTest, EachCopyIsADocumentOfOnePage)
 {
-    const struct
-    {
-        int copies;
-        size_t documents;
-    } cases[] = {{2, 2}, {0, 0}};
-    for (const auto& c : cases)
-    {
-        PrintedPdfs pdfs;
-        InspectedPrinter printer;
-        // Landscape differs from the default printer: the destination makes a
-        // device mode of its own.
-        ASSERT_EQ(DR_DONE, PrintWindowOf(kPaint, printer, DefaultPrinterRecord(c.copies, PO_LANDSCAPE)))
-            << printer.GetErrorText().GetString();
-        const DEVMODEW* mode = printer.DevMode();
-        ASSERT_NE(nullptr, mode);
-        EXPECT_EQ(1, mode->dmCopies) << "copies are documents, not copies asked of the driver";
-        EXPECT_EQ(0, mode->dmDriverExtra) << "the block holds no private driver data";
-        EXPECT_EQ(sizeof(DEVMODEW), mode->dmSize);
-        EXPECT_EQ(PO_LANDSCAPE, mode->dmOrientation);
-        PrintMarker();
+    InspectedPrinter printer;
+    // Landscape differs from the default printer: the destination makes a device
+    // mode of its own.
+    ASSERT_EQ(DR_DONE, PrintWindowOf(kPaint, printer, DefaultPrinterRecord(2, PO_LANDSCAPE)))
+        << printer.GetErrorText().GetString();
+    const DEVMODEW* mode = printer.DevMode();
+    ASSERT_NE(nullptr, mode);
+    EXPECT_EQ(1, mode->dmCopies) << "copies are documents, not copies asked of the driver";
+    EXPECT_EQ(0, mode->dmDriverExtra) << "the block holds no private driver data";
+    EXPECT_EQ(sizeof(DEVMODEW), mode->dmSize);
+    EXPECT_EQ(PO_LANDSCAPE, mode->dmOrientation);
+    PrintMarker();
 
-        std::vector<PrintedPage> printed;
-        ASSERT_TRUE(pdfs.WaitForMarker(printed)) << c.copies;
-        EXPECT_EQ(c.documents, printed.size()) << c.copies;
-        for (const PrintedPage& page : printed)
-        {
-            EXPECT_EQ(1, page.pages) << c.copies;
-            EXPECT_TRUE(page.IsLandscape()) << page.width << "x" << page.height << " turned " << page.rotation;
-            EXPECT_TRUE(ColourNear(kPaint, page.colour, kColourTolerance)) << std::hex << page.colour;
-        }
+    std::vector<PrintedPage> printed;
+    ASSERT_TRUE(m_pdfs.WaitForMarker(printed));
+    EXPECT_EQ(2u, printed.size());
+    for (const PrintedPage& page : printed)
+    {
+        EXPECT_EQ(1, page.pages);
+        EXPECT_TRUE(page.IsLandscape()) << page.width << "x" << page.height << " turned " << page.rotation;
+        EXPECT_TRUE(ColourNear(kPaint, page.colour, kColourTolerance)) << std::hex << page.colour;
     }
+}
+
+TEST_F(CImagePrinterTest, CopiesBelowOneAreRefusedAndNothingIsPrinted)
+{
+    for (int copies : {0, -1})
+    {
+        CImagePrinter printer;
+        EXPECT_EQ(DR_FAILED, PrintWindowOf(kPaint, printer, DefaultPrinterRecord(copies, PO_LANDSCAPE))) << copies;
+        CString expected;
+        expected.Format(L"The image was not printed: the number of copies is %d, and it must be 1 or more.", copies);
+        EXPECT_EQ(expected, printer.GetErrorText());
+    }
+    PrintMarker();
+
+    std::vector<PrintedPage> printed;
+    ASSERT_TRUE(m_pdfs.WaitForMarker(printed));
+    EXPECT_TRUE(printed.empty()) << printed.size() << " documents printed";
 }
 
 TEST_F(CImagePrinterTest, MissingPrinterFailsWithItsName)

@@ -54,6 +54,17 @@ public:
         const BYTE* pixel = m_pixels.data() + (m_format.biHeight - 1 - y) * stride + x * m_format.biBitCount / 8;
         return RGB(pixel[2], pixel[1], pixel[0]);
     }
+    // True when the frame last read is 32-bit and the fourth byte of every pixel is 255,
+    // so readers that take it for alpha see an opaque picture.
+    bool IsOpaque() const
+    {
+        if (m_format.biBitCount != 32 || m_pixels.empty())
+            return false;
+        for (size_t i = 3; i < m_pixels.size(); i += 4)
+            if (m_pixels[i] != 255)
+                return false;
+        return true;
+    }
     // The colour at the frame's point; black when the frame cannot be read.
     COLORREF PixelAt(LONG frame, int x, int y) { return ReadFrame(frame) ? PixelAt(x, y) : 0; }
 

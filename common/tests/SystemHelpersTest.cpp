@@ -5,6 +5,10 @@
 #include "testing/TestPump.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace
 {
 CString FormatSystemText(DWORD code)
@@ -149,9 +153,9 @@ protected:
                cursor.hCursor && CountOtherPixels(around) == 0;
     }
 
-    // How many pixels of rect on the screen differ from the background colour. The
-    // rectangle is grabbed once and read from memory.
-    static int CountOtherPixels(const RECT& rect)
+    // The pixels of rect on the screen, row by row. The rectangle is grabbed once and
+    // read from memory.
+    static std::vector<COLORREF> ScreenPixels(const RECT& rect)
     {
         int width = rect.right - rect.left, height = rect.bottom - rect.top;
         HDC screen = GetDC(nullptr);
@@ -160,14 +164,21 @@ protected:
         HGDIOBJ old = SelectObject(grab, bitmap);
         BitBlt(grab, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
         ReleaseDC(nullptr, screen);
-        int count = 0;
+        std::vector<COLORREF> pixels;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                count += GetPixel(grab, x, y) != kBackground;
+                pixels.push_back(GetPixel(grab, x, y));
         SelectObject(grab, old);
         DeleteObject(bitmap);
         DeleteDC(grab);
-        return count;
+        return pixels;
+    }
+
+    // How many pixels of rect on the screen differ from the background colour.
+    static int CountOtherPixels(const RECT& rect)
+    {
+        const std::vector<COLORREF> pixels = ScreenPixels(rect);
+        return static_cast<int>(pixels.size() - std::count(pixels.begin(), pixels.end(), kBackground));
     }
 
     HBRUSH m_background = CreateSolidBrush(kBackground);
@@ -193,6 +204,34 @@ TEST_F(CursorFixture, DrawsTheCursorAndRestoresTheScreen)
     EXPECT_EQ(kBackground, GetPixel(snapshot.GetMainDC(), at.x, at.y));
     RestoreScreenRect(drawn, &snapshot);
     EXPECT_EQ(0, CountOtherPixels(drawn));
+}
+
+TEST_F(CursorFixture, CursorThatCannotBeDrawnGivesTheArrowAtThePointer)
+{
+    // A handle this process cannot draw, as another program's cursor is under Wine.
+    BYTE andMask[32 * 32 / 8], xorMask[32 * 32 / 8];
+    std::fill(std::begin(andMask), std::end(andMask), BYTE(0x0F));
+    std::fill(std::begin(xorMask), std::end(xorMask), BYTE(0));
+    HCURSOR gone = CreateCursor(GetModuleHandleW(nullptr), 0, 0, 32, 32, andMask, xorMask);
+    ASSERT_TRUE(gone);
+    ASSERT_TRUE(DestroyCursor(gone));
+    CMemoryDC snapshot;
+    HDC screen = GetDC(nullptr);
+    ASSERT_TRUE(snapshot.CreateScreenSized(screen, 255));
+    ReleaseDC(nullptr, screen);
+
+    const RECT drawn = DrawCursorAt(gone, kCursorAt);
+    ASSERT_FALSE(IsRectEmpty(&drawn));
+    EXPECT_TRUE(PtInRect(&drawn, kCursorAt));
+    EXPECT_GT(CountOtherPixels(drawn), 0);
+    const std::vector<COLORREF> fallback = ScreenPixels(drawn);
+    RestoreScreenRect(drawn, &snapshot);
+
+    const RECT arrow = DrawCursorAt(LoadCursorW(nullptr, IDC_ARROW), kCursorAt);
+    EXPECT_TRUE(EqualRect(&drawn, &arrow));
+    EXPECT_TRUE(ScreenPixels(arrow) == fallback) << "the fallback is the standard arrow";
+    RestoreScreenRect(arrow, &snapshot);
+    EXPECT_EQ(0, CountOtherPixels(arrow));
 }
 
 TEST_F(CursorFixture, RestoreNeedsASnapshotAndARectangle)

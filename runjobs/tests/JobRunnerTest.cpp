@@ -144,11 +144,39 @@ TEST_F(JobRunnerTest, MovieJobRecordsFramesOfTheRectangle)
     MovieReader movie(m_folder / L"Movie.avi");
     ASSERT_TRUE(movie.IsOpen());
     // A frame every second for three seconds.
-    EXPECT_GE(movie.FrameCount(), 2);
-    EXPECT_LE(movie.FrameCount(), 4);
+    EXPECT_EQ(3, movie.FrameCount());
     EXPECT_EQ(60, movie.Format().biWidth);
     EXPECT_EQ(40, movie.Format().biHeight);
     EXPECT_TRUE(ColourNear(kPaint, movie.PixelAt(0, 30, 20), 0));
+    // Screen grabs leave the fourth byte of the pixels as the display had it.
+    for (LONG frame = 0; frame < movie.FrameCount(); ++frame)
+    {
+        ASSERT_TRUE(movie.ReadFrame(frame));
+        EXPECT_TRUE(movie.IsOpaque()) << "frame " << frame;
+    }
+}
+
+TEST_F(JobRunnerTest, MovieJobOfOneFrameFailsWithThatFrame)
+{
+    const auto line = [this](const wchar_t* timing) {
+        return L"-type VELLUMOR_PRESENTATION -presType 1 -file Gone -path \"" + m_folder.Path() +
+               L"\" -fileType 0 -overwrite 1 " + timing +
+               L" -framesRate 5 -escType 4 -size \"No window of this title\" -captCursor 0";
+    };
+    const std::wstring entry = L"Task  Movie  The selection to capture was not found on the screen.";
+
+    JobRun once = RunJob(line(L"-duration 2 -freq 0"));
+    EXPECT_EQ(2u, once.exitCode);
+    ASSERT_EQ(1u, once.entries.size());
+    EXPECT_EQ(entry, once.entries[0]);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(m_folder / L"Gone.avi"));
+
+    // Frames that fail in a recording of several do not end the job; each is reported.
+    JobRun repeated = RunJob(line(L"-duration 2 -freq 1"));
+    EXPECT_EQ(0u, repeated.exitCode);
+    ASSERT_EQ(2u, repeated.entries.size());
+    for (const std::wstring& text : repeated.entries)
+        EXPECT_EQ(entry, text);
 }
 
 TEST_F(JobRunnerTest, FailedJobsExitWithTwoAndLeaveTheirTextInTheEventLog)
