@@ -46,16 +46,32 @@ bool CanWrite(const CString& folder, const CString& parent, const wchar_t* name)
     return answer;
 }
 
-CString CaptureFolder(const wchar_t* name)
+// The program's folder itself among the answers of the writability check.
+const wchar_t kProgramFolderItself[] = L"";
+
+// name in the program's folder when it can be written there, otherwise in the user's
+// data folder (still the program's when the system tells no user folder).
+CString ProgramOrUserPath(const wchar_t* name, bool writable)
 {
-    const CString program = ProgramFolder();
-    const CString folder = program + L"\\" + name;
-    if (CanWrite(folder, program, name))
-        return folder;
+    const CString path = ProgramFolder() + L"\\" + name;
+    if (writable)
+        return path;
     const CString user = GetUserDataFolder();
-    return user.IsEmpty() ? folder : user + L"\\" + name;
+    return user.IsEmpty() ? path : user + L"\\" + name;
 }
 } // namespace
+
+CString InfoGlobalFunctions::GetWritableFolder(const wchar_t* name)
+{
+    const CString program = ProgramFolder();
+    return ProgramOrUserPath(name, CanWrite(program + L"\\" + name, program, name));
+}
+
+CString InfoGlobalFunctions::GetWritableFilePath(const wchar_t* name)
+{
+    const CString program = ProgramFolder();
+    return ProgramOrUserPath(name, CanWrite(program, program, kProgramFolderItself));
+}
 
 void InfoGlobalFunctions::SetFolderWritableCheck(FolderWritableCheck check)
 {
@@ -99,27 +115,27 @@ CString InfoGlobalFunctions::GetPresentationFileExtension(EnumPresentationFileTy
 
 CString InfoGlobalFunctions::GetScImageDirectory()
 {
-    return CaptureFolder(L"Screen Captures");
+    return GetWritableFolder(L"Screen Captures");
 }
 CString InfoGlobalFunctions::GetCBTDirectory()
 {
-    return CaptureFolder(L"Training Captures");
+    return GetWritableFolder(L"Training Captures");
 }
 CString InfoGlobalFunctions::GetAudioDirectory()
 {
-    return CaptureFolder(L"Audio Captures");
+    return GetWritableFolder(L"Audio Captures");
 }
 CString InfoGlobalFunctions::GetVideoDirectory()
 {
-    return CaptureFolder(L"Video Captures");
+    return GetWritableFolder(L"Video Captures");
 }
 CString InfoGlobalFunctions::GetRegistryDirectory()
 {
-    return CaptureFolder(L"Registry Captures");
+    return GetWritableFolder(L"Registry Captures");
 }
 CString InfoGlobalFunctions::GetPresentationDirectory()
 {
-    return CaptureFolder(L"Movie Captures");
+    return GetWritableFolder(L"Movie Captures");
 }
 
 CString InfoGlobalFunctions::GetMsPaintFullPath()

@@ -22,6 +22,12 @@ INFO_API CString GetAudioDirectory();
 INFO_API CString GetVideoDirectory();
 INFO_API CString GetRegistryDirectory();
 INFO_API CString GetPresentationDirectory();
+// The same rule for the program's other folders (its log folder): the program's folder +
+// "\" + name, else the user's data folder + "\" + name. Nothing is created.
+INFO_API CString GetWritableFolder(const wchar_t* name);
+// A file of the program's own (its default configuration): beside the program where the
+// program's folder can be written, otherwise in the user's data folder. Nothing is created.
+INFO_API CString GetWritableFilePath(const wchar_t* name);
 // Whether a folder can be written; the capture folders ask it once per folder and process.
 using FolderWritableCheck = bool (*)(const CString& folder);
 // Replaces the check (null: the real one, IsFolderWritable) and forgets the answers given.

@@ -2,6 +2,7 @@
 // which run the job runner of its own folder, and adds, changes and deletes them.
 #include "VellWizSchTask/CTasksManagerApp.h"
 #include "common/CInstanceCop.h"
+#include "common/LibrarySearch.h"
 
 #include <commctrl.h>
 
@@ -16,6 +17,7 @@ const UINT s_instanceQuery =
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int show)
 {
+    RestrictLibrarySearch();
     if (!AppWinInit(instance, previous, commandLine, show))
         return 1;
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_DATE_CLASSES};

@@ -1,4 +1,5 @@
 #include "app/CVellumorApp.h"
+#include "Info/InfoGlobalFunctions.h"
 
 #include "app/AppIds.h"
 #include "app/AppSeams.h"
@@ -96,13 +97,14 @@ void CVellumorApp::ExitInstance()
     m_recentFiles.reset();
 }
 
-// The program folder's default configuration heads a list that holds nothing yet.
+// The default configuration heads a list that holds nothing yet: beside the program where
+// its folder can be written, otherwise in the user's data folder.
 void CVellumorApp::PrepareRecentList()
 {
     m_recentFiles.reset(new CMruFileManager([this](const wchar_t* path) { return OpenDocumentFile(path) != nullptr; }));
     m_recentFiles->AddMruList(ID_FILE_MRU_FIRST, kRecentSection, L"File%d", IsConfigurationFile, kRecentEntries, false,
                               0);
-    const CString defaultPath = GetModuleDirectory() + L"\\" + kDefaultConfigName;
+    const CString defaultPath = InfoGlobalFunctions::GetWritableFilePath(kDefaultConfigName);
     if (!m_recentFiles->HasRecentFile(defaultPath))
         AddToRecentFileList(defaultPath);
 }

@@ -2,6 +2,7 @@
 // until the user exits, and ends with 0 (or 1 when the main window could not be made).
 #include "app/CVellumorApp.h"
 #include "common/CInstanceCop.h"
+#include "common/LibrarySearch.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppMessageLoop.h"
 
@@ -25,6 +26,7 @@ int Run()
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int show)
 {
+    RestrictLibrarySearch();
     theApp.m_hInstance = instance;
     theApp.m_lpCmdLine = commandLine;
     theApp.m_nCmdShow = show;

@@ -25,4 +25,6 @@ vell_add_test(dialogs_tests
             ${CMAKE_CURRENT_LIST_DIR}/CaptureStrings.rc
     LIBS capture_dialogs
     UNMANAGED_WINDOWS)
-add_dependencies(dialogs_tests VellRunJobs)
+if(TARGET dialogs_tests)
+    add_dependencies(dialogs_tests VellRunJobs)
+endif()

@@ -5,7 +5,7 @@
 # The caller's side of the ICQ API library.
 add_library(icq_client STATIC
     ${CMAKE_CURRENT_LIST_DIR}/destinations/CIcqApiLibrary.cpp)
-target_link_libraries(icq_client PUBLIC kernel32)
+target_link_libraries(icq_client PUBLIC common advapi32)
 
 target_sources(capture PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/destinations/CImageICQ.cpp)
@@ -16,7 +16,8 @@ target_link_libraries(capture PUBLIC icq_client user32)
 vell_add_test(icq_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/CImageICQTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/tests/CIcqContactListTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/tests/CIcqApiLibraryTest.cpp
     LIBS capture)
 if(TARGET icq_tests)
-    add_dependencies(icq_tests ICQMAPI)
+    add_dependencies(icq_tests ICQMAPI VellPlantedLibrary)
 endif()

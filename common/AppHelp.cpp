@@ -1,4 +1,5 @@
 #include "common/AppHelp.h"
+#include "common/LibrarySearch.h"
 #include "common/PathHelpers.h"
 #include "framework/AppMainWnd.h"
 #include "framework/AppMessageBox.h"
@@ -21,11 +22,12 @@ struct HelpLastError
 using HtmlHelpFunction = HWND(WINAPI*)(HWND, LPCWSTR, UINT, DWORD_PTR);
 
 // HTML Help is optional on a system, so it is loaded when first asked for, never
-// imported: a missing hhctrl.ocx must not keep the program from starting.
+// imported: a missing hhctrl.ocx must not keep the program from starting. It is the
+// system's, taken from the system folder only.
 HtmlHelpFunction HtmlHelpEntry()
 {
     static HtmlHelpFunction entry = [] {
-        HMODULE module = LoadLibraryW(L"hhctrl.ocx");
+        HMODULE module = LoadSystemLibrary(L"hhctrl.ocx");
         FARPROC address = module ? GetProcAddress(module, "HtmlHelpW") : nullptr;
         return reinterpret_cast<HtmlHelpFunction>(reinterpret_cast<void*>(address));
     }();

@@ -56,10 +56,11 @@ bool CEventLog::EnsureSourceRegistered(const wchar_t* source, const wchar_t* mes
 {
     if (RegisterSource(source, messageFile))
         return true;
-    // Without administrative rights the key cannot be written; a source registered
-    // before (by the installer) serves as it is.
-    if (!source || !messageFile || !SourceExists(source))
+    if (!source || !messageFile)
         return false;
+    // Without administrative rights the key cannot be written. A source registered before
+    // (by the installer) serves as it is; an unregistered one is still reported, the
+    // system then files it under the Application log with the text as its only string.
     m_errorText.Empty();
     return true;
 }

@@ -30,7 +30,7 @@ public:
 
     // Registers the source and reports one event whose only insertion string is text,
     // with every line break turned into a blank. Registration needs administrative rights;
-    // when it fails for a source that is already registered, the event is reported anyway.
+    // when it fails (a standard user) the event is reported anyway.
     bool Report(const wchar_t* source, const wchar_t* messageFile, WORD type, DWORD eventId, const wchar_t* text);
     // The text (GetRecordText) of every record of source in the Application log of
     // server (null: this computer), oldest first. Source names compare case-sensitively.

@@ -1,5 +1,7 @@
 #include "common/CFaxClientLibrary.h"
 
+#include "common/LibrarySearch.h"
+
 namespace
 {
 template <class Function> Function GetFunction(HMODULE module, const char* name)
@@ -9,8 +11,7 @@ template <class Function> Function GetFunction(HMODULE module, const char* name)
 } // namespace
 
 // A system library is looked for in the system folder only, never beside the program.
-CFaxClientLibrary::CFaxClientLibrary()
-    : m_module(LoadLibraryExW(kFaxClientLibraryName, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32))
+CFaxClientLibrary::CFaxClientLibrary() : m_module(LoadSystemLibrary(kFaxClientLibraryName))
 {
     m_completeJobParams = GetFunction<PFAXCOMPLETEJOBPARAMSW>(m_module, "FaxCompleteJobParamsW");
     m_freeBuffer = GetFunction<PFAXFREEBUFFER>(m_module, "FaxFreeBuffer");

@@ -33,4 +33,6 @@ vell_add_test(eventlog_tests
     LIBS common shell32)
 if(TARGET eventlog_tests)
     vell_add_event_messages(eventlog_tests)
+    # The tests read the message tables of the programs that report.
+    add_dependencies(eventlog_tests Vellumor VellRunJobs)
 endif()

@@ -1,8 +1,9 @@
-# Memory DC, path and file helpers, system, text and help helpers, the fax client library.
+# Memory DC, path and file helpers, where libraries are loaded from, system, text and help helpers, the fax client library.
 target_sources(common PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/CMemoryDC.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathValidation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathHelpers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LibrarySearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SystemHelpers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextHelpers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppHelp.cpp
@@ -15,6 +16,7 @@ vell_add_test(helpers_tests
         ${CMAKE_CURRENT_LIST_DIR}/tests/CMemoryDCTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/PathValidationTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/PathHelpersTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/tests/LibrarySearchTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/SystemHelpersTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/TextHelpersTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/AppHelpTest.cpp
@@ -24,6 +26,7 @@ vell_add_test(helpers_tests
 # The help file that the help test opens, compiled with chmcmd (Debian fp-utils) into
 # the programs' folder, where ShowHtmlHelp looks for it.
 if(TARGET helpers_tests)
+    add_dependencies(helpers_tests VellPlantedLibrary)
     find_program(VELL_CHMCMD chmcmd)
     if(VELL_CHMCMD)
         set(_help_work ${CMAKE_CURRENT_BINARY_DIR}/helpers_tests_help)

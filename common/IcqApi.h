@@ -8,6 +8,9 @@
 
 // The file name of the ICQ API library.
 const wchar_t kIcqApiLibraryName[] = L"ICQMAPI.dll";
+// Where the ICQ client registers its program (the key's default value, its full path), for
+// the current user or the machine; the API library lies in the program's folder.
+const wchar_t kIcqClientAppPathKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ICQ.exe";
 
 // The user-list notifications.
 const int ICQAPI_NOTIFY_ONLINELIST = 0; // the online list or one of its users changed

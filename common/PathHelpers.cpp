@@ -144,6 +144,13 @@ bool CreateDirectoryPath(const CString& path, CString& error)
     return true;
 }
 
+CString GetUserTempFolder()
+{
+    wchar_t temp[MAX_PATH + 1];
+    DWORD length = GetTempPathW(MAX_PATH + 1, temp);
+    return CString(temp, static_cast<int>(length <= MAX_PATH ? length : 0));
+}
+
 CString GetTempDirectory(const CString& folder)
 {
     CString path = folder;
@@ -151,9 +158,7 @@ CString GetTempDirectory(const CString& folder)
     CString error;
     if (EnsurePathExists(path, false) || (!path.IsEmpty() && CreateDirectoryPath(path, error)))
         return folder;
-    wchar_t temp[MAX_PATH + 1];
-    DWORD length = GetTempPathW(MAX_PATH + 1, temp);
-    return CString(temp, static_cast<int>(length <= MAX_PATH ? length : 0));
+    return GetUserTempFolder();
 }
 
 bool CheckFreeDiskSpace(const CString& filePath, DWORD neededBytes, CString& error)

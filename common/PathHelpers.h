@@ -36,6 +36,8 @@ bool EnsurePathExists(const CString& folder, bool ask);
 // drive; a network path is refused.
 bool CreateDirectoryPath(const CString& path, CString& error);
 
+// The user's temporary folder, with its trailing "\"; empty when the system cannot tell it.
+CString GetUserTempFolder();
 // folder when it exists or can be created, otherwise the user's temporary folder.
 CString GetTempDirectory(const CString& folder);
 

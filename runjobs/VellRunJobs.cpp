@@ -4,6 +4,7 @@
 // type word named no job), 1 (the framework could not start) or 2 (the job failed and
 // the failure was reported).
 #include "capture/timing/JobFailureReport.h"
+#include "common/LibrarySearch.h"
 #include "runjobs/CJobRunner.h"
 #include "runjobs/CVellumorJobApp.h"
 
@@ -63,6 +64,7 @@ int RunJob(int argc, wchar_t** argv)
 
 int wmain(int argc, wchar_t** argv)
 {
+    RestrictLibrarySearch();
     HideOwnConsole();
     if (!AppWinInit(GetModuleHandleW(nullptr), nullptr, GetCommandLineW(), 0))
     {

@@ -4,7 +4,7 @@
 #include "framework/AppMessageLoop.h"
 #include "framework/CDialog.h"
 #include "screensaver/CScreenSaverWndBase.h"
-#include "screensaver/SystemLibrary.h"
+#include "common/LibrarySearch.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "screensaver/CScreenSaverWndBase.h"
 
 #include "screensaver/CScreenSaverAppBase.h"
-#include "screensaver/SystemLibrary.h"
+#include "common/LibrarySearch.h"
 #include "framework/Handles.h"
 
 namespace

@@ -12,6 +12,15 @@ bash "$root/scripts/install-deps.sh"
 start=$SECONDS
 VELL_BUILD_DIR=$build bash "$root/scripts/build.sh" -DVELL_WARNINGS_AS_ERRORS=ON
 echo "The build took $((SECONDS - start)) s."
+# Where Wine is missing the configure step tells users to leave the test programs out:
+# configuring that way (quietly, in a folder of its own) must keep working.
+without_tests=$build/without-tests
+if ! cmake -S "$root" -B "$without_tests" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
+    -DVELL_BUILD_TESTS=OFF >"$without_tests.log" 2>&1; then
+    cat "$without_tests.log"
+    echo "Configuring with -DVELL_BUILD_TESTS=OFF failed." >&2
+    exit 1
+fi
 
 source "$root/scripts/wine-session.sh"
 source "$root/scripts/services.sh"

@@ -117,6 +117,23 @@ TEST_F(CaptureFolderFallback, CaptureFoldersAreTheUsersWhereTheProgramsFolderCan
     EXPECT_EQ(ProgramFolder() + L"\\Screen Captures", GetScImageDirectory()) << "this program's folder can be written";
 }
 
+// The program's log folder and its default configuration follow the capture folders.
+TEST_F(CaptureFolderFallback, TheProgramsOwnFolderAndFileFollowTheSameRule)
+{
+    const CString user = GetUserDataFolder();
+    s_asked.clear();
+    EXPECT_EQ(user + L"\\Log", GetWritableFolder(L"Log"));
+    EXPECT_EQ(user + L"\\DefaultConfig.xml", GetWritableFilePath(L"DefaultConfig.xml"));
+    EXPECT_EQ(user + L"\\Other.xml", GetWritableFilePath(L"Other.xml"));
+    const CString log = ProgramFolder() + L"\\Log";
+    const CString askedForLog = GetFileAttributesW(log) != INVALID_FILE_ATTRIBUTES ? log : ProgramFolder();
+    EXPECT_EQ((std::vector<CString>{askedForLog, ProgramFolder()}), s_asked) << "each asked once";
+
+    InfoGlobalFunctions::SetFolderWritableCheck(nullptr);
+    EXPECT_EQ(log, GetWritableFolder(L"Log"));
+    EXPECT_EQ(ProgramFolder() + L"\\DefaultConfig.xml", GetWritableFilePath(L"DefaultConfig.xml"));
+}
+
 TEST(InfoGlobalFunctions, PaintProgramIsInTheSystemFolder)
 {
     wchar_t system[MAX_PATH];

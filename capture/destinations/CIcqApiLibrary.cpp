@@ -1,16 +1,52 @@
 #include "capture/destinations/CIcqApiLibrary.h"
 
+#include "common/PathHelpers.h"
+
 namespace
 {
 template <class Function> void Find(HMODULE module, const char* name, Function& function)
 {
     function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
+
+// The folder of the client's program as the client registers it for the user, else for
+// the machine, with its trailing separator; empty when it registers none.
+CString GetIcqClientFolder()
+{
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
+    {
+        wchar_t program[MAX_PATH] = L"";
+        DWORD size = sizeof(program);
+        // An expandable path comes expanded.
+        if (RegGetValueW(root, kIcqClientAppPathKey, nullptr, RRF_RT_REG_SZ, nullptr, program, &size) != ERROR_SUCCESS)
+            continue;
+        CString path(program);
+        path.Trim(L"\"");
+        CString name, extension, folder;
+        SplitPath(path, name, extension, folder);
+        if (!folder.IsEmpty())
+            return folder;
+    }
+    return CString();
+}
 } // namespace
+
+CString CIcqApiLibrary::FindLibrary(const wchar_t* libraryName)
+{
+    CString programFolder = GetModuleDirectory();
+    AddTrailingSlash(programFolder);
+    for (const CString& folder : {GetIcqClientFolder(), programFolder})
+        if (folder.GetLength() > 1 && FileExists(folder + libraryName))
+            return folder + libraryName;
+    return CString();
+}
 
 CIcqApiLibrary::CIcqApiLibrary(const wchar_t* libraryName)
 {
-    m_module = LoadLibraryW(libraryName);
+    // The libraries it needs come from its own folder, the system's and the program's.
+    const CString path = FindLibrary(libraryName);
+    if (!path.IsEmpty())
+        m_module = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
     if (!m_module)
         return;
     Find(m_module, "ICQAPICall_SetLicenseKey", m_setLicenseKey);

@@ -1,13 +1,16 @@
 #pragma once
-// CIcqApiLibrary: the caller's side of the ICQ API. Loads ICQMAPI.dll with LoadLibrary,
-// so that a program starts where no ICQ client is installed; then every call fails as
-// the library's calls do when the client is not running (FALSE, ERROR_MOD_NOT_FOUND).
+// CIcqApiLibrary: the caller's side of the ICQ API. Loads ICQMAPI.dll at run time, so
+// that a program starts where no ICQ client is installed; then every call fails as the
+// library's calls do when the client is not running (FALSE, ERROR_MOD_NOT_FOUND). The
+// library is loaded by its full path from the folder the client registers, else from the
+// program's folder; never from the current folder or PATH.
 // The calls carry the library's names and arguments (see IcqApi.h).
 //
 // The library stays loaded while this object lives. Before it goes, free what its calls
 // handed out and, on the thread that registered notifications, register none
 // (ICQAPICall_RegisterNotify with count 0).
 #include "common/IcqApi.h"
+#include "framework/CString.h"
 
 class CIcqApiLibrary
 {
@@ -19,6 +22,11 @@ public:
 
     // True when the library and all its calls were found.
     bool IsLoaded() const;
+
+    // The full path the library of that name is loaded from: in the folder the ICQ client
+    // registers (kIcqClientAppPathKey) when it is there, else in the program's folder when
+    // it is there; empty when it is in neither.
+    static CString FindLibrary(const wchar_t* libraryName);
 
     BOOL ICQAPICall_SetLicenseKey(const char* name, const char* password, const char* licenseKey) const;
     BOOL ICQAPICall_GetVersion(int* version) const;

@@ -2,6 +2,7 @@
 
 #include "capture/destinations/CRecsetImageDb.h"
 #include "capture/destinations/CaptureTables.h"
+#include "common/PathHelpers.h"
 #include "framework/CFile.h"
 #include <new>
 
@@ -31,7 +32,9 @@ DestinationResult CImageDatabase::Execute()
     if (!CanExecute())
         return DR_FAILED;
 
-    const CString folder = GetLogDirectory();
+    // The picture passes through a file of the user's temporary folder, which any user can
+    // write wherever the program lies.
+    const CString folder = GetUserTempFolder();
     CString path = MakeUniqueFileName(folder, L"capt", FT_BMP, OFK_IMAGE);
     bool saved = SaveImage(path, folder, FT_BMP);
     CString reason;

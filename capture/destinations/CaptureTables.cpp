@@ -1,5 +1,6 @@
 #include "capture/destinations/CaptureTables.h"
 
+#include "Info/InfoGlobalFunctions.h"
 #include "capture/destinations/DestinationTable.h"
 #include "common/CRegistry.h"
 #include "common/DirectXVersion.h"
@@ -271,5 +272,5 @@ void DeleteSendParam(SendParam* record, int recordType)
 
 CString GetLogDirectory()
 {
-    return GetModuleDirectory() + L"\\Log";
+    return InfoGlobalFunctions::GetWritableFolder(L"Log");
 }

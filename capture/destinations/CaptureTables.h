@@ -83,5 +83,6 @@ bool IsDirectXVersionSupported();
 // alone.
 void DeleteSendParam(SendParam* record, int recordType);
 
-// The program's folder + "\Log".
+// The program's log folder, "Log" in the program's folder where that can be written,
+// otherwise in the user's data folder (InfoGlobalFunctions::GetWritableFolder).
 CString GetLogDirectory();

@@ -3,6 +3,7 @@
 #include "capture/destinations/CaptureTables.h"
 #include "capture/pages/CDlgPickAddress.h"
 #include "capture/pages/CaptureUiHelpers.h"
+#include "common/LibrarySearch.h"
 #include "common/ProcAddress.h"
 #include "common/SystemHelpers.h"
 #include "common/auto_p.h"
@@ -21,11 +22,12 @@ const ULONG kProxyAddresses = 0x800F101F;
 const ULONG kLogonFlags = MAPI_UNICODE | MAPI_NO_MAIL | MAPI_USE_DEFAULT | MAPI_EXTENDED | MAPI_ALLOW_OTHERS;
 
 // MAPI32.DLL's entries, loaded for one use; MAPI runs from a successful start to the end
-// of the object. A library without the entries of Extended MAPI counts as none.
+// of the object. A library without the entries of Extended MAPI counts as none. It is the
+// system's, taken from the system folder only.
 class CMapiLibrary
 {
 public:
-    CMapiLibrary() : m_module(LoadLibraryW(L"MAPI32.DLL"))
+    CMapiLibrary() : m_module(LoadSystemLibrary(L"MAPI32.DLL"))
     {
         if (!m_module)
             return;

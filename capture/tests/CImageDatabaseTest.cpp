@@ -2,6 +2,7 @@
 #include "capture/destinations/CaptureTables.h"
 #include "capture/tests/CaptureTestSupport.h"
 #include "capture/tests/OdbcProbe.h"
+#include "common/PathHelpers.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,17 +38,17 @@ CString ExtraColInfo(const std::vector<Column>& columns)
     return record.ExtraColInfo;
 }
 
-// The capt<n>.bmp files in the log folder, where the destination keeps its temporary
-// bitmap.
+// The capt<n>.bmp files in the user's temporary folder, where the destination keeps its
+// temporary bitmap.
 std::vector<CString> TemporaryFiles()
 {
     std::vector<CString> files;
     WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(GetLogDirectory() + L"\\capt*.bmp", &found);
+    HANDLE search = FindFirstFileW(GetUserTempFolder() + L"capt*.bmp", &found);
     if (search == INVALID_HANDLE_VALUE)
         return files;
     do
-        files.push_back(GetLogDirectory() + L"\\" + found.cFileName);
+        files.push_back(GetUserTempFolder() + found.cFileName);
     while (FindNextFileW(search, &found));
     FindClose(search);
     return files;
@@ -101,6 +102,7 @@ protected:
             << m_db.Error();
         for (const CString& file : TemporaryFiles()) // left by an earlier run that crashed
             DeleteFileW(file);
+        RemoveDirectoryW(GetLogDirectory());
     }
 
     // The temporary bitmap never outlives a run, whatever its outcome.
@@ -148,8 +150,9 @@ TEST_F(CImageDatabaseTest, PictureIsStoredAsTheBitmapFileTheDestinationWrote)
     EXPECT_EQ(kPaintWidth, image.width);
     EXPECT_EQ(kPaintHeight, image.height);
     EXPECT_TRUE(ColourNear(kPaint, image.centre, 0)) << std::hex << image.centre;
-    // The bitmap was written where the temporary files belong (and removed, see TearDown).
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(GetLogDirectory()));
+    // The bitmap was written to the user's temporary folder (and removed, see TearDown),
+    // not beside the program, which a standard user cannot write.
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(GetLogDirectory()));
 }
 
 TEST_F(CImageDatabaseTest, ValueTextsAreConvertedToTheirColumnTypes)

@@ -330,6 +330,34 @@ TEST_F(EventLogTest, ASourceThatCannotBeRegisteredAgainStillReports)
     EXPECT_EQ(Read(source), (std::vector<CString>{L"reported anyway"}));
 }
 
+// Makes the source's key one that can be neither opened nor created, as the machine's keys
+// are for a user without administrative rights; only its security and its deletion remain.
+void DenyEveryUseOfKey(const CString& source)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, CString(kSourcesKey) + source, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                              &key, nullptr),
+              ERROR_SUCCESS);
+    PSECURITY_DESCRIPTOR security = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;0x50000;;;WD)", SDDL_REVISION_1,
+                                                                     &security, nullptr));
+    EXPECT_EQ(RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, security), ERROR_SUCCESS);
+    LocalFree(security);
+    RegCloseKey(key);
+}
+
+TEST_F(EventLogTest, ASourceThatCannotBeRegisteredAtAllStillReports)
+{
+    CString source = Source(L"Unregistrable");
+    DenyEveryUseOfKey(source);
+    ASSERT_FALSE(m_log.RegisterSource(source, GetProgramPath())) << "the key can still be written";
+    ASSERT_FALSE(CEventLog::SourceExists(source));
+
+    EXPECT_TRUE(m_log.Report(source, GetProgramPath(), EVENTLOG_ERROR_TYPE, 1, L"filed under the log"));
+    EXPECT_TRUE(m_log.GetErrorText().IsEmpty()) << m_log.GetErrorText().ToAnsi();
+    EXPECT_EQ(Read(source), (std::vector<CString>{L"filed under the log"}));
+}
+
 TEST_F(EventLogTest, FailuresGiveFalseAndTheirText)
 {
     const CString kOpenFailure = L"Failure opening the system's event log. Error: ";
@@ -404,6 +432,39 @@ TEST_F(EventLogTest, AHalfWrittenLastRecordIsDroppedAndReportingGoesOn)
     EXPECT_EQ(Read(source), (std::vector<CString>{L"whole"}));
     Report(source, L"next");
     EXPECT_EQ(Read(source), (std::vector<CString>{L"whole", L"next"}));
+}
+
+// The description the event viewer shows for event id 1 with text as its insertion string,
+// from the message file as the viewer loads it (a data file); empty when it has none.
+CString ViewerText(const CString& messageFile, const wchar_t* text)
+{
+    HMODULE module = LoadLibraryExW(messageFile, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!module)
+        return L"(cannot be loaded)";
+    DWORD_PTR arguments[] = {reinterpret_cast<DWORD_PTR>(text)};
+    wchar_t description[256] = L"";
+    FormatMessageW(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_ARGUMENT_ARRAY, module, 1,
+                   MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), description, 256,
+                   reinterpret_cast<va_list*>(arguments));
+    FreeLibrary(module);
+    return description;
+}
+
+TEST_F(EventLogTest, TheRegisteredMessageFileOfEveryReportingProgramShowsTheText)
+{
+    CString source = Source(L"Viewer");
+    Report(source, L"Disk full");
+    wchar_t messageFile[MAX_PATH] = L"";
+    DWORD size = sizeof(messageFile);
+    ASSERT_EQ(RegGetValueW(HKEY_LOCAL_MACHINE, CString(kSourcesKey) + source, L"EventMessageFile", RRF_RT_REG_SZ,
+                           nullptr, messageFile, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(ViewerText(messageFile, L"Disk full"), L"Disk full\r\n");
+
+    // The programs that report name themselves as their message file.
+    const CString folder = GetProgramPath().Left(GetProgramPath().ReverseFind(L'\\') + 1);
+    for (const wchar_t* program : {L"Vellumor.exe", L"VellRunJobs.exe"})
+        EXPECT_EQ(ViewerText(folder + program, L"Capture failed"), L"Capture failed\r\n") << program;
 }
 
 TEST(EventLogMessageTableTest, HoldsOneUnicodeMessageThatIsItsInsertionString)

@@ -1,3 +1,4 @@
+#include "Info/InfoGlobalFunctions.h"
 #include "capture/destinations/CaptureTables.h"
 #include "capture/dialogs/CDlgLogs.h"
 #include "capture/dialogs/DialogResources.h"
@@ -138,6 +139,33 @@ TEST_F(DlgLogsTest, ExportWritesBothSourcesNewestFirstToTheSameFile)
     ASSERT_TRUE(dialog.ExportToFile(again));
     EXPECT_EQ(path, again);
     EXPECT_EQ(CString(L"12/02/2026 10:00:00  Task  Screen  Alone\r\n"), FileText(again)) << "The second replaced the first.";
+}
+
+bool NeverWritable(const CString&)
+{
+    return false;
+}
+
+// A standard user cannot write a program's folder below the system's program folder: the
+// export then goes to the user's own log folder.
+TEST_F(DlgLogsTest, WhereTheProgramsFolderCannotBeWrittenTheExportIsTheUsers)
+{
+    const CString folder = GetUserDataFolder() + L"\\Log";
+    const bool existed = GetFileAttributesW(folder) != INVALID_FILE_ATTRIBUTES;
+    InfoGlobalFunctions::SetFolderWritableCheck(NeverWritable);
+    CDlgLogs dialog(m_host);
+    ASSERT_TRUE(dialog.Create(m_host));
+    ReportMixed();
+    CString path;
+    const bool exported = dialog.ExportToFile(path);
+    InfoGlobalFunctions::SetFolderWritableCheck(nullptr);
+
+    EXPECT_TRUE(exported);
+    EXPECT_EQ(0, path.CompareNoCase(folder + L"\\Elc1.tmp")) << path;
+    EXPECT_NE(-1, FileText(path).Find(L"Vellumor  Movie  Oldest"));
+    DeleteFileW(path);
+    if (!existed)
+        RemoveDirectoryW(folder);
 }
 
 TEST_F(DlgLogsTest, ClearEmptiesTheWholeApplicationLog)

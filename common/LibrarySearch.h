@@ -1,0 +1,13 @@
+#pragma once
+// Where libraries come from. A library loaded by a bare name is otherwise looked for in the
+// program's folder, the system folders, the current folder and PATH, so a library of that
+// name planted in the current folder (a document's folder) or on PATH would be loaded.
+#include <windows.h>
+
+// Loads a library of the system from the system folder only; null when it is not there.
+HMODULE LoadSystemLibrary(const wchar_t* name);
+
+// Limits every later load by bare name, the system's own included, to the system folder
+// and the program's folder. Each program calls it first thing. False (and nothing
+// changed) on a system without the call.
+bool RestrictLibrarySearch();
