@@ -75,7 +75,9 @@ void CMainFrameCaptureOwner::SwitchHooks()
     }
     else if (m_controller.GetCaptureType() == CT_TRAINING)
     {
-        HookCBTKeyboard::InstallGlobalKeyboardProc(m_window.GetSafeHwnd());
+        CString error;
+        if (FAILED(HookCBTKeyboard::InstallGlobalKeyboardProc(m_window.GetSafeHwnd(), &error)))
+            AppMessageBox(error, MB_OK | MB_ICONEXCLAMATION, m_window.GetSafeHwnd());
     }
 }
 
