@@ -9,6 +9,10 @@
 # they include changes.
 set(VELL_PCH_HEADERS <winsock2.h> <windows.h> <commctrl.h> <algorithm> <functional> <map> <memory> <string> <vector>)
 set(VELL_TEST_PCH_HEADERS ${VELL_PCH_HEADERS} <gtest/gtest.h>)
+# Test sources are compiled for the build's speed, not the code's: lightly optimised and
+# without debug information (a failing test names its file and line itself). The
+# products keep the build type's flags. The test header is built with the same options.
+set(VELL_TEST_COMPILE_OPTIONS -O1 -g0)
 
 set(_vell_pch_source ${CMAKE_BINARY_DIR}/vell_pch.cpp)
 file(CONFIGURE OUTPUT ${_vell_pch_source} CONTENT "// Compiles the precompiled headers of the project.\n")
@@ -58,6 +62,7 @@ function(vell_precompile_targets)
     if(TARGET gtest)
         _vell_add_pch_host(vell_test_pch ${VELL_TEST_PCH_HEADERS})
         target_link_libraries(vell_test_pch PRIVATE gtest)
+        target_compile_options(vell_test_pch PRIVATE ${VELL_TEST_COMPILE_OPTIONS})
     endif()
     foreach(target ${targets})
         get_target_property(type ${target} TYPE)
@@ -69,6 +74,7 @@ function(vell_precompile_targets)
         _vell_links_gtest(${target} testing)
         if(testing)
             target_precompile_headers(${target} REUSE_FROM vell_test_pch)
+            target_compile_options(${target} PRIVATE ${VELL_TEST_COMPILE_OPTIONS})
         else()
             target_precompile_headers(${target} REUSE_FROM vell_pch)
         endif()

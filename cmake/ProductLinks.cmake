@@ -1,7 +1,7 @@
 # The shipped programs and libraries take nothing from the test stand-ins (standins/) or
 # the test helpers (testing/): configuring fails when one of them links such a target or
 # depends on one, however far down its libraries. The tests link the stand-ins they drive.
-# The lower layers are checked the same way against the layers above them.
+# The layers are checked the same way against the layers above them.
 
 # Appends to the caller's variable out the targets that target links or depends on.
 function(_vell_target_children target out)
@@ -10,10 +10,14 @@ function(_vell_target_children target out)
         get_target_property(items ${target} ${property})
         if(items)
             foreach(item ${items})
-                string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
-                if(TARGET ${item})
-                    list(APPEND children ${item})
-                endif()
+                # A generator expression may name a target anywhere in it, under any
+                # condition: each name in it that is a target counts.
+                string(REGEX MATCHALL "[A-Za-z0-9_.+-]+" names "${item}")
+                foreach(name ${names})
+                    if(TARGET ${name})
+                        list(APPEND children ${name})
+                    endif()
+                endforeach()
             endforeach()
         endif()
     endforeach()
@@ -52,14 +56,57 @@ function(vell_check_product_links)
     endforeach()
 endfunction()
 
-# vell_check_layer(target ABOVE higher...): configuring fails when target reaches one of
-# the higher targets, however far down its libraries, so a layer never links one above it.
-function(vell_check_layer target)
-    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" ABOVE)
-    _vell_reachable(reached ${target})
-    foreach(higher ${layer_ABOVE})
-        if(higher IN_LIST reached)
-            message(FATAL_ERROR "${target} reaches ${higher}, a target of a layer above it.")
+# vell_layer(name target...): declares the next layer up and the targets it holds. Layers
+# are declared once, lowest first; a target may reach the targets of its own layer and of
+# the layers below it.
+function(vell_layer name)
+    set_property(GLOBAL APPEND PROPERTY VELL_LAYERS ${name})
+    foreach(target ${ARGN})
+        if(NOT TARGET ${target})
+            message(FATAL_ERROR "Layer ${name} names ${target}, which is no target.")
         endif()
+        get_property(known GLOBAL PROPERTY VELL_LAYER_OF_${target})
+        if(known)
+            message(FATAL_ERROR "${target} is declared in layer ${known} and again in layer ${name}.")
+        endif()
+        set_property(GLOBAL PROPERTY VELL_LAYER_OF_${target} ${name})
+        set_property(GLOBAL APPEND PROPERTY VELL_LAYER_TARGETS ${target})
+    endforeach()
+endfunction()
+
+# Sets the caller's variable out to the position of target's layer, counted from the
+# lowest, or to -1 when target is in no layer.
+function(_vell_layer_index target out)
+    get_property(layer GLOBAL PROPERTY VELL_LAYER_OF_${target})
+    get_property(layers GLOBAL PROPERTY VELL_LAYERS)
+    list(FIND layers "${layer}" index)
+    set(${out} ${index} PARENT_SCOPE)
+endfunction()
+
+# vell_check_layers(product...): configuring fails when a target of the layer table
+# reaches, however far down its libraries, a target of a layer above its own, or when
+# one of the products or a library they reach is in no layer (custom targets, and the
+# test stand-ins and helpers that vell_check_product_links keeps out, excepted).
+function(vell_check_layers)
+    _vell_reachable(reached ${ARGN})
+    foreach(target ${reached})
+        _vell_layer_index(${target} index)
+        get_target_property(type ${target} TYPE)
+        get_target_property(folder ${target} SOURCE_DIR)
+        file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${folder})
+        if(index EQUAL -1 AND NOT type STREQUAL "UTILITY" AND NOT folder MATCHES "^(standins|testing)(/|$)")
+            message(FATAL_ERROR "${target} belongs to no layer: declare it with vell_layer.")
+        endif()
+    endforeach()
+    get_property(targets GLOBAL PROPERTY VELL_LAYER_TARGETS)
+    foreach(target ${targets})
+        _vell_layer_index(${target} own)
+        _vell_reachable(below ${target})
+        foreach(lower ${below})
+            _vell_layer_index(${lower} index)
+            if(index GREATER own)
+                message(FATAL_ERROR "${target} reaches ${lower}, a target of a layer above it.")
+            endif()
+        endforeach()
     endforeach()
 endfunction()
