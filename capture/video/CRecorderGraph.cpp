@@ -381,10 +381,12 @@ void CRecorderGraph::TearDown()
         m_mediaEvents->SetNotifyWindow(0, 0, 0);
     m_mediaEvents.Reset();
     m_droppedFrames.Reset();
+    // Hidden before it loses its owner: a visible renderer window without owner would
+    // show as a top-level window at the place it had in the recorder.
     if (m_videoWindow)
     {
-        m_videoWindow->put_Owner(0);
         m_videoWindow->put_Visible(OAFALSE);
+        m_videoWindow->put_Owner(0);
     }
     m_videoWindow.Reset();
     if (m_filters.VideoCapture())

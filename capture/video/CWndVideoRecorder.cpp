@@ -184,8 +184,19 @@ bool CWndVideoRecorder::StartCapture()
     return IsCapturing();
 }
 
-// The final statistics stay in the status line; a wanted preview comes back.
 bool CWndVideoRecorder::StopCapture()
+{
+    return EndCapture(true);
+}
+
+bool CWndVideoRecorder::StopCaptureBeforeClose()
+{
+    return EndCapture(false);
+}
+
+// The final statistics stay in the status line; a wanted preview comes back when asked
+// for.
+bool CWndVideoRecorder::EndCapture(bool restorePreview)
 {
     m_errorText.Empty();
     if (m_graph.IsCapturing())
@@ -203,7 +214,7 @@ bool CWndVideoRecorder::StopCapture()
             Notify(WM_MANAGER_STOPPED);
         }
     }
-    if (m_graph.Options().preview && !m_graph.IsCapturing() && !m_shutDown)
+    if (restorePreview && m_graph.Options().preview && !m_graph.IsCapturing() && !m_shutDown)
     {
         CWaitCursor wait;
         m_graph.RestorePreview();
@@ -528,7 +539,7 @@ void CWndVideoRecorder::ShutDown()
         UnregisterDeviceNotification(m_deviceNotification);
     m_deviceNotification = nullptr;
     m_graph.StopPreview();
-    StopCapture();
+    EndCapture(false);
     m_graph.Close();
     if (m_closing)
         return;
