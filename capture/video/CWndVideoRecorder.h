@@ -103,7 +103,13 @@ private:
     bool OpenDevices();
     void OnGraphNotify();
     void TogglePreview();
+    void ToggleMpeg2();
+    void ToggleCaptureAudio();
+    void ToggleClosedCaptioning();
     void ToggleOption(bool VideoCaptureOptions::*option);
+    void SetMasterStreamNone();
+    void SetMasterStreamAudio();
+    void SetMasterStreamVideo();
     void SetMasterStream(int stream);
     // Runs once: stops the graphs and releases the devices; see the class comment.
     void ShutDown();
