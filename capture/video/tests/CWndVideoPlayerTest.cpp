@@ -336,26 +336,6 @@ TEST(VideoPlayerSize, AVideoTooLargeForTheWorkAreaKeepsItsProportionsWithinIt)
     }
 }
 
-// A movie of the screen's size plays in a window that the work area holds.
-TEST_F(VideoPlayerTest, ADesktopSizedMovieFitsTheWorkArea)
-{
-    RECT work = {};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    ASSERT_TRUE(WriteTestMovie(m_moviePath, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 2));
-    m_playing.PlayWndLeft = 40;
-    m_playing.PlayWndTop = 30;
-    auto player = MakePlayer(m_owner);
-    ASSERT_TRUE(player->Play()) << player->GetErrorText().GetString();
-
-    RECT window = {};
-    GetWindowRect(*player, &window);
-    EXPECT_GE(window.left, work.left);
-    EXPECT_GE(window.top, work.top);
-    EXPECT_LE(window.right, work.right);
-    EXPECT_LE(window.bottom, work.bottom);
-    EXPECT_TRUE(m_dialogs.boxes.empty());
-}
-
 // The movie's frames are painted in the player's video area: each frame is a plain
 // colour of green 120 and blue 200.
 TEST_F(VideoPlayerTest, TheMoviesPictureShowsInThePlayer)
@@ -376,4 +356,24 @@ TEST_F(VideoPlayerTest, TheMoviesPictureShowsInThePlayer)
     });
     EXPECT_TRUE(shown) << std::hex << "the player's middle is 0x" << seen;
     EXPECT_TRUE(player->Stop());
+}
+
+// A movie of the screen's size plays in a window that the work area holds.
+TEST_F(VideoPlayerTest, ADesktopSizedMovieFitsTheWorkArea)
+{
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    ASSERT_TRUE(WriteTestMovie(m_moviePath, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 2));
+    m_playing.PlayWndLeft = 40;
+    m_playing.PlayWndTop = 30;
+    auto player = MakePlayer(m_owner);
+    ASSERT_TRUE(player->Play()) << player->GetErrorText().GetString();
+
+    RECT window = {};
+    GetWindowRect(*player, &window);
+    EXPECT_GE(window.left, work.left);
+    EXPECT_GE(window.top, work.top);
+    EXPECT_LE(window.right, work.right);
+    EXPECT_LE(window.bottom, work.bottom);
+    EXPECT_TRUE(m_dialogs.boxes.empty());
 }
