@@ -61,31 +61,41 @@ bool ReplaceFormatBlock(AM_MEDIA_TYPE& type, const void* format, DWORD bytes)
 }
 } // namespace
 
-bool CCaptureFilters::Open(IMoniker* video, IMoniker* audio, const InfoVideoRecording& recording,
-                           VideoCaptureOptions& options, CString& failure)
+bool CCaptureFilters::InitCaptureFilters(IMoniker* video, IMoniker* audio, const InfoVideoRecording& recording,
+                                         VideoCaptureOptions& options, CString& failure)
 {
     m_closedCaptionsAvailable = false;
     m_openedSized = false;
-    Release();
-    m_builder = std::make_unique<ISampleCaptureGraphBuilder>();
-    m_videoDeviceName = CCaptureDeviceList::FriendlyName(video);
-    HRESULT hr = video ? video->BindToObject(nullptr, nullptr, IID_IBaseFilter,
-                                             reinterpret_cast<void**>(m_videoCapture.ReleaseAndGetAddressOf()))
-                       : E_POINTER;
-    if (FAILED(hr) || !m_videoCapture)
-    {
-        failure.Format(L"Cannot create the video capture filter. Error: %s", GetHResultText(hr).GetString());
-        Release();
-        return false;
-    }
-    if (!AddVideoCaptureToGraph(failure))
+    FreeCaptureFilters();
+    CreateGraphBuilder();
+    if (!CreateVideoCaptureFilter(video, failure) || !AddVideoCaptureToGraph(failure))
         return false;
     CheckVideoFormat(options);
     FindCrossbar();
-    if (!AddAudioCapture(audio, recording, options, failure))
+    if (CreateAudioCaptureFilter(audio) && !AddAudioCaptureFilter(audio, recording, failure))
         return false;
+    if (!m_audioCapture)
+        options.captureAudio = false;
     CheckClosedCaptionPin(options);
     return true;
+}
+
+void CCaptureFilters::CreateGraphBuilder()
+{
+    m_builder = std::make_unique<ISampleCaptureGraphBuilder>();
+}
+
+bool CCaptureFilters::CreateVideoCaptureFilter(IMoniker* video, CString& failure)
+{
+    m_videoDeviceName = CCaptureDeviceList::FriendlyName(video);
+    const HRESULT hr = video ? video->BindToObject(nullptr, nullptr, IID_IBaseFilter,
+                                                   reinterpret_cast<void**>(m_videoCapture.ReleaseAndGetAddressOf()))
+                             : E_POINTER;
+    if (SUCCEEDED(hr) && m_videoCapture)
+        return true;
+    failure.Format(L"Cannot create the video capture filter. Error: %s", GetHResultText(hr).GetString());
+    FreeCaptureFilters();
+    return false;
 }
 
 bool CCaptureFilters::AddVideoCaptureToGraph(CString& failure)
@@ -154,22 +164,21 @@ void CCaptureFilters::FindCrossbar()
     }
 }
 
-bool CCaptureFilters::AddAudioCapture(IMoniker* audio, const InfoVideoRecording& recording,
-                                      VideoCaptureOptions& options, CString& failure)
+bool CCaptureFilters::CreateAudioCaptureFilter(IMoniker* audio)
 {
     if (m_audioRelevant && audio)
         audio->BindToObject(nullptr, nullptr, IID_IBaseFilter,
                             reinterpret_cast<void**>(m_audioCapture.ReleaseAndGetAddressOf()));
-    if (!m_audioCapture)
-    {
-        options.captureAudio = false;
-        return true;
-    }
+    return m_audioCapture != nullptr;
+}
+
+bool CCaptureFilters::AddAudioCaptureFilter(IMoniker* audio, const InfoVideoRecording& recording, CString& failure)
+{
     HRESULT hr = m_graph->AddFilter(m_audioCapture.Get(), CCaptureDeviceList::FriendlyName(audio));
     if (FAILED(hr))
     {
         failure.Format(L"Cannot add audio capture filter to the filter graph. Error: %s", GetHResultText(hr).GetString());
-        Release();
+        FreeCaptureFilters();
         return false;
     }
     m_builder->FindInterface(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Audio, m_audioCapture.Get(), IID_IAMStreamConfig,
@@ -216,7 +225,7 @@ void CCaptureFilters::CheckClosedCaptionPin(VideoCaptureOptions& options)
 }
 
 // The graph goes first, so that it holds none of the filters released after it.
-void CCaptureFilters::Release()
+void CCaptureFilters::FreeCaptureFilters()
 {
     m_graph.Reset();
     m_builder.reset();

@@ -44,15 +44,15 @@ public:
     CCaptureFilters() = default;
     CCaptureFilters(const CCaptureFilters&) = delete;
     CCaptureFilters& operator=(const CCaptureFilters&) = delete;
-    ~CCaptureFilters() { Release(); }
+    ~CCaptureFilters() { FreeCaptureFilters(); }
 
     // Releases what was open, then opens the devices (audio may be null). Turns off in
     // options the sound that cannot be captured and closed captions without their pin.
     // False with the failure's text when the video device cannot be bound or a filter
     // cannot join the graph.
-    bool Open(IMoniker* video, IMoniker* audio, const InfoVideoRecording& recording, VideoCaptureOptions& options,
-              CString& failure);
-    void Release();
+    bool InitCaptureFilters(IMoniker* video, IMoniker* audio, const InfoVideoRecording& recording,
+                            VideoCaptureOptions& options, CString& failure);
+    void FreeCaptureFilters();
 
     ISampleCaptureGraphBuilder* Builder() const { return m_builder.get(); }
     IGraphBuilder* Graph() const { return m_graph.Get(); }
@@ -96,11 +96,15 @@ public:
     long VideoInputCount() const { return m_videoInputCount; }
 
 private:
+    void CreateGraphBuilder();
+    bool CreateVideoCaptureFilter(IMoniker* video, CString& failure);
     bool AddVideoCaptureToGraph(CString& failure);
     void CheckVideoFormat(VideoCaptureOptions& options);
     void FindCrossbar();
-    bool AddAudioCapture(IMoniker* audio, const InfoVideoRecording& recording, VideoCaptureOptions& options,
-                         CString& failure);
+    // Binds the audio device unless the video stream has its own sound; false without a
+    // filter.
+    bool CreateAudioCaptureFilter(IMoniker* audio);
+    bool AddAudioCaptureFilter(IMoniker* audio, const InfoVideoRecording& recording, CString& failure);
     void ApplyAudioFormat(const CString& recordFormat);
     void CheckClosedCaptionPin(VideoCaptureOptions& options);
 

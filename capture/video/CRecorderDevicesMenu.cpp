@@ -2,18 +2,13 @@
 
 #include "capture/video/VideoRecorderIds.h"
 
-void CRecorderDevicesMenu::Refresh(HMENU menu, bool capturing, const InfoVideoRecording* record)
+void CRecorderDevicesMenu::RefreshDeviceMenu(HMENU menu, bool capturing, const InfoVideoRecording* record)
 {
     if (m_filled)
         return;
     m_filled = true;
-    m_videoDevices.Clear();
-    m_audioDevices.Clear();
-    const int count = GetMenuItemCount(menu);
-    if (count < 0)
+    if (!ClearDeviceMenu(menu))
         return m_window.ReportFailure(L"Error cleaning devices menu,", false);
-    for (int i = count - 1; i >= 0; --i)
-        RemoveMenu(menu, i, MF_BYPOSITION);
     ComPtr<ICreateDevEnum> enumerator;
     HRESULT hr = CCaptureDeviceList::CreateEnumerator(enumerator);
     if (FAILED(hr))
@@ -27,9 +22,26 @@ void CRecorderDevicesMenu::Refresh(HMENU menu, bool capturing, const InfoVideoRe
     AppendItems(menu, m_audioDevices, ID_RECORDER_AUDIO_DEVICE_FIRST, m_currentAudio.Get(), capturing);
     if (record)
     {
-        m_configuredVideo = m_videoDevices.Find(record->RecVideoDevice);
-        m_configuredAudio = m_audioDevices.Find(record->RecAudioInputDevice);
+        MatchDeviceName(m_videoDevices, record->RecVideoDevice, m_configuredVideo);
+        MatchDeviceName(m_audioDevices, record->RecAudioInputDevice, m_configuredAudio);
     }
+}
+
+bool CRecorderDevicesMenu::ClearDeviceMenu(HMENU menu)
+{
+    m_videoDevices.Clear();
+    m_audioDevices.Clear();
+    const int count = GetMenuItemCount(menu);
+    for (int i = count - 1; i >= 0; --i)
+        RemoveMenu(menu, i, MF_BYPOSITION);
+    return count >= 0;
+}
+
+void CRecorderDevicesMenu::MatchDeviceName(const CCaptureDeviceList& devices, const CString& name,
+                                           ComPtr<IMoniker>& match)
+{
+    if (!match)
+        match = devices.Find(name);
 }
 
 // A nameless device has no item but keeps its id.
@@ -97,7 +109,7 @@ IMoniker* CRecorderDevicesMenu::AudioDeviceOf(UINT id) const
     return m_audioDevices.Device(static_cast<int>(id) - ID_RECORDER_AUDIO_DEVICE_FIRST);
 }
 
-void CRecorderDevicesMenu::Release()
+void CRecorderDevicesMenu::ReleaseDeviceMonikers()
 {
     m_currentVideo.Reset();
     m_currentAudio.Reset();

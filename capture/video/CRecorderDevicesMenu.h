@@ -18,8 +18,8 @@ public:
     // Fills the menu afresh unless it is filled and no device came or went since; every
     // item is greyed while capturing. Given the record (the first filling), its devices
     // are looked for by name.
-    void Refresh(HMENU menu, bool capturing, const InfoVideoRecording* record);
-    // A capture device came or went: the next Refresh fills the menu again.
+    void RefreshDeviceMenu(HMENU menu, bool capturing, const InfoVideoRecording* record);
+    // A capture device came or went: the next RefreshDeviceMenu fills the menu again.
     void MarkStale() { m_filled = false; }
 
     // The record's devices as the first filling found them, else the first listed; given
@@ -37,9 +37,13 @@ public:
     int VideoDeviceCount() const { return m_videoDevices.Count(); }
 
     // Lets every device go.
-    void Release();
+    void ReleaseDeviceMonikers();
 
 private:
+    // Empties the menu and the lists; false when the menu cannot be read.
+    bool ClearDeviceMenu(HMENU menu);
+    // Keeps the first listed device of that name (ignoring case) unless one is kept.
+    static void MatchDeviceName(const CCaptureDeviceList& devices, const CString& name, ComPtr<IMoniker>& match);
     void AppendItems(HMENU menu, const CCaptureDeviceList& devices, UINT firstId, IMoniker* current,
                      bool capturing);
     static void CheckCurrent(HMENU menu, const CCaptureDeviceList& devices, UINT firstId, IMoniker* current);

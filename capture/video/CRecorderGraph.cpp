@@ -31,13 +31,13 @@ HRESULT ControlGraph(IGraphBuilder* graph, HRESULT (STDMETHODCALLTYPE IMediaCont
 
 // Many devices allow one open instance: the graph that holds the device is stopped and
 // released before the device is bound again.
-bool CRecorderGraph::Open(IMoniker* video, IMoniker* audio, const InfoVideoRecording& recording)
+bool CRecorderGraph::InitCaptureFilters(IMoniker* video, IMoniker* audio, const InfoVideoRecording& recording)
 {
     StopPreview();
     if (IsBuilt())
-        TearDown();
+        TearDownGraph();
     CString failure;
-    const bool opened = m_filters.Open(video, audio, recording, m_options, failure);
+    const bool opened = m_filters.InitCaptureFilters(video, audio, recording, m_options, failure);
     int width = 0, height = 0;
     if (m_filters.OpenedPictureSize(width, height))
         m_window.ResizeToVideo(width, height);
@@ -46,10 +46,18 @@ bool CRecorderGraph::Open(IMoniker* video, IMoniker* audio, const InfoVideoRecor
     return opened;
 }
 
-void CRecorderGraph::Close()
+void CRecorderGraph::FreeCaptureFilters()
 {
-    TearDown();
-    m_filters.Release();
+    TearDownGraph();
+    m_filters.FreeCaptureFilters();
+}
+
+void CRecorderGraph::ResetState()
+{
+    m_options = VideoCaptureOptions();
+    m_droppedBase = m_notDroppedBase = 0;
+    m_captureGraphBuilt = m_previewGraphBuilt = false;
+    m_capturing = m_paused = m_previewing = m_previewFaked = false;
 }
 
 void CRecorderGraph::RestorePreview()
@@ -79,7 +87,7 @@ bool CRecorderGraph::BuildCaptureGraph()
     }
     if (!SetOutputFile() || !RenderCaptureStreams())
     {
-        TearDown();
+        TearDownGraph();
         return false;
     }
     ListenToGraph();
@@ -93,7 +101,7 @@ bool CRecorderGraph::SetOutputFile()
 {
     const CString file = m_window.CaptureFileToWrite();
     if (m_previewGraphBuilt)
-        TearDown();
+        TearDownGraph();
     const GUID subtype = m_options.mpeg2 ? MEDIASUBTYPE_Mpeg2Output : MEDIASUBTYPE_Avi;
     HRESULT hr = m_filters.Builder()->SetOutputFileName(&subtype, file, m_renderFilter.ReleaseAndGetAddressOf(),
                                                         m_fileSink.ReleaseAndGetAddressOf());
@@ -185,7 +193,7 @@ bool CRecorderGraph::BuildPreviewGraph()
     if (m_capturing || m_previewing || !video || (m_options.captureAudio && !m_filters.AudioCapture()))
         return false;
     if (m_captureGraphBuilt)
-        TearDown();
+        TearDownGraph();
     ISampleCaptureGraphBuilder* builder = m_filters.Builder();
     if (!m_options.mpeg2)
     {
@@ -297,7 +305,7 @@ bool CRecorderGraph::ChangeState(HRESULT (STDMETHODCALLTYPE IMediaControl::*chan
     return true;
 }
 
-bool CRecorderGraph::RunCapture()
+bool CRecorderGraph::RunCaptureGraph()
 {
     if (m_capturing)
     {
@@ -352,7 +360,7 @@ HRESULT CRecorderGraph::RunWithStreamControl(IMediaControl* control)
     return hr;
 }
 
-bool CRecorderGraph::StopCapture()
+bool CRecorderGraph::StopCaptureGraph()
 {
     if (!m_capturing)
         return true;
@@ -363,16 +371,23 @@ bool CRecorderGraph::StopCapture()
     return true;
 }
 
-bool CRecorderGraph::PauseCapture(bool pause)
+bool CRecorderGraph::PauseGraph()
 {
-    if (!ChangeState(pause ? &IMediaControl::Pause : &IMediaControl::Run,
-                     pause ? L"Cannot pause the graph. Error: %s" : L"Cannot resume the graph. Error: %s"))
+    if (!m_capturing || !ChangeState(&IMediaControl::Pause, L"Cannot pause the graph. Error: %s"))
         return false;
-    m_paused = pause;
+    m_paused = true;
     return true;
 }
 
-void CRecorderGraph::TearDown()
+bool CRecorderGraph::ResumeGraph()
+{
+    if (!m_paused || !ChangeState(&IMediaControl::Run, L"Cannot resume the graph. Error: %s"))
+        return false;
+    m_paused = false;
+    return true;
+}
+
+void CRecorderGraph::TearDownGraph()
 {
     m_fileSink.Reset();
     m_aviMuxConfig.Reset();
@@ -381,10 +396,12 @@ void CRecorderGraph::TearDown()
         m_mediaEvents->SetNotifyWindow(0, 0, 0);
     m_mediaEvents.Reset();
     m_droppedFrames.Reset();
+    // Hidden before it loses its owner: a visible renderer window without owner would
+    // show as a top-level window at the place it had in the recorder.
     if (m_videoWindow)
     {
-        m_videoWindow->put_Owner(0);
         m_videoWindow->put_Visible(OAFALSE);
+        m_videoWindow->put_Owner(0);
     }
     m_videoWindow.Reset();
     if (m_filters.VideoCapture())

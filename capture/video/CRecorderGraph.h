@@ -28,10 +28,10 @@ public:
         bool videoDeviceLost = false;
     };
 
-    explicit CRecorderGraph(IRecorderWindow& window) : m_window(window) {}
+    explicit CRecorderGraph(IRecorderWindow& window) : m_window(window) { ResetState(); }
     CRecorderGraph(const CRecorderGraph&) = delete;
     CRecorderGraph& operator=(const CRecorderGraph&) = delete;
-    ~CRecorderGraph() { Close(); }
+    ~CRecorderGraph() { FreeCaptureFilters(); }
 
     VideoCaptureOptions& Options() { return m_options; }
     const VideoCaptureOptions& Options() const { return m_options; }
@@ -40,25 +40,31 @@ public:
     // Stops and releases any graph, then opens the devices (audio may be null) and fits
     // the window to the video format's picture; false, with the failure reported, when
     // the devices cannot be opened.
-    bool Open(IMoniker* video, IMoniker* audio, const InfoVideoRecording& recording);
+    bool InitCaptureFilters(IMoniker* video, IMoniker* audio, const InfoVideoRecording& recording);
     // Tears the graph down and releases the devices.
-    void Close();
+    void FreeCaptureFilters();
+    // The options and flags as a new recorder has them: no graph, nothing running, the
+    // default options.
+    void ResetState();
 
+    // Builds the preview graph (in place of a capture graph); false when the filters
+    // cannot preview now.
+    bool BuildPreviewGraph();
     // Builds the preview graph when a preview is wanted, and runs it.
     void RestorePreview();
     bool StartPreview();
     bool StopPreview();
     // Builds the capture graph and runs it; false, with the failure reported, when it
     // cannot be built or run.
-    bool RunCapture();
-    bool StopCapture();
-    // Pauses (pause) or resumes the capture.
-    bool PauseCapture(bool pause);
+    bool RunCaptureGraph();
+    bool StopCaptureGraph();
+    bool PauseGraph();
+    bool ResumeGraph();
 
     // Whether a preview or capture graph is built, and its removal down to the capture
     // filters.
     bool IsBuilt() const { return m_captureGraphBuilt || m_previewGraphBuilt; }
-    void TearDown();
+    void TearDownGraph();
 
     bool IsPreviewing() const { return m_previewing; }
     bool IsCapturing() const { return m_capturing; }
@@ -89,7 +95,6 @@ private:
     // Renders the video preview stream of an AVI capture or preview (interleaved, else
     // video).
     HRESULT RenderPreviewStream();
-    bool BuildPreviewGraph();
     void AttachVideoWindow(bool capture);
     void ApplyFrameRate(const wchar_t* failure);
     void ListenToGraph();
@@ -109,12 +114,13 @@ private:
     ComPtr<IBaseFilter> m_renderFilter;
     ComPtr<IFileSinkFilter> m_fileSink;
     ComPtr<IConfigAviMux> m_aviMuxConfig;
-    long m_droppedBase = 0;
-    long m_notDroppedBase = 0;
-    bool m_captureGraphBuilt = false;
-    bool m_previewGraphBuilt = false;
-    bool m_capturing = false;
-    bool m_paused = false;
-    bool m_previewing = false;
-    bool m_previewFaked = false;
+    // Set by ResetState.
+    long m_droppedBase;
+    long m_notDroppedBase;
+    bool m_captureGraphBuilt;
+    bool m_previewGraphBuilt;
+    bool m_capturing;
+    bool m_paused;
+    bool m_previewing;
+    bool m_previewFaked;
 };

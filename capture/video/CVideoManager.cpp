@@ -158,7 +158,8 @@ bool CVideoManager::CloseWindow(bool recorder)
     EndTimer(recorder);
     if (recorder)
     {
-        if (m_recorder && (m_recorder->IsCapturing() || m_recorder->IsCapturePaused()) && !m_recorder->StopCapture())
+        if (m_recorder && (m_recorder->IsCapturing() || m_recorder->IsCapturePaused()) &&
+            !m_recorder->StopCaptureBeforeClose())
             return false;
         m_recorder.reset();
         return true;
@@ -172,7 +173,7 @@ bool CVideoManager::CloseWindow(bool recorder)
 bool CVideoManager::StopRecording()
 {
     EndTimer(true);
-    if (!m_recorder || !m_recorder->StopCapture())
+    if (!m_recorder || !m_recorder->StopCaptureBeforeClose())
         return false;
     return CloseWindow(true);
 }

@@ -21,6 +21,7 @@ struct IVideoWindow;
 struct IBasicVideo;
 struct IBasicAudio;
 struct IVideoFrameStep;
+struct IBaseFilter;
 
 class CVideoPlayerGraph
 {
@@ -82,6 +83,8 @@ public:
     HRESULT LeaveFullScreen(HWND previousDrain);
 
 private:
+    HRESULT AddWindowRenderer(ComPtr<IBaseFilter>& renderer);
+    HRESULT DropUnusedRenderer(IBaseFilter* renderer);
     HRESULT QueryInterfaces();
 
     ComPtr<IGraphBuilder> m_graph;

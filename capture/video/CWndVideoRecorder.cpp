@@ -101,8 +101,8 @@ CWndVideoRecorder::~CWndVideoRecorder()
     {
         CWaitCursorIf wait(ShowsWaitCursor());
         ShutDown();
-        m_devicesMenu.Release();
-        m_graph.Close();
+        m_devicesMenu.ReleaseDeviceMonikers();
+        m_graph.FreeCaptureFilters();
     }
     DestroyWindow();
     AppUnregisterWndClass(m_className);
@@ -132,7 +132,7 @@ bool CWndVideoRecorder::Create()
         UpdateWindow(*this);
         SetForegroundWindow(*this);
     }
-    m_devicesMenu.Refresh(Submenu(kDevicesMenu), m_graph.IsCapturing(), m_recording.get());
+    m_devicesMenu.RefreshDeviceMenu(Submenu(kDevicesMenu), m_graph.IsCapturing(), m_recording.get());
     ChooseConfiguredDevices();
     RegisterDeviceNotifications();
     UpdateTitle();
@@ -151,7 +151,7 @@ bool CWndVideoRecorder::CreateStatusLine()
 
 bool CWndVideoRecorder::OpenDevices()
 {
-    return m_graph.Open(m_devicesMenu.CurrentVideo(), m_devicesMenu.CurrentAudio(), *m_recording);
+    return m_graph.InitCaptureFilters(m_devicesMenu.CurrentVideo(), m_devicesMenu.CurrentAudio(), *m_recording);
 }
 
 bool CWndVideoRecorder::StartCapture()
@@ -167,7 +167,7 @@ bool CWndVideoRecorder::StartCapture()
     }
     {
         CWaitCursorIf wait(ShowsWaitCursor());
-        if (OpenDevices() && m_graph.RunCapture())
+        if (OpenDevices() && m_graph.RunCaptureGraph())
         {
             m_captureStart = timeGetTime();
             SetTimer(*this, kStatisticsTimer, kStatisticsMs, nullptr);
@@ -184,8 +184,19 @@ bool CWndVideoRecorder::StartCapture()
     return IsCapturing();
 }
 
-// The final statistics stay in the status line; a wanted preview comes back.
 bool CWndVideoRecorder::StopCapture()
+{
+    return EndCapture(true);
+}
+
+bool CWndVideoRecorder::StopCaptureBeforeClose()
+{
+    return EndCapture(false);
+}
+
+// The final statistics stay in the status line; a wanted preview comes back when asked
+// for.
+bool CWndVideoRecorder::EndCapture(bool restorePreview)
 {
     m_errorText.Empty();
     if (m_graph.IsCapturing())
@@ -193,7 +204,7 @@ bool CWndVideoRecorder::StopCapture()
         bool stopped;
         {
             CWaitCursorIf wait(ShowsWaitCursor());
-            stopped = m_graph.StopCapture();
+            stopped = m_graph.StopCaptureGraph();
         }
         if (stopped)
         {
@@ -203,7 +214,7 @@ bool CWndVideoRecorder::StopCapture()
             Notify(WM_MANAGER_STOPPED);
         }
     }
-    if (m_graph.Options().preview && !m_graph.IsCapturing() && !m_shutDown)
+    if (restorePreview && m_graph.Options().preview && !m_graph.IsCapturing() && !m_shutDown)
     {
         CWaitCursor wait;
         m_graph.RestorePreview();
@@ -215,7 +226,7 @@ bool CWndVideoRecorder::StopCapture()
 bool CWndVideoRecorder::PauseCapture()
 {
     m_errorText.Empty();
-    if (m_graph.IsCapturing() && !m_graph.IsPaused() && m_graph.PauseCapture(true))
+    if (m_graph.IsCapturing() && !m_graph.IsPaused() && m_graph.PauseGraph())
         Notify(WM_MANAGER_PAUSED);
     UpdateTitle();
     return IsCapturePaused();
@@ -224,7 +235,7 @@ bool CWndVideoRecorder::PauseCapture()
 bool CWndVideoRecorder::ResumeCapture()
 {
     m_errorText.Empty();
-    if (m_graph.IsCapturing() && m_graph.IsPaused() && m_graph.PauseCapture(false))
+    if (m_graph.IsCapturing() && m_graph.IsPaused() && m_graph.ResumeGraph())
         Notify(WM_MANAGER_RESUMED);
     UpdateTitle();
     return IsCapturing();
@@ -391,17 +402,17 @@ void CWndVideoRecorder::OnCommand(UINT id)
     case ID_RECORDER_PREVIEW:
         return TogglePreview();
     case ID_RECORDER_MPEG2:
-        return ToggleOption(&VideoCaptureOptions::mpeg2);
+        return ToggleMpeg2();
     case ID_RECORDER_CAPTURE_AUDIO:
-        return ToggleOption(&VideoCaptureOptions::captureAudio);
+        return ToggleCaptureAudio();
     case ID_RECORDER_CLOSED_CAPTIONING:
-        return ToggleOption(&VideoCaptureOptions::closedCaptions);
+        return ToggleClosedCaptioning();
     case ID_RECORDER_MASTER_NONE:
-        return SetMasterStream(-1);
+        return SetMasterStreamNone();
     case ID_RECORDER_MASTER_AUDIO:
-        return SetMasterStream(1);
+        return SetMasterStreamAudio();
     case ID_RECORDER_MASTER_VIDEO:
-        return SetMasterStream(0);
+        return SetMasterStreamVideo();
     case ID_RECORDER_AUDIO_FORMAT:
         return ChooseAudioFormat();
     case ID_RECORDER_FRAME_RATE:
@@ -418,7 +429,7 @@ LRESULT CWndVideoRecorder::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     {
     case WM_DESTROY:
         ShutDown();
-        m_devicesMenu.Release();
+        m_devicesMenu.ReleaseDeviceMonikers();
         break;
     case WM_SIZE:
         LayoutChildren();
@@ -444,7 +455,7 @@ LRESULT CWndVideoRecorder::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         break;
     case WM_INITMENUPOPUP:
         if (reinterpret_cast<HMENU>(wParam) == Submenu(kDevicesMenu))
-            m_devicesMenu.Refresh(Submenu(kDevicesMenu), m_graph.IsCapturing(), nullptr);
+            m_devicesMenu.RefreshDeviceMenu(Submenu(kDevicesMenu), m_graph.IsCapturing(), nullptr);
         break;
     case WM_DEVICECHANGE:
         OnDeviceChange(wParam, lParam);
@@ -499,6 +510,21 @@ void CWndVideoRecorder::TogglePreview()
         m_graph.RestorePreview();
 }
 
+void CWndVideoRecorder::ToggleMpeg2()
+{
+    ToggleOption(&VideoCaptureOptions::mpeg2);
+}
+
+void CWndVideoRecorder::ToggleCaptureAudio()
+{
+    ToggleOption(&VideoCaptureOptions::captureAudio);
+}
+
+void CWndVideoRecorder::ToggleClosedCaptioning()
+{
+    ToggleOption(&VideoCaptureOptions::closedCaptions);
+}
+
 // The graph is built again with the option changed.
 void CWndVideoRecorder::ToggleOption(bool VideoCaptureOptions::*option)
 {
@@ -506,8 +532,23 @@ void CWndVideoRecorder::ToggleOption(bool VideoCaptureOptions::*option)
     VideoCaptureOptions& options = m_graph.Options();
     options.*option = !(options.*option);
     if (m_graph.IsBuilt())
-        m_graph.TearDown();
+        m_graph.TearDownGraph();
     m_graph.RestorePreview();
+}
+
+void CWndVideoRecorder::SetMasterStreamNone()
+{
+    SetMasterStream(-1);
+}
+
+void CWndVideoRecorder::SetMasterStreamAudio()
+{
+    SetMasterStream(1);
+}
+
+void CWndVideoRecorder::SetMasterStreamVideo()
+{
+    SetMasterStream(0);
 }
 
 void CWndVideoRecorder::SetMasterStream(int stream)
@@ -528,8 +569,8 @@ void CWndVideoRecorder::ShutDown()
         UnregisterDeviceNotification(m_deviceNotification);
     m_deviceNotification = nullptr;
     m_graph.StopPreview();
-    StopCapture();
-    m_graph.Close();
+    EndCapture(false);
+    m_graph.FreeCaptureFilters();
     if (m_closing)
         return;
     if (m_owner)
@@ -610,7 +651,7 @@ void CWndVideoRecorder::ShowDriverDialog(CCaptureFilters::Dialog dialog)
     if (dialog == CCaptureFilters::kVideoFormat)
     {
         if (hr == VFW_E_CANNOT_CONNECT)
-            m_graph.TearDown();
+            m_graph.TearDownGraph();
         int width = 0, height = 0;
         if (filters.VideoSize(width, height))
             ResizeToVideo(width, height);
@@ -637,7 +678,7 @@ void CWndVideoRecorder::ShowPinPages(CCaptureFilters::Dialog dialog)
     if (rebuilds || pauses)
         m_graph.StopPreview();
     if (rebuilds && m_graph.IsBuilt())
-        m_graph.TearDown();
+        m_graph.TearDownGraph();
     ShowPropertyPages(object.Get(), GetSafeHwnd());
     int width = 0, height = 0;
     if (dialog == CCaptureFilters::kVideoCapturePin && filters.VideoSize(width, height))

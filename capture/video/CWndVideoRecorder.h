@@ -42,6 +42,7 @@ public:
     bool Create() override;
     bool StartCapture() override;
     bool StopCapture() override;
+    bool StopCaptureBeforeClose() override;
     bool PauseCapture() override;
     bool ResumeCapture() override;
     bool IsCapturing() const override { return m_graph.IsCapturing() && !m_graph.IsPaused(); }
@@ -93,6 +94,8 @@ private:
     void UpdateMenus(HMENU menu);
     bool CreateStatusLine();
     void Notify(UINT message);
+    // Stops a running capture; builds the wanted preview again when restorePreview is set.
+    bool EndCapture(bool restorePreview);
     // A failure: the text becomes the error text and, with an owner, is shown.
     void Report(const CString& text);
     bool ShowsWaitCursor() const { return m_owner || m_graph.Options().preview; }
@@ -100,7 +103,13 @@ private:
     bool OpenDevices();
     void OnGraphNotify();
     void TogglePreview();
+    void ToggleMpeg2();
+    void ToggleCaptureAudio();
+    void ToggleClosedCaptioning();
     void ToggleOption(bool VideoCaptureOptions::*option);
+    void SetMasterStreamNone();
+    void SetMasterStreamAudio();
+    void SetMasterStreamVideo();
     void SetMasterStream(int stream);
     // Runs once: stops the graphs and releases the devices; see the class comment.
     void ShutDown();

@@ -17,6 +17,9 @@ public:
     virtual bool Create() = 0;
     virtual bool StartCapture() = 0;
     virtual bool StopCapture() = 0;
+    // Stops the capture of a recorder that is about to be deleted: unlike StopCapture it
+    // builds no preview again, which nobody would see.
+    virtual bool StopCaptureBeforeClose() = 0;
     virtual bool PauseCapture() = 0;
     virtual bool ResumeCapture() = 0;
     // Capturing and not paused.

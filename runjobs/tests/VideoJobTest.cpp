@@ -2,6 +2,7 @@
 // owner and ends the job when its repeats have played or its duration has passed.
 #include "capture/video/tests/AviReadBack.h"
 #include "capture/video/tests/TestMovie.h"
+#include "capture/video/tests/VideoTestSupport.h"
 #include "runjobs/tests/JobRunSupport.h"
 #include "standins/camera/CTestCameraDevices.h"
 #include "testing/TestFiles.h"
@@ -26,15 +27,15 @@ struct PlayingKind
 const PlayingKind kPlayingKinds[] = {{L"-type VELLUMOR_VIDEO -videoType 0", L"Video  Playing: "},
                                      {L"-type VELLUMOR_PRESENTATION -presType 0", L"Movie  Playing: "}};
 
-// A recording of seconds from the test camera into folder\take.avi, hidden (no preview)
-// and without sound.
-CString RecordingJob(const CString& folder, int seconds)
+// A recording of seconds from the test camera into folder\take.avi, without sound, hidden
+// unless a preview is wanted.
+CString RecordingJob(const CString& folder, int seconds, bool preview = false)
 {
     CString line;
     line.Format(L"-type VELLUMOR_VIDEO -videoType 1 -file take -path \"%s\" -fileType 0 -overwrite 1 -duration %d "
-                L"-videoDevice \"Test Camera\" -framesRate 25 -preview 0 -left 0 -top 0 -width 320 -height 240 "
+                L"-videoDevice \"Test Camera\" -framesRate 25 -preview %d -left 0 -top 0 -width 320 -height 240 "
                 L"-audio 0 -audioDevice \"Test Audio Device\" -audioFormat 0,88200,2,1,44100,16,1 -audioPinName Microphone",
-                folder.GetString(), seconds);
+                folder.GetString(), seconds, preview ? 1 : 0);
     return line;
 }
 
@@ -138,6 +139,23 @@ TEST_F(VideoJobTest, RecordingJobRecordsTheCameraUnseen)
     EXPECT_NEAR(25.0, back.framesPerSecond, 0.01);
     for (size_t i = 1; i < back.frameNumbers.size(); ++i)
         ASSERT_GT(back.frameNumbers[i], back.frameNumbers[i - 1]) << i;
+}
+
+// The preview shows inside the recorder only, its renderer never as a window of its own.
+TEST_F(VideoJobTest, RecordingJobWithPreviewShowsItsVideoOnlyInTheRecorder)
+{
+    bool recorderSeen = false;
+    size_t renderersOutside = 0;
+    JobRun run = RunJob(RecordingJob(m_folder.Path(), 3, true), [&] {
+        HWND recorder = FindWindowW(nullptr, L"Vellumor Video Recorder - take.avi");
+        recorderSeen = recorderSeen || (recorder && IsWindowVisible(recorder));
+        renderersOutside += video_test::VisibleTopLevelRenderers().size();
+    });
+    EXPECT_EQ(0u, run.exitCode);
+    EXPECT_TRUE(run.entries.empty()) << run.entries.front();
+    EXPECT_TRUE(recorderSeen);
+    EXPECT_EQ(0u, renderersOutside);
+    EXPECT_FALSE(ReadAviBack(m_folder / L"take.avi").frameNumbers.empty());
 }
 
 TEST_F(VideoJobTest, RecordingJobWithoutACameraFailsWithoutABox)

@@ -3,6 +3,7 @@
 #include "capture/video/CCaptureDeviceList.h"
 #include "capture/video/CRecorderGraph.h"
 #include "capture/video/tests/AviReadBack.h"
+#include "capture/video/tests/DvCameraFake.h"
 #include "capture/video/tests/RecorderTestSupport.h"
 #include "common/SystemHelpers.h"
 #include "testing/CStringPrinter.h"
@@ -69,19 +70,19 @@ TEST_F(RecorderGraphTest, OpensTheCameraFitsItsWindowAndRecordsIntoTheFileTheWin
     CRecorderGraph graph(window);
     graph.Options().preview = false;
     graph.Options().frameRate = 30;
-    ASSERT_TRUE(graph.Open(camera, nullptr, m_recording));
+    ASSERT_TRUE(graph.InitCaptureFilters(camera, nullptr, m_recording));
     EXPECT_EQ((std::vector<std::pair<int, int>>{{320, 240}}), window.sizes);
     EXPECT_FALSE(graph.Options().captureAudio) << "without an audio device there is no sound to capture";
 
-    ASSERT_TRUE(graph.RunCapture()) << (window.failures.empty() ? L"" : window.failures.back().first.GetString());
+    ASSERT_TRUE(graph.RunCaptureGraph()) << (window.failures.empty() ? L"" : window.failures.back().first.GetString());
     EXPECT_EQ(1, window.fileAsks);
     PumpFor(500);
     long captured = 0, dropped = 0;
     ASSERT_TRUE(graph.CanCountFrames());
     EXPECT_TRUE(graph.CountFrames(captured, dropped));
     EXPECT_GT(captured, 0);
-    ASSERT_TRUE(graph.StopCapture());
-    graph.Close();
+    ASSERT_TRUE(graph.StopCaptureGraph());
+    graph.FreeCaptureFilters();
     EXPECT_TRUE(window.failures.empty());
     EXPECT_FALSE(ReadAviBack(window.file).frameNumbers.empty());
 }
@@ -91,8 +92,8 @@ TEST_F(RecorderGraphTest, WithoutADeviceItReportsWhyUnshownAndAsksForNoFile)
 {
     RecordingWindow window(m_owner);
     CRecorderGraph graph(window);
-    EXPECT_FALSE(graph.Open(nullptr, nullptr, m_recording));
-    EXPECT_FALSE(graph.RunCapture());
+    EXPECT_FALSE(graph.InitCaptureFilters(nullptr, nullptr, m_recording));
+    EXPECT_FALSE(graph.RunCaptureGraph());
 
     const std::vector<std::pair<CString, bool>> expected = {
         {L"Cannot create the video capture filter. Error: " + GetHResultText(E_POINTER), false},
@@ -102,4 +103,24 @@ TEST_F(RecorderGraphTest, WithoutADeviceItReportsWhyUnshownAndAsksForNoFile)
     EXPECT_TRUE(window.sizes.empty());
     EXPECT_EQ(0, window.fileAsks);
     EXPECT_FALSE(graph.IsBuilt());
+}
+
+// A DV stream's format block gives no picture size: the window is fitted to the size the
+// preview graph's renderer reports once that graph is built.
+TEST_F(RecorderGraphTest, ADvPreviewFitsTheWindowToTheRenderersPicture)
+{
+    ComPtr<IBaseFilter> camera;
+    *camera.ReleaseAndGetAddressOf() = new dv_fake::DvCamera;
+    ComPtr<IMoniker> device;
+    ASSERT_HRESULT_SUCCEEDED(CreatePointerMoniker(camera.Get(), device.ReleaseAndGetAddressOf()));
+
+    RecordingWindow window(m_owner);
+    CRecorderGraph graph(window);
+    ASSERT_TRUE(graph.InitCaptureFilters(device.Get(), nullptr, m_recording));
+    EXPECT_TRUE(window.sizes.empty()) << "the DV format block was taken for a picture size";
+
+    ASSERT_TRUE(graph.BuildPreviewGraph()) << (window.failures.empty() ? L"" : window.failures.back().first.GetString());
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{dv_fake::kDvWidth, dv_fake::kDvHeight}}), window.sizes);
+    EXPECT_TRUE(window.failures.empty());
+    graph.FreeCaptureFilters();
 }

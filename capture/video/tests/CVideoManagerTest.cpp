@@ -19,6 +19,8 @@ struct RecorderLog
 {
     std::vector<InfoVideoRecording> made;
     bool startSucceeds = true;
+    // Stops that would build a wanted preview again.
+    int plainStops = 0;
     CString errorText;
 };
 
@@ -28,7 +30,12 @@ public:
     explicit FakeRecorder(RecorderLog& log) : m_log(log) {}
     bool Create() override { return true; }
     bool StartCapture() override { return m_capturing = m_log.startSucceeds; }
-    bool StopCapture() override { return !(m_capturing = false); }
+    bool StopCapture() override
+    {
+        ++m_log.plainStops;
+        return !(m_capturing = false);
+    }
+    bool StopCaptureBeforeClose() override { return !(m_capturing = false); }
     bool PauseCapture() override { return true; }
     bool ResumeCapture() override { return true; }
     bool IsCapturing() const override { return m_capturing; }
@@ -157,6 +164,7 @@ TEST_F(VideoManagerTest, RecordingIntoAnExistingFileTakesTheNextNumberedName)
     EXPECT_EQ(L"clip", m_manager.GetRecording().RecFName);
     EXPECT_TRUE(m_manager.StopRecording());
     EXPECT_FALSE(m_manager.IsRecording());
+    EXPECT_EQ(0, m_recorders.plainStops) << "a recorder about to be closed builds no preview again";
 }
 
 TEST_F(VideoManagerTest, RecordingFailuresGiveTheirReason)

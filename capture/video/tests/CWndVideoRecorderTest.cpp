@@ -19,6 +19,7 @@
 
 using namespace recorder_test;
 using video_test::AnsweredDialogs;
+using video_test::VisibleTopLevelRenderers;
 
 namespace
 {
@@ -118,6 +119,26 @@ TEST_F(VideoRecorderTest, RecordsTheCameraPatternWithPreviewAndTellsTheOwner)
     EXPECT_LE(gaps, dropped) << status.GetString();
     EXPECT_LE(dropped, gaps + 2) << status.GetString();
     EXPECT_TRUE(recorder->IsPreviewing());
+    EXPECT_TRUE(VisibleTopLevelRenderers().empty()) << "a renderer window showed outside the recorder";
+}
+
+// A recorder about to be deleted builds no preview again after its capture, and its
+// renderer windows never show outside it.
+TEST_F(VideoRecorderTest, AStopBeforeCloseBuildsNoPreviewAgain)
+{
+    auto recorder = MakeRecorder(m_recording, m_owner);
+    ASSERT_TRUE(recorder->IsPreviewing());
+    ASSERT_TRUE(recorder->StartCapture()) << recorder->GetErrorText().GetString();
+    PumpFor(500);
+    EXPECT_TRUE(recorder->StopCaptureBeforeClose());
+
+    EXPECT_FALSE(recorder->IsPreviewing());
+    EXPECT_FALSE(recorder->IsCapturing());
+    EXPECT_EQ((std::vector<UINT>{WM_MANAGER_STARTED, WM_MANAGER_STOPPED}), m_owner.messages);
+    EXPECT_TRUE(VisibleTopLevelRenderers().empty());
+    recorder.reset();
+    EXPECT_TRUE(VisibleTopLevelRenderers().empty());
+    EXPECT_FALSE(ReadAviBack(m_folder / L"take.avi").frameNumbers.empty());
 }
 
 TEST_F(VideoRecorderTest, RecordsSoundInTheRecordsFormat)

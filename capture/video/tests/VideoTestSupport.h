@@ -7,10 +7,28 @@
 #include "framework/AppMessageBox.h"
 #include "framework/CWnd.h"
 
+#include <cwchar>
 #include <vector>
 
 namespace video_test
 {
+// The visible top-level windows of the platform's video renderers ("ActiveMovie Window"),
+// of any process: a renderer window belongs inside its player or recorder.
+inline std::vector<HWND> VisibleTopLevelRenderers()
+{
+    std::vector<HWND> found;
+    EnumWindows(
+        [](HWND window, LPARAM list) {
+            wchar_t title[64] = L"";
+            GetWindowTextW(window, title, 64);
+            if (IsWindowVisible(window) && wcscmp(title, L"ActiveMovie Window") == 0)
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 // Records every player notification it receives, in order.
 class NotificationLog : public CWnd
 {
