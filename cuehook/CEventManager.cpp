@@ -90,6 +90,9 @@ void CEventManager::StopRecorder(bool freeEvents)
         m_events.Free();
         m_count = m_position = 0;
     }
+    // The save stops the sound recording; a recording stopped without one stops it here.
+    if (m_recordSound && m_soundTrack)
+        m_soundTrack->StopRecording();
     m_recordSound = false;
 }
 

@@ -22,12 +22,15 @@ CLowLevelRecorder::CLowLevelRecorder() : m_hooks([this](const EVENTMSG& event) {
 
 CLowLevelRecorder::~CLowLevelRecorder()
 {
-    Uninstall();
+    // Nothing is dispatched any more: the library may be unloading.
+    m_hooks.Stop();
+    if (s_installed == this)
+        s_installed = nullptr;
 }
 
 bool CLowLevelRecorder::Install(Dispatcher dispatch)
 {
-    Uninstall();
+    m_hooks.Stop();
     m_dispatch = dispatch;
     s_installed = this;
     if (m_hooks.Start(AppGetCodeModule(), {{WH_KEYBOARD_LL, KeyboardProc}, {WH_MOUSE_LL, MouseProc}}))
@@ -38,7 +41,10 @@ bool CLowLevelRecorder::Install(Dispatcher dispatch)
 
 void CLowLevelRecorder::Uninstall()
 {
-    m_hooks.Stop();
+    if (m_dispatching)
+        m_hooks.Stop();
+    else
+        m_hooks.Finish();
     if (s_installed == this)
         s_installed = nullptr;
 }
@@ -82,6 +88,11 @@ LRESULT CALLBACK CLowLevelRecorder::MouseProc(int code, WPARAM wParam, LPARAM lP
 
 void CLowLevelRecorder::Dispatch(const EVENTMSG& event)
 {
-    if (m_dispatch)
-        m_dispatch(HC_ACTION, reinterpret_cast<LPARAM>(&event));
+    if (!m_dispatch)
+        return;
+    const bool outer = !m_dispatching;
+    m_dispatching = true;
+    m_dispatch(HC_ACTION, reinterpret_cast<LPARAM>(&event));
+    if (outer)
+        m_dispatching = false;
 }

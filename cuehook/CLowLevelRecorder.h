@@ -24,8 +24,12 @@ public:
 
     // One recorder is installed per process at a time, from the thread that is to get the
     // events. False with the system's code in GetLastError when a hook cannot be installed
-    // (nothing stays installed then). Uninstall drops the events not dispatched yet.
+    // (nothing stays installed then).
     bool Install(Dispatcher dispatch);
+    // The hooks are gone when it returns. Called from outside the dispatcher (a Stop, the
+    // end of a duration), it first dispatches the events the hooks took before: they
+    // happened before the stop. Called by the dispatcher (Ctrl+Break), the recording ends
+    // at the event being dispatched and the later ones are dropped.
     void Uninstall();
     bool IsInstalled() const { return m_hooks.IsRunning(); }
 
@@ -43,5 +47,6 @@ private:
     // Set before the input thread starts, cleared after it ended.
     static CLowLevelRecorder* s_installed;
     Dispatcher m_dispatch = nullptr;
+    bool m_dispatching = false;
     CRelayedInputHooks<EVENTMSG> m_hooks;
 };

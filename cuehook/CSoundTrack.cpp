@@ -28,10 +28,10 @@ bool CSoundTrack::Close()
 {
     if (!m_engine)
         return true;
-    if (m_engine->IsRecording() && !Succeeded(m_engine->StopRecording()))
-        return false;
-    if (m_engine->IsPlaying() && !Succeeded(m_engine->StopPlaying()))
-        return false;
+    if (m_engine->IsRecording())
+        return StopRecording();
+    if (m_engine->IsPlaying())
+        return StopPlaying();
     m_engine.reset();
     return true;
 }

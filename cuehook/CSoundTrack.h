@@ -20,9 +20,10 @@ public:
     void SetWavPath(const wchar_t* trainingFile);
     const CString& GetWavPath() const { return m_wavPath; }
 
-    // Stops what the engine does and lets the engine go; false (engine kept) when the
-    // stop fails. StopRecording and StopPlaying let the engine go whatever the result,
-    // as does a failed start; the failure's text stays.
+    // Stops what the engine does and lets the engine go; false when the stop fails. Every
+    // stop (these, StopRecording, StopPlaying) and a failed start let the engine go
+    // whatever the result, keeping the failure's text: its COM objects go on the thread
+    // that used them, never later from the library's unloading.
     bool Close();
     bool StartRecording(const CString& device, const WAVEFORMATEX* format, const CString& inputPin);
     bool StopRecording();
@@ -42,8 +43,6 @@ private:
     bool CreateEngine();
     // A failed start lets its engine go, keeping the engine's text.
     bool KeepIfStarted(HRESULT started);
-    // The engine's COM objects go at the end of each stop, on the thread that used them,
-    // never later from the library's unloading.
     bool StopAndRelease(HRESULT (ISoundTrackEngine::*stop)());
     void Release();
     bool Succeeded(HRESULT hr) const { return hr >= 0; }

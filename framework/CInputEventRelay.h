@@ -41,6 +41,15 @@ public:
         m_target = m_window.GetWindow();
         return true;
     }
+    // Hands the events not handed on yet to the receiver now, in order, on the calling
+    // thread (the receiving one). The receiver may close the relay meanwhile, which drops
+    // the rest.
+    void DeliverPending()
+    {
+        while (TakeNext())
+        {
+        }
+    }
     // Drops the events not handed on yet.
     void Close()
     {
@@ -74,17 +83,27 @@ private:
 
     void DeliverNext()
     {
-        Event next{};
         {
             CSectionLock lock(m_lock);
             m_waking = false;
+        }
+        TakeNext();
+    }
+
+    // Hands the oldest event to the receiver; false when there was none.
+    bool TakeNext()
+    {
+        Event next{};
+        {
+            CSectionLock lock(m_lock);
             if (m_pending.empty())
-                return;
+                return false;
             next = m_pending.front();
             m_pending.pop_front();
             WakeLocked(); // for the rest, before the receiver may pump
         }
         m_receiver(next);
+        return true;
     }
 
     Receiver m_receiver;

@@ -35,6 +35,15 @@ public:
         m_hookThread.Stop();
         m_relay.Close();
     }
+    // The hooks are gone when it returns, and the events they took before were handed to
+    // the receiver, in order, on this thread. The receiver may call Stop meanwhile, which
+    // drops the rest.
+    void Finish()
+    {
+        m_hookThread.Stop();
+        m_relay.DeliverPending();
+        m_relay.Close();
+    }
     bool IsRunning() const { return m_hookThread.IsRunning(); }
     // From the hook procedures.
     void Post(const Event& event) { m_relay.Post(event); }

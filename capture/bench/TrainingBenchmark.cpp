@@ -3,10 +3,14 @@
 // played back into it, and each key and button message's arrival during the playback is
 // compared with its event's offset in the file (arrivals read on a 1 ms clock; moves are
 // merged by the system and left out); (b) key events sent at a fixed rate are recorded and
-// counted against those sent. Figures only: it checks nothing.
+// counted against those sent; (c) a burst of 10,000 events recorded at one instant is
+// played, from the start of the playback to the last key's arrival; (d) the time from a
+// recording job's start to hooks that take input. Figures only: it checks nothing.
 #include "capture/bench/BenchSupport.h"
 #include "capture/training/CCBTManager.h"
 #include "cuehook/CEventManager.h"
+#include "cuehook/CuehookApi.h"
+#include "framework/AppMessageLoop.h"
 #include "framework/CWinApp.h"
 
 #include <cmath>
@@ -105,6 +109,14 @@ INPUT MouseInput(DWORD flags, LONG dx = 0, LONG dy = 0)
     return input;
 }
 
+// Ends a recording: Ctrl+Break (its Ctrl is recorded).
+void SendCtrlBreak()
+{
+    for (INPUT key : {KeyInput(VK_CONTROL, false), KeyInput(VK_CANCEL, false), KeyInput(VK_CANCEL, true),
+                      KeyInput(VK_CONTROL, true)})
+        Send(key);
+}
+
 // Mixed input for about seconds: a key, a few moves, a click, at uneven pauses.
 void SendMixedSession(int seconds)
 {
@@ -155,6 +167,26 @@ UINT EventCount(const CString& file)
     return store.LoadCBTFile(file, &error) ? store.GetEventCount() : 0;
 }
 
+// Writes the events as a training file, as a recording of them would; false on failure.
+bool WriteTraining(const CString& file, const std::vector<EVENTMSG>& events)
+{
+    CEventManager store;
+    CString error;
+    if (!store.StartRecorder(nullptr, nullptr, nullptr, false, false, false, true, &error))
+        return false;
+    for (EVENTMSG event : events)
+        if (store.OnRecordEvent(HC_ACTION, &event) != 0)
+            return false;
+    store.StopRecorder(false);
+    return store.SaveCBTFile(file, &error);
+}
+
+// A playback of the file with no dialog, launch, duration or sound.
+InfoCBTPlaying Playing(const CString& file)
+{
+    return InfoCBTPlaying(file, false, 0, false, false, 0, false, L"", L"", 0, 0, 0, 0, 0);
+}
+
 // A recording without duration: Ctrl+Break ends it.
 InfoCBTRecording Recording(const CString& folder, const wchar_t* name)
 {
@@ -169,9 +201,7 @@ bool RecordWhile(CCBTManager& manager, const std::function<void()>& send)
     std::thread input([&] {
         Sleep(500);
         send();
-        for (INPUT key : {KeyInput(VK_CONTROL, false), KeyInput(VK_CANCEL, false), KeyInput(VK_CANCEL, true),
-                          KeyInput(VK_CONTROL, true)})
-            Send(key);
+        SendCtrlBreak();
     });
     CString error;
     const int recorded = manager.Record(error);
@@ -192,8 +222,7 @@ void MeasureTiming(const CString& folder, int seconds)
     const std::vector<Arrival> times = KeyAndButtonEvents(manager.GetTrainingFile());
     SetCursorPos(window.Centre().x, window.Centre().y);
     window.arrivals.clear();
-    manager.GetPlaying() = InfoCBTPlaying(manager.GetTrainingFile(), false, 0, false, false, 0, false, L"", L"", 0, 0,
-                                          0, 0, 0);
+    manager.GetPlaying() = Playing(manager.GetTrainingFile());
     CString error;
     if (manager.Play(error) != 2)
     {
@@ -262,6 +291,77 @@ void MeasureLoss(const CString& folder, int seconds, int perSecond)
                  perSecond, seconds, sent, took / 1000.0, refused, taken,
                  static_cast<int>(sent - refused) - static_cast<int>(taken));
 }
+void MeasureBurst(const CString& folder, UINT events)
+{
+    std::vector<EVENTMSG> burst(events);
+    for (UINT i = 0; i < events; ++i)
+    {
+        burst[i].message = i % 2 ? WM_KEYUP : WM_KEYDOWN;
+        burst[i].paramL = VK_F16 | (MapVirtualKeyW(VK_F16, MAPVK_VK_TO_VSC) << 8);
+        burst[i].paramH = 1;
+        burst[i].time = 1000;
+    }
+    const CString file = folder + L"\\burst.vtf";
+    if (!WriteTraining(file, burst))
+    {
+        std::wprintf(L"(c) the burst's training file could not be written\n");
+        return;
+    }
+    ArrivalWindow window;
+    CCBTManager manager;
+    manager.GetPlaying() = Playing(file);
+    const DWORD start = timeGetTime();
+    CString error;
+    if (manager.Play(error) != 2)
+    {
+        std::wprintf(L"playing failed: %ls\n", error.GetString());
+        return;
+    }
+    AppPumpUntil([&window, events] { return window.arrivals.size() >= events; }, 60000);
+    const DWORD last = window.arrivals.empty() ? start : window.arrivals.back().time;
+    std::wprintf(L"(c) a burst of %u events recorded at one instant: %zu of %u arrived, the last %lu ms after the "
+                 L"playback started\n",
+                 events, window.arrivals.size(), events, static_cast<unsigned long>(last - start));
+}
+// Taps a key every few milliseconds from the job's start until the recording has taken one;
+// all taps from the first one taken on are recorded, so the count recorded tells which
+// tap that was, and its time when the hooks took input.
+void MeasureArming(const CString& folder)
+{
+    ArrivalWindow window;
+    CCBTManager manager(nullptr, CCBTManager::Mode::Job);
+    manager.GetRecording() = Recording(folder, L"arming");
+    std::vector<DWORD> taps;
+    const DWORD start = timeGetTime();
+    std::thread input([&taps] {
+        while (HkGetEventCount() == 0)
+        {
+            taps.push_back(timeGetTime());
+            Send(KeyInput(VK_F17, false));
+            Send(KeyInput(VK_F17, true));
+            Sleep(5);
+        }
+        SendCtrlBreak();
+    });
+    CString error;
+    const int recorded = manager.Record(error);
+    input.join();
+    if (recorded != 2)
+    {
+        std::wprintf(L"recording failed: %ls\n", error.GetString());
+        return;
+    }
+    size_t taken = 0;
+    for (const Arrival& event : KeyAndButtonEvents(manager.GetTrainingFile()))
+        taken += event.message == WM_KEYDOWN && event.key == VK_F17 ? 1 : 0;
+    if (taken == 0 || taken > taps.size())
+    {
+        std::wprintf(L"(d) %zu of %zu probe keys recorded: no figure\n", taken, taps.size());
+        return;
+    }
+    std::wprintf(L"(d) a recording job's start to hooks that take input: %lu ms\n",
+                 static_cast<unsigned long>(taps[taps.size() - taken] - start));
+}
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -277,6 +377,8 @@ int wmain(int argc, wchar_t** argv)
     const CString folder = argv[1];
     MeasureTiming(folder, argc > 2 ? _wtoi(argv[2]) : 60);
     MeasureLoss(folder, argc > 3 ? _wtoi(argv[3]) : 10, 1000);
+    MeasureBurst(folder, 10000);
+    MeasureArming(folder);
     timeEndPeriod(1);
     return 0;
 }

@@ -94,3 +94,52 @@ TEST(LowLevelRecorder, NoEventIsLostWhileTheInstallingThreadIsBusy)
     EXPECT_EQ(sent, recorded);
     window.ClearText();
 }
+
+namespace
+{
+CLowLevelRecorder* g_stoppedAtCancel = nullptr;
+
+// Ends the recording at Ctrl+Break's key, from inside the dispatcher, as the library does.
+LRESULT CollectUntilCancel(int code, LPARAM event)
+{
+    CollectEvent(code, event);
+    const EVENTMSG* taken = reinterpret_cast<const EVENTMSG*>(event);
+    if (taken->message == WM_KEYDOWN && LOBYTE(taken->paramL) == VK_CANCEL && g_stoppedAtCancel)
+        g_stoppedAtCancel->Uninstall();
+    return 0;
+}
+} // namespace
+
+// A stop keeps what the hooks took before it, even when the installing thread has not come
+// to dispatch it yet; Ctrl+Break, a stop from inside the dispatcher, ends at its own key.
+TEST(LowLevelRecorder, AStopKeepsTheEventsTakenBeforeIt)
+{
+    CTestWindow& window = TestWindow();
+    const WORD keys[] = {'A', 'B', VK_CANCEL, 'C', 'D'};
+    std::vector<INPUT> inputs;
+    for (WORD key : keys)
+    {
+        inputs.push_back(KeyStroke(key, false));
+        inputs.push_back(KeyStroke(key, true));
+    }
+    for (bool byCancel : {false, true})
+    {
+        SCOPED_TRACE(byCancel ? "stopped by the dispatcher at Ctrl+Break" : "stopped from outside");
+        g_dispatched.clear();
+        CLowLevelRecorder recorder;
+        g_stoppedAtCancel = byCancel ? &recorder : nullptr;
+        ASSERT_TRUE(recorder.Install(CollectUntilCancel));
+        ASSERT_TRUE(SendInputWhileThisThreadIsBusy(inputs, 500));
+        recorder.Uninstall(); // no message of this thread was retrieved since the input
+        g_stoppedAtCancel = nullptr;
+
+        std::vector<UINT> pressed;
+        for (const EVENTMSG& event : g_dispatched)
+            if (event.message == WM_KEYDOWN)
+                pressed.push_back(LOBYTE(event.paramL));
+        const std::vector<UINT> all(std::begin(keys), std::end(keys));
+        EXPECT_EQ(byCancel ? std::vector<UINT>(all.begin(), all.begin() + 3) : all, pressed);
+        EXPECT_TRUE(InputSettled());
+        window.ClearText();
+    }
+}

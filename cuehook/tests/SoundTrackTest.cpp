@@ -15,12 +15,15 @@ struct EngineLog
     CString inputPin;
     const WAVEFORMATEX* format = nullptr;
     HRESULT startResult = S_OK;
+    HRESULT stopResult = S_OK;
+    int alive = 0; // engines made and not destroyed
 };
 
 class CFakeEngine : public ISoundTrackEngine
 {
 public:
-    explicit CFakeEngine(EngineLog& log) : m_log(log) {}
+    explicit CFakeEngine(EngineLog& log) : m_log(log) { ++m_log.alive; }
+    ~CFakeEngine() override { --m_log.alive; }
 
     HRESULT StartRecording(const CString& wavPath, const CString& device, const WAVEFORMATEX* format,
                            const CString& inputPin) override
@@ -35,8 +38,9 @@ public:
     }
     HRESULT StopRecording() override
     {
-        m_recording = false;
-        return Note("StopRecording");
+        m_recording = m_log.stopResult < 0;
+        Note("StopRecording");
+        return m_log.stopResult;
     }
     HRESULT PauseRecording() override { return Note("PauseRecording"); }
     HRESULT ResumeRecording() override { return Note("ResumeRecording"); }
@@ -48,8 +52,9 @@ public:
     }
     HRESULT StopPlaying() override
     {
-        m_playing = false;
-        return Note("StopPlaying");
+        m_playing = m_log.stopResult < 0;
+        Note("StopPlaying");
+        return m_log.stopResult;
     }
     HRESULT PausePlaying() override { return Note("PausePlaying"); }
     HRESULT ResumePlaying() override { return Note("ResumePlaying"); }
@@ -211,4 +216,57 @@ TEST_F(SoundTrackTest, ATrainingWithoutSoundNeverStartsTheEngine)
     ASSERT_TRUE(store.LoadCBTFile(GoldenPath(L"three_events.vtf"), &m_error));
     EXPECT_TRUE(store.StartSoundPlayer(true, &m_error));
     EXPECT_TRUE(m_log.calls.empty());
+}
+
+// The engine's COM objects go at the end of every stop, on the caller's thread, whether the
+// stop worked or not: none is left for the library's unloading to release.
+TEST_F(SoundTrackTest, EveryStopLetsTheEngineGoEvenWhenTheStopFails)
+{
+    enum Stop
+    {
+        kSave,          // the save ends the sound recording
+        kStopRecorder,  // a recording stopped without a save
+        kStopPlayer,
+        kStopSoundPlayer,
+    };
+    for (HRESULT stopResult : {S_OK, E_FAIL})
+        for (Stop stop : {kSave, kStopRecorder, kStopPlayer, kStopSoundPlayer})
+        {
+            SCOPED_TRACE(testing::Message() << "stop " << stop << ", result " << std::hex << stopResult);
+            m_log.stopResult = stopResult;
+            CEventManager store;
+            store.CreateSoundTrack(FakeEngines(m_log));
+            if (stop == kSave || stop == kStopRecorder)
+            {
+                ASSERT_TRUE(StartSoundRecording(store, m_error)) << m_error.ToAnsi();
+                if (stop == kSave)
+                {
+                    EXPECT_TRUE(store.SaveCBTFile(m_path, &m_error)) << "no event to write";
+                }
+                store.StopRecorder(true);
+            }
+            else
+            {
+                ASSERT_TRUE(store.LoadCBTFile(GoldenPath(L"three_events_sound.vtf"), &m_error));
+                ASSERT_TRUE(store.StartSoundPlayer(true, &m_error)) << m_error.ToAnsi();
+                ASSERT_TRUE(store.StartPlayer(false, false, 0));
+                if (stop == kStopSoundPlayer)
+                {
+                    EXPECT_EQ(stopResult >= 0, store.StopSoundPlayer(&m_error));
+                }
+                store.StopPlayer(true);
+            }
+            EXPECT_EQ(0, m_log.alive);
+        }
+}
+
+TEST_F(SoundTrackTest, AStartOverARunningEngineLetsItGoEvenWhenItsStopFails)
+{
+    m_log.stopResult = E_FAIL;
+    CSoundTrack track(FakeEngines(m_log));
+    track.SetWavPath(L"C:\\Trainings\\setup.vtf");
+    ASSERT_TRUE(track.StartRecording(L"Line In", nullptr, L"Microphone"));
+    EXPECT_FALSE(track.StartPlaying());
+    EXPECT_EQ(L"The fake audio device is unplugged.", track.GetErrorText());
+    EXPECT_EQ(0, m_log.alive);
 }
