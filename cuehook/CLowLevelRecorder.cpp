@@ -3,6 +3,10 @@
 
 namespace
 {
+// How far a stamp may lie ahead of the tick count read when the hook receives the event:
+// the tick count advances in steps of up to 16 ms, the stamps to the millisecond.
+const DWORD kTickSlack = 32;
+
 // The window that has the keyboard focus, in whichever program it is.
 HWND FocusWindow()
 {
@@ -32,6 +36,7 @@ bool CLowLevelRecorder::Install(Dispatcher dispatch)
 {
     m_hooks.Stop();
     m_dispatch = dispatch;
+    m_lastTime = GetTickCount();
     s_installed = this;
     if (m_hooks.Start(AppGetCodeModule(), {{WH_KEYBOARD_LL, KeyboardProc}, {WH_MOUSE_LL, MouseProc}}))
         return true;
@@ -72,18 +77,35 @@ EVENTMSG CLowLevelRecorder::FromMouse(WPARAM message, const MSLLHOOKSTRUCT& mous
     return event;
 }
 
+DWORD CLowLevelRecorder::OrderedTime(DWORD stamped, DWORD received, DWORD previous)
+{
+    DWORD time = stamped;
+    if (static_cast<LONG>(time - received) > static_cast<LONG>(kTickSlack))
+        time = received;
+    if (static_cast<LONG>(time - previous) < 0)
+        time = previous;
+    return time;
+}
+
 LRESULT CALLBACK CLowLevelRecorder::KeyboardProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HC_ACTION && lParam && s_installed)
-        s_installed->m_hooks.Post(FromKeyboard(wParam, *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)));
+        s_installed->Take(FromKeyboard(wParam, *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)));
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 LRESULT CALLBACK CLowLevelRecorder::MouseProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HC_ACTION && lParam && s_installed)
-        s_installed->m_hooks.Post(FromMouse(wParam, *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)));
+        s_installed->Take(FromMouse(wParam, *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)));
     return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void CLowLevelRecorder::Take(EVENTMSG event)
+{
+    event.time = OrderedTime(event.time, GetTickCount(), m_lastTime);
+    m_lastTime = event.time;
+    m_hooks.Post(event);
 }
 
 void CLowLevelRecorder::Dispatch(const EVENTMSG& event)

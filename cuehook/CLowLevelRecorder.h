@@ -38,15 +38,26 @@ public:
     // screen position.
     static EVENTMSG FromKeyboard(WPARAM message, const KBDLLHOOKSTRUCT& key);
     static EVENTMSG FromMouse(WPARAM message, const MSLLHOOKSTRUCT& mouse);
+    // The time an event is stored with: its stamp, but never more than two steps of the
+    // tick count (32 ms) after the moment the hook received it (such a stamp becomes that
+    // moment) nor earlier than the event stored before it, so that stored times follow
+    // the order the events happened in (tick counts compared across a wrap).
+    // Under Wine a pointer move can be stamped by the display's clock, up to a second
+    // ahead of the keys around it: stored as stamped, its playback would wait that long
+    // and then send the keys that came meanwhile in one burst, without their spacing.
+    static DWORD OrderedTime(DWORD stamped, DWORD received, DWORD previous);
 
 private:
     static LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK MouseProc(int code, WPARAM wParam, LPARAM lParam);
     void Dispatch(const EVENTMSG& event);
+    // Posts the event to the installing thread with its ordered time; input thread only.
+    void Take(EVENTMSG event);
 
     // Set before the input thread starts, cleared after it ended.
     static CLowLevelRecorder* s_installed;
     Dispatcher m_dispatch = nullptr;
     bool m_dispatching = false;
+    DWORD m_lastTime = 0; // the time of the last event taken; input thread only
     CRelayedInputHooks<EVENTMSG> m_hooks;
 };

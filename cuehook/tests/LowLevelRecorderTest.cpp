@@ -143,3 +143,58 @@ TEST(LowLevelRecorder, AStopKeepsTheEventsTakenBeforeIt)
         window.ClearText();
     }
 }
+
+// Stored times follow the order the events happened in: a stamp far ahead of the moment
+// the hook took the event becomes that moment, and none goes back before the one stored
+// before it, across a wrap of the tick count too.
+TEST(LowLevelRecorder, StoredTimesNeverRunAheadOrGoBack)
+{
+    struct Case
+    {
+        const char* what;
+        DWORD stamped, received, previous, expected;
+    };
+    const Case cases[] = {
+        {"in order", 1000, 1010, 990, 1000},
+        {"ahead within a tick step", 1030, 1010, 990, 1030},
+        {"ahead by half a second", 1510, 1010, 990, 1010},
+        {"before the one stored before", 980, 1010, 990, 990},
+        {"ahead across the wrap", 600, 0xFFFFFF00u, 0xFFFFFE00u, 0xFFFFFF00u},
+        {"behind across the wrap", 0xFFFFFFF0u, 20, 10, 10},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, CLowLevelRecorder::OrderedTime(c.stamped, c.received, c.previous)) << c.what;
+}
+
+// Real input stamped ahead of its time (as Wine stamps some pointer moves) is stored at
+// the moment it came, so the keys after it keep their own times and their order.
+TEST(LowLevelRecorder, InputStampedAheadIsStoredWhenItCame)
+{
+    CTestWindow& window = TestWindow();
+    window.Activate();
+    g_dispatched.clear();
+    CLowLevelRecorder recorder;
+    ASSERT_TRUE(recorder.Install(CollectEvent));
+    INPUT ahead = KeyStroke(VK_SHIFT, false);
+    ahead.ki.time = GetTickCount() + 600;
+    INPUT inputs[] = {ahead, KeyStroke('H', false), KeyStroke('H', true), KeyStroke(VK_SHIFT, true)};
+    const DWORD before = GetTickCount();
+    ASSERT_EQ(std::size(inputs), SendInput(static_cast<UINT>(std::size(inputs)), inputs, sizeof(INPUT)));
+    const DWORD after = GetTickCount();
+    EXPECT_TRUE(PumpUntil([] {
+        return std::count_if(g_dispatched.begin(), g_dispatched.end(),
+                             [](const EVENTMSG& event) { return IsKeyboardMessage(event.message); }) >= 4;
+    }));
+    recorder.Uninstall();
+
+    std::vector<EVENTMSG> keys;
+    std::copy_if(g_dispatched.begin(), g_dispatched.end(), std::back_inserter(keys),
+                 [](const EVENTMSG& event) { return IsKeyboardMessage(event.message); });
+    ASSERT_EQ(4u, keys.size());
+    EXPECT_EQ(static_cast<UINT>(VK_SHIFT), LOBYTE(keys[0].paramL));
+    EXPECT_LE(static_cast<LONG>(keys[0].time - after), 32) << "The shifted stamp was stored as it came.";
+    for (size_t i = 1; i < keys.size(); ++i)
+        EXPECT_GE(static_cast<LONG>(keys[i].time - keys[i - 1].time), 0) << "event " << i;
+    EXPECT_GE(static_cast<LONG>(keys[3].time - before), -32);
+    window.ClearText();
+}
