@@ -5,12 +5,18 @@ namespace
 // How often a paused playback looks whether it was resumed.
 const UINT kPausePollMs = 50;
 // The most events one turn of the message loop plays: a burst recorded at one instant
-// goes out at once, and the loop still runs in between (the keys that stop a playback,
-// and the windows being typed into, need it).
+// goes out in turns posted one after another, and the loop still runs in between (the
+// keys that stop a playback, and the windows being typed into, need it).
 const int kMostEventsAtOnce = 64;
+// The most turns in a row that go on at once while input waits for this thread: posted
+// messages are taken before input, so a burst typed into this thread's own windows lets
+// that input in (through the timer, which comes after it) every so many turns.
+const int kMostTurnsAheadOfInput = 8;
 } // namespace
 
 CPlaybackDriver* CPlaybackDriver::s_running = nullptr;
+
+CPlaybackDriver::CPlaybackDriver() : m_continuation([this] { OnContinue(); }) {}
 
 CPlaybackDriver::~CPlaybackDriver()
 {
@@ -30,6 +36,7 @@ void CPlaybackDriver::Start(Dispatcher dispatch, PauseQuery isPaused, UINT grace
     m_hasEvent = false;
     m_restart = true;
     m_due = GetTickCount() + graceMs;
+    m_continuation.Open();
     Schedule();
 }
 
@@ -38,6 +45,7 @@ void CPlaybackDriver::Stop()
     if (m_timer)
         KillTimer(nullptr, m_timer);
     m_timer = 0;
+    m_continuation.Close(); // a continuation still posted goes with the window
     if (s_running == this)
         s_running = nullptr;
     m_running = false;
@@ -59,11 +67,20 @@ void CALLBACK CPlaybackDriver::OnTimer(HWND, UINT, UINT_PTR id, DWORD)
         KillTimer(nullptr, id); // a timer of a playback that has ended
 }
 
-// Plays every event that is due by now, then waits for the next one on the timer.
+void CPlaybackDriver::OnContinue()
+{
+    if (m_running)
+        Step();
+}
+
+// Plays the events that are due by now, a turn's worth; goes on at once while more are
+// due, else waits for the next one on the timer. A turn of empty events only (a player
+// that hands out nothing to play) waits for the timer too, so it never floods the queue.
 void CPlaybackDriver::Step()
 {
     KillTimer(nullptr, m_timer);
     m_timer = 0;
+    bool playedInput = false;
     for (int played = 0; played < kMostEventsAtOnce; ++played)
     {
         if (m_isPaused && m_isPaused())
@@ -71,14 +88,24 @@ void CPlaybackDriver::Step()
             WaitForResume();
             return;
         }
-        if (m_hasEvent && !InjectAndSkip())
-            return;
+        if (m_hasEvent)
+        {
+            playedInput = playedInput || m_event.message != 0;
+            if (!InjectAndSkip())
+                return;
+        }
         if (!FetchNext())
             return;
         if (static_cast<int>(m_due - GetTickCount()) > 0)
-            break;
+        {
+            Schedule();
+            return;
+        }
     }
-    Schedule();
+    if (playedInput)
+        Continue();
+    else
+        Schedule();
 }
 
 // The pending event stays pending; the clock starts again when it goes out.
@@ -135,8 +162,20 @@ bool CPlaybackDriver::FetchNext()
     return true;
 }
 
+// The next turn comes once the messages posted before it have been taken; after some
+// turns at once, while input waits for this thread, once that input has been taken.
+void CPlaybackDriver::Continue()
+{
+    const bool inputWaits = HIWORD(GetQueueStatus(QS_INPUT)) != 0;
+    if ((m_turnsAtOnce < kMostTurnsAheadOfInput || !inputWaits) && CInputRelayWindow::Wake(m_continuation.GetWindow()))
+        ++m_turnsAtOnce;
+    else
+        Schedule(); // input first, no window, or a full queue: the timer goes on
+}
+
 void CPlaybackDriver::Schedule()
 {
+    m_turnsAtOnce = 0;
     const int wait = static_cast<int>(m_due - GetTickCount());
     m_timer = SetTimer(nullptr, 0, wait > 0 ? static_cast<UINT>(wait) : 0, OnTimer);
 }

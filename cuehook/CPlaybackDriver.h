@@ -4,13 +4,18 @@
 // the system would, on a timer of the thread that installed the player:
 //   HC_GETNEXT -> the event and the delay before it; wait the delay; inject the event
 //   (CInputInjector); HC_SKIP -> move on; again.
-// Each timer tick plays every event that is due by then (a bounded number), so events
-// recorded at one instant go out together rather than one tick apart. Delays are counted
-// from the first event played (of the playback, of a pass, after a pause), so waiting for
-// the timer does not add up over a playback. Each key and button carries the time it was
-// due as its message time: on a busy machine the timer fires late, and the played input
-// still keeps the recorded spacing (a double click recorded stays one, two clicks
-// recorded apart stay two).
+// Each turn plays every event that is due by then, a bounded number at a time: while
+// more are due the driver goes on at once through a message posted to a window of its
+// own, so the thread's other posted messages (the cancel keys' events, the caller's own)
+// still come in between, and only a wait for a later event takes the timer (at least
+// USER_TIMER_MINIMUM). Input for this thread's own windows is taken only after posted
+// messages: every few turns ahead of such input, the driver lets it in and goes on by
+// the timer. A turn of empty events only goes on by the timer as well. Events recorded
+// at one instant go out together. Delays are counted from the first event played (of the
+// playback, of a pass, after a pause), so waiting for the timer does not add up over a
+// playback. Each key and button carries the time it was due as its message time: on a
+// busy machine the timer fires late, and the played input still keeps the recorded
+// spacing (a double click recorded stays one, two clicks recorded apart stay two).
 //
 // The dispatcher may end the playback from inside a call (the training manager stops on
 // the end of its events); the driver notices and does nothing more. When HC_SKIP itself
@@ -23,6 +28,7 @@
 // waits for stays pending and goes out once when the playback resumes, and the delays
 // count afresh from it.
 #include "cuehook/CInputInjector.h"
+#include "framework/CInputRelayWindow.h"
 #include <windows.h>
 
 class CPlaybackDriver
@@ -33,7 +39,7 @@ public:
     // True while the playback is paused.
     using PauseQuery = bool (*)();
 
-    CPlaybackDriver() = default;
+    CPlaybackDriver();
     ~CPlaybackDriver();
     CPlaybackDriver(const CPlaybackDriver&) = delete;
     CPlaybackDriver& operator=(const CPlaybackDriver&) = delete;
@@ -50,11 +56,13 @@ public:
 
 private:
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD);
+    void OnContinue();
     void Step();
     void WaitForResume();
     bool InjectAndSkip();
     bool FetchNext();
     void Schedule();
+    void Continue();
 
     static CPlaybackDriver* s_running;
     Dispatcher m_dispatch = nullptr;
@@ -63,6 +71,8 @@ private:
     bool m_running = false;
     UINT m_session = 0; // changes whenever the playback starts or stops
     UINT_PTR m_timer = 0;
+    CInputRelayWindow m_continuation; // on the thread that started the driver
+    int m_turnsAtOnce = 0;            // turns gone on at once since the last timer turn
     EVENTMSG m_event{};
     bool m_hasEvent = false;
     DWORD m_due = 0;        // tick count at which m_event goes out

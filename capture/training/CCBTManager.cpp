@@ -298,9 +298,10 @@ LRESULT CCBTManager::OnEvent(int code, LPARAM event)
             return result;
     }
     // Ctrl+Break, a cancel key, a full event store or the end of the played events: the
-    // stop runs after the loop, once the hook's call has returned.
+    // stop runs after the loop, once the hook's call has returned. The playback driver
+    // stops at once on the end reported to HC_SKIP, rather than play the last event on.
     EndLoop();
-    return 0;
+    return code == HC_SKIP ? -1 : 0;
 }
 
 void CCBTManager::PrepareLoop()

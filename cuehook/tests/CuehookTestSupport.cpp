@@ -1,4 +1,5 @@
 #include "cuehook/tests/CuehookTestSupport.h"
+#include "framework/AppWindowText.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -158,9 +159,7 @@ void CTestWindow::Activate()
 
 CString CTestWindow::GetText() const
 {
-    wchar_t text[256] = L"";
-    GetWindowTextW(m_edit, text, ARRAYSIZE(text));
-    return text;
+    return AppGetWindowText(m_edit);
 }
 
 void CTestWindow::ClearText()

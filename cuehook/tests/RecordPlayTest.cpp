@@ -6,6 +6,7 @@
 #include "cuehook/CPlaybackCancelKeys.h"
 #include "cuehook/CuehookApi.h"
 #include "cuehook/tests/CuehookTestSupport.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -126,6 +127,23 @@ protected:
         ASSERT_TRUE(store.SaveCBTFile(m_path, &m_error)) << m_error.ToAnsi();
     }
 
+    // Writes the alphabet typed `rounds` times as events recorded at one instant; the text
+    // they type.
+    CString WriteAlphabetBurst(int rounds)
+    {
+        std::vector<EVENTMSG> burst;
+        CString typed;
+        for (int round = 0; round < rounds; ++round)
+            for (UINT letter = 'A'; letter <= 'Z'; ++letter)
+            {
+                typed += static_cast<wchar_t>(letter - 'A' + 'a');
+                for (UINT message : {WM_KEYDOWN, WM_KEYUP})
+                    burst.push_back(MakeEvent(message, letter, 0, 1000));
+            }
+        WriteTraining(burst);
+        return typed;
+    }
+
     // Starts playing the recorded file and returns.
     void StartPlaying(int repeats)
     {
@@ -238,24 +256,45 @@ TEST_F(RecordPlayTest, PlaybackTypesTheRecordedSessionWithItsTiming)
 
 TEST_F(RecordPlayTest, EventsRecordedAtOneInstantPlayTogether)
 {
-    // The alphabet twice: more events than one turn of the driver plays.
-    std::vector<EVENTMSG> burst;
-    for (int round = 0; round < 2; ++round)
-        for (UINT letter = 'A'; letter <= 'Z'; ++letter)
-            for (UINT message : {WM_KEYDOWN, WM_KEYUP})
-                burst.push_back(MakeEvent(message, letter, 0, 1000));
-    WriteTraining(burst);
+    // The alphabet four times: more events than several turns of the driver play.
+    const CString typed = WriteAlphabetBurst(4);
 
-    std::vector<DWORD> played;
-    Play(0, [&played, this](const MSG& message) {
-        if (message.message == WM_KEYDOWN && message.hwnd == m_window.GetEdit())
-            played.push_back(message.time);
+    // What this thread retrieved from the first key's arrival on: a timer of the driver
+    // between two turns would be among it, and the keys of each turn would arrive before
+    // it, at least USER_TIMER_MINIMUM apart on the real clock.
+    std::vector<UINT> retrieved;
+    std::vector<DWORD> keyArrivals;
+    Play(0, [&](const MSG& message) {
+        const bool key = message.message == WM_KEYDOWN && message.hwnd == m_window.GetEdit();
+        if (key)
+            keyArrivals.push_back(GetTickCount());
+        if (!keyArrivals.empty() && !message.hwnd)
+            retrieved.push_back(message.message);
     });
-    EXPECT_EQ(L"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz", m_window.GetText());
-    ASSERT_EQ(52u, played.size());
-    // One event a timer tick (USER_TIMER_MINIMUM at the least) would spread the keys over
-    // twice this at the least: two events a key.
-    EXPECT_LT(played.back() - played.front(), (played.size() - 1) * USER_TIMER_MINIMUM);
+    EXPECT_EQ(typed, m_window.GetText());
+    ASSERT_EQ(static_cast<size_t>(typed.GetLength()), keyArrivals.size());
+    EXPECT_EQ(retrieved.end(), std::find(retrieved.begin(), retrieved.end(), UINT(WM_TIMER)))
+        << "the burst waited for a timer between its turns; the keys arrived over "
+        << keyArrivals.back() - keyArrivals.front() << " ms";
+}
+
+TEST_F(RecordPlayTest, ALongBurstIntoThisThreadsWindowsLetsTheirInputInBeforeItEnds)
+{
+    // Many turns' worth: the keys played first wait for this thread behind the driver's
+    // posted turns, and must not wait until the last of them.
+    const CString typed = WriteAlphabetBurst(20);
+    bool endedAtFirstKey = false;
+    bool keyArrived = false;
+    Play(0, [&](const MSG& message) {
+        if (!keyArrived && message.message == WM_KEYDOWN && message.hwnd == m_window.GetEdit())
+        {
+            keyArrived = true;
+            endedAtFirstKey = m_session.ended;
+        }
+    });
+    EXPECT_EQ(typed.ToAnsi(), m_window.GetText().ToAnsi());
+    EXPECT_TRUE(keyArrived);
+    EXPECT_FALSE(endedAtFirstKey) << "no key reached this thread's window before the whole burst was played";
 }
 
 TEST_F(RecordPlayTest, RepeatsPlayTheSessionAgain)
@@ -366,8 +405,8 @@ TEST_F(RecordPlayTest, CancelKeysThePlaybackTypesDoNotCancelIt)
 {
     std::vector<EVENTMSG> keys;
     DWORD time = 1000;
-    for (UINT key : {static_cast<UINT>('A'), static_cast<UINT>(VK_ESCAPE), static_cast<UINT>(VK_CANCEL),
-                     static_cast<UINT>('B')})
+    for (UINT key :
+         {static_cast<UINT>('A'), static_cast<UINT>(VK_ESCAPE), static_cast<UINT>(VK_CANCEL), static_cast<UINT>('B')})
         for (UINT message : {WM_KEYDOWN, WM_KEYUP})
             keys.push_back(MakeEvent(message, key, 1, time += 20));
     WriteTraining(keys);
