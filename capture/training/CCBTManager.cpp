@@ -7,6 +7,7 @@
 #include "common/SystemHelpers.h"
 #include "cuehook/CuehookApi.h"
 #include "framework/AppMainWnd.h"
+#include "framework/AppMessageBox.h"
 #include "framework/AppMessageLoop.h"
 #include "framework/CWaitCursor.h"
 
@@ -268,8 +269,9 @@ void CCBTManager::StopPlaying(bool freeEvents)
 
 void CCBTManager::RestoreHotKeys()
 {
-    if (m_mainWindow)
-        HookCBTKeyboard::InstallGlobalKeyboardProc(m_mainWindow);
+    CString error;
+    if (m_mainWindow && FAILED(HookCBTKeyboard::InstallGlobalKeyboardProc(m_mainWindow, &error)))
+        AppMessageBox(error, MB_OK | MB_ICONEXCLAMATION, m_mainWindow);
 }
 
 void CCBTManager::StopStep()
