@@ -34,11 +34,8 @@ HRESULT CVideoPlayerGraph::Build(const CString& path, HWND window, const std::fu
                                   reinterpret_cast<void**>(m_graph.GetAddressOf()));
     if (FAILED(hr))
         return hr;
-    ComPtr<IBaseFilter> renderer;
     hr = FirstFailure({
-        [&] { return AddWindowRenderer(renderer); },
         [&] { return m_graph->RenderFile(path, nullptr); },
-        [&] { return DropUnusedRenderer(renderer.Get()); },
         [&] { return QueryInterfaces(); },
         [&] { return m_events->SetNotifyWindow(reinterpret_cast<OAHWND>(window), WM_PLAYER_GRAPH_EVENT, 0); },
         [&] { return m_videoWindow->put_Owner(reinterpret_cast<OAHWND>(window)); },
@@ -54,31 +51,6 @@ HRESULT CVideoPlayerGraph::Build(const CString& path, HWND window, const std::fu
         m_frameStep->CanStep(0, nullptr) != S_OK)
         m_frameStep.Reset();
     return S_OK;
-}
-
-// The graph builder picks the renderer of a file's video by merit, and under Wine the one it
-// picks paints nothing as a child window. The older Video Renderer draws in a child
-// window everywhere, so it joins the graph first and the rendering connects the video to
-// it.
-HRESULT CVideoPlayerGraph::AddWindowRenderer(ComPtr<IBaseFilter>& renderer)
-{
-    HRESULT hr = CoCreateInstance(CLSID_VideoRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
-                                  reinterpret_cast<void**>(renderer.ReleaseAndGetAddressOf()));
-    return SUCCEEDED(hr) ? m_graph->AddFilter(renderer.Get(), L"Video Renderer") : hr;
-}
-
-// A file without video leaves the renderer unconnected: it goes, so that the graph has
-// no video window.
-HRESULT CVideoPlayerGraph::DropUnusedRenderer(IBaseFilter* renderer)
-{
-    ComPtr<IEnumPins> pins;
-    ComPtr<IPin> pin, peer;
-    HRESULT hr = renderer->EnumPins(pins.GetAddressOf());
-    if (FAILED(hr))
-        return hr;
-    if (pins->Next(1, pin.GetAddressOf(), nullptr) == S_OK && SUCCEEDED(pin->ConnectedTo(peer.GetAddressOf())))
-        return S_OK;
-    return m_graph->RemoveFilter(renderer);
 }
 
 HRESULT CVideoPlayerGraph::QueryInterfaces()

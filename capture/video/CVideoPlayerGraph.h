@@ -21,7 +21,6 @@ struct IVideoWindow;
 struct IBasicVideo;
 struct IBasicAudio;
 struct IVideoFrameStep;
-struct IBaseFilter;
 
 class CVideoPlayerGraph
 {
@@ -83,8 +82,6 @@ public:
     HRESULT LeaveFullScreen(HWND previousDrain);
 
 private:
-    HRESULT AddWindowRenderer(ComPtr<IBaseFilter>& renderer);
-    HRESULT DropUnusedRenderer(IBaseFilter* renderer);
     HRESULT QueryInterfaces();
 
     ComPtr<IGraphBuilder> m_graph;
