@@ -193,13 +193,13 @@ InfoCBTRecording Recording(const CString& folder, const wchar_t* name)
     return InfoCBTRecording(name, folder, true, false, L"", L"", L"", false, false, 0, false);
 }
 
-// Records while send runs on a thread of its own (from half a second on), then ends the
+// Records while send runs on a thread of its own (from delayMs on), then ends the
 // recording with Ctrl+Break (its Ctrl is recorded); false, with the reason printed, when
 // the recording failed.
-bool RecordWhile(CCBTManager& manager, const std::function<void()>& send)
+bool RecordWhile(CCBTManager& manager, const std::function<void()>& send, DWORD delayMs = 500)
 {
     std::thread input([&] {
-        Sleep(500);
+        Sleep(delayMs);
         send();
         SendCtrlBreak();
     });
@@ -333,7 +333,7 @@ void MeasureArming(const CString& folder)
     manager.GetRecording() = Recording(folder, L"arming");
     std::vector<DWORD> taps;
     const DWORD start = timeGetTime();
-    std::thread input([&taps] {
+    const auto probe = [&taps] {
         while (HkGetEventCount() == 0)
         {
             taps.push_back(timeGetTime());
@@ -341,16 +341,9 @@ void MeasureArming(const CString& folder)
             Send(KeyInput(VK_F17, true));
             Sleep(5);
         }
-        SendCtrlBreak();
-    });
-    CString error;
-    const int recorded = manager.Record(error);
-    input.join();
-    if (recorded != 2)
-    {
-        std::wprintf(L"recording failed: %ls\n", error.GetString());
+    };
+    if (!RecordWhile(manager, probe, 0))
         return;
-    }
     size_t taken = 0;
     for (const Arrival& event : KeyAndButtonEvents(manager.GetTrainingFile()))
         taken += event.message == WM_KEYDOWN && event.key == VK_F17 ? 1 : 0;
