@@ -1,7 +1,7 @@
 #include "VellWizSchTask/CWizTaskAudioRecording.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 
 // The base keeps references to the record's fields, which it uses only once the page
 // runs.

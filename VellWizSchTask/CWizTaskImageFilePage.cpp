@@ -1,6 +1,6 @@
 #include "VellWizSchTask/CWizTaskImageFilePage.h"
 
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 #include "common/PathHelpers.h"
 
 CWizTaskImageFilePage::CWizTaskImageFilePage(CWizTaskPropSheet& sheet, UINT templateId, UINT titleId,

@@ -1,7 +1,7 @@
 #include "VellWizSchTask/CWizTaskPage.h"
 
 #include "VellWizSchTask/CWizTaskPropSheet.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 #include "common/PathHelpers.h"
 #include "common/PathValidation.h"
 #include "common/SystemHelpers.h"

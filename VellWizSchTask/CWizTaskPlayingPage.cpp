@@ -1,7 +1,7 @@
 #include "VellWizSchTask/CWizTaskPlayingPage.h"
 
-#include "capture/destinations/CaptureTables.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureTables.h"
+#include "pagekit/CaptureUiHelpers.h"
 #include "common/PathHelpers.h"
 #include "common/PathValidation.h"
 #include "VellWizSchTask/WizardChecks.h"

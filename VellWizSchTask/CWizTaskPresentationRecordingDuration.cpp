@@ -1,7 +1,7 @@
 #include "VellWizSchTask/CWizTaskPresentationRecordingDuration.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 
 CWizTaskPresentationRecordingDuration::CWizTaskPresentationRecordingDuration(CWizTaskPropSheet& sheet,
                                                                              InfoPresentationRecording& record)

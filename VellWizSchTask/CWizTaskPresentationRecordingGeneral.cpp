@@ -1,7 +1,7 @@
 #include "VellWizSchTask/CWizTaskPresentationRecordingGeneral.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 
 CWizTaskPresentationRecordingGeneral::CWizTaskPresentationRecordingGeneral(CWizTaskPropSheet& sheet,
                                                                            InfoPresentationRecording& record)

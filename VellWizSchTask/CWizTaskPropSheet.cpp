@@ -1,6 +1,6 @@
 #include "VellWizSchTask/CWizTaskPropSheet.h"
 
-#include "capture/pages/DestinationRecordOps.h"
+#include "pagekit/DestinationRecordOps.h"
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "joblines/CJobLine.h"
 

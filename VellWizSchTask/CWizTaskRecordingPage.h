@@ -5,7 +5,7 @@
 // choosing another device lists its pins again; the lists' objects are released when the
 // page's window or the page goes.
 #include "VellWizSchTask/CWizTaskPage.h"
-#include "capture/pages/CAudioInputLists.h"
+#include "pagekit/CAudioInputLists.h"
 
 class CWizTaskRecordingPage : public CWizTaskPage
 {

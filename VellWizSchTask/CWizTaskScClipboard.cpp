@@ -1,7 +1,7 @@
 #include "VellWizSchTask/CWizTaskScClipboard.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 
 CWizTaskScClipboard::CWizTaskScClipboard(CWizTaskPropSheet& sheet)
     : CWizTaskPage(sheet, IDD_WIZ_SC_CLIPBOARD, IDS_WIZ_SC_CLIPBOARD_TITLE, IDS_WIZ_SC_CLIPBOARD_SUBTITLE)

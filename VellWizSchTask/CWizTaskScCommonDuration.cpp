@@ -2,7 +2,7 @@
 
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "VellWizSchTask/WizardChecks.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 
 CWizTaskScCommonDuration::CWizTaskScCommonDuration(CWizTaskPropSheet& sheet)
     : CWizTaskPage(sheet, IDD_WIZ_SC_DURATION, IDS_WIZ_DURATION_TITLE, IDS_WIZ_DURATION_SUBTITLE)

@@ -1,7 +1,7 @@
 #include "VellWizSchTask/CWizTaskScDatabase.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "capture/pages/DatabaseConnectionCheck.h"
+#include "pagekit/DatabaseConnectionCheck.h"
 #include "framework/AppMessageBox.h"
 
 CWizTaskScDatabase::CWizTaskScDatabase(CWizTaskPropSheet& sheet)

@@ -4,7 +4,7 @@
 // gets. Next requires all four.
 #include "Info/InfoScDatabase.h"
 #include "VellWizSchTask/CWizTaskPage.h"
-#include "capture/pages/CDbColumnsListCtrl.h"
+#include "pagekit/CDbColumnsListCtrl.h"
 
 class CWizTaskScDatabase : public CWizTaskPage
 {

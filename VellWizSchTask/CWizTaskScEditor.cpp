@@ -1,8 +1,8 @@
 #include "VellWizSchTask/CWizTaskScEditor.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "capture/pages/CaptureUiHelpers.h"
-#include "capture/pages/CompanyEditor.h"
+#include "pagekit/CaptureUiHelpers.h"
+#include "pagekit/CompanyEditor.h"
 #include "common/PathHelpers.h"
 
 CWizTaskScEditor::CWizTaskScEditor(CWizTaskPropSheet& sheet)

@@ -1,7 +1,7 @@
 #include "VellWizSchTask/CWizTaskScEmail.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "VellWizSchTask/CWizTaskScFax.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 #include "common/PathHelpers.h"
 
 namespace

@@ -1,7 +1,7 @@
 #include "VellWizSchTask/CWizTaskScICQ.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 
 CWizTaskScICQ::CWizTaskScICQ(CWizTaskPropSheet& sheet)
     : CWizTaskPage(sheet, IDD_WIZ_SC_ICQ, IDS_WIZ_SC_ICQ_TITLE, IDS_WIZ_SC_ICQ_SUBTITLE)

@@ -5,7 +5,7 @@
 // disabled. Next requires a contact.
 #include "Info/InfoScIcq.h"
 #include "VellWizSchTask/CWizTaskPage.h"
-#include "capture/destinations/CIcqContactList.h"
+#include "pagekit/CIcqContactList.h"
 
 class CWizTaskScICQ : public CWizTaskPage
 {

@@ -2,7 +2,7 @@
 
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "VellWizSchTask/WizardChecks.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 
 namespace
 {

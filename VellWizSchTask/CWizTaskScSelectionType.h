@@ -5,7 +5,7 @@
 // meanwhile). The screen path and the movie path show the same page; the owner kind
 // (1 screen, 5 movie) picks the header and the page before it.
 #include "VellWizSchTask/CWizTaskPage.h"
-#include "capture/selection/CWndTransparentScSelection.h"
+#include "pagekit/CWndTransparentScSelection.h"
 
 #include <memory>
 

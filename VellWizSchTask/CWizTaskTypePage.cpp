@@ -2,7 +2,7 @@
 
 #include "VellWizSchTask/CaptureTypeRows.h"
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "capture/destinations/IcqApiAccess.h"
+#include "pagekit/IcqApiAccess.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
 #include "framework/Handles.h"

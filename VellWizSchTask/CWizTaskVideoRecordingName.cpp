@@ -1,7 +1,7 @@
 #include "VellWizSchTask/CWizTaskVideoRecordingName.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 
 CWizTaskVideoRecordingName::CWizTaskVideoRecordingName(CWizTaskPropSheet& sheet, InfoVideoRecording& record)
     : CWizTaskFilePage(

@@ -4,7 +4,7 @@
 #include "app/SheetPlacement.h"
 #include "capture/controller/CLocalController.h"
 #include "capture/controller/CMenuActions.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
 

@@ -1,6 +1,6 @@
 #include "app/CSettingsSheetAdapter.h"
 
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 
 bool CSettingsSheetAdapter::Create(HWND parent, const RECT& place)
 {

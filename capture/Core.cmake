@@ -1,5 +1,5 @@
 # Capture core: the destination interface and the file destination. The capture tables and
-# the destination table are in the page kit; their tests are here.
+# the destination table are in the page kit (pagekit/).
 
 target_sources(capture PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/destinations/CImageBase.cpp
@@ -7,9 +7,7 @@ target_sources(capture PRIVATE
 target_link_libraries(capture PUBLIC advapi32 kernel32)
 
 vell_add_test(core_tests
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/CaptureTablesTest.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/tests/DestinationTableTest.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/tests/CImageBaseTest.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/CImageBaseTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/tests/CRecordDestinationTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/tests/CImageFileTest.cpp
     LIBS capture)

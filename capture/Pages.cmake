@@ -2,7 +2,7 @@
 # and movie capture, the capture-settings pages, their sheets and the dialogs they open;
 # their dialogs and texts are in pages/Pages.rc, pages/MediaPropertyPages.rc and
 # pages/SettingsPages.rc, which the program's resources include. The helpers they share
-# with the tasks manager are in the page kit (PageKit.cmake).
+# with the tasks manager are in the page kit (pagekit/).
 target_sources(capture PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/pages/CapturePageHost.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pages/CaptureRecordCombine.cpp

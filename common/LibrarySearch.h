@@ -7,6 +7,10 @@
 // Loads a library of the system from the system folder only; null when it is not there.
 HMODULE LoadSystemLibrary(const wchar_t* name);
 
+// True when the system folder holds a library of that name, the one LoadSystemLibrary
+// would load; the current folder and PATH are not looked at.
+bool IsSystemLibraryPresent(const wchar_t* name);
+
 // Limits every later load by bare name, the system's own included, to the system folder
 // and the program's folder. Each program calls it first thing. False (and nothing
 // changed) on a system without the call.

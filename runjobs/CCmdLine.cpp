@@ -1,6 +1,6 @@
 #include "runjobs/CCmdLine.h"
 
-#include "capture/destinations/DestinationTable.h"
+#include "pagekit/DestinationTable.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "runjobs/CJobRegistryRecordingManager.h"
 
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "common/PathHelpers.h"
 
 namespace

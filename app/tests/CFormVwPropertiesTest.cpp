@@ -3,7 +3,7 @@
 // shown type's icon.
 #include "app/AppIds.h"
 #include "app/CFormVwProperties.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 #include "framework/AppModule.h"
 #include "framework/AppMessageBox.h"
 #include "testing/TestCanvas.h"

@@ -2,7 +2,7 @@
 
 #include "capture/controller/CaptureType.h"
 #include "capture/controller/IControllerHost.h"
-#include "capture/destinations/IcqApiAccess.h"
+#include "pagekit/IcqApiAccess.h"
 #include "framework/AppMainWnd.h"
 #include "framework/AppMessageBox.h"
 

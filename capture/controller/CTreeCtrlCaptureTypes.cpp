@@ -5,8 +5,8 @@
 #include "capture/controller/CMenuActions.h"
 #include "capture/controller/CaptureType.h"
 #include "capture/controller/IControllerHost.h"
-#include "capture/destinations/DestinationTable.h"
-#include "capture/destinations/IcqApiAccess.h"
+#include "pagekit/DestinationTable.h"
+#include "pagekit/IcqApiAccess.h"
 #include "framework/AppMainWnd.h"
 #include "framework/AppMessageBox.h"
 

@@ -1,7 +1,7 @@
 #include "capture/destinations/CImageBase.h"
 
 #include "Info/InfoGlobalFunctions.h"
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "common/CDibToolkit.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"

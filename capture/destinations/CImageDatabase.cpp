@@ -1,7 +1,7 @@
 #include "capture/destinations/CImageDatabase.h"
 
 #include "capture/destinations/CRecsetImageDb.h"
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "common/PathHelpers.h"
 #include "framework/CFile.h"
 #include <new>

@@ -1,7 +1,7 @@
 #include "capture/destinations/CImageDestinations.h"
 
 #include "capture/CaptureStrings.h"
-#include "capture/destinations/DestinationTable.h"
+#include "pagekit/DestinationTable.h"
 #include "framework/CWaitCursor.h"
 
 namespace

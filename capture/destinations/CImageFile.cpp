@@ -1,6 +1,6 @@
 #include "capture/destinations/CImageFile.h"
 
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"
 

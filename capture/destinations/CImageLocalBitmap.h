@@ -6,7 +6,7 @@
 // file is replaced.
 #include "Info/InfoGlobalFunctions.h"
 #include "capture/destinations/CRecordDestination.h"
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"
 

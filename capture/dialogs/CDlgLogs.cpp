@@ -1,6 +1,6 @@
 #include "capture/dialogs/CDlgLogs.h"
 
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "capture/dialogs/DialogResources.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"

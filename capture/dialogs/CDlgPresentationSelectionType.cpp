@@ -1,6 +1,6 @@
 #include "capture/dialogs/CDlgPresentationSelectionType.h"
 
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "capture/dialogs/DialogResources.h"
 #include "capture/dialogs/SelectionText.h"
 #include "capture/selection/ICaptureDialogs.h"

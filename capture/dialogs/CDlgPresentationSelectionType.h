@@ -4,7 +4,7 @@
 // with the mouse on a full-screen overlay. Ends with kSelectionUseSelection once the
 // data serves the type, kSelectionManual, or IDCANCEL.
 #include "Info/SendParam.h"
-#include "capture/selection/CWndTransparentScSelection.h"
+#include "pagekit/CWndTransparentScSelection.h"
 #include "framework/CDialog.h"
 
 #include <memory>

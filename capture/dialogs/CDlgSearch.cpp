@@ -1,7 +1,7 @@
 #include "capture/dialogs/CDlgSearch.h"
 
 #include "capture/controller/ActionIds.h"
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "capture/dialogs/DialogResources.h"
 #include "capture/dialogs/SearchFields.h"
 #include "common/CPersistWindowPlacement.h"

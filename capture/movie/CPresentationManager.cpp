@@ -2,7 +2,7 @@
 
 #include "capture/destinations/CAviWriter.h"
 #include "capture/destinations/CImagePresentation.h"
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "capture/video/CWndVideoPlayer.h"
 #include "common/PathHelpers.h"
 

@@ -1,9 +1,9 @@
 #include "capture/pages/CDlgProperties.h"
 
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "capture/pages/CaptureRecordCombine.h"
-#include "capture/pages/CaptureUiHelpers.h"
-#include "capture/pages/DestinationRecordOps.h"
+#include "pagekit/CaptureUiHelpers.h"
+#include "pagekit/DestinationRecordOps.h"
 #include "capture/pages/PagesIds.h"
 #include "capture/pages/SheetPlacement.h"
 #include "framework/AppModule.h"

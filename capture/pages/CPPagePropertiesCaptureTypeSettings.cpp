@@ -1,6 +1,6 @@
 #include "capture/pages/CPPagePropertiesCaptureTypeSettings.h"
 
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/ICapturePageHost.h"
 #include "capture/pages/PagesIds.h"
 #include "framework/AppModule.h"

@@ -1,6 +1,6 @@
 #include "capture/pages/CPPagePropsAudioPlaying.h"
 
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "capture/pages/MediaPagesIds.h"
 
 namespace

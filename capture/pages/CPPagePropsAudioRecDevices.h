@@ -1,7 +1,7 @@
 #pragma once
 // CPPagePropsAudioRecDevices: the input of an audio recording: capture device, its
 // input pin and the capture format, and whether the input is heard while recording.
-#include "capture/pages/CAudioInputLists.h"
+#include "pagekit/CAudioInputLists.h"
 #include "capture/pages/CPPagePropsCaptureRecord.h"
 
 class CPPagePropsAudioRecDevices : public CPPagePropsCaptureRecord<InfoAudioRecording>

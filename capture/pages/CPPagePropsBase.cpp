@@ -1,6 +1,6 @@
 #include "capture/pages/CPPagePropsBase.h"
 
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "capture/pages/ICapturePageHost.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppWindowText.h"

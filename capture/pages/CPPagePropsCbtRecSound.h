@@ -1,7 +1,7 @@
 #pragma once
 // CPPagePropsCbtRecSound: the sound track of a training recording: whether sound is
 // recorded, and its capture device, input pin and format.
-#include "capture/pages/CAudioInputLists.h"
+#include "pagekit/CAudioInputLists.h"
 #include "capture/pages/CPPagePropsCaptureRecord.h"
 
 class CPPagePropsCbtRecSound : public CPPagePropsCaptureRecord<InfoCBTRecording>

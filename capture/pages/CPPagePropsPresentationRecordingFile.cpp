@@ -1,6 +1,6 @@
 #include "capture/pages/CPPagePropsPresentationRecordingFile.h"
 
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/MediaPagesIds.h"
 
 CPPagePropsPresentationRecordingFile::CPPagePropsPresentationRecordingFile()

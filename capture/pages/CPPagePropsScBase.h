@@ -7,7 +7,7 @@
 // A derived page shows the copy (RecordToControls), reads the controls back into it
 // (ControlsToRecord, only while the page has a window) and checks it (Check).
 #include "capture/pages/CPPagePropsBase.h"
-#include "capture/pages/DestinationRecordOps.h"
+#include "pagekit/DestinationRecordOps.h"
 
 #include <memory>
 

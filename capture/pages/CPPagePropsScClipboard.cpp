@@ -1,7 +1,7 @@
 #include "capture/pages/CPPagePropsScClipboard.h"
 
 #include "Info/InfoScClipboard.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/PagesIds.h"
 
 CPPagePropsScClipboard::CPPagePropsScClipboard() : CPPagePropsScBase(IDD_PROPS_SC_CLIPBOARD, SP_SC_CLIPBOARD, 0, 2, false)

@@ -1,6 +1,6 @@
 #include "capture/pages/CPPagePropsScCommonDuration.h"
 
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/PagesIds.h"
 
 #include <commctrl.h>

@@ -1,6 +1,6 @@
 #include "capture/pages/CPPagePropsScDatabase.h"
 
-#include "capture/pages/DatabaseConnectionCheck.h"
+#include "pagekit/DatabaseConnectionCheck.h"
 #include "capture/pages/PagesIds.h"
 #include "framework/AppMessageBox.h"
 

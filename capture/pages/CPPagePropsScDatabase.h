@@ -2,7 +2,7 @@
 // CPPagePropsScDatabase: the database destination's page: the ODBC connection string, the
 // table, the image column and the extra columns each picture's row gets, with a test of
 // the connection and the extra-column editor.
-#include "capture/pages/CDbColumnsListCtrl.h"
+#include "pagekit/CDbColumnsListCtrl.h"
 #include "capture/pages/CPPagePropsScBase.h"
 
 class CPPagePropsScDatabase : public CPPagePropsScBase

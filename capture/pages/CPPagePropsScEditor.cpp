@@ -1,8 +1,8 @@
 #include "capture/pages/CPPagePropsScEditor.h"
 
 #include "Info/InfoScEditor.h"
-#include "capture/pages/CaptureUiHelpers.h"
-#include "capture/pages/CompanyEditor.h"
+#include "pagekit/CaptureUiHelpers.h"
+#include "pagekit/CompanyEditor.h"
 #include "capture/pages/PagesIds.h"
 #include "common/PathHelpers.h"
 #include "framework/AppFileDialog.h"

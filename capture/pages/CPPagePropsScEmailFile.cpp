@@ -1,7 +1,7 @@
 #include "capture/pages/CPPagePropsScEmailFile.h"
 
 #include "Info/InfoScEmail.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/PagesIds.h"
 
 namespace

@@ -1,7 +1,7 @@
 #include "capture/pages/CPPagePropsScFaxRecipient.h"
 
 #include "Info/InfoScFax.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/PagesIds.h"
 
 CPPagePropsScFaxRecipient::CPPagePropsScFaxRecipient()

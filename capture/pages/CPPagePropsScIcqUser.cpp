@@ -2,7 +2,7 @@
 
 #include "Info/InfoScIcq.h"
 #include "capture/pages/CPSheetCaptureProperties.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/PagesIds.h"
 
 CPPagePropsScIcqUser::CPPagePropsScIcqUser() : CPPagePropsScBase(IDD_PROPS_SC_ICQ_USER, SP_SC_ICQ, 0, 2, false) {}

@@ -3,7 +3,7 @@
 // the ICQ client's lists (refilled when the client says they changed, for as long as the
 // page's window lives), and the image type.
 // Its handlers write the copy at once; nothing is read from the controls later.
-#include "capture/destinations/CIcqContactList.h"
+#include "pagekit/CIcqContactList.h"
 #include "capture/pages/CPPagePropsScBase.h"
 
 struct ICQAPI_User;

@@ -1,6 +1,6 @@
 #include "capture/pages/CPPagePropsScImageFile.h"
 
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/PagesIds.h"
 #include "common/PathHelpers.h"
 #include "common/PathValidation.h"

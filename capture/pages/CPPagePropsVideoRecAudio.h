@@ -1,7 +1,7 @@
 #pragma once
 // CPPagePropsVideoRecAudio: the sound of a video recording: whether audio is recorded,
 // and its capture device, input pin and format.
-#include "capture/pages/CAudioInputLists.h"
+#include "pagekit/CAudioInputLists.h"
 #include "capture/pages/CPPagePropsCaptureRecord.h"
 
 class CPPagePropsVideoRecAudio : public CPPagePropsCaptureRecord<InfoVideoRecording>

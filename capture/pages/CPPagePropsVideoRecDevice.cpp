@@ -1,7 +1,7 @@
 #include "capture/pages/CPPagePropsVideoRecDevice.h"
 
 #include "audio/AudioComboHelpers.h"
-#include "capture/pages/CaptureDeviceSource.h"
+#include "pagekit/CaptureDeviceSource.h"
 #include "capture/pages/MediaPagesIds.h"
 #include "common/DirectShowHelpers.h"
 #include "common/SystemHelpers.h"

@@ -1,6 +1,6 @@
 #include "capture/pages/CPPageSettsBase.h"
 
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "capture/pages/CPSheetCaptureBase.h"
 #include "capture/pages/ICapturePageHost.h"
 

@@ -2,7 +2,7 @@
 
 #include "Info/InfoScSettings.h"
 #include "capture/controller/CLocalController.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/ICapturePageHost.h"
 #include "capture/pages/SettingsPagesIds.h"
 

@@ -36,7 +36,7 @@
 #include "capture/pages/CPPagePropsVideoRecDevice.h"
 #include "capture/pages/CPPagePropsVideoRecFile.h"
 #include "capture/pages/CaptureRecordCombine.h"
-#include "capture/pages/DestinationRecordOps.h"
+#include "pagekit/DestinationRecordOps.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Ids of the property pages' dialogs, controls and texts (capture/pages/Pages.rc), with
 // those of the page kit's dialogs and texts that the pages use too.
-#include "capture/pages/PageKitIds.h"
+#include "pagekit/PageKitIds.h"
 
 // Dialogs.
 #define IDD_PROPS_SC_EMAIL_FILE 152

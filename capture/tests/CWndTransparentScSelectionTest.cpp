@@ -1,4 +1,4 @@
-#include "capture/selection/CWndTransparentScSelection.h"
+#include "pagekit/CWndTransparentScSelection.h"
 
 #include "capture/tests/SelectionTestSupport.h"
 #include "testing/CStringPrinter.h"

@@ -1,7 +1,7 @@
 #include "capture/training/CCBTManager.h"
 
 #include "audio/AudioFormats.h"
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "capture/selection/ICaptureDialogs.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"

@@ -1,6 +1,6 @@
 #include "capture/video/CVideoManager.h"
 
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "common/PathHelpers.h"
 #include "framework/AppMainWnd.h"
 

@@ -80,6 +80,8 @@ TEST_F(LibrarySearchTest, ASystemLibraryComesFromTheSystemFolderOnly)
     ASSERT_TRUE(PlantLibrary(m_current.Path(), L"hhctrl.ocx"));
 
     EXPECT_EQ(LoadSystemLibrary(L"VellPlantedSystem.dll"), nullptr);
+    EXPECT_FALSE(IsSystemLibraryPresent(L"VellPlantedSystem.dll"));
+    EXPECT_TRUE(IsSystemLibraryPresent(L"hhctrl.ocx"));
     HMODULE help = LoadSystemLibrary(L"hhctrl.ocx");
     ASSERT_NE(help, nullptr);
     wchar_t system[MAX_PATH] = L"";

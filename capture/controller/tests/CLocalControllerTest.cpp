@@ -2,7 +2,7 @@
 
 #include "capture/controller/CaptureType.h"
 #include "capture/controller/tests/ControllerFixture.h"
-#include "capture/tests/IcqClientTestSupport.h"
+#include "pagekit/tests/IcqClientTestSupport.h"
 #include "common/tests/MessageBoxRecorder.h"
 #include "testing/TestPump.h"
 

@@ -1,5 +1,5 @@
 #include "Info/InfoGlobalFunctions.h"
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "capture/dialogs/CDlgLogs.h"
 #include "capture/dialogs/DialogResources.h"
 #include "common/PathHelpers.h"

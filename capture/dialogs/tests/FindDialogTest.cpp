@@ -6,7 +6,7 @@
 #include "Info/InfoScEmail.h"
 #include "Info/InfoScFile.h"
 #include "Info/InfoScWeb.h"
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "capture/dialogs/CDlgSearch.h"
 #include "capture/dialogs/DialogResources.h"
 #include "capture/dialogs/SearchFields.h"

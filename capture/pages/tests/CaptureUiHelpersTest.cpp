@@ -1,9 +1,9 @@
 // The helpers the pages share: captions, combo fillers, durations, and addresses picked
 // into the e-mail page.
 #include "Info/InfoScFax.h"
-#include "capture/destinations/CaptureTables.h"
-#include "capture/pages/AddressBook.h"
-#include "capture/pages/CaptureUiHelpers.h"
+#include "pagekit/CaptureTables.h"
+#include "pagekit/AddressBook.h"
+#include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/PagesIds.h"
 #include "capture/pages/tests/PageHostFixture.h"
 #include "common/CRunnableThread.h"

@@ -2,9 +2,9 @@
 // the pages cannot show, and the page a record type opens on.
 #include "Info/InfoPresentationRecording.h"
 #include "Info/InfoScPrinter.h"
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "capture/pages/CDlgProperties.h"
-#include "capture/pages/DestinationRecordOps.h"
+#include "pagekit/DestinationRecordOps.h"
 #include "capture/pages/MediaPagesIds.h"
 #include "capture/pages/PagesIds.h"
 #include "capture/pages/tests/PageHostFixture.h"

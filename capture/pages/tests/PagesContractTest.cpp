@@ -1,6 +1,6 @@
 // The pattern every record type's pages follow, checked on the real pages of each type in
 // the host's child sheet, against the live records and the registry.
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "capture/pages/MediaPagesIds.h"
 #include "capture/pages/PagesIds.h"
 #include "capture/pages/tests/PageHostFixture.h"

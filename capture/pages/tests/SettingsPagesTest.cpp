@@ -3,7 +3,7 @@
 // with real input and checked in the live settings, the movie manager's copies and the
 // registry.
 #include "Info/InfoScSettings.h"
-#include "capture/destinations/CaptureTables.h"
+#include "pagekit/CaptureTables.h"
 #include "capture/movie/CPresentationManager.h"
 #include "capture/pages/PagesIds.h"
 #include "capture/pages/SettingsPagesIds.h"

@@ -4,7 +4,7 @@
 // devices. They start as the test audio device (its name and inputs) with two formats
 // and one camera; a test changes the lists before the pages are shown. Every device item
 // holds an object that counts itself, so a test sees whether the pages released them.
-#include "capture/pages/CaptureDeviceSource.h"
+#include "pagekit/CaptureDeviceSource.h"
 
 #include <string>
 #include <vector>
