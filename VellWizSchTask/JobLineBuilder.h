@@ -1,22 +1,11 @@
 #pragma once
 // Writes the job line of one capture job, the parameters of a scheduled task that the
 // job runner reads: "-type" and the type word, then the kind's (or destination's) flags
-// in the runner's order, each followed by its value. Numbers are decimal, switches 0 or
-// 1, text values quoted (JobLineText.h).
+// in the order of the descriptions the runner's reader follows, each followed by its
+// value. Numbers are decimal, switches 0 or 1, text values quoted (JobLineText.h).
 #include "Info/SendParam.h"
 #include "framework/CString.h"
-
-// What a screen capture (and a movie recording) grabs, and for a screen capture how
-// long and how often.
-struct JobSelection
-{
-    int selectionType = 0;
-    // The points "x1,y1,x2,y2,..." or a window's title.
-    CString sizeText;
-    bool captureCursor = false;
-    int duration = 0;
-    int frequence = 0;
-};
+#include "joblines/JobSelection.h"
 
 // The line of the job record describes: a screen destination's record makes a screen
 // capture line with selection (its duration and frequence among them); a recording or

@@ -1,5 +1,6 @@
 #include "joblines/CJobLine.h"
 
+#include "joblines/JobFlagNames.h"
 #include "joblines/MediaJobLine.h"
 #include "joblines/ScreenJobLine.h"
 
@@ -11,7 +12,7 @@ CJobLine::CJobLine(int argc, const wchar_t* const* argv, bool validate)
     const CString unknown = JobKindPrefix(JobKind::None);
     if (argc < kTypeArgs)
         FailJobLine(unknown + kMissingArguments);
-    if (!IsFlag(args, 1, L"-type"))
+    if (!IsFlag(args, 1, JobFlagName::kType))
         FailJobLine(unknown + L"Capture type flag (-type) is missing.");
     m_type = args[2];
     m_kind = JobKindOf(m_type);

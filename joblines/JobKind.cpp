@@ -14,6 +14,14 @@ const KindEntry kKinds[] = {
     {JobKind::Audio, L"VELLUMOR_AUDIO", L"Audio"},        {JobKind::Video, L"VELLUMOR_VIDEO", L"Video"},
     {JobKind::Movie, L"VELLUMOR_PRESENTATION", L"Movie"},
 };
+
+const KindEntry* FindKind(JobKind kind)
+{
+    for (const KindEntry& entry : kKinds)
+        if (entry.kind == kind)
+            return &entry;
+    return nullptr;
+}
 } // namespace
 
 JobKind JobKindOf(const CString& typeWord)
@@ -24,12 +32,16 @@ JobKind JobKindOf(const CString& typeWord)
     return JobKind::None;
 }
 
+const wchar_t* JobKindTypeWord(JobKind kind)
+{
+    const KindEntry* entry = FindKind(kind);
+    return entry ? entry->typeWord : L"";
+}
+
 const wchar_t* JobKindName(JobKind kind)
 {
-    for (const KindEntry& entry : kKinds)
-        if (entry.kind == kind)
-            return entry.name;
-    return L"*Unknown*";
+    const KindEntry* entry = FindKind(kind);
+    return entry ? entry->name : L"*Unknown*";
 }
 
 CString JobKindPrefix(JobKind kind)

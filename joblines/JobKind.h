@@ -15,6 +15,8 @@ enum class JobKind
 
 // The kind of the type word, compared ignoring case; None for any other word.
 JobKind JobKindOf(const CString& typeWord);
+// The type word of a kind ("VELLUMOR_SC"); empty for None.
+const wchar_t* JobKindTypeWord(JobKind kind);
 // "Screen", "Training", "Audio", "Video", "Movie"; "*Unknown*" for None (a line whose
 // kind is not known).
 const wchar_t* JobKindName(JobKind kind);

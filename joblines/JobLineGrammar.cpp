@@ -4,7 +4,6 @@
 #include "common/PathValidation.h"
 
 #include <cwchar>
-#include <stdexcept>
 
 namespace
 {
@@ -41,12 +40,10 @@ int FlagList::IndexOf(const wchar_t* name) const
     return index;
 }
 
-const Value& Values::Get(const wchar_t* name) const
+void Values::Apply(SendParam& record, JobSelection& selection) const
 {
-    const int index = m_flags.IndexOf(name);
-    if (index == m_flags.count)
-        throw std::logic_error("a job flag is read by a name its table does not have");
-    return m_values[static_cast<size_t>(index)];
+    for (int i = 0; i < m_flags.count; ++i)
+        m_flags.items[i].set(m_values[static_cast<size_t>(i)], record, selection);
 }
 
 void FailJobLine(const CString& message)

@@ -1,40 +1,12 @@
 #pragma once
-// The pieces the job line's readers share: how a flag's value is read, the table of a
-// line's flags, the reader that walks them in order, and the checks whose failures
-// start with a reader's prefix. Every failure throws "Task  " and its message.
+// The pieces the job line's reader and writer share: the table of a line's flags
+// (JobFlag.h), the reader that walks them in order, and the checks whose failures start
+// with a reader's prefix. Every failure throws "Task  " and its message.
 #include "Info/SendParam.h"
 #include "framework/CString.h"
+#include "joblines/JobFlag.h"
 
 #include <vector>
-
-// How the argument after a flag is read.
-enum Form
-{
-    TEXT,     // one leading and one trailing double quote removed
-    PLAIN,    // as given
-    NUMBER,   // the leading decimal integer, 0 without digits
-    ONE_TEXT, // on exactly when the argument is "1"
-    NON_ZERO, // on when the number is not 0
-    ONE,      // on when the number is 1
-};
-
-struct Flag
-{
-    const wchar_t* name;
-    Form form;
-    // Names the flag in the "is missing" message.
-    const wchar_t* what;
-    // The message names the flag without the word "flag".
-    bool bare = false;
-};
-
-// One flag's value; a flag beyond the last argument keeps these empty defaults.
-struct Value
-{
-    CString text;
-    int number = 0;
-    bool on = false;
-};
 
 // A table of flags in the order a line carries them.
 struct FlagList
@@ -54,21 +26,15 @@ constexpr int ArgsOf(int flags)
     return 2 * flags;
 }
 
-// The values of a table's flags, read by flag name.
+// The values of a table's flags, in the table's order.
 class Values
 {
 public:
     explicit Values(FlagList flags) : m_flags(flags), m_values(static_cast<size_t>(flags.count)) {}
 
     void Set(int index, const Value& value) { m_values[static_cast<size_t>(index)] = value; }
-
-    // Throws std::logic_error for a name the table lacks: a fault of the reader, never
-    // of the line.
-    const Value& Get(const wchar_t* name) const;
-    const CString& Text(const wchar_t* name) const { return Get(name).text; }
-    int Number(const wchar_t* name) const { return Get(name).number; }
-    bool On(const wchar_t* name) const { return Get(name).on; }
-    template <class Enum> Enum Choice(const wchar_t* name) const { return static_cast<Enum>(Number(name)); }
+    // Gives every flag's member its value.
+    void Apply(SendParam& record, JobSelection& selection) const;
 
 private:
     FlagList m_flags;

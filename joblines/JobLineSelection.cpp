@@ -23,11 +23,11 @@ const PointSelection kPointSelections[] = {
 };
 } // namespace
 
-int ReadSelectionType(const Value& value, const CString& prefix)
+int ReadSelectionType(int value, const CString& prefix)
 {
-    if (value.number < SCT_FREE_HAND || value.number > SCT_DESKTOP)
+    if (value < SCT_FREE_HAND || value > SCT_DESKTOP)
         FailJobLine(prefix + kInvalidSelectionType);
-    return value.number;
+    return value;
 }
 
 void ReadSelection(CJobLine& line)

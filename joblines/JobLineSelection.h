@@ -6,7 +6,7 @@
 
 // The selection type's value, which must be SCT_FREE_HAND to SCT_DESKTOP; any other
 // fails with prefix.
-int ReadSelectionType(const Value& value, const CString& prefix);
+int ReadSelectionType(int value, const CString& prefix);
 
 // Free hand, polygon and rectangle always, and an ellipse with a size text, read the
 // line's size text as x,y pairs; the other types keep it as text (a window's title).

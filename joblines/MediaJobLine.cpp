@@ -8,7 +8,10 @@
 #include "Info/InfoPresentationRecording.h"
 #include "Info/InfoVideoPlaying.h"
 #include "Info/InfoVideoRecording.h"
+#include "joblines/JobFlagNames.h"
 #include "joblines/JobLineSelection.h"
+
+using namespace JobFlagName;
 
 namespace
 {
@@ -17,133 +20,96 @@ namespace
 const int kMediaFixedArgs = kTypeArgs + ArgsOf(1);
 
 const Flag kTrainingRecordingFlags[] = {
-    {L"-file", TEXT, L"File name"},           {L"-path", TEXT, L"Path"},
-    {L"-overwrite", ONE_TEXT, L"Overwrite"},  {L"-sound", ONE_TEXT, L"Sound"},
-    {L"-device", TEXT, L"Sound device"},      {L"-format", TEXT, L"Sound input format"},
-    {L"-pinName", TEXT, L"Input pin name"},   {L"-skipMouse", ONE_TEXT, L"Skip mouse"},
-    {L"-skipKb", ONE_TEXT, L"Skip keyboard"}, {L"-duration", NUMBER, L"Duration"},
+    FlagOf<&InfoCBTRecording::RecFName, TEXT>(kFile, L"File name"),
+    FlagOf<&InfoCBTRecording::RecPath, TEXT>(kPath, L"Path"),
+    FlagOf<&InfoCBTRecording::RecOverwrite, ONE_TEXT>(kOverwrite, L"Overwrite"),
+    FlagOf<&InfoCBTRecording::RecSound, ONE_TEXT>(kSound, L"Sound"),
+    FlagOf<&InfoCBTRecording::RecSoundDevice, TEXT>(kDevice, L"Sound device"),
+    FlagOf<&InfoCBTRecording::RecSoundFormat, TEXT>(kFormat, L"Sound input format"),
+    FlagOf<&InfoCBTRecording::RecInputPinName, TEXT>(kPinName, L"Input pin name"),
+    FlagOf<&InfoCBTRecording::RecSkipMouse, ONE_TEXT>(kSkipMouse, L"Skip mouse"),
+    FlagOf<&InfoCBTRecording::RecSkipKeyboard, ONE_TEXT>(kSkipKeyboard, L"Skip keyboard"),
+    FlagOf<&InfoCBTRecording::RecDuration, NUMBER>(kDuration, L"Duration"),
 };
 const Flag kTrainingPlayingFlags[] = {
-    {L"-file", TEXT, L"File name"},
-    {L"-sound", ONE_TEXT, L"Sound"},
-    {L"-repeat", NUMBER, L"Repeat"},
-    {L"-skipMouse", ONE_TEXT, L"Skip mouse"},
-    {L"-skipKb", ONE_TEXT, L"Skip keyboard"},
-    {L"-duration", NUMBER, L"Duration"},
-    {L"-appToLaunch", TEXT, L"Application To Launch"},
-    {L"-cmdLine", TEXT, L"Command Line"},
-    {L"-left", NUMBER, L"Window Left"},
-    {L"-top", NUMBER, L"Window Top"},
-    {L"-width", NUMBER, L"Window Width"},
-    {L"-height", NUMBER, L"Window Height"},
-    {L"-delayTime", NUMBER, L"Delay Time"},
+    FlagOf<&InfoCBTPlaying::PlayFName, TEXT>(kFile, L"File name"),
+    FlagOf<&InfoCBTPlaying::PlaySound, ONE_TEXT>(kSound, L"Sound"),
+    FlagOf<&InfoCBTPlaying::PlayRepeat, NUMBER>(kRepeat, L"Repeat"),
+    FlagOf<&InfoCBTPlaying::PlaySkipMouse, ONE_TEXT>(kSkipMouse, L"Skip mouse"),
+    FlagOf<&InfoCBTPlaying::PlaySkipKeyboard, ONE_TEXT>(kSkipKeyboard, L"Skip keyboard"),
+    FlagOf<&InfoCBTPlaying::PlayDuration, NUMBER>(kDuration, L"Duration"),
+    FlagOf<&InfoCBTPlaying::PlayAppFileName, TEXT>(kAppToLaunch, L"Application To Launch"),
+    FlagOf<&InfoCBTPlaying::PlayCmdLine, TEXT>(kCommandLine, L"Command Line"),
+    FlagOf<&InfoCBTPlaying::PlayWndLeft, NUMBER>(kLeft, L"Window Left"),
+    FlagOf<&InfoCBTPlaying::PlayWndTop, NUMBER>(kTop, L"Window Top"),
+    FlagOf<&InfoCBTPlaying::PlayWndWidth, NUMBER>(kWidth, L"Window Width"),
+    FlagOf<&InfoCBTPlaying::PlayWndHeight, NUMBER>(kHeight, L"Window Height"),
+    FlagOf<&InfoCBTPlaying::PlayDelayTime, NUMBER>(kDelayTime, L"Delay Time"),
 };
 const Flag kAudioRecordingFlags[] = {
-    {L"-file", TEXT, L"File name"},          {L"-path", TEXT, L"Path"},           {L"-fileType", NUMBER, L"File type"},
-    {L"-overwrite", ONE_TEXT, L"Overwrite"}, {L"-device", TEXT, L"Input device"}, {L"-format", TEXT, L"Input format"},
-    {L"-pinName", TEXT, L"Input pin name"},  {L"-duration", NUMBER, L"Duration"},
+    FlagOf<&InfoAudioRecording::RecFName, TEXT>(kFile, L"File name"),
+    FlagOf<&InfoAudioRecording::RecPath, TEXT>(kPath, L"Path"),
+    FlagOf<&InfoAudioRecording::RecFType, NUMBER>(kFileType, L"File type"),
+    FlagOf<&InfoAudioRecording::RecOverwrite, ONE_TEXT>(kOverwrite, L"Overwrite"),
+    FlagOf<&InfoAudioRecording::RecInputDevice, TEXT>(kDevice, L"Input device"),
+    FlagOf<&InfoAudioRecording::RecInputFormat, TEXT>(kFormat, L"Input format"),
+    FlagOf<&InfoAudioRecording::RecInputPinName, TEXT>(kPinName, L"Input pin name"),
+    FlagOf<&InfoAudioRecording::RecDuration, NUMBER>(kDuration, L"Duration"),
 };
 const Flag kAudioPlayingFlags[] = {
-    {L"-file", TEXT, L"File name"},
-    {L"-repeat", NUMBER, L"Repeat"},
-    {L"-duration", NUMBER, L"Duration"},
+    FlagOf<&InfoAudioPlaying::PlayFName, TEXT>(kFile, L"File name"),
+    FlagOf<&InfoAudioPlaying::PlayRepeat, NUMBER>(kRepeat, L"Repeat"),
+    FlagOf<&InfoAudioPlaying::PlayDuration, NUMBER>(kDuration, L"Duration"),
 };
 const Flag kVideoRecordingFlags[] = {
-    {L"-file", TEXT, L"File name"},
-    {L"-path", TEXT, L"Path"},
-    {L"-fileType", NUMBER, L"File type"},
-    {L"-overwrite", ONE_TEXT, L"Overwrite"},
-    {L"-duration", NUMBER, L"Duration"},
-    {L"-videoDevice", TEXT, L"Video device"},
-    {L"-framesRate", NUMBER, L"Frames rate"},
-    {L"-preview", ONE_TEXT, L"Preview"},
-    {L"-left", NUMBER, L"Window position left"},
-    {L"-top", NUMBER, L"Window position top"},
-    {L"-width", NUMBER, L"Window width"},
-    {L"-height", NUMBER, L"Window height"},
-    {L"-audio", ONE_TEXT, L"Audio"},
-    {L"-audioDevice", TEXT, L"Audio input device"},
-    {L"-audioFormat", TEXT, L"Audio input format"},
-    {L"-audioPinName", TEXT, L"Audio input pin name"},
+    FlagOf<&InfoVideoRecording::RecFName, TEXT>(kFile, L"File name"),
+    FlagOf<&InfoVideoRecording::RecPath, TEXT>(kPath, L"Path"),
+    FlagOf<&InfoVideoRecording::RecFType, NUMBER>(kFileType, L"File type"),
+    FlagOf<&InfoVideoRecording::RecOverwrite, ONE_TEXT>(kOverwrite, L"Overwrite"),
+    FlagOf<&InfoVideoRecording::RecDuration, NUMBER>(kDuration, L"Duration"),
+    FlagOf<&InfoVideoRecording::RecVideoDevice, TEXT>(kVideoDevice, L"Video device"),
+    FlagOf<&InfoVideoRecording::RecFramesRate, NUMBER>(kFramesRate, L"Frames rate"),
+    FlagOf<&InfoVideoRecording::RecPreview, ONE_TEXT>(kPreview, L"Preview"),
+    FlagOf<&InfoVideoRecording::RecWndLeft, NUMBER>(kLeft, L"Window position left"),
+    FlagOf<&InfoVideoRecording::RecWndTop, NUMBER>(kTop, L"Window position top"),
+    FlagOf<&InfoVideoRecording::RecWndWidth, NUMBER>(kWidth, L"Window width"),
+    FlagOf<&InfoVideoRecording::RecWndHeight, NUMBER>(kHeight, L"Window height"),
+    FlagOf<&InfoVideoRecording::RecAudio, ONE_TEXT>(kAudio, L"Audio"),
+    FlagOf<&InfoVideoRecording::RecAudioInputDevice, TEXT>(kAudioDevice, L"Audio input device"),
+    FlagOf<&InfoVideoRecording::RecAudioInputFormat, TEXT>(kAudioFormat, L"Audio input format"),
+    FlagOf<&InfoVideoRecording::RecAudioInputPinName, TEXT>(kAudioPinName, L"Audio input pin name"),
 };
-// Video and movie playings share their flags.
+// Video and movie playings share their flags and their record's members.
 const Flag kVideoPlayingFlags[] = {
-    {L"-file", TEXT, L"File name"},
-    {L"-repeat", NUMBER, L"Repeat"},
-    {L"-duration", NUMBER, L"Duration"},
-    {L"-left", NUMBER, L"Window position left"},
-    {L"-top", NUMBER, L"Window position top"},
-    {L"-width", NUMBER, L"Window width"},
-    {L"-height", NUMBER, L"Window height"},
-    {L"-audio", ONE_TEXT, L"Audio"},
+    FlagOf<&InfoVideoPlaying::PlayFName, TEXT>(kFile, L"File name"),
+    FlagOf<&InfoVideoPlaying::PlayRepeat, NUMBER>(kRepeat, L"Repeat"),
+    FlagOf<&InfoVideoPlaying::PlayDuration, NUMBER>(kDuration, L"Duration"),
+    FlagOf<&InfoVideoPlaying::PlayWndLeft, NUMBER>(kLeft, L"Window position left"),
+    FlagOf<&InfoVideoPlaying::PlayWndTop, NUMBER>(kTop, L"Window position top"),
+    FlagOf<&InfoVideoPlaying::PlayWndWidth, NUMBER>(kWidth, L"Window width"),
+    FlagOf<&InfoVideoPlaying::PlayWndHeight, NUMBER>(kHeight, L"Window height"),
+    FlagOf<&InfoVideoPlaying::PlayAudio, ONE_TEXT>(kAudio, L"Audio"),
 };
+// A movie recording carries its selection among its own flags.
 const Flag kMovieRecordingFlags[] = {
-    {L"-file", TEXT, L"File name"},           {L"-path", TEXT, L"Path"},
-    {L"-fileType", NUMBER, L"File type"},     {L"-overwrite", ONE_TEXT, L"Overwrite"},
-    {L"-duration", NUMBER, L"Duration"},      {L"-freq", NUMBER, L"Frequency"},
-    {L"-framesRate", NUMBER, L"Frames rate"}, {L"-escType", NUMBER, L"Screen capture selection type", true},
-    {L"-size", TEXT, L"Window size"},         {L"-captCursor", ONE_TEXT, L"Capture Cursor"},
+    FlagOf<&InfoPresentationRecording::RecFName, TEXT>(kFile, L"File name"),
+    FlagOf<&InfoPresentationRecording::RecPath, TEXT>(kPath, L"Path"),
+    FlagOf<&InfoPresentationRecording::RecFileType, NUMBER>(kFileType, L"File type"),
+    FlagOf<&InfoPresentationRecording::RecOverwrite, ONE_TEXT>(kOverwrite, L"Overwrite"),
+    FlagOf<&InfoPresentationRecording::RecDuration, NUMBER>(kDuration, L"Duration"),
+    FlagOf<&InfoPresentationRecording::RecFreq, NUMBER>(kFrequence, L"Frequency"),
+    FlagOf<&InfoPresentationRecording::RecFramesRate, NUMBER>(kFramesRate, L"Frames rate"),
+    FlagOf<&JobSelection::selectionType, NUMBER>(kSelectionType, L"Screen capture selection type", true),
+    FlagOf<&JobSelection::sizeText, TEXT>(kSize, L"Window size"),
+    FlagOf<&JobSelection::captureCursor, ONE_TEXT>(kCaptureCursor, L"Capture Cursor"),
 };
-// Builders make the record of the values; show-dialog is always off.
-std::unique_ptr<SendParam> BuildTrainingRecording(const Values& v)
-{
-    return std::make_unique<InfoCBTRecording>(v.Text(L"-file"), v.Text(L"-path"), v.On(L"-overwrite"), v.On(L"-sound"),
-                                              v.Text(L"-device"), v.Text(L"-format"), v.Text(L"-pinName"),
-                                              v.On(L"-skipMouse"), v.On(L"-skipKb"), v.Number(L"-duration"), false);
-}
-
-std::unique_ptr<SendParam> BuildTrainingPlaying(const Values& v)
-{
-    return std::make_unique<InfoCBTPlaying>(v.Text(L"-file"), v.On(L"-sound"), v.Number(L"-repeat"),
-                                            v.On(L"-skipMouse"), v.On(L"-skipKb"), v.Number(L"-duration"), false,
-                                            v.Text(L"-appToLaunch"), v.Text(L"-cmdLine"), v.Number(L"-delayTime"),
-                                            v.Number(L"-left"), v.Number(L"-top"), v.Number(L"-width"),
-                                            v.Number(L"-height"));
-}
-
-std::unique_ptr<SendParam> BuildAudioRecording(const Values& v)
-{
-    return std::make_unique<InfoAudioRecording>(v.Text(L"-file"), v.Text(L"-path"),
-                                                v.Choice<EnumAudioFileType>(L"-fileType"), v.On(L"-overwrite"),
-                                                v.Text(L"-device"), v.Text(L"-format"), v.Text(L"-pinName"),
-                                                v.Number(L"-duration"), false, false);
-}
-
-std::unique_ptr<SendParam> BuildAudioPlaying(const Values& v)
-{
-    return std::make_unique<InfoAudioPlaying>(v.Text(L"-file"), v.Number(L"-duration"), v.Number(L"-repeat"), false);
-}
-
-std::unique_ptr<SendParam> BuildVideoRecording(const Values& v)
-{
-    return std::make_unique<InfoVideoRecording>(
-        v.Text(L"-file"), v.Text(L"-path"), v.Choice<EnumVideoFileType>(L"-fileType"), v.On(L"-overwrite"),
-        v.Number(L"-duration"), v.Text(L"-videoDevice"), v.Number(L"-framesRate"), v.On(L"-preview"),
-        v.Number(L"-left"), v.Number(L"-top"), v.Number(L"-width"), v.Number(L"-height"), v.On(L"-audio"),
-        v.Text(L"-audioDevice"), v.Text(L"-audioFormat"), v.Text(L"-audioPinName"), false);
-}
-
-// Video and movie playings share their flags.
-template <class Playing> std::unique_ptr<SendParam> BuildPlaying(const Values& v)
-{
-    return std::make_unique<Playing>(v.Text(L"-file"), v.Number(L"-duration"), v.Number(L"-repeat"), false,
-                                     v.On(L"-audio"), v.Number(L"-left"), v.Number(L"-top"), v.Number(L"-width"),
-                                     v.Number(L"-height"));
-}
-
-std::unique_ptr<SendParam> BuildMovieRecording(const Values& v)
-{
-    return std::make_unique<InfoPresentationRecording>(
-        v.Text(L"-file"), v.Text(L"-path"), v.Choice<EnumPresentationFileType>(L"-fileType"), v.On(L"-overwrite"),
-        v.Number(L"-duration"), v.Number(L"-freq"), v.Number(L"-framesRate"), false);
-}
 
 // A movie recording's selection: its type, size text and cursor.
-void ReadMovieSelection(CJobLine& line, const Values& v)
+void ReadMovieSelection(CJobLine& line, const JobSelection& selection)
 {
-    line.m_selectionType = ReadSelectionType(v.Get(L"-escType"), JobKindPrefix(JobKind::Movie));
-    line.m_sizeText = v.Text(L"-size");
-    line.m_captureCursor = v.On(L"-captCursor");
+    line.m_selectionType = ReadSelectionType(selection.selectionType, JobKindPrefix(JobKind::Movie));
+    line.m_sizeText = selection.sizeText;
+    line.m_captureCursor = selection.captureCursor;
     ReadSelection(line);
 }
 
@@ -219,101 +185,95 @@ void CheckMoviePlaying(const SendParam& record, const Checker& check)
     CheckPlayingFile<InfoPresentationPlaying>(record, check, L"Movie file '");
 }
 
-// How many of its flags the line of a recording or playing carries.
-enum class Length
+// The type flag of a kind's line.
+constexpr Flag TypeFlag(const wchar_t* name)
 {
-    AllOrMore,        // every flag; the arguments after them are ignored
-    AllOrFirst,       // every flag, or only those before the first optional one
-    AllOrOnePairMore, // every flag, or every flag and one more flag and value, ignored
-};
+    return {name, NUMBER, L"Type"};
+}
 
-// One recording or playing parser: one row per recording or playing of a kind.
-struct MediaParser
-{
-    FlagList flags;
-    Length length;
-    // With AllOrFirst: the first of the flags a line carries all or none of.
-    const wchar_t* firstOptional;
-    std::unique_ptr<SendParam> (*build)(const Values& values);
-    void (*check)(const SendParam& record, const Checker& check);
-    // The line carries a selection (a movie recording's), read and checked with it.
-    bool selection = false;
-
-    bool Accepts(int argc) const
-    {
-        const int all = kMediaFixedArgs + ArgsOf(flags.count);
-        switch (length)
-        {
-        case Length::AllOrMore:
-            return argc >= all;
-        case Length::AllOrFirst:
-            return argc == all || argc == kMediaFixedArgs + ArgsOf(flags.IndexOf(firstOptional));
-        case Length::AllOrOnePairMore:
-            return argc == all || argc == all + ArgsOf(1);
-        }
-        return false;
-    }
-};
-
-// A capture kind other than the screen's: its type flag picks recording (1) or playing.
-struct MediaKind
-{
-    JobKind kind;
-    const wchar_t* typeFlag;
-    MediaParser recording;
-    MediaParser playing;
-};
-
-const MediaKind kMediaKinds[] = {
+const MediaKindLine kMediaKindLines[] = {
     {JobKind::Training,
-     L"-cbtType",
-     {kTrainingRecordingFlags, Length::AllOrMore, nullptr, BuildTrainingRecording, CheckTrainingRecording},
-     {kTrainingPlayingFlags, Length::AllOrFirst, L"-appToLaunch", BuildTrainingPlaying, CheckTrainingPlaying}},
+     TypeFlag(kTrainingType),
+     {SP_CBT_RECORDING, kTrainingRecordingFlags, Length::AllOrMore, nullptr,
+      JobRecord<InfoCBTRecording, &InfoCBTRecording::RecShowDlg>, CheckTrainingRecording},
+     {SP_CBT_PLAYING, kTrainingPlayingFlags, Length::AllOrFirst, kAppToLaunch,
+      JobRecord<InfoCBTPlaying, &InfoCBTPlaying::PlayShowDlg>, CheckTrainingPlaying}},
     {JobKind::Audio,
-     L"-audioType",
-     {kAudioRecordingFlags, Length::AllOrMore, nullptr, BuildAudioRecording, CheckAudioRecording},
-     {kAudioPlayingFlags, Length::AllOrMore, nullptr, BuildAudioPlaying, CheckAudioPlaying}},
+     TypeFlag(kAudioType),
+     {SP_AUDIO_RECORDING, kAudioRecordingFlags, Length::AllOrMore, nullptr,
+      JobRecord<InfoAudioRecording, &InfoAudioRecording::RecShowDlg>, CheckAudioRecording},
+     {SP_AUDIO_PLAYING, kAudioPlayingFlags, Length::AllOrMore, nullptr,
+      JobRecord<InfoAudioPlaying, &InfoAudioPlaying::PlayShowDlg>, CheckAudioPlaying}},
     {JobKind::Video,
-     L"-videoType",
-     {kVideoRecordingFlags, Length::AllOrMore, nullptr, BuildVideoRecording, CheckVideoRecording},
-     {kVideoPlayingFlags, Length::AllOrMore, nullptr, BuildPlaying<InfoVideoPlaying>, CheckVideoPlaying}},
+     TypeFlag(kVideoType),
+     {SP_VIDEO_RECORDING, kVideoRecordingFlags, Length::AllOrMore, nullptr,
+      JobRecord<InfoVideoRecording, &InfoVideoRecording::RecShowDlg>, CheckVideoRecording},
+     {SP_VIDEO_PLAYING, kVideoPlayingFlags, Length::AllOrMore, nullptr,
+      JobRecord<InfoVideoPlaying, &InfoVideoPlaying::PlayShowDlg>, CheckVideoPlaying}},
     {JobKind::Movie,
-     L"-presType",
-     {kMovieRecordingFlags, Length::AllOrOnePairMore, nullptr, BuildMovieRecording, CheckMovieRecording, true},
-     {kVideoPlayingFlags, Length::AllOrMore, nullptr, BuildPlaying<InfoPresentationPlaying>, CheckMoviePlaying}},
+     TypeFlag(kMovieType),
+     {SP_PRESENTATION_RECORDING, kMovieRecordingFlags, Length::AllOrOnePairMore, nullptr,
+      JobRecord<InfoPresentationRecording, &InfoPresentationRecording::RecShowDlg>, CheckMovieRecording, true},
+     {SP_PRESENTATION_PLAYING, kVideoPlayingFlags, Length::AllOrMore, nullptr,
+      JobRecord<InfoPresentationPlaying, &InfoVideoPlaying::PlayShowDlg>, CheckMoviePlaying}},
 };
 
-const MediaKind* FindMediaKind(JobKind kind)
+const MediaKindLine* FindMediaKind(JobKind kind)
 {
-    for (const MediaKind& media : kMediaKinds)
+    for (const MediaKindLine& media : kMediaKindLines)
         if (media.kind == kind)
             return &media;
     return nullptr;
 }
 } // namespace
 
+bool MediaStepLine::Accepts(int argc) const
+{
+    const int all = kMediaFixedArgs + ArgsOf(flags.count);
+    switch (length)
+    {
+    case Length::AllOrMore:
+        return argc >= all;
+    case Length::AllOrFirst:
+        return argc == all || argc == kMediaFixedArgs + ArgsOf(flags.IndexOf(firstOptional));
+    case Length::AllOrOnePairMore:
+        return argc == all || argc == all + ArgsOf(1);
+    }
+    return false;
+}
+
+const MediaKindLine* FindMediaKindLine(int type)
+{
+    for (const MediaKindLine& media : kMediaKindLines)
+        if (media.recording.type == type || media.playing.type == type)
+            return &media;
+    return nullptr;
+}
+
 void ReadMediaLine(CJobLine& line, const Args& args, bool validate)
 {
-    const MediaKind* kind = FindMediaKind(line.m_kind);
+    const MediaKindLine* kind = FindMediaKind(line.m_kind);
     if (!kind)
         return;
     const CString kindPrefix = JobKindPrefix(kind->kind);
     if (args.count < kMediaFixedArgs)
         FailJobLine(kindPrefix + kMissingArguments);
     FlagReader reader(args, kTypeArgs);
-    const Flag typeFlag = {kind->typeFlag, NUMBER, L"Type"};
-    line.m_record = reader.Read(typeFlag, kindPrefix).number == 1;
-    const MediaParser& parser = line.m_record ? kind->recording : kind->playing;
+    line.m_record = reader.Read(kind->typeFlag, kindPrefix).number == 1;
+    const MediaStepLine& step = line.m_record ? kind->recording : kind->playing;
     const CString prefix = JobStepPrefix(kind->kind, line.m_record);
-    if (!parser.Accepts(args.count))
+    if (!step.Accepts(args.count))
         FailJobLine(prefix + kMissingArguments);
-    const Values values = reader.ReadAll(parser.flags, prefix);
-    line.SetJob(parser.build(values));
-    if (parser.selection)
-        ReadMovieSelection(line, values);
+    const Values values = reader.ReadAll(step.flags, prefix);
+    std::unique_ptr<SendParam> record = step.make();
+    JobSelection selection;
+    values.Apply(*record, selection);
+    line.SetJob(std::move(record));
+    if (step.selection)
+        ReadMovieSelection(line, selection);
     if (!validate)
         return;
-    if (parser.selection)
+    if (step.selection)
         CheckSelection(line);
-    parser.check(*line.GetRecord(), Checker(prefix));
+    step.check(*line.GetRecord(), Checker(prefix));
 }

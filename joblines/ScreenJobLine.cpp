@@ -12,169 +12,98 @@
 #include "Info/InfoScWallpaper.h"
 #include "Info/InfoScWeb.h"
 #include "common/PathValidation.h"
+#include "joblines/JobFlagNames.h"
 #include "joblines/JobLineSelection.h"
+
+using namespace JobFlagName;
 
 namespace
 {
-// The flags every screen line starts with, after the type word.
-const Flag kDestinationFlag = {L"-esParam", NUMBER, L"Send param type"};
-const Flag kSelectionTypeFlag = {L"-escType", NUMBER, L"Type"};
-const Flag kSizeFlag = {L"-size", TEXT, L"Size"};
-// Arguments before a destination's own flags: the type's and the three above.
+// Arguments before a destination's own flags: the type's and the head's.
 const int kScreenFixedArgs = kTypeArgs + ArgsOf(3);
 
-// Every destination's flags end with this tail.
 const Flag kTailFlags[] = {
-    {L"-duration", NUMBER, L"Duration"},
-    {L"-freq", NUMBER, L"Frequency"},
-    {L"-captCursor", ONE_TEXT, L"Capture Cursor"},
+    FlagOf<&JobSelection::duration, NUMBER>(kDuration, L"Duration"),
+    FlagOf<&JobSelection::frequence, NUMBER>(kFrequence, L"Frequency"),
+    FlagOf<&JobSelection::captureCursor, ONE_TEXT>(kCaptureCursor, L"Capture Cursor"),
 };
 // How many of the tail's flags a line may carry: none, those before -captCursor
 // (duration and frequency), or all.
-const int kTailLengths[] = {0, FlagList(kTailFlags).IndexOf(L"-captCursor"), FlagList(kTailFlags).count};
+const int kTailLengths[] = {0, FlagList(kTailFlags).IndexOf(kCaptureCursor), FlagList(kTailFlags).count};
 
 const Flag kFileFlags[] = {
-    {L"-file", TEXT, L"File name"},
-    {L"-path", TEXT, L"File path"},
-    {L"-imgType", NUMBER, L"File type"},
-    {L"-overwrite", NON_ZERO, L"File overwrite"},
+    FlagOf<&InfoScFile::FName, TEXT>(kFile, L"File name"),
+    FlagOf<&InfoScFile::FPath, TEXT>(kPath, L"File path"),
+    FlagOf<&InfoScFile::FType, NUMBER>(kImageType, L"File type"),
+    FlagOf<&InfoScFile::Overwrite, NON_ZERO>(kOverwrite, L"File overwrite"),
 };
 const Flag kEditorFlags[] = {
-    {L"-editorPath", TEXT, L"File full path"},
-    {L"-imgType", NUMBER, L"File type"},
+    FlagOf<&InfoScEditor::FName, TEXT>(kEditorPath, L"File full path"),
+    FlagOf<&InfoScEditor::FType, NUMBER>(kImageType, L"File type"),
 };
 const Flag kEmailFlags[] = {
-    {L"-server", TEXT, L"Server"},
-    {L"-from", TEXT, L"From"},
-    {L"-to", TEXT, L"'Send To'"},
-    {L"-cc", TEXT, L"'CC'"},
-    {L"-subject", TEXT, L"Subject"},
-    {L"-body", TEXT, L"Body"},
-    {L"-imgAttached", NON_ZERO, L"Image attached"},
-    {L"-imgType", NUMBER, L"File type"},
+    FlagOf<&InfoScEmail::Server, TEXT>(kServer, L"Server"),
+    FlagOf<&InfoScEmail::From, TEXT>(kFrom, L"From"),
+    FlagOf<&InfoScEmail::To, TEXT>(kTo, L"'Send To'"),
+    FlagOf<&InfoScEmail::CC, TEXT>(kCc, L"'CC'"),
+    FlagOf<&InfoScEmail::Subject, TEXT>(kSubject, L"Subject"),
+    FlagOf<&InfoScEmail::Body, TEXT>(kBody, L"Body"),
+    FlagOf<&InfoScEmail::Attached, NON_ZERO>(kImageAttached, L"Image attached"),
+    FlagOf<&InfoScEmail::FType, NUMBER>(kImageType, L"File type"),
 };
 const Flag kIcqFlags[] = {
-    {L"-UID", PLAIN, L"User ID"},
-    {L"-imgType", NUMBER, L"File type"},
+    FlagOf<&InfoScIcq::UID, PLAIN>(kUid, L"User ID"),
+    FlagOf<&InfoScIcq::FType, NUMBER>(kImageType, L"File type"),
 };
 const Flag kPrinterFlags[] = {
-    {L"-prtName", TEXT, L"Printer name"},         {L"-drvName", TEXT, L"Driver name"},
-    {L"-portName", TEXT, L"Port name"},           {L"-orient", NUMBER, L"Page orientation"},
-    {L"-numCopies", NUMBER, L"Number of copies"},
+    FlagOf<&InfoScPrinter::Name, TEXT>(kPrinterName, L"Printer name"),
+    FlagOf<&InfoScPrinter::DrvName, TEXT>(kDriverName, L"Driver name"),
+    FlagOf<&InfoScPrinter::PortName, TEXT>(kPortName, L"Port name"),
+    FlagOf<&InfoScPrinter::Orientation, NUMBER>(kOrientation, L"Page orientation"),
+    FlagOf<&InfoScPrinter::NumCopies, NUMBER>(kCopies, L"Number of copies"),
 };
 const Flag kFaxFlags[] = {
-    {L"-svrName", TEXT, L"Fax server name"},
-    {L"-recipNum", TEXT, L"Recipient number"},
-    {L"-recipName", TEXT, L"Recipient name"},
-    {L"-recipComp", TEXT, L"Recipient company"},
-    {L"-recipDepart", TEXT, L"Recipient department"},
-    {L"-note", TEXT, L"Note"},
-    {L"-subject", TEXT, L"Subject"},
-    {L"-covPgName", TEXT, L"Cover page file name"},
-    {L"-useCovPg", NON_ZERO, L"Use cover page"},
+    FlagOf<&InfoScFax::SvrName, TEXT>(kFaxServer, L"Fax server name"),
+    FlagOf<&InfoScFax::RecNumber, TEXT>(kRecipientNumber, L"Recipient number"),
+    FlagOf<&InfoScFax::RecName, TEXT>(kRecipientName, L"Recipient name"),
+    FlagOf<&InfoScFax::RecCompany, TEXT>(kRecipientCompany, L"Recipient company"),
+    FlagOf<&InfoScFax::RecDepartment, TEXT>(kRecipientDepartment, L"Recipient department"),
+    FlagOf<&InfoScFax::Note, TEXT>(kNote, L"Note"),
+    FlagOf<&InfoScFax::Subject, TEXT>(kSubject, L"Subject"),
+    FlagOf<&InfoScFax::CoverPageName, TEXT>(kCoverPageName, L"Cover page file name"),
+    FlagOf<&InfoScFax::UseCoverPage, NON_ZERO>(kUseCoverPage, L"Use cover page"),
 };
 const Flag kDatabaseFlags[] = {
-    {L"-connStr", TEXT, L"Connection string"},
-    {L"-table", TEXT, L"Table"},
-    {L"-blobCol", TEXT, L"Blob column"},
-    {L"-extraCol", TEXT, L"Extra columns"},
+    FlagOf<&InfoScDatabase::ConnStr, TEXT>(kConnection, L"Connection string"),
+    FlagOf<&InfoScDatabase::Table, TEXT>(kTable, L"Table"),
+    FlagOf<&InfoScDatabase::BlobCol, TEXT>(kBlobColumn, L"Blob column"),
+    FlagOf<&InfoScDatabase::ExtraColInfo, TEXT>(kExtraColumns, L"Extra columns"),
 };
 const Flag kClipboardFlags[] = {
-    {L"-imgType", NUMBER, L"File type"},
+    FlagOf<&InfoScClipboard::FType, NUMBER>(kImageType, L"File type"),
 };
 const Flag kScreenSaverFlags[] = {
-    {L"-name", TEXT, L"Name"},
-    {L"-createUnique", ONE, L"Create unique"},
-    {L"-makeCurrent", ONE, L"Make current"},
+    FlagOf<&InfoScScreenSaver::Name, TEXT>(kName, L"Name"),
+    FlagOf<&InfoScScreenSaver::Unique, ONE>(kCreateUnique, L"Create unique"),
+    FlagOf<&InfoScScreenSaver::MakeCurrent, ONE>(kMakeCurrent, L"Make current"),
 };
 const Flag kWallpaperFlags[] = {
-    {L"-name", TEXT, L"Name"},
-    {L"-createUnique", ONE, L"Create unique"},
-    {L"-displayType", NUMBER, L"Display type"},
+    FlagOf<&InfoScWallpaper::Name, TEXT>(kName, L"Name"),
+    FlagOf<&InfoScWallpaper::Unique, ONE>(kCreateUnique, L"Create unique"),
+    FlagOf<&InfoScWallpaper::DisplayType, NUMBER>(kDisplayType, L"Display type"),
 };
 const Flag kWebFlags[] = {
-    {L"-webSvr", NUMBER, L"Web server"}, {L"-hostAddr", PLAIN, L"Host address"},
-    {L"-port", NUMBER, L"Port"},         {L"-login", TEXT, L"Login"},
-    {L"-pwd", TEXT, L"Password"},        {L"-webPath", TEXT, L"Web path"},
-    {L"-file", TEXT, L"File name"},      {L"-path", TEXT, L"File path"},
-    {L"-imgType", NUMBER, L"File type"}, {L"-overwrite", NON_ZERO, L"File overwrite"},
+    FlagOf<&InfoScWeb::SvrType, NUMBER>(kWebServer, L"Web server"),
+    FlagOf<&InfoScWeb::HostAddress, PLAIN>(kHostAddress, L"Host address"),
+    FlagOf<&InfoScWeb::Port, NUMBER>(kPort, L"Port"),
+    FlagOf<&InfoScWeb::Login, TEXT>(kLogin, L"Login"),
+    FlagOf<&InfoScWeb::Pwd, TEXT>(kPassword, L"Password"),
+    FlagOf<&InfoScWeb::WebPath, TEXT>(kWebPath, L"Web path"),
+    FlagOf<&InfoScWeb::FName, TEXT>(kFile, L"File name"),
+    FlagOf<&InfoScWeb::FPath, TEXT>(kPath, L"File path"),
+    FlagOf<&InfoScWeb::FType, NUMBER>(kImageType, L"File type"),
+    FlagOf<&InfoScWeb::Overwrite, NON_ZERO>(kOverwrite, L"File overwrite"),
 };
-
-EnumFileType FileType(const Values& v)
-{
-    return v.Choice<EnumFileType>(L"-imgType");
-}
-
-// Builders: the destination's own values, then duration and frequency. Show-dialog and
-// display are always off in a job.
-std::unique_ptr<SendParam> BuildFile(const Values& v, int duration, int frequence)
-{
-    return std::make_unique<InfoScFile>(v.Text(L"-file"), v.Text(L"-path"), FileType(v), v.On(L"-overwrite"), false,
-                                        duration, frequence);
-}
-
-std::unique_ptr<SendParam> BuildEditor(const Values& v, int duration, int frequence)
-{
-    return std::make_unique<InfoScEditor>(v.Text(L"-editorPath"), FileType(v), false, duration, frequence);
-}
-
-std::unique_ptr<SendParam> BuildEmail(const Values& v, int duration, int frequence)
-{
-    return std::make_unique<InfoScEmail>(v.Text(L"-server"), v.Text(L"-from"), v.Text(L"-to"), v.Text(L"-cc"),
-                                         v.Text(L"-subject"), v.Text(L"-body"), v.On(L"-imgAttached"), FileType(v),
-                                         false, duration, frequence);
-}
-
-std::unique_ptr<SendParam> BuildIcq(const Values& v, int duration, int frequence)
-{
-    return std::make_unique<InfoScIcq>(L"", L"", v.Number(L"-UID"), 0, FileType(v), false, duration, frequence);
-}
-
-std::unique_ptr<SendParam> BuildPrinter(const Values& v, int duration, int frequence)
-{
-    return std::make_unique<InfoScPrinter>(v.Text(L"-prtName"), v.Text(L"-drvName"), v.Text(L"-portName"), false,
-                                           v.Choice<EnumPageOrientation>(L"-orient"), v.Number(L"-numCopies"), duration,
-                                           frequence);
-}
-
-std::unique_ptr<SendParam> BuildFax(const Values& v, int duration, int frequence)
-{
-    return std::make_unique<InfoScFax>(v.Text(L"-svrName"), v.Text(L"-recipNum"), v.Text(L"-recipName"),
-                                       v.Text(L"-recipComp"), v.Text(L"-recipDepart"), v.Text(L"-note"),
-                                       v.Text(L"-subject"), v.Text(L"-covPgName"), v.On(L"-useCovPg"), false, duration,
-                                       frequence);
-}
-
-std::unique_ptr<SendParam> BuildDatabase(const Values& v, int duration, int frequence)
-{
-    return std::make_unique<InfoScDatabase>(v.Text(L"-connStr"), v.Text(L"-table"), v.Text(L"-blobCol"),
-                                            v.Text(L"-extraCol"), false, duration, frequence);
-}
-
-std::unique_ptr<SendParam> BuildClipboard(const Values& v, int duration, int frequence)
-{
-    return std::make_unique<InfoScClipboard>(FileType(v), false, duration, frequence);
-}
-
-std::unique_ptr<SendParam> BuildScreenSaver(const Values& v, int duration, int frequence)
-{
-    return std::make_unique<InfoScScreenSaver>(v.Text(L"-name"), v.On(L"-createUnique"), v.On(L"-makeCurrent"), false,
-                                               duration, frequence);
-}
-
-std::unique_ptr<SendParam> BuildWallpaper(const Values& v, int duration, int frequence)
-{
-    return std::make_unique<InfoScWallpaper>(v.Text(L"-name"), v.On(L"-createUnique"),
-                                             v.Choice<InfoScWallpaper::EnumDisplayType>(L"-displayType"), false,
-                                             duration, frequence);
-}
-
-std::unique_ptr<SendParam> BuildWeb(const Values& v, int duration, int frequence)
-{
-    return std::make_unique<InfoScWeb>(v.Choice<EnumWebServer>(L"-webSvr"), v.Text(L"-hostAddr"), v.Number(L"-port"),
-                                       v.Text(L"-login"), v.Text(L"-pwd"), v.Text(L"-webPath"), v.Text(L"-file"),
-                                       v.Text(L"-path"), FileType(v), v.On(L"-overwrite"), false, duration, frequence);
-}
 
 void CheckFile(const SendParam& record, const Checker& check)
 {
@@ -257,71 +186,95 @@ void CheckWeb(const SendParam& record, const Checker& check)
     check.Require(validWebPath, L"Invalid web path - " + error);
 }
 
-// One destination's part of a screen line: one row per destination.
-struct ScreenParser
+// Every destination record times its captures by the same two members.
+template <class Record> void Time(SendParam& record, const JobSelection& selection)
 {
-    EnumSendParam type;
-    // Names the destination in failure texts.
-    const wchar_t* name;
-    FlagList flags;
-    std::unique_ptr<SendParam> (*build)(const Values& values, int duration, int frequence);
-    void (*check)(const SendParam& record, const Checker& check);
-
-    CString Prefix() const { return JobKindPrefix(JobKind::Screen) + name + L": "; }
-    // The destination's flags, then as much of the tail as a line may carry.
-    bool Accepts(int argc) const
-    {
-        for (int tail : kTailLengths)
-            if (argc == kScreenFixedArgs + ArgsOf(flags.count + tail))
-                return true;
-        return false;
-    }
-};
-
-const ScreenParser kScreenParsers[] = {
-    {SP_SC_FILE, L"File", kFileFlags, BuildFile, CheckFile},
-    {SP_SC_EDITOR, L"Editor", kEditorFlags, BuildEditor, CheckEditor},
-    {SP_SC_EMAIL, L"Email", kEmailFlags, BuildEmail, CheckEmail},
-    {SP_SC_ICQ, L"ICQ", kIcqFlags, BuildIcq, CheckIcq},
-    {SP_SC_PRINTER, L"Printer", kPrinterFlags, BuildPrinter, CheckPrinter},
-    {SP_SC_FAX, L"Fax", kFaxFlags, BuildFax, CheckFax},
-    {SP_SC_DATABASE, L"Database", kDatabaseFlags, BuildDatabase, CheckDatabase},
-    {SP_SC_CLIPBOARD, L"Clipboard", kClipboardFlags, BuildClipboard, CheckClipboard},
-    {SP_SC_SCREENSAVER, L"Screen Saver", kScreenSaverFlags, BuildScreenSaver, CheckScreenSaver},
-    {SP_SC_WALLPAPER, L"Wallpaper", kWallpaperFlags, BuildWallpaper, CheckWallpaper},
-    {SP_SC_WEB, L"Web", kWebFlags, BuildWeb, CheckWeb},
-};
-
-const ScreenParser* FindScreenParser(int sendParam)
-{
-    for (const ScreenParser& parser : kScreenParsers)
-        if (parser.type == sendParam)
-            return &parser;
-    return nullptr;
+    Record& destination = static_cast<Record&>(record);
+    destination.Duration = selection.duration;
+    destination.Frequence = selection.frequence;
 }
 
-// Reads the destination's flags and its tail, which follow the screen line's first
-// flags, into the job's one destination record; with validate, checks the record.
-void ReadDestination(CJobLine& line, const Args& args, const ScreenParser& parser, bool validate)
+// A destination's description; a job starts from the record's defaults, its dialog off.
+template <class Record, bool Record::*ShowDialog>
+constexpr DestinationLine Destination(EnumSendParam type, const wchar_t* name, FlagList flags,
+                                      void (*check)(const SendParam&, const Checker&))
 {
-    const CString prefix = parser.Prefix();
-    if (!parser.Accepts(args.count))
+    return {type, name, flags, JobRecord<Record, ShowDialog>, Time<Record>, check};
+}
+
+const DestinationLine kDestinationLines[] = {
+    Destination<InfoScFile, &InfoScFile::ShowDlg>(SP_SC_FILE, L"File", kFileFlags, CheckFile),
+    Destination<InfoScEditor, &InfoScEditor::ShowDlg>(SP_SC_EDITOR, L"Editor", kEditorFlags, CheckEditor),
+    Destination<InfoScEmail, &InfoScEmail::Display>(SP_SC_EMAIL, L"Email", kEmailFlags, CheckEmail),
+    Destination<InfoScIcq, &InfoScIcq::ShowDlg>(SP_SC_ICQ, L"ICQ", kIcqFlags, CheckIcq),
+    Destination<InfoScPrinter, &InfoScPrinter::ShowDlg>(SP_SC_PRINTER, L"Printer", kPrinterFlags, CheckPrinter),
+    Destination<InfoScFax, &InfoScFax::ShowDlg>(SP_SC_FAX, L"Fax", kFaxFlags, CheckFax),
+    Destination<InfoScDatabase, &InfoScDatabase::Display>(SP_SC_DATABASE, L"Database", kDatabaseFlags, CheckDatabase),
+    Destination<InfoScClipboard, &InfoScClipboard::ShowDlg>(SP_SC_CLIPBOARD, L"Clipboard", kClipboardFlags,
+                                                            CheckClipboard),
+    Destination<InfoScScreenSaver, &InfoScScreenSaver::ShowDlg>(SP_SC_SCREENSAVER, L"Screen Saver", kScreenSaverFlags,
+                                                                CheckScreenSaver),
+    Destination<InfoScWallpaper, &InfoScWallpaper::ShowDlg>(SP_SC_WALLPAPER, L"Wallpaper", kWallpaperFlags,
+                                                            CheckWallpaper),
+    Destination<InfoScWeb, &InfoScWeb::ShowDlg>(SP_SC_WEB, L"Web", kWebFlags, CheckWeb),
+};
+
+// Reads the destination's flags and its tail, which follow the head, into the job's one
+// destination record; with validate, checks the record.
+void ReadDestination(CJobLine& line, const Args& args, const DestinationLine& destination, bool validate)
+{
+    const CString prefix = destination.Prefix();
+    if (!destination.Accepts(args.count))
         FailJobLine(prefix + kMissingArguments);
     FlagReader reader(args, kScreenFixedArgs);
-    const Values own = reader.ReadAll(parser.flags, prefix);
+    const Values own = reader.ReadAll(destination.flags, prefix);
     const Values tail = reader.ReadAll(kTailFlags, prefix);
 
-    const int duration = tail.Number(L"-duration");
-    line.SetJob(parser.build(own, duration, tail.Number(L"-freq")));
-    line.m_captureCursor = tail.On(L"-captCursor");
+    std::unique_ptr<SendParam> record = destination.make();
+    JobSelection timing;
+    own.Apply(*record, timing);
+    tail.Apply(*record, timing);
+    destination.time(*record, timing);
+    line.SetJob(std::move(record));
+    line.m_captureCursor = timing.captureCursor;
     if (!validate)
         return;
     const Checker check(prefix);
     CheckSelection(line);
-    check.RequireDuration(duration);
-    parser.check(*line.GetRecord(), check);
+    check.RequireDuration(timing.duration);
+    destination.check(*line.GetRecord(), check);
 }
 } // namespace
+
+const Flag kDestinationFlag = {kDestination, NUMBER, L"Send param type"};
+const Flag kSelectionTypeFlag = FlagOf<&JobSelection::selectionType, NUMBER>(kSelectionType, L"Type");
+const Flag kSizeFlag = FlagOf<&JobSelection::sizeText, TEXT>(kSize, L"Size");
+
+FlagList ScreenTailFlags()
+{
+    return kTailFlags;
+}
+
+CString DestinationLine::Prefix() const
+{
+    return JobKindPrefix(JobKind::Screen) + name + L": ";
+}
+
+bool DestinationLine::Accepts(int argc) const
+{
+    for (int tail : kTailLengths)
+        if (argc == kScreenFixedArgs + ArgsOf(flags.count + tail))
+            return true;
+    return false;
+}
+
+const DestinationLine* FindDestinationLine(int type)
+{
+    for (const DestinationLine& destination : kDestinationLines)
+        if (destination.type == type)
+            return &destination;
+    return nullptr;
+}
 
 void ReadScreenLine(CJobLine& line, const Args& args, bool validate)
 {
@@ -330,12 +283,12 @@ void ReadScreenLine(CJobLine& line, const Args& args, bool validate)
         FailJobLine(prefix + kMissingArguments);
     FlagReader reader(args, kTypeArgs);
     line.m_sendParam = reader.Read(kDestinationFlag, prefix).number;
-    const ScreenParser* parser = FindScreenParser(line.m_sendParam);
-    if (!parser)
+    const DestinationLine* destination = FindDestinationLine(line.m_sendParam);
+    if (!destination)
         FailJobLine(prefix + L"Invalid Screen Capture type (File, Printer, etc).");
-    line.m_selectionType = ReadSelectionType(reader.Read(kSelectionTypeFlag, prefix), prefix);
+    line.m_selectionType = ReadSelectionType(reader.Read(kSelectionTypeFlag, prefix).number, prefix);
     line.m_sizeText = reader.Read(kSizeFlag, prefix).text;
     ReadSelection(line);
     line.m_record = true;
-    ReadDestination(line, args, *parser, validate);
+    ReadDestination(line, args, *destination, validate);
 }

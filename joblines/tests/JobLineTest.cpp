@@ -1,6 +1,8 @@
 // The job line read on its own: this program links the job-line library and the
 // settings records only, no capture manager.
 #include "joblines/CJobLine.h"
+#include "joblines/MediaJobLine.h"
+#include "joblines/ScreenJobLine.h"
 
 #include "Info/InfoAudioRecording.h"
 #include "Info/InfoCBTPlaying.h"
@@ -11,6 +13,8 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace
@@ -36,6 +40,29 @@ std::unique_ptr<CJobLine> Read(const wchar_t* line, bool validate)
     for (const CString& arg : args)
         argv.push_back(arg);
     return std::make_unique<CJobLine>(static_cast<int>(argv.size()), argv.data(), validate);
+}
+
+// The flags of one line, as its description gives them, in order.
+std::vector<const Flag*> LineFlags(int type)
+{
+    std::vector<const Flag*> flags;
+    const auto add = [&flags](FlagList list) {
+        for (int i = 0; i < list.count; ++i)
+            flags.push_back(&list.items[i]);
+    };
+    if (const DestinationLine* destination = FindDestinationLine(type))
+    {
+        EXPECT_EQ(type, destination->type);
+        flags = {&kDestinationFlag, &kSelectionTypeFlag, &kSizeFlag};
+        add(destination->flags);
+        add(ScreenTailFlags());
+    }
+    else if (const MediaKindLine* kind = FindMediaKindLine(type))
+    {
+        flags = {&kind->typeFlag};
+        add(type == kind->recording.type ? kind->recording.flags : kind->playing.flags);
+    }
+    return flags;
 }
 
 template <class Record> bool Equals(const CJobLine& line, const Record& expected)
@@ -138,5 +165,29 @@ TEST(JobLineTest, RefusesWithTheMessageOfTheFirstError)
         {
             EXPECT_EQ(CString(c.message), error);
         }
+    }
+}
+
+// The reader finds a flag by its name ignoring case, and the writer writes every flag of
+// a description from its member: a name twice in a line, or a flag without a member,
+// would write a line the reader takes for another.
+TEST(JobLineTest, EveryLineNamesEachOfItsFlagsOnceAndEachMemberFlagHasItsMember)
+{
+    for (int type = SP_SC_FILE; type <= SP_PRESENTATION_PLAYING; ++type)
+    {
+        SCOPED_TRACE(type);
+        const std::vector<const Flag*> flags = LineFlags(type);
+        ASSERT_GT(flags.size(), 1u) << "no description";
+        std::set<std::wstring> names;
+        for (const Flag* flag : flags)
+        {
+            CString name = flag->name;
+            name.MakeLower();
+            EXPECT_TRUE(names.insert(name.GetString()).second) << CString(flag->name).ToAnsi();
+        }
+        // The first flag picks the destination or the step; every other stands for a member.
+        EXPECT_EQ(nullptr, flags.front()->get);
+        for (size_t i = 1; i < flags.size(); ++i)
+            EXPECT_TRUE(flags[i]->set && flags[i]->get) << CString(flags[i]->name).ToAnsi();
     }
 }
