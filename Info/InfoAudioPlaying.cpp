@@ -28,7 +28,7 @@ const RecordFields<InfoAudioPlaying>& InfoAudioPlaying::Fields()
         FieldOf<&InfoAudioPlaying::PlayFName>(L"PlayFName", {}, {L"filename", 1}),
         FieldOf<&InfoAudioPlaying::PlayDuration>(L"PlayDuration", {}, {L"duration", 2, 0}),
         FieldOf<&InfoAudioPlaying::PlayRepeat>(L"PlayRepeat", {}, {L"repeatnumber", 3, -1}),
-        FieldOf<&InfoAudioPlaying::PlayShowDlg>(L"PlayShowDlg", {1}, {L"showdlg", 4}),
+        FieldOf<&InfoAudioPlaying::PlayShowDlg>(L"PlayShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 4}),
     };
     return fields;
 }

@@ -31,16 +31,16 @@ bool InfoAudioRecording::operator==(const InfoAudioRecording& o) const
 const RecordFields<InfoAudioRecording>& InfoAudioRecording::Fields()
 {
     static const RecordFields<InfoAudioRecording> fields{
-        FieldOf<&InfoAudioRecording::RecFName>(L"RecFName", {2}, {L"filename", 1}),
-        FieldOf<&InfoAudioRecording::RecPath>(L"RecPath", {2}, {L"path", 2}),
-        FieldOf<&InfoAudioRecording::RecFType>(L"RecFType", {2}, {L"filetype", 3, AFT_WAV, AFT_WAV}),
-        FieldOf<&InfoAudioRecording::RecOverwrite>(L"RecOverwrite", {2}, {L"overwrite", 4}),
-        FieldOf<&InfoAudioRecording::RecInputDevice>(L"RecInputDevice", {3}, {L"sounddevice", 6}),
-        FieldOf<&InfoAudioRecording::RecInputFormat>(L"RecInputFormat", {3}, {L"soundformat", 7}),
-        FieldOf<&InfoAudioRecording::RecInputPinName>(L"RecInputPinName", {3}, {L"soundpinname", 8}),
-        FieldOf<&InfoAudioRecording::RecDuration>(L"RecDuration", {2}, {L"duration", 5, 0}),
-        FieldOf<&InfoAudioRecording::RecAudition>(L"RecAudition", {3}, {L"audition", 9}),
-        FieldOf<&InfoAudioRecording::RecShowDlg>(L"RecShowDlg", {1}, {L"showdlg", 10}),
+        FieldOf<&InfoAudioRecording::RecFName>(L"RecFName", {PART_FIRST_PAGE}, {L"filename", 1}),
+        FieldOf<&InfoAudioRecording::RecPath>(L"RecPath", {PART_FIRST_PAGE}, {L"path", 2}),
+        FieldOf<&InfoAudioRecording::RecFType>(L"RecFType", {PART_FIRST_PAGE}, {L"filetype", 3, AFT_WAV, AFT_WAV}),
+        FieldOf<&InfoAudioRecording::RecOverwrite>(L"RecOverwrite", {PART_FIRST_PAGE}, {L"overwrite", 4}),
+        FieldOf<&InfoAudioRecording::RecInputDevice>(L"RecInputDevice", {PART_SECOND_PAGE}, {L"sounddevice", 6}),
+        FieldOf<&InfoAudioRecording::RecInputFormat>(L"RecInputFormat", {PART_SECOND_PAGE}, {L"soundformat", 7}),
+        FieldOf<&InfoAudioRecording::RecInputPinName>(L"RecInputPinName", {PART_SECOND_PAGE}, {L"soundpinname", 8}),
+        FieldOf<&InfoAudioRecording::RecDuration>(L"RecDuration", {PART_FIRST_PAGE}, {L"duration", 5, 0}),
+        FieldOf<&InfoAudioRecording::RecAudition>(L"RecAudition", {PART_SECOND_PAGE}, {L"audition", 9}),
+        FieldOf<&InfoAudioRecording::RecShowDlg>(L"RecShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 10}),
     };
     return fields;
 }

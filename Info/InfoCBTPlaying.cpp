@@ -31,20 +31,20 @@ bool InfoCBTPlaying::operator==(const InfoCBTPlaying& o) const
 const RecordFields<InfoCBTPlaying>& InfoCBTPlaying::Fields()
 {
     static const RecordFields<InfoCBTPlaying> fields{
-        FieldOf<&InfoCBTPlaying::PlayFName>(L"PlayFName", {2}, {L"filename", 1}),
-        FieldOf<&InfoCBTPlaying::PlaySound>(L"PlaySound", {2}, {L"sound", 2}),
-        FieldOf<&InfoCBTPlaying::PlayRepeat>(L"PlayRepeat", {2}, {L"repeatnumber", 3, -1}),
-        FieldOf<&InfoCBTPlaying::PlaySkipMouse>(L"PlaySkipMouse", {2}, {L"skipmouse", 4}),
-        FieldOf<&InfoCBTPlaying::PlaySkipKeyboard>(L"PlaySkipKeyboard", {2}, {L"skipkeyboard", 5}),
-        FieldOf<&InfoCBTPlaying::PlayDuration>(L"PlayDuration", {2}, {L"duration", 6, 0}),
-        FieldOf<&InfoCBTPlaying::PlayShowDlg>(L"PlayShowDlg", {1}, {L"showdlg", 14}),
-        FieldOf<&InfoCBTPlaying::PlayAppFileName>(L"PlayAppFileName", {3}, {L"apptolaunch", 7}),
-        FieldOf<&InfoCBTPlaying::PlayCmdLine>(L"PlayCmdLine", {3}, {L"cmdline", 8}),
-        FieldOf<&InfoCBTPlaying::PlayDelayTime>(L"PlayDelayTime", {3}, {L"delaytime", 13, 0}),
-        FieldOf<&InfoCBTPlaying::PlayWndLeft>(L"PlayWndLeft", {3}, {L"wndleft", 9}),
-        FieldOf<&InfoCBTPlaying::PlayWndTop>(L"PlayWndTop", {3}, {L"wndtop", 10}),
-        FieldOf<&InfoCBTPlaying::PlayWndWidth>(L"PlayWndWidth", {3}, {L"wndwidth", 11, 0}),
-        FieldOf<&InfoCBTPlaying::PlayWndHeight>(L"PlayWndHeight", {3}, {L"wndheight", 12, 0}),
+        FieldOf<&InfoCBTPlaying::PlayFName>(L"PlayFName", {PART_FIRST_PAGE}, {L"filename", 1}),
+        FieldOf<&InfoCBTPlaying::PlaySound>(L"PlaySound", {PART_FIRST_PAGE}, {L"sound", 2}),
+        FieldOf<&InfoCBTPlaying::PlayRepeat>(L"PlayRepeat", {PART_FIRST_PAGE}, {L"repeatnumber", 3, -1}),
+        FieldOf<&InfoCBTPlaying::PlaySkipMouse>(L"PlaySkipMouse", {PART_FIRST_PAGE}, {L"skipmouse", 4}),
+        FieldOf<&InfoCBTPlaying::PlaySkipKeyboard>(L"PlaySkipKeyboard", {PART_FIRST_PAGE}, {L"skipkeyboard", 5}),
+        FieldOf<&InfoCBTPlaying::PlayDuration>(L"PlayDuration", {PART_FIRST_PAGE}, {L"duration", 6, 0}),
+        FieldOf<&InfoCBTPlaying::PlayShowDlg>(L"PlayShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 14}),
+        FieldOf<&InfoCBTPlaying::PlayAppFileName>(L"PlayAppFileName", {PART_SECOND_PAGE}, {L"apptolaunch", 7}),
+        FieldOf<&InfoCBTPlaying::PlayCmdLine>(L"PlayCmdLine", {PART_SECOND_PAGE}, {L"cmdline", 8}),
+        FieldOf<&InfoCBTPlaying::PlayDelayTime>(L"PlayDelayTime", {PART_SECOND_PAGE}, {L"delaytime", 13, 0}),
+        FieldOf<&InfoCBTPlaying::PlayWndLeft>(L"PlayWndLeft", {PART_SECOND_PAGE}, {L"wndleft", 9}),
+        FieldOf<&InfoCBTPlaying::PlayWndTop>(L"PlayWndTop", {PART_SECOND_PAGE}, {L"wndtop", 10}),
+        FieldOf<&InfoCBTPlaying::PlayWndWidth>(L"PlayWndWidth", {PART_SECOND_PAGE}, {L"wndwidth", 11, 0}),
+        FieldOf<&InfoCBTPlaying::PlayWndHeight>(L"PlayWndHeight", {PART_SECOND_PAGE}, {L"wndheight", 12, 0}),
     };
     return fields;
 }

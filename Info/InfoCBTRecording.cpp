@@ -31,17 +31,17 @@ bool InfoCBTRecording::operator==(const InfoCBTRecording& o) const
 const RecordFields<InfoCBTRecording>& InfoCBTRecording::Fields()
 {
     static const RecordFields<InfoCBTRecording> fields{
-        FieldOf<&InfoCBTRecording::RecFName>(L"RecFName", {2}, {L"filename", 1}),
-        FieldOf<&InfoCBTRecording::RecPath>(L"RecPath", {2}, {L"path", 2}),
-        FieldOf<&InfoCBTRecording::RecOverwrite>(L"RecOverwrite", {2}, {L"overwrite", 3}),
-        FieldOf<&InfoCBTRecording::RecSound>(L"RecSound", {3}, {L"sound", 4}),
-        FieldOf<&InfoCBTRecording::RecSoundDevice>(L"RecSoundDevice", {3}, {L"sounddevice", 5}),
-        FieldOf<&InfoCBTRecording::RecSoundFormat>(L"RecSoundFormat", {3}, {L"soundformat", 6}),
-        FieldOf<&InfoCBTRecording::RecInputPinName>(L"RecInputPinName", {3}, {L"soundpinname", 7}),
-        FieldOf<&InfoCBTRecording::RecSkipMouse>(L"RecSkipMouse", {2}, {L"skipmouse", 8}),
-        FieldOf<&InfoCBTRecording::RecSkipKeyboard>(L"RecSkipKeyboard", {2}, {L"skipkeyboard", 9}),
-        FieldOf<&InfoCBTRecording::RecDuration>(L"RecDuration", {2}, {L"duration", 10, 0}),
-        FieldOf<&InfoCBTRecording::RecShowDlg>(L"RecShowDlg", {1}, {L"showdlg", 11}),
+        FieldOf<&InfoCBTRecording::RecFName>(L"RecFName", {PART_FIRST_PAGE}, {L"filename", 1}),
+        FieldOf<&InfoCBTRecording::RecPath>(L"RecPath", {PART_FIRST_PAGE}, {L"path", 2}),
+        FieldOf<&InfoCBTRecording::RecOverwrite>(L"RecOverwrite", {PART_FIRST_PAGE}, {L"overwrite", 3}),
+        FieldOf<&InfoCBTRecording::RecSound>(L"RecSound", {PART_SECOND_PAGE}, {L"sound", 4}),
+        FieldOf<&InfoCBTRecording::RecSoundDevice>(L"RecSoundDevice", {PART_SECOND_PAGE}, {L"sounddevice", 5}),
+        FieldOf<&InfoCBTRecording::RecSoundFormat>(L"RecSoundFormat", {PART_SECOND_PAGE}, {L"soundformat", 6}),
+        FieldOf<&InfoCBTRecording::RecInputPinName>(L"RecInputPinName", {PART_SECOND_PAGE}, {L"soundpinname", 7}),
+        FieldOf<&InfoCBTRecording::RecSkipMouse>(L"RecSkipMouse", {PART_FIRST_PAGE}, {L"skipmouse", 8}),
+        FieldOf<&InfoCBTRecording::RecSkipKeyboard>(L"RecSkipKeyboard", {PART_FIRST_PAGE}, {L"skipkeyboard", 9}),
+        FieldOf<&InfoCBTRecording::RecDuration>(L"RecDuration", {PART_FIRST_PAGE}, {L"duration", 10, 0}),
+        FieldOf<&InfoCBTRecording::RecShowDlg>(L"RecShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 11}),
     };
     return fields;
 }

@@ -30,14 +30,15 @@ bool InfoPresentationRecording::operator==(const InfoPresentationRecording& o) c
 const RecordFields<InfoPresentationRecording>& InfoPresentationRecording::Fields()
 {
     static const RecordFields<InfoPresentationRecording> fields{
-        FieldOf<&InfoPresentationRecording::RecFName>(L"RecFName", {2}, {L"filename", 1}),
-        FieldOf<&InfoPresentationRecording::RecPath>(L"RecPath", {2}, {L"path", 2}),
-        FieldOf<&InfoPresentationRecording::RecFileType>(L"RecFileType", {2}, {L"filetype", 3, PFT_AVI, PFT_AVI}),
-        FieldOf<&InfoPresentationRecording::RecOverwrite>(L"RecOverwrite", {2}, {L"overwrite", 4}),
-        FieldOf<&InfoPresentationRecording::RecFreq>(L"RecFreq", {3}, {L"frequency", 6, 0}),
-        FieldOf<&InfoPresentationRecording::RecFramesRate>(L"RecFramesRate", {3}, {L"framerate", 7, 0}),
-        FieldOf<&InfoPresentationRecording::RecShowDlg>(L"RecShowDlg", {1}, {L"showdlg", 8}),
-        FieldOf<&InfoPresentationRecording::RecDuration>(L"RecDuration", {3}, {L"duration", 5, 0}),
+        FieldOf<&InfoPresentationRecording::RecFName>(L"RecFName", {PART_FIRST_PAGE}, {L"filename", 1}),
+        FieldOf<&InfoPresentationRecording::RecPath>(L"RecPath", {PART_FIRST_PAGE}, {L"path", 2}),
+        FieldOf<&InfoPresentationRecording::RecFileType>(L"RecFileType", {PART_FIRST_PAGE},
+                                                         {L"filetype", 3, PFT_AVI, PFT_AVI}),
+        FieldOf<&InfoPresentationRecording::RecOverwrite>(L"RecOverwrite", {PART_FIRST_PAGE}, {L"overwrite", 4}),
+        FieldOf<&InfoPresentationRecording::RecFreq>(L"RecFreq", {PART_SECOND_PAGE}, {L"frequency", 6, 0}),
+        FieldOf<&InfoPresentationRecording::RecFramesRate>(L"RecFramesRate", {PART_SECOND_PAGE}, {L"framerate", 7, 0}),
+        FieldOf<&InfoPresentationRecording::RecShowDlg>(L"RecShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 8}),
+        FieldOf<&InfoPresentationRecording::RecDuration>(L"RecDuration", {PART_SECOND_PAGE}, {L"duration", 5, 0}),
     };
     return fields;
 }

@@ -50,7 +50,7 @@ bool InfoRegistryRecording::LoadFromRegistry()
 
 bool InfoRegistryRecording::SaveToRegistry(unsigned int)
 {
-    return Values().Save(0);
+    return Values().Save(PART_ALL);
 }
 
 CString InfoRegistryRecording::GetFullPathFileName() const

@@ -33,5 +33,5 @@ bool InfoRegistryRollback::LoadFromRegistry()
 
 bool InfoRegistryRollback::SaveToRegistry(unsigned int)
 {
-    return Values().Save(0);
+    return Values().Save(PART_ALL);
 }

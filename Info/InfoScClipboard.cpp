@@ -20,10 +20,10 @@ bool InfoScClipboard::operator==(const InfoScClipboard& o) const
 const RecordFields<InfoScClipboard>& InfoScClipboard::Fields()
 {
     static const RecordFields<InfoScClipboard> fields{
-        FieldOf<&InfoScClipboard::FType>(L"FType", {2}, {L"filetype", 1, FT_BMP, FT_DIB}),
-        FieldOf<&InfoScClipboard::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 2}),
-        FieldOf<&InfoScClipboard::Duration>(L"Duration", {3}, {L"duration", 3, 0}),
-        FieldOf<&InfoScClipboard::Frequence>(L"Frequence", {3}, {L"frequency", 4, 0}),
+        FieldOf<&InfoScClipboard::FType>(L"FType", {PART_MAIN}, {L"filetype", 1, FT_BMP, FT_DIB}),
+        FieldOf<&InfoScClipboard::ShowDlg>(L"ShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 2}),
+        FieldOf<&InfoScClipboard::Duration>(L"Duration", {PART_TIMING}, {L"duration", 3, 0}),
+        FieldOf<&InfoScClipboard::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 4, 0}),
     };
     return fields;
 }

@@ -104,13 +104,13 @@ void InfoScDatabase::ParseExtraColInfo(CStringList& names, CList<int>& numbers, 
 const RecordFields<InfoScDatabase>& InfoScDatabase::Fields()
 {
     static const RecordFields<InfoScDatabase> fields{
-        FieldOf<&InfoScDatabase::ConnStr>(L"ConnStr", {2}, {L"connstr", 1}),
-        FieldOf<&InfoScDatabase::Table>(L"Table", {2}, {L"table", 2}),
-        FieldOf<&InfoScDatabase::BlobCol>(L"BlobCol", {2}, {L"blobcol", 3}),
-        FieldOf<&InfoScDatabase::ExtraColInfo>(L"ExtraColInfo", {2}, {L"extracol", 4}),
-        FieldOf<&InfoScDatabase::Display>(L"Display", {1}, {L"showdlg", 5}),
-        FieldOf<&InfoScDatabase::Duration>(L"Duration", {3}, {L"duration", 6, 0}),
-        FieldOf<&InfoScDatabase::Frequence>(L"Frequence", {3}, {L"frequency", 7, 0}),
+        FieldOf<&InfoScDatabase::ConnStr>(L"ConnStr", {PART_MAIN}, {L"connstr", 1}),
+        FieldOf<&InfoScDatabase::Table>(L"Table", {PART_MAIN}, {L"table", 2}),
+        FieldOf<&InfoScDatabase::BlobCol>(L"BlobCol", {PART_MAIN}, {L"blobcol", 3}),
+        FieldOf<&InfoScDatabase::ExtraColInfo>(L"ExtraColInfo", {PART_MAIN}, {L"extracol", 4}),
+        FieldOf<&InfoScDatabase::Display>(L"Display", {PART_SHOW_DIALOG}, {L"showdlg", 5}),
+        FieldOf<&InfoScDatabase::Duration>(L"Duration", {PART_TIMING}, {L"duration", 6, 0}),
+        FieldOf<&InfoScDatabase::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 7, 0}),
     };
     return fields;
 }

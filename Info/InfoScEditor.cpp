@@ -21,11 +21,11 @@ bool InfoScEditor::operator==(const InfoScEditor& o) const
 const RecordFields<InfoScEditor>& InfoScEditor::Fields()
 {
     static const RecordFields<InfoScEditor> fields{
-        FieldOf<&InfoScEditor::FName>(L"FName", {2}, {L"filename", 1}),
-        FieldOf<&InfoScEditor::FType>(L"FType", {2}, {L"filetype", 2, 0, FT_PNG}),
-        FieldOf<&InfoScEditor::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 3}),
-        FieldOf<&InfoScEditor::Duration>(L"Duration", {3}, {L"duration", 4, 0}),
-        FieldOf<&InfoScEditor::Frequence>(L"Frequence", {3}, {L"frequency", 5, 0}),
+        FieldOf<&InfoScEditor::FName>(L"FName", {PART_MAIN}, {L"filename", 1}),
+        FieldOf<&InfoScEditor::FType>(L"FType", {PART_MAIN}, {L"filetype", 2, 0, FT_PNG}),
+        FieldOf<&InfoScEditor::ShowDlg>(L"ShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 3}),
+        FieldOf<&InfoScEditor::Duration>(L"Duration", {PART_TIMING}, {L"duration", 4, 0}),
+        FieldOf<&InfoScEditor::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 5, 0}),
     };
     return fields;
 }

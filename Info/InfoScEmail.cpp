@@ -58,17 +58,17 @@ bool InfoScEmail::IsIISInstalled()
 const RecordFields<InfoScEmail>& InfoScEmail::Fields()
 {
     static const RecordFields<InfoScEmail> fields{
-        FieldOf<&InfoScEmail::Server>(L"Server", {4}, {L"servername", 1}),
-        FieldOf<&InfoScEmail::From>(L"From", {4}, {L"from", 2}),
-        FieldOf<&InfoScEmail::To>(L"To", {4}, {L"to", 3}),
-        FieldOf<&InfoScEmail::CC>(L"CC", {4}, {L"cc", 4}),
-        FieldOf<&InfoScEmail::Subject>(L"Subject", {5}, {L"subject", 5}),
-        FieldOf<&InfoScEmail::Body>(L"Body", {5}, {L"body", 6}),
-        FieldOf<&InfoScEmail::Attached>(L"Attached", {5}, {L"attached", 7}),
-        FieldOf<&InfoScEmail::FType>(L"FType", {5}, {L"filetype", 8, 0, FT_PNG}),
-        FieldOf<&InfoScEmail::Display>(L"Display", {1}, {L"showdlg", 9}),
-        FieldOf<&InfoScEmail::Duration>(L"Duration", {3}, {L"duration", 10, 0}),
-        FieldOf<&InfoScEmail::Frequence>(L"Frequence", {3}, {L"frequency", 11, 0}),
+        FieldOf<&InfoScEmail::Server>(L"Server", {PART_FIRST_OF_TWO}, {L"servername", 1}),
+        FieldOf<&InfoScEmail::From>(L"From", {PART_FIRST_OF_TWO}, {L"from", 2}),
+        FieldOf<&InfoScEmail::To>(L"To", {PART_FIRST_OF_TWO}, {L"to", 3}),
+        FieldOf<&InfoScEmail::CC>(L"CC", {PART_FIRST_OF_TWO}, {L"cc", 4}),
+        FieldOf<&InfoScEmail::Subject>(L"Subject", {PART_SECOND_OF_TWO}, {L"subject", 5}),
+        FieldOf<&InfoScEmail::Body>(L"Body", {PART_SECOND_OF_TWO}, {L"body", 6}),
+        FieldOf<&InfoScEmail::Attached>(L"Attached", {PART_SECOND_OF_TWO}, {L"attached", 7}),
+        FieldOf<&InfoScEmail::FType>(L"FType", {PART_SECOND_OF_TWO}, {L"filetype", 8, 0, FT_PNG}),
+        FieldOf<&InfoScEmail::Display>(L"Display", {PART_SHOW_DIALOG}, {L"showdlg", 9}),
+        FieldOf<&InfoScEmail::Duration>(L"Duration", {PART_TIMING}, {L"duration", 10, 0}),
+        FieldOf<&InfoScEmail::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 11, 0}),
     };
     return fields;
 }

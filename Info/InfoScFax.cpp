@@ -31,19 +31,19 @@ bool InfoScFax::operator==(const InfoScFax& o) const
 const RecordFields<InfoScFax>& InfoScFax::Fields()
 {
     static const RecordFields<InfoScFax> fields{
-        FieldOf<&InfoScFax::SvrName>(L"SvrName", {4}, {L"servername", 1}),
-        FieldOf<&InfoScFax::RecName>(L"RecName", {4}, {L"recname", 3}),
-        FieldOf<&InfoScFax::RecNumber>(L"RecNumber", {4}, {L"recnumber", 2}),
-        FieldOf<&InfoScFax::RecCompany>(L"RecCompany", {4}, {L"reccompany", 4}),
-        FieldOf<&InfoScFax::RecDepartment>(L"RecDepartment", {4}, {L"recdept", 5}),
-        FieldOf<&InfoScFax::Note>(L"Note", {5}, {L"note", 8}),
-        FieldOf<&InfoScFax::Subject>(L"Subject", {5}, {L"subject", 9}),
+        FieldOf<&InfoScFax::SvrName>(L"SvrName", {PART_FIRST_OF_TWO}, {L"servername", 1}),
+        FieldOf<&InfoScFax::RecName>(L"RecName", {PART_FIRST_OF_TWO}, {L"recname", 3}),
+        FieldOf<&InfoScFax::RecNumber>(L"RecNumber", {PART_FIRST_OF_TWO}, {L"recnumber", 2}),
+        FieldOf<&InfoScFax::RecCompany>(L"RecCompany", {PART_FIRST_OF_TWO}, {L"reccompany", 4}),
+        FieldOf<&InfoScFax::RecDepartment>(L"RecDepartment", {PART_FIRST_OF_TWO}, {L"recdept", 5}),
+        FieldOf<&InfoScFax::Note>(L"Note", {PART_SECOND_OF_TWO}, {L"note", 8}),
+        FieldOf<&InfoScFax::Subject>(L"Subject", {PART_SECOND_OF_TWO}, {L"subject", 9}),
         FieldOf<&InfoScFax::FType>(nullptr, {}, {L"filetype", 10, 0, FT_PNG}),
-        FieldOf<&InfoScFax::CoverPageName>(L"CoverPageName", {5}, {L"coverpagename", 7}),
-        FieldOf<&InfoScFax::UseCoverPage>(L"UseCoverPage", {5}, {L"usecoverpage", 6}),
-        FieldOf<&InfoScFax::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 11}),
-        FieldOf<&InfoScFax::Duration>(L"Duration", {3}, {L"duration", 12, 0}),
-        FieldOf<&InfoScFax::Frequence>(L"Frequence", {3}, {L"frequency", 13, 0}),
+        FieldOf<&InfoScFax::CoverPageName>(L"CoverPageName", {PART_SECOND_OF_TWO}, {L"coverpagename", 7}),
+        FieldOf<&InfoScFax::UseCoverPage>(L"UseCoverPage", {PART_SECOND_OF_TWO}, {L"usecoverpage", 6}),
+        FieldOf<&InfoScFax::ShowDlg>(L"ShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 11}),
+        FieldOf<&InfoScFax::Duration>(L"Duration", {PART_TIMING}, {L"duration", 12, 0}),
+        FieldOf<&InfoScFax::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 13, 0}),
     };
     return fields;
 }

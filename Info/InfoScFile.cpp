@@ -27,13 +27,13 @@ bool InfoScFile::operator==(const InfoScFile& o) const
 const RecordFields<InfoScFile>& InfoScFile::Fields()
 {
     static const RecordFields<InfoScFile> fields{
-        FieldOf<&InfoScFile::FName>(L"FName", {2}, {L"filename", 1}),
-        FieldOf<&InfoScFile::FPath>(L"FPath", {2}, {L"path", 2}),
-        FieldOf<&InfoScFile::FType>(L"FType", {2}, {L"filetype", 3, 0, FT_PNG}),
-        FieldOf<&InfoScFile::Overwrite>(L"Overwrite", {2}, {L"overwrite", 4}),
-        FieldOf<&InfoScFile::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 5}),
-        FieldOf<&InfoScFile::Duration>(L"Duration", {3}, {L"duration", 6, 0}),
-        FieldOf<&InfoScFile::Frequence>(L"Frequence", {3}, {L"frequency", 7, 0}),
+        FieldOf<&InfoScFile::FName>(L"FName", {PART_MAIN}, {L"filename", 1}),
+        FieldOf<&InfoScFile::FPath>(L"FPath", {PART_MAIN}, {L"path", 2}),
+        FieldOf<&InfoScFile::FType>(L"FType", {PART_MAIN}, {L"filetype", 3, 0, FT_PNG}),
+        FieldOf<&InfoScFile::Overwrite>(L"Overwrite", {PART_MAIN}, {L"overwrite", 4}),
+        FieldOf<&InfoScFile::ShowDlg>(L"ShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 5}),
+        FieldOf<&InfoScFile::Duration>(L"Duration", {PART_TIMING}, {L"duration", 6, 0}),
+        FieldOf<&InfoScFile::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 7, 0}),
     };
     return fields;
 }

@@ -22,14 +22,14 @@ bool InfoScIcq::operator==(const InfoScIcq& o) const
 const RecordFields<InfoScIcq>& InfoScIcq::Fields()
 {
     static const RecordFields<InfoScIcq> fields{
-        FieldOf<&InfoScIcq::FirstName>(L"FirstName", {2}, {L"firstname", 1}),
-        FieldOf<&InfoScIcq::LastName>(L"LastName", {2}, {L"lastname", 2}),
-        FieldOf<&InfoScIcq::UID>(L"UID", {2}, {L"uin", 3}),
-        FieldOf<&InfoScIcq::IP>(L"IP", {2}, {L"ip", 4}),
-        FieldOf<&InfoScIcq::FType>(L"FType", {2}, {L"filetype", 5, 0, FT_PNG}),
-        FieldOf<&InfoScIcq::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 6}),
-        FieldOf<&InfoScIcq::Duration>(L"Duration", {3}, {L"duration", 7, 0}),
-        FieldOf<&InfoScIcq::Frequence>(L"Frequence", {3}, {L"frequency", 8, 0}),
+        FieldOf<&InfoScIcq::FirstName>(L"FirstName", {PART_MAIN}, {L"firstname", 1}),
+        FieldOf<&InfoScIcq::LastName>(L"LastName", {PART_MAIN}, {L"lastname", 2}),
+        FieldOf<&InfoScIcq::UID>(L"UID", {PART_MAIN}, {L"uin", 3}),
+        FieldOf<&InfoScIcq::IP>(L"IP", {PART_MAIN}, {L"ip", 4}),
+        FieldOf<&InfoScIcq::FType>(L"FType", {PART_MAIN}, {L"filetype", 5, 0, FT_PNG}),
+        FieldOf<&InfoScIcq::ShowDlg>(L"ShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 6}),
+        FieldOf<&InfoScIcq::Duration>(L"Duration", {PART_TIMING}, {L"duration", 7, 0}),
+        FieldOf<&InfoScIcq::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 8, 0}),
     };
     return fields;
 }

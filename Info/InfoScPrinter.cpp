@@ -65,14 +65,15 @@ void InfoScPrinter::TakeDefaultPrinter()
 const RecordFields<InfoScPrinter>& InfoScPrinter::Fields()
 {
     static const RecordFields<InfoScPrinter> fields{
-        FieldOf<&InfoScPrinter::Name>(L"Name", {2}, {L"printername", 1}),
-        FieldOf<&InfoScPrinter::DrvName>(L"DrvName", {2}, {L"drivername", 2}),
-        FieldOf<&InfoScPrinter::PortName>(L"PortName", {2}, {L"portname", 3}),
-        FieldOf<&InfoScPrinter::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 6}),
-        FieldOf<&InfoScPrinter::Orientation>(L"Orientation", {2}, {L"pageorientation", 4, PO_PORTRAIT, PO_LANDSCAPE}),
-        FieldOf<&InfoScPrinter::NumCopies>(L"NumCopies", {2}, {L"numcopies", 5, 1}),
-        FieldOf<&InfoScPrinter::Duration>(L"Duration", {3}, {L"duration", 7, 0}),
-        FieldOf<&InfoScPrinter::Frequence>(L"Frequence", {3}, {L"frequency", 8, 0}),
+        FieldOf<&InfoScPrinter::Name>(L"Name", {PART_MAIN}, {L"printername", 1}),
+        FieldOf<&InfoScPrinter::DrvName>(L"DrvName", {PART_MAIN}, {L"drivername", 2}),
+        FieldOf<&InfoScPrinter::PortName>(L"PortName", {PART_MAIN}, {L"portname", 3}),
+        FieldOf<&InfoScPrinter::ShowDlg>(L"ShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 6}),
+        FieldOf<&InfoScPrinter::Orientation>(L"Orientation", {PART_MAIN},
+                                             {L"pageorientation", 4, PO_PORTRAIT, PO_LANDSCAPE}),
+        FieldOf<&InfoScPrinter::NumCopies>(L"NumCopies", {PART_MAIN}, {L"numcopies", 5, 1}),
+        FieldOf<&InfoScPrinter::Duration>(L"Duration", {PART_TIMING}, {L"duration", 7, 0}),
+        FieldOf<&InfoScPrinter::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 8, 0}),
     };
     return fields;
 }

@@ -21,12 +21,12 @@ bool InfoScScreenSaver::operator==(const InfoScScreenSaver& o) const
 const RecordFields<InfoScScreenSaver>& InfoScScreenSaver::Fields()
 {
     static const RecordFields<InfoScScreenSaver> fields{
-        FieldOf<&InfoScScreenSaver::Name>(L"Name", {2}, {L"name", 1}),
-        FieldOf<&InfoScScreenSaver::Unique>(L"Unique", {2}, {L"createunique", 2}),
-        FieldOf<&InfoScScreenSaver::MakeCurrent>(L"MakeCurrent", {2}, {L"makecurrent", 3}),
-        FieldOf<&InfoScScreenSaver::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 4}),
-        FieldOf<&InfoScScreenSaver::Duration>(L"Duration", {3}, {L"duration", 5, 0}),
-        FieldOf<&InfoScScreenSaver::Frequence>(L"Frequence", {3}, {L"frequency", 6, 0}),
+        FieldOf<&InfoScScreenSaver::Name>(L"Name", {PART_MAIN}, {L"name", 1}),
+        FieldOf<&InfoScScreenSaver::Unique>(L"Unique", {PART_MAIN}, {L"createunique", 2}),
+        FieldOf<&InfoScScreenSaver::MakeCurrent>(L"MakeCurrent", {PART_MAIN}, {L"makecurrent", 3}),
+        FieldOf<&InfoScScreenSaver::ShowDlg>(L"ShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 4}),
+        FieldOf<&InfoScScreenSaver::Duration>(L"Duration", {PART_TIMING}, {L"duration", 5, 0}),
+        FieldOf<&InfoScScreenSaver::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 6, 0}),
     };
     return fields;
 }

@@ -27,7 +27,7 @@ public:
 
     EnumSendParam GetType() const override { return SP_SC_SETTINGS; }
     bool LoadFromRegistry() override;
-    // Only part 0 (everything) is known.
+    // Only PART_ALL is known.
     bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return false; }
 

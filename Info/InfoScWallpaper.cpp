@@ -21,13 +21,13 @@ bool InfoScWallpaper::operator==(const InfoScWallpaper& o) const
 const RecordFields<InfoScWallpaper>& InfoScWallpaper::Fields()
 {
     static const RecordFields<InfoScWallpaper> fields{
-        FieldOf<&InfoScWallpaper::Name>(L"Name", {2}, {L"name", 1}),
-        FieldOf<&InfoScWallpaper::Unique>(L"Unique", {2}, {L"createunique", 2}),
-        FieldOf<&InfoScWallpaper::DisplayType>(L"DisplayType", {2},
+        FieldOf<&InfoScWallpaper::Name>(L"Name", {PART_MAIN}, {L"name", 1}),
+        FieldOf<&InfoScWallpaper::Unique>(L"Unique", {PART_MAIN}, {L"createunique", 2}),
+        FieldOf<&InfoScWallpaper::DisplayType>(L"DisplayType", {PART_MAIN},
                                                {L"displaytype", 3, DISPLAY_CENTRED, DISPLAY_STRETCHED}),
-        FieldOf<&InfoScWallpaper::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 4}),
-        FieldOf<&InfoScWallpaper::Duration>(L"Duration", {3}, {L"duration", 5, 0}),
-        FieldOf<&InfoScWallpaper::Frequence>(L"Frequence", {3}, {L"frequency", 6, 0}),
+        FieldOf<&InfoScWallpaper::ShowDlg>(L"ShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 4}),
+        FieldOf<&InfoScWallpaper::Duration>(L"Duration", {PART_TIMING}, {L"duration", 5, 0}),
+        FieldOf<&InfoScWallpaper::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 6, 0}),
     };
     return fields;
 }

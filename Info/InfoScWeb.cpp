@@ -36,19 +36,19 @@ bool InfoScWeb::operator==(const InfoScWeb& o) const
 const RecordFields<InfoScWeb>& InfoScWeb::Fields()
 {
     static const RecordFields<InfoScWeb> fields{
-        FieldOf<&InfoScWeb::SvrType>(L"SvrType", {5}, {L"websvr", 1}),
-        FieldOf<&InfoScWeb::HostAddress>(L"HostAddress", {5}, {L"hostaddr", 2}),
-        FieldOf<&InfoScWeb::Port>(L"Port", {5}, {L"port", 3, 0, 65535}),
-        FieldOf<&InfoScWeb::Login>(L"Login", {5}, {L"login", 4}),
-        FieldOf<&InfoScWeb::Pwd>(nullptr, {5}, {L"pwd", 5}),
-        FieldOf<&InfoScWeb::WebPath>(L"WebPath", {5}, {L"webpath", 6}),
-        FieldOf<&InfoScWeb::FName>(L"FName", {4}, {L"filename", 7}),
-        FieldOf<&InfoScWeb::FPath>(L"FPath", {4}, {L"path", 8}),
-        FieldOf<&InfoScWeb::FType>(L"FType", {4}, {L"filetype", 9, 0, FT_PNG}),
-        FieldOf<&InfoScWeb::Overwrite>(L"Overwrite", {4}, {L"overwrite", 10}),
-        FieldOf<&InfoScWeb::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 11}),
-        FieldOf<&InfoScWeb::Duration>(L"Duration", {3}, {L"duration", 12, 0}),
-        FieldOf<&InfoScWeb::Frequence>(L"Frequence", {3}, {L"frequency", 13, 0}),
+        FieldOf<&InfoScWeb::SvrType>(L"SvrType", {PART_SECOND_OF_TWO}, {L"websvr", 1}),
+        FieldOf<&InfoScWeb::HostAddress>(L"HostAddress", {PART_SECOND_OF_TWO}, {L"hostaddr", 2}),
+        FieldOf<&InfoScWeb::Port>(L"Port", {PART_SECOND_OF_TWO}, {L"port", 3, 0, 65535}),
+        FieldOf<&InfoScWeb::Login>(L"Login", {PART_SECOND_OF_TWO}, {L"login", 4}),
+        FieldOf<&InfoScWeb::Pwd>(nullptr, {PART_SECOND_OF_TWO}, {L"pwd", 5}),
+        FieldOf<&InfoScWeb::WebPath>(L"WebPath", {PART_SECOND_OF_TWO}, {L"webpath", 6}),
+        FieldOf<&InfoScWeb::FName>(L"FName", {PART_FIRST_OF_TWO}, {L"filename", 7}),
+        FieldOf<&InfoScWeb::FPath>(L"FPath", {PART_FIRST_OF_TWO}, {L"path", 8}),
+        FieldOf<&InfoScWeb::FType>(L"FType", {PART_FIRST_OF_TWO}, {L"filetype", 9, 0, FT_PNG}),
+        FieldOf<&InfoScWeb::Overwrite>(L"Overwrite", {PART_FIRST_OF_TWO}, {L"overwrite", 10}),
+        FieldOf<&InfoScWeb::ShowDlg>(L"ShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 11}),
+        FieldOf<&InfoScWeb::Duration>(L"Duration", {PART_TIMING}, {L"duration", 12, 0}),
+        FieldOf<&InfoScWeb::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 13, 0}),
     };
     return fields;
 }
@@ -86,7 +86,7 @@ bool InfoScWeb::SaveToRegistry(unsigned int part)
 {
     RegistryValues values = Values();
     bool pwdWritten = true;
-    if (part == 0 || part == 5)
+    if (part == PART_ALL || part == PART_SECOND_OF_TWO)
     {
         CByteArray cipher;
         try

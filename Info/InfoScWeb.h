@@ -23,8 +23,8 @@ public:
 
     EnumSendParam GetType() const override { return SP_SC_WEB; }
     bool LoadFromRegistry() override;
-    // Parts: 0 all, 1 ShowDlg, 3 Duration and Frequence, 4 the local file, 5 the server
-    // (with the password).
+    // Parts: PART_ALL, PART_SHOW_DIALOG, PART_TIMING (Duration and Frequence),
+    // PART_FIRST_OF_TWO (the local file), PART_SECOND_OF_TWO (the server, with the password).
     bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return ShowDlg; }
 

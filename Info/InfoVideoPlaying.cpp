@@ -37,7 +37,7 @@ const RecordFields<InfoVideoPlaying>& InfoVideoPlaying::Fields()
         FieldOf<&InfoVideoPlaying::PlayFName>(L"PlayFName", {}, {L"filename", 1}),
         FieldOf<&InfoVideoPlaying::PlayDuration>(L"PlayDuration", {}, {L"duration", 2, 0}),
         FieldOf<&InfoVideoPlaying::PlayRepeat>(L"PlayRepeat", {}, {L"repeatnumber", 3, -1}),
-        FieldOf<&InfoVideoPlaying::PlayShowDlg>(L"PlayShowDlg", {1}, {L"showdlg", 4}),
+        FieldOf<&InfoVideoPlaying::PlayShowDlg>(L"PlayShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 4}),
         FieldOf<&InfoVideoPlaying::PlayAudio>(L"PlayAudio", {}, {L"audio", 5}),
         FieldOf<&InfoVideoPlaying::PlayWndLeft>(L"PlayWndLeft", {}, {L"wndleft", 6}),
         FieldOf<&InfoVideoPlaying::PlayWndTop>(L"PlayWndTop", {}, {L"wndtop", 7}),

@@ -7,9 +7,9 @@
 //   const RecordFields<InfoScFile>& InfoScFile::Fields()
 //   {
 //       static const RecordFields<InfoScFile> fields{
-//           FieldOf<&InfoScFile::FName>(L"FName", {2}, {L"filename", 1}),
-//           FieldOf<&InfoScFile::FType>(L"FType", {2}, {L"filetype", 3, FT_BMP, FT_PNG}),
-//           FieldOf<&InfoScFile::ShowDlg>(L"ShowDlg", {1}, {L"showdlg", 5}),
+//           FieldOf<&InfoScFile::FName>(L"FName", {PART_MAIN}, {L"filename", 1}),
+//           FieldOf<&InfoScFile::FType>(L"FType", {PART_MAIN}, {L"filetype", 3, FT_BMP, FT_PNG}),
+//           FieldOf<&InfoScFile::ShowDlg>(L"ShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 5}),
 //           ...,
 //       };
 //       return fields;
@@ -21,6 +21,7 @@
 // image type, kept in memory only. A field without an element is not in the file.
 #include "Info/RecordFieldVisitor.h"
 #include "Info/RegistryValues.h"
+#include "Info/SaveParts.h"
 
 #include <algorithm>
 #include <climits>

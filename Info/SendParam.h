@@ -19,7 +19,8 @@ struct INFO_API SendParam
     virtual EnumSendParam GetType() const = 0;
     virtual bool LoadFromRegistry() = 0;
     // part 0 writes every value, 1 the show-dialog flag alone, higher numbers the
-    // record's own groups; an unknown part writes nothing and returns false.
+    // record's own groups (Info/SaveParts.h names them); an unknown part writes nothing
+    // and returns false.
     virtual bool SaveToRegistry(unsigned int part) = 0;
     virtual bool IsDisplayFlagOn() const = 0;
 

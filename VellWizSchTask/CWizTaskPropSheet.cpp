@@ -1,7 +1,7 @@
 #include "VellWizSchTask/CWizTaskPropSheet.h"
 
-#include "pagekit/DestinationRecordOps.h"
 #include "VellWizSchTask/TaskWizardResources.h"
+#include "pagekit/DestinationTable.h"
 #include "joblines/CJobLine.h"
 
 #include <lmcons.h>
@@ -156,15 +156,15 @@ void CWizTaskPropSheet::TransferParsedJob(const CJobLine& job)
         return;
     m_captureType.m_value = 1;
     m_scType.m_value = job.m_sendParam;
-    const DestinationRecordOps* ops = record ? GetDestinationRecordOps(record->GetType()) : nullptr;
-    if (ops)
+    const DestinationEntry* destination = record ? FindDestination(record->GetType()) : nullptr;
+    if (destination)
     {
         if (SendParam* page = DestinationRecord(record->GetType()))
-            ops->assign(*page, *record);
+            destination->assign(*page, *record);
         // The accessors read the fields every destination record holds.
         auto& source = const_cast<SendParam&>(*record);
-        m_scDuration.m_duration = ops->duration(source);
-        m_scDuration.m_frequence = ops->frequence(source);
+        m_scDuration.m_duration = destination->duration(source);
+        m_scDuration.m_frequence = destination->frequence(source);
     }
     m_scSelection.m_selectionType = job.m_selectionType;
     m_scSelection.m_selectionText = job.m_sizeText;

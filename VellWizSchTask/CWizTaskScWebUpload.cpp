@@ -1,9 +1,8 @@
 #include "VellWizSchTask/CWizTaskScWebUpload.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "common/PathHelpers.h"
+#include "pagekit/WebUploadAddress.h"
 #include "common/PathValidation.h"
-#include "framework/AfxParseURL.h"
 
 CWizTaskScWebUpload::CWizTaskScWebUpload(CWizTaskPropSheet& sheet, InfoScWeb& record)
     : CWizTaskPage(sheet, IDD_WIZ_SC_WEB_UPLOAD, IDS_WIZ_SC_WEB_UPLOAD_TITLE, IDS_WIZ_SC_WEB_UPLOAD_SUBTITLE),
@@ -45,14 +44,8 @@ bool CWizTaskScWebUpload::CheckNext()
         return Refuse(error, IDC_WZ_WEB_PATH, 0);
     if (m_record.SvrType != 0)
         return false;
-    CString host = m_record.HostAddress;
-    RemoveTrailingSlash(host);
-    CString address = host + m_record.GetFullPathFileName(true);
-    address.AppendFormat(L":%d", m_record.Port);
-    // An address without a scheme is tried once more as an FTP address.
-    if (!AfxIsParsableURL(address) && address.Find(L"ftp:") < 0)
-        address = L"ftp://" + address;
-    if (AfxIsParsableURL(address))
+    CString address;
+    if (CheckWebUploadAddress(m_record, address))
         return true;
     error.Format(L"Invalid parsed URL '%s'.", address.GetString());
     return Refuse(error, IDC_WZ_WEB_HOST);

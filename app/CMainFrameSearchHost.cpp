@@ -2,23 +2,13 @@
 
 #include "app/CMainFrame.h"
 #include "capture/controller/CLocalController.h"
+#include "pagekit/DestinationTable.h"
 #include "Info/InfoAudioPlaying.h"
 #include "Info/InfoAudioRecording.h"
 #include "Info/InfoCBTPlaying.h"
 #include "Info/InfoCBTRecording.h"
 #include "Info/InfoPresentationPlaying.h"
 #include "Info/InfoPresentationRecording.h"
-#include "Info/InfoScClipboard.h"
-#include "Info/InfoScDatabase.h"
-#include "Info/InfoScEditor.h"
-#include "Info/InfoScEmail.h"
-#include "Info/InfoScFax.h"
-#include "Info/InfoScFile.h"
-#include "Info/InfoScIcq.h"
-#include "Info/InfoScPrinter.h"
-#include "Info/InfoScScreenSaver.h"
-#include "Info/InfoScWallpaper.h"
-#include "Info/InfoScWeb.h"
 #include "Info/InfoVideoPlaying.h"
 #include "Info/InfoVideoRecording.h"
 #include "framework/AppWindowText.h"
@@ -72,18 +62,11 @@ CMainFrameSearchHost::CMainFrameSearchHost(CMainFrame& frame, CLocalController& 
 void CMainFrameSearchHost::CopyRecords(std::vector<std::unique_ptr<SendParam>>& records)
 {
     CScreenCaptureManager* screen = m_controller.GetScreenManager();
-    auto destination = [screen](EnumSendParam type) { return screen ? screen->GetRecord(type) : nullptr; };
-    records.push_back(CopyOf<InfoScFile>(destination(SP_SC_FILE)));
-    records.push_back(CopyOf<InfoScEditor>(destination(SP_SC_EDITOR)));
-    records.push_back(CopyOf<InfoScEmail>(destination(SP_SC_EMAIL)));
-    records.push_back(CopyOf<InfoScIcq>(destination(SP_SC_ICQ)));
-    records.push_back(CopyOf<InfoScPrinter>(destination(SP_SC_PRINTER)));
-    records.push_back(CopyOf<InfoScFax>(destination(SP_SC_FAX)));
-    records.push_back(CopyOf<InfoScDatabase>(destination(SP_SC_DATABASE)));
-    records.push_back(CopyOf<InfoScClipboard>(destination(SP_SC_CLIPBOARD)));
-    records.push_back(CopyOf<InfoScScreenSaver>(destination(SP_SC_SCREENSAVER)));
-    records.push_back(CopyOf<InfoScWallpaper>(destination(SP_SC_WALLPAPER)));
-    records.push_back(CopyOf<InfoScWeb>(destination(SP_SC_WEB)));
+    for (const DestinationEntry& destination : kDestinationTable)
+    {
+        records.push_back(destination.create());
+        TakeLiveOrStoredRecord(destination, screen ? screen->GetRecord(destination.type) : nullptr, *records.back());
+    }
     ITrainingCaptureManager* training = m_controller.GetTrainingManager();
     records.push_back(CopyOf<InfoCBTRecording>(LiveOf(training, true)));
     records.push_back(CopyOf<InfoCBTPlaying>(LiveOf(training, false)));

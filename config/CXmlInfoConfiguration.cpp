@@ -78,6 +78,12 @@ template <class R> R* LiveRecord(SendParam* live, const R& member)
     return live && live->GetType() == member.GetType() ? static_cast<R*>(live) : nullptr;
 }
 
+// The screen section's destination records in the file's order.
+const EnumSendParam kScreenFileOrder[] = {
+    SP_SC_FILE,    SP_SC_FAX,         SP_SC_EDITOR,    SP_SC_EMAIL, SP_SC_ICQ,      SP_SC_CLIPBOARD,
+    SP_SC_PRINTER, SP_SC_SCREENSAVER, SP_SC_WALLPAPER, SP_SC_WEB,   SP_SC_DATABASE,
+};
+
 // The live record into the member, or the stored one when the program keeps none.
 template <class R> void GatherRecord(SendParam* live, R& member)
 {
@@ -93,10 +99,10 @@ template <class R> void ApplyRecord(SendParam* live, R& member)
     if (R* record = LiveRecord(live, member))
     {
         *record = member;
-        record->SaveToRegistry(0);
+        record->SaveToRegistry(PART_ALL);
     }
     else
-        member.SaveToRegistry(0);
+        member.SaveToRegistry(PART_ALL);
 }
 
 // The live record of a manager's recording or playing side; null without a manager.
@@ -138,13 +144,12 @@ public:
 
     template <class R> void Record(const wchar_t* name, R& record)
     {
-        if (EnterRecord(name))
-        {
-            m_record = name;
-            R::Fields().Visit(*this, record);
-            m_record = m_section;
-        }
-        m_document.CloseElement(m_section);
+        InRecord(name, [&] { R::Fields().Visit(*this, record); });
+    }
+
+    void Record(const DestinationEntry& destination, SendParam& record)
+    {
+        InRecord(destination.element, [&] { destination.visitFields(*this, record); });
     }
 
     void Text(const wchar_t* name, CString& field) override
@@ -197,6 +202,18 @@ public:
     }
 
 private:
+    // Runs visit inside the record element of that name.
+    template <class Visit> void InRecord(const wchar_t* name, Visit visit)
+    {
+        if (EnterRecord(name))
+        {
+            m_record = name;
+            visit();
+            m_record = m_section;
+        }
+        m_document.CloseElement(m_section);
+    }
+
     void Refuse(const wchar_t* name, unsigned ch)
     {
         if (m_refusal.IsEmpty())
@@ -237,6 +254,8 @@ const CXmlInfoConfiguration::Section CXmlInfoConfiguration::kSections[kSectionCo
 CXmlInfoConfiguration::CXmlInfoConfiguration()
 {
     SetStrictLoading(true);
+    for (const DestinationEntry& destination : kDestinationTable)
+        m_destinations[destination.type - SP_SC_FILE] = destination.create();
 }
 
 CXmlInfoConfiguration::~CXmlInfoConfiguration() = default;
@@ -321,17 +340,8 @@ void CXmlInfoConfiguration::WalkSection(Walker& walker, int section)
     switch (section)
     {
     case 0:
-        walker.Record(L"file", m_file);
-        walker.Record(L"fax", m_fax);
-        walker.Record(L"editor", m_editor);
-        walker.Record(L"email", m_email);
-        walker.Record(L"icq", m_icq);
-        walker.Record(L"clipboard", m_clipboard);
-        walker.Record(L"printer", m_printer);
-        walker.Record(L"screensaver", m_screenSaver);
-        walker.Record(L"wallpaper", m_wallpaper);
-        walker.Record(L"web", m_web);
-        walker.Record(L"db", m_database);
+        for (EnumSendParam type : kScreenFileOrder)
+            walker.Record(DestinationOf(type), DestinationRecord(type));
         walker.Record(L"settings", m_settings);
         break;
     case 1:
@@ -366,19 +376,9 @@ void CXmlInfoConfiguration::WalkSection(Walker& walker, int section)
     }
 }
 
-template <class F> void CXmlInfoConfiguration::ForEachDestination(F f)
+SendParam& CXmlInfoConfiguration::DestinationRecord(EnumSendParam type)
 {
-    f(m_file);
-    f(m_fax);
-    f(m_email);
-    f(m_editor);
-    f(m_icq);
-    f(m_printer);
-    f(m_screenSaver);
-    f(m_wallpaper);
-    f(m_clipboard);
-    f(m_web);
-    f(m_database);
+    return *m_destinations[type - SP_SC_FILE];
 }
 
 template <class F> void CXmlInfoConfiguration::ForEachKindRecord(F f)
@@ -401,7 +401,9 @@ template <class F> void CXmlInfoConfiguration::ForEachKindRecord(F f)
 void CXmlInfoConfiguration::Gather()
 {
     CScreenCaptureManager* screen = Controller().GetScreenManager();
-    ForEachDestination([screen](auto& member) { GatherRecord(screen ? screen->GetRecord(member.GetType()) : nullptr, member); });
+    for (const DestinationEntry& destination : kDestinationTable)
+        TakeLiveOrStoredRecord(destination, screen ? screen->GetRecord(destination.type) : nullptr,
+                               DestinationRecord(destination.type));
     GatherRecord(screen ? screen->GetSettings() : nullptr, m_settings);
     ForEachKindRecord([](SendParam* live, auto& member) { GatherRecord(live, member); });
     GatherController();
@@ -434,18 +436,20 @@ void CXmlInfoConfiguration::ApplyScreen()
     CScreenCaptureManager* screen = Controller().GetScreenManager();
     // Each destination takes a copy of its record, which also goes to the registry, as
     // the destination pages do.
-    ForEachDestination([screen](SendParam& member) {
+    for (const DestinationEntry& destination : kDestinationTable)
+    {
+        SendParam& member = DestinationRecord(destination.type);
         if (screen)
-            screen->SetRecord(&member, member.GetType(), 0);
-        member.SaveToRegistry(0);
-    });
+            screen->SetRecord(&member, destination.type, PART_ALL);
+        member.SaveToRegistry(PART_ALL);
+    }
     if (!screen)
     {
-        m_settings.SaveToRegistry(0);
+        m_settings.SaveToRegistry(PART_ALL);
         return;
     }
     screen->SetSettings(m_settings);
-    screen->GetSettings()->SaveToRegistry(0);
+    screen->GetSettings()->SaveToRegistry(PART_ALL);
     // The movie manager follows the screen's selection settings.
     if (IMovieCaptureManager* movie = Controller().GetMovieManager())
         movie->SetSelectionSettings(m_settings.Type, m_settings.HoldTime, m_settings.ShowSize, m_settings.CaptCursor);

@@ -26,20 +26,10 @@
 #include "Info/InfoCBTRecording.h"
 #include "Info/InfoPresentationPlaying.h"
 #include "Info/InfoPresentationRecording.h"
-#include "Info/InfoScClipboard.h"
-#include "Info/InfoScDatabase.h"
-#include "Info/InfoScEditor.h"
-#include "Info/InfoScEmail.h"
-#include "Info/InfoScFax.h"
-#include "Info/InfoScFile.h"
-#include "Info/InfoScIcq.h"
-#include "Info/InfoScPrinter.h"
-#include "Info/InfoScScreenSaver.h"
 #include "Info/InfoScSettings.h"
-#include "Info/InfoScWallpaper.h"
-#include "Info/InfoScWeb.h"
 #include "Info/InfoVideoPlaying.h"
 #include "Info/InfoVideoRecording.h"
+#include "pagekit/DestinationTable.h"
 #include "capture/timing/CGlobalOptions.h"
 #include "common/CXmlParser.h"
 
@@ -85,8 +75,8 @@ private:
     // Runs the walker over the records or values of the section at that index.
     void WalkSection(Walker& walker, int section);
 
-    // Calls f (member) for each destination record, in the order of the live program.
-    template <class F> void ForEachDestination(F f);
+    // The destination record of the type (SP_SC_FILE to SP_SC_WEB).
+    SendParam& DestinationRecord(EnumSendParam type);
     // Calls f (live record or null, member) for the playing and recording records of
     // training, audio, video and movie capture, in this order.
     template <class F> void ForEachKindRecord(F f);
@@ -98,17 +88,8 @@ private:
     // The program's controller; throws the file's text when there is none.
     static CLocalController& Controller();
 
-    InfoScFile m_file;
-    InfoScFax m_fax;
-    InfoScEditor m_editor;
-    InfoScEmail m_email;
-    InfoScIcq m_icq;
-    InfoScClipboard m_clipboard;
-    InfoScPrinter m_printer;
-    InfoScScreenSaver m_screenSaver;
-    InfoScWallpaper m_wallpaper;
-    InfoScWeb m_web;
-    InfoScDatabase m_database;
+    // The destination records in record-type order, made by their rows.
+    std::unique_ptr<SendParam> m_destinations[kDestinationCount];
     InfoScSettings m_settings;
     InfoCBTPlaying m_cbtPlaying;
     InfoCBTRecording m_cbtRecording;

@@ -1,13 +1,16 @@
 #pragma once
 // The eleven screen-capture destinations, one row each in record-type order
 // (SP_SC_FILE to SP_SC_WEB): the destination's flag in the screen-capture settings,
-// its name in the user's words, the label its failures start with, and the copy
-// and timing of its record whatever the record's class. The places that visit the
-// destinations in an order of their own list only their record types and look the
-// rest up here.
+// its name in the user's words, the label its failures start with, its element in the
+// configuration file, and the operations on its record whatever the record's class.
+// The destination set, the destination pages, the configuration file and Find read
+// the rows; the places that visit the destinations in an order of their own list only
+// their record types and look the rest up here.
 #include "Info/InfoScSettings.h"
 
 #include <memory>
+
+class RecordFieldVisitor;
 
 // A record's duration and frequency, in seconds.
 struct DestinationTiming
@@ -26,10 +29,23 @@ struct DestinationEntry
     // Put before the destination's error text in the destination set's joined text:
     // "File: ", "Graphic Editor: ", ..., "Web: ".
     const wchar_t* label;
-    // A copy of a record of this type.
-    std::unique_ptr<SendParam> (*copy)(const SendParam& record);
-    // The duration and frequency of a record of this type.
-    DestinationTiming (*timing)(const SendParam& record);
+    // The record's element in the configuration file's screen section.
+    const wchar_t* element;
+
+    // The operations take records of the row's type only.
+    // A record with the class's defaults (nothing read from the registry).
+    std::unique_ptr<SendParam> (*create)();
+    std::unique_ptr<SendParam> (*clone)(const SendParam& record);
+    bool (*equals)(const SendParam& a, const SendParam& b);
+    void (*assign)(SendParam& target, const SendParam& source);
+    // Copies the fields that the save part writes (0: every field).
+    void (*copyPart)(const SendParam& source, SendParam& target, unsigned int part);
+    // Sets the flag that shows the destination's dialog at each capture.
+    void (*setDisplayFlag)(SendParam& record, bool show);
+    int& (*duration)(SendParam& record);
+    int& (*frequence)(SendParam& record);
+    // Hands each configuration file value of the record to the visitor.
+    void (*visitFields)(RecordFieldVisitor& visitor, SendParam& record);
 };
 
 const int kDestinationCount = SP_SC_WEB - SP_SC_FILE + 1;
@@ -41,6 +57,10 @@ extern const DestinationEntry kDestinationTable[kDestinationCount];
 const DestinationEntry* FindDestination(int type);
 // The row of a screen destination's record type (SP_SC_FILE to SP_SC_WEB).
 const DestinationEntry& DestinationOf(EnumSendParam type);
+
+// Puts the live record (null: the program holds none) into the member, a record of the
+// row's type; without a live record of that type the member loads the stored one.
+void TakeLiveOrStoredRecord(const DestinationEntry& destination, const SendParam* live, SendParam& member);
 
 // A copy of the record; null for a record of any other type.
 std::unique_ptr<SendParam> CopyDestinationRecord(const SendParam& record);

@@ -1,5 +1,6 @@
 #include "runjobs/CJobScreenCaptureManager.h"
 
+#include "Info/SaveParts.h"
 #include "capture/destinations/CEnabledRecords.h"
 #include "capture/destinations/CImageDestinations.h"
 #include "framework/AppMainWnd.h"
@@ -31,7 +32,7 @@ SendParam* CJobScreenCaptureManager::GetRecord(EnumSendParam type)
 
 void CJobScreenCaptureManager::SetRecord(const SendParam& record)
 {
-    m_destinations->SetInfo(&record, record.GetType(), 0);
+    m_destinations->SetInfo(&record, record.GetType(), PART_ALL);
 }
 
 InfoScSettings& CJobScreenCaptureManager::GetSettings()

@@ -453,6 +453,27 @@ TEST_F(TaskWizardTest, TheWebUploadNeedsAUserOnlyWithAPassword)
     }
 }
 
+// A host that does not parse is refused naming the last text tried: "ftp://" and the host
+// when the host names no scheme, as the destination's own page does.
+TEST_F(TaskWizardTest, TheWebUploadRefusesAHostThatDoesNotParseNamingTheTextTried)
+{
+    TestFolder folder;
+    auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
+    sheet->m_scType.m_value = SP_SC_WEB;
+    sheet->m_scWebFile.m_record.FPath = folder.Path();
+    ASSERT_TRUE(sheet->CreateWizard(nullptr));
+    WizardDriver wizard(sheet->GetSafeHwnd());
+    for (int step = 0; step < 4; ++step)
+        wizard.PressNext();
+    ASSERT_EQ(static_cast<UINT>(IDD_WIZ_SC_WEB_UPLOAD), wizard.PageId());
+    SetWindowTextW(wizard.Item(IDC_WZ_WEB_HOST), L"bad host");
+    BoxAnswers boxes;
+    wizard.PressNext();
+    ASSERT_EQ(1u, boxes.texts.size());
+    EXPECT_EQ(CString(L"Invalid parsed URL 'ftp://bad host'."), boxes.texts[0]);
+    EXPECT_EQ(static_cast<UINT>(IDD_WIZ_SC_WEB_UPLOAD), wizard.PageId());
+}
+
 TEST_F(TaskWizardTest, PagesKeepTheUserUntilTheirDataIsCompleteAndBackRetracesTheWay)
 {
     TestFolder folder;

@@ -26,22 +26,22 @@ public:
 
     // The virtual operations, in this order.
     virtual ~CImageBase();
-    // Null record: nothing. part 0 copies the whole record into the edit record;
-    // the other parts copy one group of fields (1 the show-dialog flag, 2 the
-    // main fields, 3 duration and frequency; Email, Fax and Web use 4 and 5 in
-    // place of 2). A record of another type or any other part does nothing.
+    // Null record: nothing. PART_ALL copies the whole record into the edit record;
+    // the other save parts copy one group of fields (PART_SHOW_DIALOG, PART_MAIN,
+    // PART_TIMING; Email, Fax and Web use PART_FIRST_OF_TWO and PART_SECOND_OF_TWO
+    // in place of PART_MAIN). A record of another type or any other part does nothing.
     virtual void SetInfo(const SendParam* record, unsigned int part) = 0;
     // The edit record.
     virtual SendParam* GetInfo() = 0;
     // Sends the held picture with the run record.
     virtual DestinationResult Execute() = 0;
-    // SetInfo (record, 0), then Execute.
+    // SetInfo (record, PART_ALL), then Execute.
     virtual DestinationResult ProcessAgain(const SendParam* record) = 0;
     // Grab, then Execute; DR_FAILED when the grab fails.
     virtual DestinationResult ProcessWindow(HWND window) = 0;
     virtual DestinationResult ProcessRect(const RECT& rect) = 0;
     virtual DestinationResult ProcessRegion(HRGN region) = 0;
-    // As above, with SetInfo (record, 0) as well.
+    // As above, with SetInfo (record, PART_ALL) as well.
     virtual DestinationResult ProcessWindowWithInfo(HWND window, const SendParam* record) = 0;
     virtual DestinationResult ProcessRectWithInfo(const RECT& rect, const SendParam* record) = 0;
     virtual DestinationResult ProcessRegionWithInfo(HRGN region, const SendParam* record) = 0;

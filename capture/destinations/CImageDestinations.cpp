@@ -1,7 +1,6 @@
 #include "capture/destinations/CImageDestinations.h"
 
 #include "capture/CaptureStrings.h"
-#include "pagekit/DestinationTable.h"
 #include "framework/CWaitCursor.h"
 
 namespace
@@ -32,18 +31,32 @@ private:
     bool& m_busy;
 };
 
-template <class Destination, class Record> void UseRecord(Destination& destination, const SendParam& record)
+// Gives the record to a destination whose records are of class Record.
+template <class Record> void UseRecord(CImageBase& destination, const SendParam& record)
 {
-    destination.UseInfo(static_cast<const Record&>(record));
+    static_cast<CRecordDestination<Record>&>(destination).UseInfo(static_cast<const Record&>(record));
+}
+
+// The run-record hand-over of a destination, by the record class it derives from.
+template <class Record> auto UseRecordOf(CRecordDestination<Record>&) -> void (*)(CImageBase&, const SendParam&)
+{
+    return &UseRecord<Record>;
 }
 } // namespace
 
+template <class Kind, class... Args> std::unique_ptr<Kind> CImageDestinations::Make(Args&&... args)
+{
+    auto destination = std::make_unique<Kind>(std::forward<Args>(args)...);
+    m_slots[destination->GetInfo()->GetType() - SP_SC_FILE] = {destination.get(), UseRecordOf(*destination)};
+    return destination;
+}
+
 CImageDestinations::CImageDestinations(const CIcqApiLibrary& icqApi)
-    : m_file(new CImageFile), m_printer(new CImagePrinter), m_fax(new NewFileDestination<CImageFax>),
-      m_editor(new NewFileDestination<CImageEditor>), m_email(new NewFileDestination<CImageEmail>),
-      m_icq(new NewFileDestination<CImageICQ>(icqApi)), m_clipboard(new CImageClipboard),
-      m_database(new CImageDatabase), m_screenSaver(new CImageScreenSaver), m_wallpaper(new CImageWallpaper),
-      m_web(new CImageWeb), m_settings(new InfoScSettings)
+    : m_file(Make<CImageFile>()), m_printer(Make<CImagePrinter>()), m_fax(Make<NewFileDestination<CImageFax>>()),
+      m_editor(Make<NewFileDestination<CImageEditor>>()), m_email(Make<NewFileDestination<CImageEmail>>()),
+      m_icq(Make<NewFileDestination<CImageICQ>>(icqApi)), m_clipboard(Make<CImageClipboard>()),
+      m_database(Make<CImageDatabase>()), m_screenSaver(Make<CImageScreenSaver>()),
+      m_wallpaper(Make<CImageWallpaper>()), m_web(Make<CImageWeb>()), m_settings(new InfoScSettings)
 {
     LoadFromRegistry();
 }
@@ -71,33 +84,10 @@ void CImageDestinations::SetInfo(const SendParam* record, EnumSendParam type, un
 
 void CImageDestinations::UseInfo(const SendParam& record)
 {
-    switch (record.GetType())
-    {
-    case SP_SC_FILE:
-        return UseRecord<CImageFile, InfoScFile>(*m_file, record);
-    case SP_SC_PRINTER:
-        return UseRecord<CImagePrinter, InfoScPrinter>(*m_printer, record);
-    case SP_SC_FAX:
-        return UseRecord<CImageFax, InfoScFax>(*m_fax, record);
-    case SP_SC_EDITOR:
-        return UseRecord<CImageEditor, InfoScEditor>(*m_editor, record);
-    case SP_SC_EMAIL:
-        return UseRecord<CImageEmail, InfoScEmail>(*m_email, record);
-    case SP_SC_ICQ:
-        return UseRecord<CImageICQ, InfoScIcq>(*m_icq, record);
-    case SP_SC_CLIPBOARD:
-        return UseRecord<CImageClipboard, InfoScClipboard>(*m_clipboard, record);
-    case SP_SC_DATABASE:
-        return UseRecord<CImageDatabase, InfoScDatabase>(*m_database, record);
-    case SP_SC_SCREENSAVER:
-        return UseRecord<CImageScreenSaver, InfoScScreenSaver>(*m_screenSaver, record);
-    case SP_SC_WALLPAPER:
-        return UseRecord<CImageWallpaper, InfoScWallpaper>(*m_wallpaper, record);
-    case SP_SC_WEB:
-        return UseRecord<CImageWeb, InfoScWeb>(*m_web, record);
-    default:
+    if (!FindDestination(record.GetType()))
         return;
-    }
+    const Slot& slot = m_slots[record.GetType() - SP_SC_FILE];
+    slot.useInfo(*slot.destination, record);
 }
 
 HBITMAP CImageDestinations::GetLastImage(const InfoScSettings& settings) const
@@ -162,33 +152,7 @@ DestinationResult CImageDestinations::ProcessWindowWithInfo(HWND window)
 
 CImageBase* CImageDestinations::Destination(EnumSendParam type) const
 {
-    switch (type)
-    {
-    case SP_SC_FILE:
-        return m_file.get();
-    case SP_SC_PRINTER:
-        return m_printer.get();
-    case SP_SC_FAX:
-        return m_fax.get();
-    case SP_SC_EDITOR:
-        return m_editor.get();
-    case SP_SC_EMAIL:
-        return m_email.get();
-    case SP_SC_ICQ:
-        return m_icq.get();
-    case SP_SC_CLIPBOARD:
-        return m_clipboard.get();
-    case SP_SC_DATABASE:
-        return m_database.get();
-    case SP_SC_SCREENSAVER:
-        return m_screenSaver.get();
-    case SP_SC_WALLPAPER:
-        return m_wallpaper.get();
-    case SP_SC_WEB:
-        return m_web.get();
-    default:
-        return nullptr;
-    }
+    return FindDestination(type) ? m_slots[type - SP_SC_FILE].destination : nullptr;
 }
 
 DestinationResult CImageDestinations::Run(const Operation& operation, bool enabledOnly)

@@ -21,6 +21,7 @@
 #include "capture/destinations/CImageScreenSaver.h"
 #include "capture/destinations/CImageWallpaper.h"
 #include "capture/destinations/CImageWeb.h"
+#include "pagekit/DestinationTable.h"
 
 #include <functional>
 #include <memory>
@@ -92,6 +93,16 @@ private:
 
     using Operation = std::function<DestinationResult(CImageBase&)>;
 
+    // A destination as the set reaches it by record type: the object, and how it
+    // takes a record of its type as its run record.
+    struct Slot
+    {
+        CImageBase* destination;
+        void (*useInfo)(CImageBase& destination, const SendParam& record);
+    };
+
+    // Makes a destination and puts it in the slot of its record type.
+    template <class Kind, class... Args> std::unique_ptr<Kind> Make(Args&&... args);
     // The destination of a record type; null for any other type.
     CImageBase* Destination(EnumSendParam type) const;
     // Every destination in run order (or only those the live settings enable)
@@ -104,6 +115,8 @@ private:
     bool CheckLastImage();
     void AppendText(UINT id);
 
+    // Filled as the destinations below are made: declared before them.
+    Slot m_slots[kDestinationCount] = {};
     std::unique_ptr<CImageFile> m_file;
     std::unique_ptr<CImagePrinter> m_printer;
     std::unique_ptr<NewFileDestination<CImageFax>> m_fax;

@@ -1,5 +1,6 @@
 #include "capture/destinations/CImagePresentation.h"
 
+#include "Info/SaveParts.h"
 #include "framework/CWaitCursor.h"
 #include "framework/Handles.h"
 
@@ -47,9 +48,9 @@ void CImagePresentation::SetInfo(const SendParam* record, unsigned int part)
     if (record == nullptr || record->GetType() != SP_PRESENTATION_RECORDING)
         return;
     const auto& typed = static_cast<const InfoPresentationRecording&>(*record);
-    if (part == 0)
+    if (part == PART_ALL)
         *m_info = typed;
-    else if (part == 1)
+    else if (part == PART_SHOW_DIALOG)
         m_info->RecShowDlg = typed.RecShowDlg;
 }
 
@@ -60,7 +61,7 @@ template <class Grab> DestinationResult CImagePresentation::GrabAndExecute(Grab 
     if (result != DR_DONE)
         return result;
     if (record)
-        SetInfo(record, 0);
+        SetInfo(record, PART_ALL);
     m_busy = true;
     result = Execute();
     if (result != DR_DONE)
@@ -93,7 +94,7 @@ DestinationResult CImagePresentation::Execute()
 
 DestinationResult CImagePresentation::ProcessAgain(const SendParam* record)
 {
-    SetInfo(record, 0);
+    SetInfo(record, PART_ALL);
     return Execute();
 }
 

@@ -59,7 +59,7 @@ public:
 private:
     // Holds the grabbed frame; null is the grab's failure.
     DestinationResult CheckGrab(const std::shared_ptr<const CImage>& frame);
-    // The grab, then (with a record) SetInfo (record, 0), then Execute, under the
+    // The grab, then (with a record) SetInfo (record, PART_ALL), then Execute, under the
     // wait cursor.
     template <class Grab> DestinationResult GrabAndExecute(Grab grab, const SendParam* record);
     // Appends the picture, scaled to the stream's frame size when it differs.

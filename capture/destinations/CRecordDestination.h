@@ -18,7 +18,7 @@ public:
         if (record == nullptr || record->GetType() != m_editInfo->GetType())
             return;
         const Record& typed = static_cast<const Record&>(*record);
-        if (part == 0)
+        if (part == PART_ALL)
             *m_editInfo = typed;
         else
             CopyPart(typed, part);
@@ -28,7 +28,7 @@ public:
 
     DestinationResult ProcessAgain(const SendParam* record) override
     {
-        SetInfo(record, 0);
+        SetInfo(record, PART_ALL);
         return Execute();
     }
 
@@ -88,11 +88,11 @@ private:
     {
         BeforeGrab();
         if (StoresRecordBeforeGrab())
-            SetInfo(record, 0);
+            SetInfo(record, PART_ALL);
         if (grab() != DR_DONE)
             return DR_FAILED;
         if (!StoresRecordBeforeGrab())
-            SetInfo(record, 0);
+            SetInfo(record, PART_ALL);
         return Execute();
     }
 

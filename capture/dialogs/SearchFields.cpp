@@ -17,6 +17,8 @@
 #include "Info/InfoScWallpaper.h"
 #include "Info/InfoScWeb.h"
 #include "Info/InfoVideoRecording.h"
+#include "capture/pages/MediaPagesIds.h"
+#include "capture/pages/PagesIds.h"
 
 namespace
 {
@@ -30,30 +32,30 @@ CString Decimal(int value)
 // The web password is left out: its edit shows no text.
 std::vector<SearchField> WebFields(const InfoScWeb& web)
 {
-    return {{0, 1634, web.FName}, {0, 1636, web.FPath},     {1, 1633, web.HostAddress},
-            {1, 1634, web.Login}, {1, 1636, web.WebPath}, {1, 1637, Decimal(web.Port)}};
+    return {{0, IDC_WEBFILE_NAME, web.FName}, {0, IDC_WEBFILE_PATH, web.FPath}, {1, IDC_WEB_HOST, web.HostAddress},
+            {1, IDC_WEB_USER, web.Login},     {1, IDC_WEB_PATH, web.WebPath},   {1, IDC_WEB_PORT, Decimal(web.Port)}};
 }
 
 std::vector<SearchField> TrainingPlayingFields(const InfoCBTPlaying& play)
 {
-    return {{0, 1177, play.PlayFName},
-            {0, 1180, Decimal(play.PlayRepeat)},
-            {1, 1612, play.PlayAppFileName},
-            {1, 1620, play.PlayCmdLine},
-            {1, 1615, Decimal(play.PlayWndLeft)},
-            {1, 1616, Decimal(play.PlayWndTop)},
-            {1, 1617, Decimal(play.PlayWndWidth)},
-            {1, 1618, Decimal(play.PlayWndHeight)},
-            {1, 1619, Decimal(play.PlayDelayTime)}};
+    return {{0, IDC_CBT_PLAY_FILE, play.PlayFName},
+            {0, IDC_CBT_PLAY_REPEAT, Decimal(play.PlayRepeat)},
+            {1, IDC_LAUNCH_APP, play.PlayAppFileName},
+            {1, IDC_LAUNCH_CMDLINE, play.PlayCmdLine},
+            {1, IDC_LAUNCH_LEFT, Decimal(play.PlayWndLeft)},
+            {1, IDC_LAUNCH_TOP, Decimal(play.PlayWndTop)},
+            {1, IDC_LAUNCH_WIDTH, Decimal(play.PlayWndWidth)},
+            {1, IDC_LAUNCH_HEIGHT, Decimal(play.PlayWndHeight)},
+            {1, IDC_LAUNCH_DELAY, Decimal(play.PlayDelayTime)}};
 }
 
 // The contact's number shows in the user list only when a contact is chosen (0: none);
 // the names show in the read-only edits beside it.
 std::vector<SearchField> IcqFields(const InfoScIcq& icq)
 {
-    std::vector<SearchField> fields = {{0, 1068, icq.FirstName}, {0, 1069, icq.LastName}};
+    std::vector<SearchField> fields = {{0, IDC_ICQ_FIRST_NAME, icq.FirstName}, {0, IDC_ICQ_LAST_NAME, icq.LastName}};
     if (icq.UID != 0)
-        fields.insert(fields.begin(), {0, 1154, Decimal(icq.UID)});
+        fields.insert(fields.begin(), {0, IDC_ICQ_USER, Decimal(icq.UID)});
     return fields;
 }
 
@@ -65,67 +67,67 @@ std::vector<SearchField> CaptureKindFields(const SendParam& record)
     case SP_CBT_RECORDING:
     {
         const auto& rec = static_cast<const InfoCBTRecording&>(record);
-        return {{0, 1162, rec.RecFName},
-                {0, 1161, rec.RecPath},
-                {1, 1173, rec.RecSoundDevice},
-                {1, 1347, rec.RecInputPinName}};
+        return {{0, IDC_CBT_REC_NAME, rec.RecFName},
+                {0, IDC_CBT_REC_PATH, rec.RecPath},
+                {1, IDC_CBT_SOUND_DEVICE, rec.RecSoundDevice},
+                {1, IDC_CBT_SOUND_PIN, rec.RecInputPinName}};
     }
     case SP_CBT_PLAYING:
         return TrainingPlayingFields(static_cast<const InfoCBTPlaying&>(record));
     case SP_AUDIO_RECORDING:
     {
         const auto& rec = static_cast<const InfoAudioRecording&>(record);
-        return {{0, 1337, rec.RecFName},
-                {0, 1339, rec.RecPath},
-                {1, 1345, rec.RecInputDevice},
-                {1, 1141, rec.RecInputPinName}};
+        return {{0, IDC_AUDIO_REC_NAME, rec.RecFName},
+                {0, IDC_AUDIO_REC_PATH, rec.RecPath},
+                {1, IDC_AUDIO_DEVICE, rec.RecInputDevice},
+                {1, IDC_AUDIO_PIN, rec.RecInputPinName}};
     }
     case SP_AUDIO_PLAYING:
     {
         const auto& play = static_cast<const InfoAudioPlaying&>(record);
-        return {{0, 1322, play.PlayFName}, {0, 1329, Decimal(play.PlayRepeat)}};
+        return {{0, IDC_AUDIO_PLAY_FILE, play.PlayFName}, {0, IDC_AUDIO_PLAY_REPEAT, Decimal(play.PlayRepeat)}};
     }
     case SP_VIDEO_RECORDING:
     {
         const auto& rec = static_cast<const InfoVideoRecording&>(record);
-        return {{0, 1397, rec.RecFName},
-                {0, 1399, rec.RecPath},
-                {1, 1405, rec.RecVideoDevice},
-                {1, 1406, Decimal(rec.RecFramesRate)},
-                {1, 1424, Decimal(rec.RecWndLeft)},
-                {1, 1425, Decimal(rec.RecWndTop)},
-                {1, 1426, Decimal(rec.RecWndWidth)},
-                {1, 1427, Decimal(rec.RecWndHeight)},
-                {2, 1411, rec.RecAudioInputDevice},
-                {2, 1415, rec.RecAudioInputPinName}};
+        return {{0, IDC_VIDEO_REC_NAME, rec.RecFName},
+                {0, IDC_VIDEO_REC_PATH, rec.RecPath},
+                {1, IDC_VIDEO_DEVICE, rec.RecVideoDevice},
+                {1, IDC_VIDEO_FRAME_RATE, Decimal(rec.RecFramesRate)},
+                {1, IDC_VIDEO_PREVIEW_LEFT, Decimal(rec.RecWndLeft)},
+                {1, IDC_VIDEO_PREVIEW_TOP, Decimal(rec.RecWndTop)},
+                {1, IDC_VIDEO_PREVIEW_WIDTH, Decimal(rec.RecWndWidth)},
+                {1, IDC_VIDEO_PREVIEW_HEIGHT, Decimal(rec.RecWndHeight)},
+                {2, IDC_VIDEO_AUDIO_DEVICE, rec.RecAudioInputDevice},
+                {2, IDC_VIDEO_AUDIO_PIN, rec.RecAudioInputPinName}};
     }
     case SP_VIDEO_PLAYING:
     {
         const auto& play = static_cast<const InfoVideoPlaying&>(record);
-        return {{0, 1382, play.PlayFName},
-                {0, 1395, Decimal(play.PlayRepeat)},
-                {0, 1428, Decimal(play.PlayWndLeft)},
-                {0, 1429, Decimal(play.PlayWndTop)},
-                {0, 1430, Decimal(play.PlayWndWidth)},
-                {0, 1431, Decimal(play.PlayWndHeight)}};
+        return {{0, IDC_VIDEO_PLAY_FILE, play.PlayFName},
+                {0, IDC_VIDEO_PLAY_REPEAT, Decimal(play.PlayRepeat)},
+                {0, IDC_VIDEO_PLAY_LEFT, Decimal(play.PlayWndLeft)},
+                {0, IDC_VIDEO_PLAY_TOP, Decimal(play.PlayWndTop)},
+                {0, IDC_VIDEO_PLAY_WIDTH, Decimal(play.PlayWndWidth)},
+                {0, IDC_VIDEO_PLAY_HEIGHT, Decimal(play.PlayWndHeight)}};
     }
     case SP_PRESENTATION_RECORDING:
     {
         const auto& rec = static_cast<const InfoPresentationRecording&>(record);
-        return {{0, 1558, rec.RecFName},
-                {0, 1560, rec.RecPath},
-                {1, 1587, Decimal(rec.RecFreq)},
-                {1, 1590, Decimal(rec.RecFramesRate)}};
+        return {{0, IDC_MOVIE_REC_NAME, rec.RecFName},
+                {0, IDC_MOVIE_REC_PATH, rec.RecPath},
+                {1, IDC_MOVIE_FREQ, Decimal(rec.RecFreq)},
+                {1, IDC_MOVIE_FRAME_RATE, Decimal(rec.RecFramesRate)}};
     }
     case SP_PRESENTATION_PLAYING:
     {
         const auto& play = static_cast<const InfoPresentationPlaying&>(record);
-        return {{0, 1566, play.PlayFName},
-                {0, 1571, Decimal(play.PlayRepeat)},
-                {0, 1574, Decimal(play.PlayWndLeft)},
-                {0, 1575, Decimal(play.PlayWndTop)},
-                {0, 1577, Decimal(play.PlayWndWidth)},
-                {0, 1576, Decimal(play.PlayWndHeight)}};
+        return {{0, IDC_MOVIE_PLAY_FILE, play.PlayFName},
+                {0, IDC_MOVIE_PLAY_REPEAT, Decimal(play.PlayRepeat)},
+                {0, IDC_MOVIE_PLAY_LEFT, Decimal(play.PlayWndLeft)},
+                {0, IDC_MOVIE_PLAY_TOP, Decimal(play.PlayWndTop)},
+                {0, IDC_MOVIE_PLAY_WIDTH, Decimal(play.PlayWndWidth)},
+                {0, IDC_MOVIE_PLAY_HEIGHT, Decimal(play.PlayWndHeight)}};
     }
     default:
         return {};
@@ -140,42 +142,45 @@ std::vector<SearchField> SearchableFields(const SendParam& record)
     case SP_SC_FILE:
     {
         const auto& file = static_cast<const InfoScFile&>(record);
-        return {{0, 1091, file.FName}, {0, 1093, file.FPath}};
+        return {{0, IDC_FILE_NAME, file.FName}, {0, IDC_FILE_PATH, file.FPath}};
     }
     case SP_SC_EDITOR:
-        return {{0, 1096, static_cast<const InfoScEditor&>(record).FName}};
+        return {{0, IDC_EDITOR_LOCATION, static_cast<const InfoScEditor&>(record).FName}};
     case SP_SC_EMAIL:
     {
         const auto& mail = static_cast<const InfoScEmail&>(record);
-        return {{0, 1069, mail.Server},  {0, 1068, mail.From},    {0, 1060, mail.To},
-                {0, 1061, mail.CC},      {1, 1062, mail.Subject}, {1, 1063, mail.Body}};
+        return {{0, IDC_MAIL_SERVER, mail.Server}, {0, IDC_MAIL_FROM, mail.From},       {0, IDC_MAIL_TO, mail.To},
+                {0, IDC_MAIL_CC, mail.CC},         {1, IDC_MAIL_SUBJECT, mail.Subject}, {1, IDC_MAIL_BODY, mail.Body}};
     }
     case SP_SC_ICQ:
         return IcqFields(static_cast<const InfoScIcq&>(record));
     case SP_SC_PRINTER:
     {
         const auto& printer = static_cast<const InfoScPrinter&>(record);
-        return {{0, 1087, printer.Name},
-                {0, 1088, printer.DrvName},
-                {0, 1089, printer.PortName},
-                {0, 1090, Decimal(printer.NumCopies)}};
+        return {{0, IDC_PRINTER_NAME, printer.Name},
+                {0, IDC_PRINTER_DRIVER, printer.DrvName},
+                {0, IDC_PRINTER_PORT, printer.PortName},
+                {0, IDC_PRINTER_COPIES, Decimal(printer.NumCopies)}};
     }
     case SP_SC_FAX:
     {
         const auto& fax = static_cast<const InfoScFax&>(record);
-        return {{0, 1058, fax.SvrName},       {0, 1077, fax.RecName},       {0, 1078, fax.RecNumber},
-                {0, 1079, fax.RecCompany},    {0, 1080, fax.RecDepartment}, {1, 1495, fax.CoverPageName},
-                {1, 1081, fax.Subject},       {1, 1082, fax.Note}};
+        return {{0, IDC_PAGE_COMBO, fax.SvrName},           {0, IDC_FAX_RECIPIENT_NAME, fax.RecName},
+                {0, IDC_FAX_NUMBER, fax.RecNumber},         {0, IDC_FAX_COMPANY, fax.RecCompany},
+                {0, IDC_FAX_DEPARTMENT, fax.RecDepartment}, {1, IDC_FAX_COVER_NAME, fax.CoverPageName},
+                {1, IDC_FAX_SUBJECT, fax.Subject},          {1, IDC_FAX_NOTE, fax.Note}};
     }
     case SP_SC_DATABASE:
     {
         const auto& database = static_cast<const InfoScDatabase&>(record);
-        return {{0, 1631, database.ConnStr}, {0, 1632, database.Table}, {0, 1633, database.BlobCol}};
+        return {{0, IDC_DB_CONNECTION, database.ConnStr},
+                {0, IDC_DB_TABLE, database.Table},
+                {0, IDC_DB_IMAGE_COLUMN, database.BlobCol}};
     }
     case SP_SC_SCREENSAVER:
-        return {{0, 1116, static_cast<const InfoScScreenSaver&>(record).Name}};
+        return {{0, IDC_SAVER_NAME, static_cast<const InfoScScreenSaver&>(record).Name}};
     case SP_SC_WALLPAPER:
-        return {{0, 1119, static_cast<const InfoScWallpaper&>(record).Name}};
+        return {{0, IDC_WALLPAPER_NAME, static_cast<const InfoScWallpaper&>(record).Name}};
     case SP_SC_WEB:
         return WebFields(static_cast<const InfoScWeb&>(record));
     default:

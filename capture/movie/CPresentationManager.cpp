@@ -1,5 +1,6 @@
 #include "capture/movie/CPresentationManager.h"
 
+#include "Info/SaveParts.h"
 #include "capture/destinations/CAviWriter.h"
 #include "capture/destinations/CImagePresentation.h"
 #include "pagekit/CaptureTables.h"
@@ -159,7 +160,7 @@ DestinationResult CPresentationManager::StartRecording(bool repeat)
         return chosen;
 
     m_outputPath = path;
-    m_destination->SetInfo(&record, 0);
+    m_destination->SetInfo(&record, PART_ALL);
     const DestinationResult opened = OpenWriter(record);
     if (opened != DR_DONE)
         return opened;

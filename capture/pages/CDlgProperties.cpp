@@ -1,9 +1,9 @@
 #include "capture/pages/CDlgProperties.h"
 
 #include "pagekit/CaptureTables.h"
+#include "pagekit/DestinationTable.h"
 #include "capture/pages/CaptureRecordCombine.h"
 #include "pagekit/CaptureUiHelpers.h"
-#include "pagekit/DestinationRecordOps.h"
 #include "capture/pages/PagesIds.h"
 #include "capture/pages/SheetPlacement.h"
 #include "framework/AppModule.h"
@@ -47,9 +47,9 @@ void CDlgProperties::OnOK()
 
 int EditCaptureProperties(SendParam& record, HWND parent)
 {
-    const DestinationRecordOps* ops = GetDestinationRecordOps(record.GetType());
+    const DestinationEntry* destination = FindDestination(record.GetType());
     const int type = record.GetType();
-    if (!ops && (type < SP_CBT_RECORDING || type > SP_PRESENTATION_PLAYING))
+    if (!destination && (type < SP_CBT_RECORDING || type > SP_PRESENTATION_PLAYING))
         return IDCANCEL;
     CDlgProperties dialog(record.GetType(), parent);
     if (dialog.DoModal() != IDOK)
@@ -57,8 +57,8 @@ int EditCaptureProperties(SendParam& record, HWND parent)
     SendParam* edited = dialog.TakeRecord();
     if (!edited)
         return IDCANCEL;
-    if (ops)
-        ops->assign(record, *edited);
+    if (destination)
+        destination->assign(record, *edited);
     else
         AssignCaptureRecord(record, *edited);
     DeleteSendParam(edited, type);

@@ -10,7 +10,7 @@ const CPPagePropsCaptureBase::DurationItems kDuration = {IDC_AUDIO_PLAY_HOURS, I
 }
 
 CPPagePropsAudioPlaying::CPPagePropsAudioPlaying()
-    : CPPagePropsCaptureRecord(IDD_PROPS_AUDIO_PLAYING, SP_AUDIO_PLAYING, 0, 0, true)
+    : CPPagePropsCaptureRecord(IDD_PROPS_AUDIO_PLAYING, SP_AUDIO_PLAYING, 0, PART_ALL, true)
 {
 }
 

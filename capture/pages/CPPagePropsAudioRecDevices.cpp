@@ -3,7 +3,7 @@
 #include "capture/pages/MediaPagesIds.h"
 
 CPPagePropsAudioRecDevices::CPPagePropsAudioRecDevices()
-    : CPPagePropsCaptureRecord(IDD_PROPS_AUDIO_REC_DEVICES, SP_AUDIO_RECORDING, 1, 3, true),
+    : CPPagePropsCaptureRecord(IDD_PROPS_AUDIO_REC_DEVICES, SP_AUDIO_RECORDING, 1, PART_SECOND_PAGE, true),
       m_lists({IDC_AUDIO_DEVICE, IDC_AUDIO_FORMAT, IDC_AUDIO_PIN, 0, 0, 0})
 {
 }

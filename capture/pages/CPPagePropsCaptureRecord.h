@@ -75,7 +75,7 @@ public:
         ShowDialogFlag(*m_copy) = show;
         if (R* live = Live())
             ShowDialogFlag(*live) = show;
-        return m_copy->SaveToRegistry(1);
+        return m_copy->SaveToRegistry(PART_SHOW_DIALOG);
     }
     SendParam* GetRecord() override
     {
@@ -89,10 +89,10 @@ protected:
 private:
     R* Live() const { return static_cast<R*>(GetLiveCaptureRecord(GetRecordType())); }
     // The page's own fields from the copy into the live record: the fields the record's
-    // table gives the page's part; a one-page record (part 0) takes the whole copy.
+    // table gives the page's part; a one-page record (PART_ALL) takes the whole copy.
     void TakeOwnFields(R& live) const
     {
-        if (m_part == 0)
+        if (m_part == PART_ALL)
             live = *m_copy;
         else
             R::Fields().CopyPart(*m_copy, live, m_part);

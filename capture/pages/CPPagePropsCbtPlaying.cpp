@@ -17,7 +17,7 @@ bool HasTrainingExtension(const CString& path)
 } // namespace
 
 CPPagePropsCbtPlaying::CPPagePropsCbtPlaying()
-    : CPPagePropsCaptureRecord(IDD_PROPS_CBT_PLAYING, SP_CBT_PLAYING, 0, 2, false)
+    : CPPagePropsCaptureRecord(IDD_PROPS_CBT_PLAYING, SP_CBT_PLAYING, 0, PART_FIRST_PAGE, false)
 {
 }
 

@@ -10,7 +10,7 @@ const wchar_t kApplicationExtension[] = L".exe";
 } // namespace
 
 CPPagePropsCbtPlayingLaunch::CPPagePropsCbtPlayingLaunch()
-    : CPPagePropsCaptureRecord(IDD_PROPS_CBT_LAUNCH, SP_CBT_PLAYING, 1, 3, false)
+    : CPPagePropsCaptureRecord(IDD_PROPS_CBT_LAUNCH, SP_CBT_PLAYING, 1, PART_SECOND_PAGE, false)
 {
 }
 

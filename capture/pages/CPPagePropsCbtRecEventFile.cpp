@@ -8,7 +8,7 @@ const CPPagePropsCaptureBase::DurationItems kDuration = {IDC_CBT_REC_HOURS, IDC_
 }
 
 CPPagePropsCbtRecEventFile::CPPagePropsCbtRecEventFile()
-    : CPPagePropsCaptureRecord(IDD_PROPS_CBT_REC_FILE, SP_CBT_RECORDING, 0, 2, false)
+    : CPPagePropsCaptureRecord(IDD_PROPS_CBT_REC_FILE, SP_CBT_RECORDING, 0, PART_FIRST_PAGE, false)
 {
 }
 

@@ -30,7 +30,7 @@ protected:
     // switch starts from; remembered: the size texts the page class keeps for the run.
     CPPagePropsPlayerWindow(UINT templateId, EnumSendParam type, bool readOnApply, const PlayerWindowItems& items,
                             const wchar_t* normalSizeValue, CPPagePropsCaptureBase::RememberedSize& remembered)
-        : Base(templateId, type, 0, 0, true, readOnApply), m_items(items), m_remembered(remembered)
+        : Base(templateId, type, 0, PART_ALL, true, readOnApply), m_items(items), m_remembered(remembered)
     {
         m_normalSize = ReadNormalSizeSetting(normalSizeValue) && this->Copy().PlayWndWidth < 1 &&
                        this->Copy().PlayWndHeight < 1;

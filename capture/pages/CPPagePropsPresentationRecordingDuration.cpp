@@ -9,7 +9,7 @@ const CPPagePropsCaptureBase::DurationItems kDuration = {IDC_MOVIE_REC_HOURS, ID
 }
 
 CPPagePropsPresentationRecordingDuration::CPPagePropsPresentationRecordingDuration()
-    : CPPagePropsCaptureRecord(IDD_PROPS_MOVIE_REC_DURATION, SP_PRESENTATION_RECORDING, 1, 3, true)
+    : CPPagePropsCaptureRecord(IDD_PROPS_MOVIE_REC_DURATION, SP_PRESENTATION_RECORDING, 1, PART_SECOND_PAGE, true)
 {
 }
 

@@ -4,7 +4,7 @@
 #include "capture/pages/MediaPagesIds.h"
 
 CPPagePropsPresentationRecordingFile::CPPagePropsPresentationRecordingFile()
-    : CPPagePropsCaptureRecord(IDD_PROPS_MOVIE_REC_FILE, SP_PRESENTATION_RECORDING, 0, 2, true)
+    : CPPagePropsCaptureRecord(IDD_PROPS_MOVIE_REC_FILE, SP_PRESENTATION_RECORDING, 0, PART_FIRST_PAGE, true)
 {
 }
 

@@ -17,7 +17,8 @@ protected:
     // fillTypes: lists the file types with the index selected; browseTitle: the folder browser's title.
     CPPagePropsRecordingFile(UINT templateId, EnumSendParam type, bool waitCursor, const RecordingFileItems& items,
                              void (*fillTypes)(HWND, int, bool), const wchar_t* browseTitle)
-        : Base(templateId, type, 0, 2, waitCursor), m_items(items), m_fillTypes(fillTypes), m_browseTitle(browseTitle)
+        : Base(templateId, type, 0, PART_FIRST_PAGE, waitCursor), m_items(items), m_fillTypes(fillTypes),
+          m_browseTitle(browseTitle)
     {
     }
 

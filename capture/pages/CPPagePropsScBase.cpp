@@ -5,12 +5,11 @@
 
 CPPagePropsScBase::CPPagePropsScBase(UINT templateId, EnumSendParam type, int pageIndex, unsigned int part,
                                      bool readOnApply)
-    : CPPagePropsBase(templateId, type, pageIndex), m_ops(GetDestinationRecordOps(type)), m_part(part),
-      m_readOnApply(readOnApply)
+    : CPPagePropsBase(templateId, type, pageIndex), m_ops(DestinationOf(type)), m_part(part), m_readOnApply(readOnApply)
 {
     // Without a live record (no manager yet) the page shows the record's defaults.
     SendParam* live = GetLiveDestinationRecord(type);
-    m_copy.reset(live ? m_ops->clone(*live) : m_ops->create());
+    m_copy = live ? m_ops.clone(*live) : m_ops.create();
 }
 
 CPPagePropsScBase::~CPPagePropsScBase() = default;
@@ -35,9 +34,9 @@ bool CPPagePropsScBase::IsModified()
     SendParam* live = GetLiveDestinationRecord(GetRecordType());
     if (!live)
         return false;
-    std::unique_ptr<SendParam> shown(m_ops->clone(*live));
+    std::unique_ptr<SendParam> shown = m_ops.clone(*live);
     ToShownValues(*shown);
-    return !m_ops->equals(*shown, *m_copy);
+    return !m_ops.equals(*shown, *m_copy);
 }
 
 bool CPPagePropsScBase::Validate()
@@ -60,7 +59,7 @@ bool CPPagePropsScBase::Apply()
 bool CPPagePropsScBase::Reset(bool reload)
 {
     if (SendParam* live = GetLiveDestinationRecord(GetRecordType()))
-        m_ops->assign(*m_copy, *live);
+        m_ops.assign(*m_copy, *live);
     if (reload && GetSafeHwnd())
         RecordToControls();
     return true;
@@ -68,11 +67,11 @@ bool CPPagePropsScBase::Reset(bool reload)
 
 bool CPPagePropsScBase::SetDisplayFlag(bool show)
 {
-    m_ops->setDisplayFlag(*m_copy, show);
+    m_ops.setDisplayFlag(*m_copy, show);
     ICapturePageHost* host = GetCapturePageHost();
     if (CScreenCaptureManagerBase* manager = host ? host->GetScreenCaptureManager() : nullptr)
-        manager->SetRecord(m_copy.get(), GetRecordType(), 1);
-    return m_copy->SaveToRegistry(1);
+        manager->SetRecord(m_copy.get(), GetRecordType(), PART_SHOW_DIALOG);
+    return m_copy->SaveToRegistry(PART_SHOW_DIALOG);
 }
 
 SendParam* CPPagePropsScBase::GetRecord()

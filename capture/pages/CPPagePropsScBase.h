@@ -2,12 +2,13 @@
 // CPPagePropsScBase: a property page of a screen-capture destination record (types 7 to
 // 17). Its page copy is made from the live record of the host's screen-capture manager,
 // which it asks again at every use; Apply gives the copy's part of the record to the
-// manager (SetRecord) and saves that part, SetDisplayFlag does the same with part 1.
+// manager (SetRecord) and saves that part, SetDisplayFlag does the same with PART_SHOW_DIALOG.
 //
 // A derived page shows the copy (RecordToControls), reads the controls back into it
 // (ControlsToRecord, only while the page has a window) and checks it (Check).
+#include "Info/SaveParts.h"
+#include "pagekit/DestinationTable.h"
 #include "capture/pages/CPPagePropsBase.h"
-#include "pagekit/DestinationRecordOps.h"
 
 #include <memory>
 
@@ -43,10 +44,10 @@ protected:
 
     SendParam& Copy() { return *m_copy; }
     template <class R> R& CopyAs() { return static_cast<R&>(*m_copy); }
-    const DestinationRecordOps& Ops() const { return *m_ops; }
+    const DestinationEntry& Ops() const { return m_ops; }
 
 private:
-    const DestinationRecordOps* m_ops;
+    const DestinationEntry& m_ops;
     std::unique_ptr<SendParam> m_copy;
     unsigned int m_part;
     bool m_readOnApply;

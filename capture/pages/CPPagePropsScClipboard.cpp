@@ -4,7 +4,8 @@
 #include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/PagesIds.h"
 
-CPPagePropsScClipboard::CPPagePropsScClipboard() : CPPagePropsScBase(IDD_PROPS_SC_CLIPBOARD, SP_SC_CLIPBOARD, 0, 2, false)
+CPPagePropsScClipboard::CPPagePropsScClipboard()
+    : CPPagePropsScBase(IDD_PROPS_SC_CLIPBOARD, SP_SC_CLIPBOARD, 0, PART_MAIN, false)
 {
 }
 

@@ -6,7 +6,7 @@
 #include <commctrl.h>
 
 CPPagePropsScCommonDuration::CPPagePropsScCommonDuration(EnumSendParam type)
-    : CPPagePropsScBase(IDD_PROPS_SC_DURATION, type, PageIndexOf(type), 3, false)
+    : CPPagePropsScBase(IDD_PROPS_SC_DURATION, type, PageIndexOf(type), PART_TIMING, false)
 {
 }
 

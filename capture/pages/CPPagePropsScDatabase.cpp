@@ -5,7 +5,7 @@
 #include "framework/AppMessageBox.h"
 
 CPPagePropsScDatabase::CPPagePropsScDatabase()
-    : CPPagePropsScBase(IDD_PROPS_SC_DATABASE, SP_SC_DATABASE, 0, 2, false)
+    : CPPagePropsScBase(IDD_PROPS_SC_DATABASE, SP_SC_DATABASE, 0, PART_MAIN, false)
 {
 }
 

@@ -7,7 +7,7 @@
 #include "common/PathHelpers.h"
 #include "framework/AppFileDialog.h"
 
-CPPagePropsScEditor::CPPagePropsScEditor() : CPPagePropsScBase(IDD_PROPS_SC_EDITOR, SP_SC_EDITOR, 0, 2, false) {}
+CPPagePropsScEditor::CPPagePropsScEditor() : CPPagePropsScBase(IDD_PROPS_SC_EDITOR, SP_SC_EDITOR, 0, PART_MAIN, false) {}
 
 void CPPagePropsScEditor::InitControls()
 {

@@ -9,7 +9,7 @@ namespace
 const int kMaxBody = 500;
 }
 
-CPPagePropsScEmailFile::CPPagePropsScEmailFile() : CPPagePropsScBase(IDD_PROPS_SC_EMAIL_FILE, SP_SC_EMAIL, 1, 5, true)
+CPPagePropsScEmailFile::CPPagePropsScEmailFile() : CPPagePropsScBase(IDD_PROPS_SC_EMAIL_FILE, SP_SC_EMAIL, 1, PART_SECOND_OF_TWO, true)
 {
 }
 

@@ -11,7 +11,7 @@ const int kMaxNote = 500;
 }
 
 CPPagePropsScFaxCoverPage::CPPagePropsScFaxCoverPage()
-    : CPPagePropsScBase(IDD_PROPS_SC_FAX_COVERPAGE, SP_SC_FAX, 1, 5, true)
+    : CPPagePropsScBase(IDD_PROPS_SC_FAX_COVERPAGE, SP_SC_FAX, 1, PART_SECOND_OF_TWO, true)
 {
 }
 

@@ -5,7 +5,7 @@
 #include "capture/pages/PagesIds.h"
 
 CPPagePropsScFaxRecipient::CPPagePropsScFaxRecipient()
-    : CPPagePropsScBase(IDD_PROPS_SC_FAX_RECIPIENT, SP_SC_FAX, 0, 4, true)
+    : CPPagePropsScBase(IDD_PROPS_SC_FAX_RECIPIENT, SP_SC_FAX, 0, PART_FIRST_OF_TWO, true)
 {
 }
 

@@ -4,7 +4,7 @@
 #include "capture/pages/PagesIds.h"
 
 CPPagePropsScFiles::CPPagePropsScFiles()
-    : CPPagePropsScImageFile(IDD_PROPS_SC_FILES, SP_SC_FILE, 2,
+    : CPPagePropsScImageFile(IDD_PROPS_SC_FILES, SP_SC_FILE, PART_MAIN,
                              {IDC_FILE_NAME, IDC_FILE_TYPE, IDC_FILE_PATH, IDC_FILE_BROWSE, IDC_FILE_OVERWRITE})
 {
 }

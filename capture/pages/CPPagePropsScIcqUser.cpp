@@ -5,7 +5,7 @@
 #include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/PagesIds.h"
 
-CPPagePropsScIcqUser::CPPagePropsScIcqUser() : CPPagePropsScBase(IDD_PROPS_SC_ICQ_USER, SP_SC_ICQ, 0, 2, false) {}
+CPPagePropsScIcqUser::CPPagePropsScIcqUser() : CPPagePropsScBase(IDD_PROPS_SC_ICQ_USER, SP_SC_ICQ, 0, PART_MAIN, false) {}
 
 CPPagePropsScIcqUser::~CPPagePropsScIcqUser()
 {

@@ -4,7 +4,7 @@
 #include "capture/pages/PagesIds.h"
 #include "framework/AppPrintSetup.h"
 
-CPPagePropsScPrinter::CPPagePropsScPrinter() : CPPagePropsScBase(IDD_PROPS_SC_PRINTER, SP_SC_PRINTER, 0, 2, false) {}
+CPPagePropsScPrinter::CPPagePropsScPrinter() : CPPagePropsScBase(IDD_PROPS_SC_PRINTER, SP_SC_PRINTER, 0, PART_MAIN, false) {}
 
 void CPPagePropsScPrinter::InitControls()
 {

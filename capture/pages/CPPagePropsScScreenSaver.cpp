@@ -5,7 +5,7 @@
 #include "common/PathValidation.h"
 
 CPPagePropsScScreenSaver::CPPagePropsScScreenSaver()
-    : CPPagePropsScBase(IDD_PROPS_SC_SCREENSAVER, SP_SC_SCREENSAVER, 0, 2, false)
+    : CPPagePropsScBase(IDD_PROPS_SC_SCREENSAVER, SP_SC_SCREENSAVER, 0, PART_MAIN, false)
 {
 }
 

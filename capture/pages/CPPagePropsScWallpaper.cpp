@@ -5,7 +5,7 @@
 #include "common/PathValidation.h"
 
 CPPagePropsScWallpaper::CPPagePropsScWallpaper()
-    : CPPagePropsScBase(IDD_PROPS_SC_WALLPAPER, SP_SC_WALLPAPER, 0, 2, false)
+    : CPPagePropsScBase(IDD_PROPS_SC_WALLPAPER, SP_SC_WALLPAPER, 0, PART_MAIN, false)
 {
 }
 

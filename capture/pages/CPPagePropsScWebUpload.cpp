@@ -2,11 +2,10 @@
 
 #include "Info/InfoScWeb.h"
 #include "capture/pages/PagesIds.h"
-#include "common/PathHelpers.h"
+#include "pagekit/WebUploadAddress.h"
 #include "common/PathValidation.h"
-#include "framework/AfxParseURL.h"
 
-CPPagePropsScWebUpload::CPPagePropsScWebUpload() : CPPagePropsScBase(IDD_PROPS_SC_WEB_UPLOAD, SP_SC_WEB, 1, 5, false) {}
+CPPagePropsScWebUpload::CPPagePropsScWebUpload() : CPPagePropsScBase(IDD_PROPS_SC_WEB_UPLOAD, SP_SC_WEB, 1, PART_SECOND_OF_TWO, false) {}
 
 void CPPagePropsScWebUpload::InitControls()
 {
@@ -48,18 +47,8 @@ bool CPPagePropsScWebUpload::Check()
         return FailCheck(LoadText(IDS_PAGE_PATH_MISSING, record.WebPath), MB_ICONEXCLAMATION, IDC_WEB_PATH);
     if (record.SvrType != 0)
         return false;
-    CString host = record.HostAddress;
-    RemoveTrailingSlash(host);
-    CString text = host + record.GetFullPathFileName(true);
-    text.AppendFormat(L":%d", record.Port);
-    // An address without a scheme gets "ftp://" before the host and one more try.
-    bool parsed = AfxIsParsableURL(text);
-    if (!parsed && text.Find(L"ftp:") < 0)
-    {
-        text = L"ftp://" + host;
-        parsed = AfxIsParsableURL(text);
-    }
-    if (!parsed)
-        return FailCheck(LoadText(IDS_PAGE_URL_INVALID, text), MB_ICONEXCLAMATION, IDC_WEB_HOST);
+    CString address;
+    if (!CheckWebUploadAddress(record, address))
+        return FailCheck(LoadText(IDS_PAGE_URL_INVALID, address), MB_ICONEXCLAMATION, IDC_WEB_HOST);
     return true;
 }

@@ -14,7 +14,7 @@ const UINT kWindowEdits[] = {IDC_VIDEO_PREVIEW_LEFT, IDC_VIDEO_PREVIEW_TOP, IDC_
 }
 
 CPPagePropsVideoRecDevice::CPPagePropsVideoRecDevice()
-    : CPPagePropsCaptureRecord(IDD_PROPS_VIDEO_REC_DEVICE, SP_VIDEO_RECORDING, 1, 3, false)
+    : CPPagePropsCaptureRecord(IDD_PROPS_VIDEO_REC_DEVICE, SP_VIDEO_RECORDING, 1, PART_SECOND_PAGE, false)
 {
 }
 

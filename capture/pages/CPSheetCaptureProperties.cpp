@@ -1,9 +1,7 @@
 #include "capture/pages/CPSheetCaptureProperties.h"
 
-#include "Info/InfoScEmail.h"
-#include "Info/InfoScFax.h"
-#include "Info/InfoScWeb.h"
-#include "Info/RecordFields.h"
+#include "Info/SaveParts.h"
+#include "pagekit/DestinationTable.h"
 #include "capture/pages/CPPagePropsScClipboard.h"
 #include "capture/pages/CPPagePropsScCommonDuration.h"
 #include "capture/pages/CPPagePropsScDatabase.h"
@@ -36,7 +34,6 @@
 #include "capture/pages/CPPagePropsVideoRecDevice.h"
 #include "capture/pages/CPPagePropsVideoRecFile.h"
 #include "capture/pages/CaptureRecordCombine.h"
-#include "pagekit/DestinationRecordOps.h"
 
 namespace
 {
@@ -47,22 +44,6 @@ template <class... Page> CPSheetCaptureBase::Pages MakePages(std::unique_ptr<Pag
     return list;
 }
 
-// The second page of a two-part destination edits the fields of save part 5: those,
-// from that page's record into the record built from the first page's.
-template <class R> void TakeSecondPageFields(SendParam& target, const SendParam& second)
-{
-    R::Fields().CopyPart(static_cast<const R&>(second), static_cast<R&>(target), 5);
-}
-
-void TakeSecondPageFields(int type, SendParam& target, const SendParam& second)
-{
-    if (type == SP_SC_EMAIL)
-        TakeSecondPageFields<InfoScEmail>(target, second);
-    else if (type == SP_SC_FAX)
-        TakeSecondPageFields<InfoScFax>(target, second);
-    else if (type == SP_SC_WEB)
-        TakeSecondPageFields<InfoScWeb>(target, second);
-}
 } // namespace
 
 CPSheetCaptureProperties::CPSheetCaptureProperties()
@@ -203,20 +184,21 @@ SendParam* CPSheetCaptureProperties::GetRecord()
             records.push_back(GetRecordPage(i) ? GetRecordPage(i)->GetRecord() : nullptr);
         return CombineCaptureRecord(GetShownType(), records);
     }
-    const DestinationRecordOps* ops = GetDestinationRecordOps(GetShownType());
-    if (!CanOperate() || !ops || GetPages().size() < 2)
+    const DestinationEntry* destination = FindDestination(GetShownType());
+    if (!CanOperate() || !destination || GetPages().size() < 2)
         return nullptr;
     SendParam* first = GetRecordPage(0)->GetRecord();
     SendParam* timing = GetRecordPage(static_cast<int>(GetPages().size()) - 1)->GetRecord();
     if (!first || !timing)
         return nullptr;
-    SendParam* record = ops->clone(*first);
+    std::unique_ptr<SendParam> record = destination->clone(*first);
+    // The second page of a two-page destination edits the fields of its own part.
     if (GetPages().size() == 3)
         if (SendParam* second = GetRecordPage(1)->GetRecord())
-            TakeSecondPageFields(GetShownType(), *record, *second);
-    ops->duration(*record) = ops->duration(*timing);
-    ops->frequence(*record) = ops->frequence(*timing);
-    return record;
+            destination->copyPart(*second, *record, PART_SECOND_OF_TWO);
+    destination->duration(*record) = destination->duration(*timing);
+    destination->frequence(*record) = destination->frequence(*timing);
+    return record.release();
 }
 
 void CPSheetCaptureProperties::RefreshIcqInfoPage(const ICQAPI_User* user)

@@ -4,6 +4,17 @@
 // audio and video have no manager, so their settings live in the registry), a snapshot
 // of the whole registry root, and the configuration that carries a value other than the
 // default in every field.
+#include "Info/InfoScClipboard.h"
+#include "Info/InfoScDatabase.h"
+#include "Info/InfoScEditor.h"
+#include "Info/InfoScEmail.h"
+#include "Info/InfoScFax.h"
+#include "Info/InfoScFile.h"
+#include "Info/InfoScIcq.h"
+#include "Info/InfoScPrinter.h"
+#include "Info/InfoScScreenSaver.h"
+#include "Info/InfoScWallpaper.h"
+#include "Info/InfoScWeb.h"
 #include "capture/controller/CLocalController.h"
 #include "capture/movie/CPresentationManager.h"
 #include "capture/selection/ICaptureDialogs.h"

@@ -11,8 +11,14 @@
 #include "Info/InfoScScreenSaver.h"
 #include "Info/InfoScWallpaper.h"
 #include "Info/InfoScWeb.h"
+#include "Info/RecordFieldVisitor.h"
+#include "Info/SaveParts.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -60,4 +66,106 @@ TEST(DestinationTableTest, OtherTypesHaveNoRow)
     const DestinationTiming timing = GetDestinationTiming(settings);
     EXPECT_EQ(0, timing.duration);
     EXPECT_EQ(0, timing.frequency);
+}
+
+namespace
+{
+// The element names a record hands to the configuration file's walker.
+class ElementNames : public RecordFieldVisitor
+{
+public:
+    void Text(const wchar_t* element, CString&) override { names.push_back(element); }
+    void Flag(const wchar_t* element, bool&) override { names.push_back(element); }
+    bool Number(const wchar_t* element, long long&, long long, long long) override
+    {
+        names.push_back(element);
+        return false;
+    }
+    bool Has(const wchar_t* name) const { return std::find(names.begin(), names.end(), name) != names.end(); }
+
+    std::vector<std::wstring> names;
+};
+} // namespace
+
+// What the pages, the configuration file and Find do to a record knowing only its row.
+TEST(DestinationTableTest, EachRowMakesComparesCopiesByPartAndFlagsARecordOfItsType)
+{
+    for (const DestinationEntry& row : kDestinationTable)
+    {
+        SCOPED_TRACE(row.type);
+        const std::unique_ptr<SendParam> record = row.create();
+        ASSERT_EQ(row.type, record->GetType());
+        row.setDisplayFlag(*record, false);
+        EXPECT_FALSE(record->IsDisplayFlagOn());
+        row.setDisplayFlag(*record, true);
+        EXPECT_TRUE(record->IsDisplayFlagOn());
+
+        const std::unique_ptr<SendParam> edited = row.clone(*record);
+        EXPECT_TRUE(row.equals(*edited, *record));
+        row.duration(*edited) = 120;
+        row.frequence(*edited) = 7;
+        row.setDisplayFlag(*edited, false);
+        EXPECT_FALSE(row.equals(*edited, *record));
+        // The timing part carries duration and frequency alone; the show-dialog part the flag.
+        row.copyPart(*edited, *record, PART_TIMING);
+        EXPECT_EQ(120, row.duration(*record));
+        EXPECT_EQ(7, row.frequence(*record));
+        EXPECT_TRUE(record->IsDisplayFlagOn());
+        row.copyPart(*edited, *record, PART_SHOW_DIALOG);
+        EXPECT_TRUE(row.equals(*edited, *record));
+
+        const std::unique_ptr<SendParam> fresh = row.create();
+        EXPECT_FALSE(row.equals(*edited, *fresh));
+        row.assign(*fresh, *edited);
+        EXPECT_TRUE(row.equals(*edited, *fresh));
+
+        ElementNames elements;
+        row.visitFields(elements, *record);
+        EXPECT_TRUE(elements.Has(L"showdlg") && elements.Has(L"duration") && elements.Has(L"frequency"));
+    }
+}
+
+// The two pages of a two-page destination each edit their own part of the record.
+TEST(DestinationTableTest, TheTwoPartsOfTheWebRecordAreItsFileAndItsServer)
+{
+    InfoScWeb edited;
+    edited.FName = L"Shot";
+    edited.HostAddress = L"ftp://files.example.com";
+    edited.Pwd = L"secret";
+    const DestinationEntry& row = DestinationOf(SP_SC_WEB);
+
+    InfoScWeb fileOnly;
+    row.copyPart(edited, fileOnly, PART_FIRST_OF_TWO);
+    EXPECT_EQ(edited.FName, fileOnly.FName);
+    EXPECT_NE(edited.HostAddress, fileOnly.HostAddress);
+
+    InfoScWeb serverOnly;
+    row.copyPart(edited, serverOnly, PART_SECOND_OF_TWO);
+    EXPECT_EQ(edited.HostAddress, serverOnly.HostAddress);
+    EXPECT_EQ(edited.Pwd, serverOnly.Pwd);
+    EXPECT_NE(edited.FName, serverOnly.FName);
+}
+
+// The configuration file and Find take the program's record, or the stored one when the
+// program holds none of that type.
+TEST(DestinationTableTest, AMemberTakesTheLiveRecordOrElseTheStoredOne)
+{
+    InfoScClipboard saved;
+    saved.LoadFromRegistry();
+    InfoScClipboard stored(FT_GIF, true, 30, 3);
+    ASSERT_TRUE(stored.SaveToRegistry(PART_ALL));
+    const DestinationEntry& row = DestinationOf(SP_SC_CLIPBOARD);
+    const InfoScClipboard live(FT_PNG, false, 60, 6);
+    const InfoScFile otherType;
+
+    InfoScClipboard member;
+    TakeLiveOrStoredRecord(row, &live, member);
+    EXPECT_EQ(live, member);
+    TakeLiveOrStoredRecord(row, nullptr, member);
+    EXPECT_EQ(stored, member);
+    member = live;
+    TakeLiveOrStoredRecord(row, &otherType, member);
+    EXPECT_EQ(stored, member);
+
+    saved.SaveToRegistry(PART_ALL);
 }

@@ -4,7 +4,7 @@
 #include "Info/InfoScPrinter.h"
 #include "pagekit/CaptureTables.h"
 #include "capture/pages/CDlgProperties.h"
-#include "pagekit/DestinationRecordOps.h"
+#include "pagekit/DestinationTable.h"
 #include "capture/pages/MediaPagesIds.h"
 #include "capture/pages/PagesIds.h"
 #include "capture/pages/tests/PageHostFixture.h"
@@ -102,7 +102,7 @@ TEST_F(PageHostTest, ThePropertiesDialogRefusesNoCopiesAtAll)
 TEST_F(PageHostTest, AStoredValueOutOfRangeIsNoModification)
 {
     MakeValid(SP_SC_FILE);
-    GetDestinationRecordOps(SP_SC_FILE)->frequence(Live(SP_SC_FILE)) = 0;
+    DestinationOf(SP_SC_FILE).frequence(Live(SP_SC_FILE)) = 0;
     Show(SP_SC_FILE);
     EXPECT_FALSE(m_sheet->IsModified());
     ASSERT_TRUE(m_sheet->Reset(true));
