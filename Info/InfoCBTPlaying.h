@@ -1,12 +1,9 @@
 #pragma once
 // InfoCBTPlaying: how a training capture is played back, optionally after starting an
 // application in a given window rectangle.
-#include "Info/SendParam.h"
+#include "Info/FieldRecord.h"
 
-class RegistryValues;
-template <class R> class RecordFields;
-
-class INFO_API InfoCBTPlaying : public SendParam
+class INFO_API InfoCBTPlaying : public FieldRecord<InfoCBTPlaying>
 {
 public:
     InfoCBTPlaying();
@@ -16,14 +13,13 @@ public:
                    int playWndHeight);
     InfoCBTPlaying(const InfoCBTPlaying& other);
     InfoCBTPlaying& operator=(const InfoCBTPlaying& other);
-    bool operator==(const InfoCBTPlaying& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoCBTPlaying>& Fields();
+    // The record's key below the settings root.
+    static constexpr const wchar_t* kRegistryKey = L"CBTCapture";
     ~InfoCBTPlaying() override;
 
     EnumSendParam GetType() const override { return SP_CBT_PLAYING; }
-    bool LoadFromRegistry() override;
-    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return PlayShowDlg; }
 
     CString PlayFName;
@@ -40,7 +36,4 @@ public:
     int PlayWndTop;
     int PlayWndWidth;
     int PlayWndHeight;
-
-private:
-    RegistryValues Values();
 };

@@ -1,11 +1,8 @@
 #pragma once
 // InfoScFile: the file destination of a screen capture.
-#include "Info/SendParam.h"
+#include "Info/FieldRecord.h"
 
-class RegistryValues;
-template <class R> class RecordFields;
-
-class INFO_API InfoScFile : public SendParam
+class INFO_API InfoScFile : public FieldRecord<InfoScFile>
 {
 public:
     InfoScFile();
@@ -13,14 +10,14 @@ public:
                int duration, int frequence);
     InfoScFile(const InfoScFile& other);
     InfoScFile& operator=(const InfoScFile& other);
-    bool operator==(const InfoScFile& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoScFile>& Fields();
+    // The record's key below the settings root.
+    static constexpr const wchar_t* kRegistryKey = L"ScreenCapture\\File";
     ~InfoScFile() override;
 
     EnumSendParam GetType() const override { return SP_SC_FILE; }
     bool LoadFromRegistry() override;
-    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return ShowDlg; }
 
     EnumFileType GetFileType() const { return FType; }
@@ -34,7 +31,4 @@ public:
     bool ShowDlg;
     int Duration;
     int Frequence;
-
-private:
-    RegistryValues Values();
 };

@@ -1,11 +1,8 @@
 #pragma once
 // InfoScIcq: the ICQ destination; the image is sent to the contact UID at address IP.
-#include "Info/SendParam.h"
+#include "Info/FieldRecord.h"
 
-class RegistryValues;
-template <class R> class RecordFields;
-
-class INFO_API InfoScIcq : public SendParam
+class INFO_API InfoScIcq : public FieldRecord<InfoScIcq>
 {
 public:
     InfoScIcq();
@@ -13,14 +10,13 @@ public:
               int duration, int frequence);
     InfoScIcq(const InfoScIcq& other);
     InfoScIcq& operator=(const InfoScIcq& other);
-    bool operator==(const InfoScIcq& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoScIcq>& Fields();
+    // The record's key below the settings root.
+    static constexpr const wchar_t* kRegistryKey = L"ScreenCapture\\ICQ";
     ~InfoScIcq() override;
 
     EnumSendParam GetType() const override { return SP_SC_ICQ; }
-    bool LoadFromRegistry() override;
-    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return ShowDlg; }
 
     CString FirstName;
@@ -31,7 +27,4 @@ public:
     bool ShowDlg;
     int Duration;
     int Frequence;
-
-private:
-    RegistryValues Values();
 };

@@ -1,12 +1,9 @@
 #pragma once
 // InfoScPrinter: the printer destination. A new record starts from the system's default
 // printer when there is one.
-#include "Info/SendParam.h"
+#include "Info/FieldRecord.h"
 
-class RegistryValues;
-template <class R> class RecordFields;
-
-class INFO_API InfoScPrinter : public SendParam
+class INFO_API InfoScPrinter : public FieldRecord<InfoScPrinter>
 {
 public:
     InfoScPrinter();
@@ -14,14 +11,13 @@ public:
                   EnumPageOrientation orientation, int numCopies, int duration, int frequence);
     InfoScPrinter(const InfoScPrinter& other);
     InfoScPrinter& operator=(const InfoScPrinter& other);
-    bool operator==(const InfoScPrinter& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoScPrinter>& Fields();
+    // The record's key below the settings root.
+    static constexpr const wchar_t* kRegistryKey = L"ScreenCapture\\Printer";
     ~InfoScPrinter() override;
 
     EnumSendParam GetType() const override { return SP_SC_PRINTER; }
-    bool LoadFromRegistry() override;
-    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return ShowDlg; }
 
     CString Name; // the printer's device name
@@ -34,6 +30,5 @@ public:
     int Frequence;
 
 private:
-    RegistryValues Values();
     void TakeDefaultPrinter();
 };

@@ -3,12 +3,9 @@
 // right-button hold time, the repeat-last-capture hot key and the destination flags.
 // Unlike the other records it keeps each value that loads whatever the others, always
 // succeeds, and writes each value at once through its setter.
-#include "Info/SendParam.h"
+#include "Info/FieldRecord.h"
 
-class RegistryValues;
-template <class R> class RecordFields;
-
-class INFO_API InfoScSettings : public SendParam
+class INFO_API InfoScSettings : public FieldRecord<InfoScSettings>
 {
 public:
     // The right-button hold time's range, in milliseconds; a stored time outside it loads
@@ -19,16 +16,15 @@ public:
     InfoScSettings();
     InfoScSettings(const InfoScSettings& other);
     InfoScSettings& operator=(const InfoScSettings& other);
-    bool operator==(const InfoScSettings& other) const;
     // The persisted fields: compared, stored in the registry and carried by the
     // configuration file (all but the capture cursor flag).
     static const RecordFields<InfoScSettings>& Fields();
+    // The record's key below the settings root.
+    static constexpr const wchar_t* kRegistryKey = L"ScreenCapture\\SendSettings";
     ~InfoScSettings() override;
 
     EnumSendParam GetType() const override { return SP_SC_SETTINGS; }
     bool LoadFromRegistry() override;
-    // Only PART_ALL is known.
-    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return false; }
 
     bool SetCaptureType(EnumScreenCaptureType type);
@@ -62,7 +58,6 @@ public:
 
 private:
     bool* DestinationFlag(EnumSendParam destination);
-    RegistryValues Values();
     // Writes the registry value of that member alone.
     bool SaveField(const void* field);
 };

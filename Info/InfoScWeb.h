@@ -2,12 +2,9 @@
 // InfoScWeb: the web server destination of a screen capture. The image is written to a
 // local file and, for a remote server, uploaded by FTP. The password is held in clear
 // here and enciphered only in the registry.
-#include "Info/SendParam.h"
+#include "Info/FieldRecord.h"
 
-class RegistryValues;
-template <class R> class RecordFields;
-
-class INFO_API InfoScWeb : public SendParam
+class INFO_API InfoScWeb : public FieldRecord<InfoScWeb>
 {
 public:
     InfoScWeb();
@@ -16,9 +13,10 @@ public:
               bool showDlg, int duration, int frequence);
     InfoScWeb(const InfoScWeb& other);
     InfoScWeb& operator=(const InfoScWeb& other);
-    bool operator==(const InfoScWeb& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoScWeb>& Fields();
+    // The record's key below the settings root.
+    static constexpr const wchar_t* kRegistryKey = L"ScreenCapture\\Web";
     ~InfoScWeb() override;
 
     EnumSendParam GetType() const override { return SP_SC_WEB; }
@@ -47,8 +45,4 @@ public:
     bool ShowDlg;
     int Duration;
     int Frequence;
-
-private:
-    // Every persisted value but the password, which is stored enciphered.
-    RegistryValues Values();
 };
