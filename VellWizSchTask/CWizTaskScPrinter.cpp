@@ -1,6 +1,7 @@
 #include "VellWizSchTask/CWizTaskScPrinter.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
+#include "framework/Handles.h"
 
 CWizTaskScPrinter::CWizTaskScPrinter(CWizTaskPropSheet& sheet)
     : CWizTaskPage(sheet, IDD_WIZ_SC_PRINTER, IDS_WIZ_SC_PRINTER_TITLE, IDS_WIZ_SC_PRINTER_SUBTITLE)
@@ -38,8 +39,11 @@ void CWizTaskScPrinter::OnSettings()
     setup.Flags = PD_PRINTSETUP | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE | PD_HIDEPRINTTOFILE;
     if (!PrintDlgW(&setup))
         return;
-    const auto* names = static_cast<const DEVNAMES*>(GlobalLock(setup.hDevNames));
-    const auto* mode = static_cast<const DEVMODEW*>(GlobalLock(setup.hDevMode));
+    CGlobalMemory namesMemory(setup.hDevNames), modeMemory(setup.hDevMode);
+    CGlobalLock<const DEVNAMES> namesLock(namesMemory);
+    CGlobalLock<const DEVMODEW> modeLock(modeMemory);
+    const DEVNAMES* names = namesLock.Get();
+    const DEVMODEW* mode = modeLock.Get();
     if (names && mode)
     {
         const auto* base = reinterpret_cast<const wchar_t*>(names);
@@ -52,12 +56,6 @@ void CWizTaskScPrinter::OnSettings()
         m_record.Orientation = mode->dmOrientation == DMORIENT_PORTRAIT ? PO_PORTRAIT : PO_LANDSCAPE;
         ShowOrientation(m_record.Orientation);
     }
-    for (HGLOBAL block : {setup.hDevNames, setup.hDevMode})
-        if (block)
-        {
-            GlobalUnlock(block);
-            GlobalFree(block);
-        }
 }
 
 bool CWizTaskScPrinter::OnCommand(UINT code, UINT id, HWND control)

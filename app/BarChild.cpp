@@ -7,9 +7,7 @@ HFONT AppBarFont(CGdiHandle<HFONT>& owned)
     owned.Reset();
     if (HGDIOBJ stock = GetStockObject(DEFAULT_GUI_FONT))
         return static_cast<HFONT>(stock);
-    HDC screen = GetDC(nullptr);
-    int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
+    int height = -MulDiv(8, GetDeviceCaps(CClientDCHandle(), LOGPIXELSY), 72);
     owned.Reset(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif"));
     return owned;

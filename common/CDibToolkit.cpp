@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace
@@ -25,7 +26,6 @@ public:
     }
     ScreenCanvas(const ScreenCanvas&) = delete;
     ScreenCanvas& operator=(const ScreenCanvas&) = delete;
-    ~ScreenCanvas() { Deselect(); }
 
     bool IsOpen() const { return m_memory != nullptr; }
     HDC Memory() const { return m_memory; }
@@ -34,9 +34,10 @@ public:
 
     bool CreateBitmap(int width, int height)
     {
+        m_selected.reset();
         m_bitmap.Reset(CreateCompatibleBitmap(m_screen, width, height));
         if (m_bitmap)
-            m_oldBitmap = SelectObject(m_memory, m_bitmap);
+            m_selected.emplace(m_memory, m_bitmap);
         return m_bitmap != nullptr;
     }
 
@@ -48,22 +49,16 @@ public:
     // The bitmap, no longer selected and no longer the canvas's to delete.
     HBITMAP Detach()
     {
-        Deselect();
+        m_selected.reset();
         return m_bitmap.Release();
     }
 
 private:
-    // The bitmap leaves the memory DC before it or the DC is deleted.
-    void Deselect()
-    {
-        if (m_bitmap)
-            SelectObject(m_memory, m_oldBitmap);
-    }
-
     CCreatedDCHandle m_screen;
     CCreatedDCHandle m_memory;
     CBitmapHandle m_bitmap;
-    HGDIOBJ m_oldBitmap = nullptr;
+    // Declared last: the bitmap leaves the memory DC before it or the DC is deleted.
+    std::optional<CSelectedObject> m_selected;
 };
 
 WORD DibBitCount(int deviceBits)
@@ -92,38 +87,28 @@ HGLOBAL ReadDib(HDC dc, HBITMAP bitmap, const BITMAPINFOHEADER& header)
 {
     DWORD infoSize = header.biSize + CDibToolkit::ColorTableSize(&header);
     UINT lines = static_cast<UINT>(std::abs(header.biHeight));
-    HGLOBAL dib = GlobalAlloc(GHND, infoSize);
-    if (!dib)
-        return nullptr;
-    auto* info = static_cast<BITMAPINFO*>(GlobalLock(dib));
-    if (!info)
+    CGlobalMemory dib(GHND, infoSize);
+    DWORD imageSize = 0;
     {
-        GlobalFree(dib);
-        return nullptr;
+        CGlobalLock<BITMAPINFO> info(dib);
+        if (!info.Get())
+            return nullptr;
+        info.Get()->bmiHeader = header;
+        // Without bits GetDIBits only completes the header.
+        if (!GetDIBits(dc, bitmap, 0, lines, nullptr, info.Get(), DIB_RGB_COLORS))
+            return nullptr;
+        BITMAPINFOHEADER& completed = info.Get()->bmiHeader;
+        if (completed.biSizeImage == 0)
+            completed.biSizeImage = ImageSize(completed);
+        imageSize = completed.biSizeImage;
     }
-    info->bmiHeader = header;
-    // Without bits GetDIBits only completes the header.
-    bool ok = GetDIBits(dc, bitmap, 0, lines, nullptr, info, DIB_RGB_COLORS) != 0;
-    if (info->bmiHeader.biSizeImage == 0)
-        info->bmiHeader.biSizeImage = ImageSize(info->bmiHeader);
-    DWORD imageSize = info->bmiHeader.biSizeImage;
-    GlobalUnlock(dib);
-
-    HGLOBAL grown = ok ? GlobalReAlloc(dib, infoSize + imageSize, GMEM_MOVEABLE | GMEM_ZEROINIT) : nullptr;
-    info = grown ? static_cast<BITMAPINFO*>(GlobalLock(grown)) : nullptr;
-    if (!info)
-    {
-        GlobalFree(grown ? grown : dib);
+    if (!dib.ReAlloc(infoSize + imageSize, GMEM_MOVEABLE | GMEM_ZEROINIT))
         return nullptr;
-    }
-    ok = GetDIBits(dc, bitmap, 0, lines, reinterpret_cast<BYTE*>(info) + infoSize, info, DIB_RGB_COLORS) != 0;
-    GlobalUnlock(grown);
-    if (!ok)
-    {
-        GlobalFree(grown);
+    CGlobalLock<BITMAPINFO> info(dib);
+    if (!info.Get() ||
+        !GetDIBits(dc, bitmap, 0, lines, reinterpret_cast<BYTE*>(info.Get()) + infoSize, info.Get(), DIB_RGB_COLORS))
         return nullptr;
-    }
-    return grown;
+    return dib.Release();
 }
 } // namespace
 
@@ -133,17 +118,7 @@ CDibToolkit::CDibToolkit(HBITMAP bitmap)
     FromBitmap(bitmap, palette);
 }
 
-CDibToolkit::~CDibToolkit()
-{
-    Free();
-}
-
-void CDibToolkit::Free()
-{
-    if (m_hDib)
-        GlobalFree(m_hDib);
-    m_hDib = nullptr;
-}
+CDibToolkit::~CDibToolkit() = default;
 
 HGLOBAL CDibToolkit::FromBitmap(HBITMAP bitmap, HPALETTE palette)
 {
@@ -157,63 +132,57 @@ HGLOBAL CDibToolkit::FromBitmap(HBITMAP bitmap, HPALETTE palette)
     header.biBitCount = DibBitCount(bm.bmPlanes * bm.bmBitsPixel);
     header.biCompression = BI_RGB;
 
-    HDC screen = GetDC(nullptr);
+    CClientDCHandle screen;
     if (!screen)
         return nullptr;
     HPALETTE used = palette ? palette : static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
     HPALETTE oldPalette = SelectPalette(screen, used, FALSE);
     RealizePalette(screen);
-    Free();
-    m_hDib = ReadDib(screen, bitmap, header);
+    m_dib.Reset(ReadDib(screen, bitmap, header));
     SelectPalette(screen, oldPalette, FALSE);
     RealizePalette(screen);
-    ReleaseDC(nullptr, screen);
-    return m_hDib;
+    return m_dib;
 }
 
 HBITMAP CDibToolkit::ToBitmap(HPALETTE palette) const
 {
-    auto* info = m_hDib ? static_cast<const BITMAPINFO*>(GlobalLock(m_hDib)) : nullptr;
+    CGlobalLock<const BITMAPINFO> locked(m_dib);
+    const BITMAPINFO* info = locked.Get();
     if (!info)
         return nullptr;
     const BYTE* bits = reinterpret_cast<const BYTE*>(info) + info->bmiHeader.biSize + ColorTableSize(&info->bmiHeader);
-    HBITMAP bitmap = nullptr;
-    if (HDC screen = GetDC(nullptr))
+    CClientDCHandle screen;
+    if (!screen)
+        return nullptr;
+    HPALETTE oldPalette = palette ? SelectPalette(screen, palette, FALSE) : nullptr;
+    if (palette)
+        RealizePalette(screen);
+    HBITMAP bitmap = CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, bits, info, DIB_RGB_COLORS);
+    if (palette)
     {
-        HPALETTE oldPalette = palette ? SelectPalette(screen, palette, FALSE) : nullptr;
-        if (palette)
-            RealizePalette(screen);
-        bitmap = CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, bits, info, DIB_RGB_COLORS);
-        if (palette)
-        {
-            SelectPalette(screen, oldPalette, FALSE);
-            RealizePalette(screen);
-        }
-        ReleaseDC(nullptr, screen);
+        SelectPalette(screen, oldPalette, FALSE);
+        RealizePalette(screen);
     }
-    GlobalUnlock(m_hDib);
     return bitmap;
 }
 
 bool CDibToolkit::SaveFile(const wchar_t* path) const
 {
-    if (!m_hDib)
+    if (!m_dib)
         return false;
     CKernelHandle file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    bool written = false;
-    DWORD dibSize = static_cast<DWORD>(GlobalSize(m_hDib));
-    if (auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(m_hDib)))
-    {
-        BITMAPFILEHEADER fileHeader = {};
-        fileHeader.bfType = 0x4D42; // "BM"
-        fileHeader.bfSize = dibSize + sizeof(BITMAPFILEHEADER);
-        fileHeader.bfOffBits = sizeof(BITMAPFILEHEADER) + header->biSize + ColorTableSize(header);
-        written = WriteFileHeader(file, fileHeader) && WriteBuffer(file, header, dibSize) == dibSize;
-        GlobalUnlock(m_hDib);
-    }
-    return written;
+    DWORD dibSize = static_cast<DWORD>(GlobalSize(m_dib));
+    CGlobalLock<const BITMAPINFOHEADER> locked(m_dib);
+    const BITMAPINFOHEADER* header = locked.Get();
+    if (!header)
+        return false;
+    BITMAPFILEHEADER fileHeader = {};
+    fileHeader.bfType = 0x4D42; // "BM"
+    fileHeader.bfSize = dibSize + sizeof(BITMAPFILEHEADER);
+    fileHeader.bfOffBits = sizeof(BITMAPFILEHEADER) + header->biSize + ColorTableSize(header);
+    return WriteFileHeader(file, fileHeader) && WriteBuffer(file, header, dibSize) == dibSize;
 }
 
 bool CDibToolkit::GrabScreenRect(const RECT& rect)
@@ -311,7 +280,7 @@ unsigned long CDibToolkit::GetScreenReadCount()
 
 HPALETTE CDibToolkit::GetSystemPalette()
 {
-    HDC screen = GetDC(nullptr);
+    CClientDCHandle screen;
     if (!screen)
         return nullptr;
     int depth = GetDeviceCaps(screen, PLANES) * GetDeviceCaps(screen, BITSPIXEL);
@@ -327,7 +296,6 @@ HPALETTE CDibToolkit::GetSystemPalette()
         GetSystemPaletteEntries(screen, 0, count, logical->palPalEntry);
         palette = CreatePalette(logical);
     }
-    ReleaseDC(nullptr, screen);
     return palette;
 }
 
@@ -376,9 +344,8 @@ DWORD CDibToolkit::WriteBuffer(HANDLE file, const void* data, DWORD size)
 
 void CDibToolkit::SetHandle(HGLOBAL dib)
 {
-    if (dib != m_hDib)
-        Free();
-    m_hDib = dib;
+    if (dib != m_dib.Get())
+        m_dib.Reset(dib);
 }
 
 void CDibToolkit::SetScaleFactors(WORD x, WORD y)
@@ -395,23 +362,25 @@ void CDibToolkit::SetOffsets(LONG x, LONG y)
 
 bool CDibToolkit::GetHeaderInfo(BITMAPINFOHEADER& header) const
 {
-    auto* locked = m_hDib ? static_cast<const BITMAPINFOHEADER*>(GlobalLock(m_hDib)) : nullptr;
-    if (!locked)
-        return false;
-    WORD tableBytes = ColorTableSize(locked);
-    if (locked->biSize == sizeof(BITMAPCOREHEADER))
     {
-        auto* core = reinterpret_cast<const BITMAPCOREHEADER*>(locked);
-        header = {sizeof(BITMAPINFOHEADER), core->bcWidth, core->bcHeight, core->bcPlanes, core->bcBitCount};
-        header.biClrUsed = tableBytes / sizeof(RGBTRIPLE);
+        CGlobalLock<const BITMAPINFOHEADER> locked(m_dib);
+        const BITMAPINFOHEADER* held = locked.Get();
+        if (!held)
+            return false;
+        WORD tableBytes = ColorTableSize(held);
+        if (held->biSize == sizeof(BITMAPCOREHEADER))
+        {
+            auto* core = reinterpret_cast<const BITMAPCOREHEADER*>(held);
+            header = {sizeof(BITMAPINFOHEADER), core->bcWidth, core->bcHeight, core->bcPlanes, core->bcBitCount};
+            header.biClrUsed = tableBytes / sizeof(RGBTRIPLE);
+        }
+        else
+        {
+            header = *held;
+            if (header.biClrUsed == 0)
+                header.biClrUsed = tableBytes / sizeof(RGBQUAD);
+        }
     }
-    else
-    {
-        header = *locked;
-        if (header.biClrUsed == 0)
-            header.biClrUsed = tableBytes / sizeof(RGBQUAD);
-    }
-    GlobalUnlock(m_hDib);
     if (header.biSizeImage == 0)
         header.biSizeImage = ImageSize(header);
     return true;
@@ -440,21 +409,17 @@ bool CDibToolkit::ReadDibFile(HANDLE file)
     const LONGLONG dibSize = size.QuadPart - here.QuadPart;
     if (dibSize < static_cast<LONGLONG>(sizeof(BITMAPCOREHEADER)) || dibSize > 0x7FFFFFFF)
         return false;
-    HGLOBAL dib = GlobalAlloc(GHND, static_cast<SIZE_T>(dibSize));
-    BYTE* bytes = dib ? static_cast<BYTE*>(GlobalLock(dib)) : nullptr;
-    DWORD read = 0;
-    bool ok = bytes && ReadFile(file, bytes, static_cast<DWORD>(dibSize), &read, nullptr) && read == dibSize;
-    DWORD headerSize = ok ? reinterpret_cast<const BITMAPINFOHEADER*>(bytes)->biSize : 0;
-    ok = ok && (headerSize == sizeof(BITMAPCOREHEADER) || headerSize >= sizeof(BITMAPINFOHEADER));
-    if (bytes)
-        GlobalUnlock(dib);
-    if (!ok)
+    CGlobalMemory dib(GHND, static_cast<SIZE_T>(dibSize));
     {
-        if (dib)
-            GlobalFree(dib);
-        return false;
+        CGlobalLock<BYTE> bytes(dib);
+        DWORD read = 0;
+        bool ok =
+            bytes.Get() && ReadFile(file, bytes.Get(), static_cast<DWORD>(dibSize), &read, nullptr) && read == dibSize;
+        DWORD headerSize = ok ? reinterpret_cast<const BITMAPINFOHEADER*>(bytes.Get())->biSize : 0;
+        if (!ok || (headerSize != sizeof(BITMAPCOREHEADER) && headerSize < sizeof(BITMAPINFOHEADER)))
+            return false;
     }
-    SetHandle(dib);
+    SetHandle(dib.Release());
     return true;
 }
 
@@ -502,16 +467,14 @@ RECT CDibToolkit::GetPrintRect(HDC dc, int mode, int x, int y) const
 bool CDibToolkit::Draw(HDC dc, const RECT& destination, const RECT& source, DWORD rop) const
 {
     const int width = destination.right - destination.left, height = destination.bottom - destination.top;
-    auto* info = m_hDib ? static_cast<const BITMAPINFO*>(GlobalLock(m_hDib)) : nullptr;
+    CGlobalLock<const BITMAPINFO> locked(m_dib);
+    const BITMAPINFO* info = locked.Get();
     if (!info)
         return PatBlt(dc, destination.left, destination.top, width, height, rop) != FALSE;
     const BYTE* bits = reinterpret_cast<const BYTE*>(info) + info->bmiHeader.biSize + ColorTableSize(&info->bmiHeader);
     SetStretchBltMode(dc, COLORONCOLOR);
-    bool drawn = StretchDIBits(dc, destination.left, destination.top, width, height, source.left, source.top,
-                               source.right - source.left, source.bottom - source.top, bits, info, DIB_RGB_COLORS,
-                               rop) != 0;
-    GlobalUnlock(m_hDib);
-    return drawn;
+    return StretchDIBits(dc, destination.left, destination.top, width, height, source.left, source.top,
+                         source.right - source.left, source.bottom - source.top, bits, info, DIB_RGB_COLORS, rop) != 0;
 }
 
 bool CDibToolkit::DrawScaledClipped(HDC dc, const RECT& destination, const RECT& clip) const

@@ -3,6 +3,8 @@
 // BITMAPINFOHEADER, its colour table and the pixel rows. It grabs parts of the display,
 // converts to and from device-dependent bitmaps and writes Windows bitmap files. Every
 // failure is a null or false result.
+#include "framework/Handles.h"
+
 #include <vector>
 #include <windows.h>
 
@@ -17,10 +19,10 @@ public:
     virtual ~CDibToolkit();
 
     // Takes ownership of a packed DIB; scale factors 1, offsets 0.
-    explicit CDibToolkit(HGLOBAL dib) : m_hDib(dib) {}
+    explicit CDibToolkit(HGLOBAL dib) : m_dib(dib) {}
 
     // The packed DIB the object owns; null while empty.
-    HGLOBAL GetHandle() const { return m_hDib; }
+    HGLOBAL GetHandle() const { return m_dib; }
     // Frees the DIB held before and keeps this one.
     void SetHandle(HGLOBAL dib);
 
@@ -102,9 +104,7 @@ public:
     static DWORD WriteBuffer(HANDLE file, const void* data, DWORD size);
 
 private:
-    void Free();
-
-    HGLOBAL m_hDib = nullptr;
+    CGlobalMemory m_dib;
     WORD m_scaleX = 1;
     WORD m_scaleY = 1;
     LONG m_offsetX = 0;

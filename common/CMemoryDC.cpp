@@ -2,20 +2,11 @@
 #include <algorithm>
 #include <vector>
 
-// Every DC is deleted before the objects selected into it (the members, deleted after
-// this body), so that no object is deleted while it is still selected.
-CMemoryDC::~CMemoryDC()
-{
-    DeleteBlendCopy();
-    if (m_mainDC)
-        DeleteDC(m_mainDC);
-}
+CMemoryDC::~CMemoryDC() = default;
 
 bool CMemoryDC::CreateScreenSized(HDC reference, BYTE alpha)
 {
-    if (m_mainDC)
-        DeleteDC(m_mainDC);
-    m_mainDC = CreateCompatibleDC(reference);
+    m_mainDC.Reset(CreateCompatibleDC(reference));
     if (!m_mainDC)
         return false;
     m_width = GetSystemMetrics(SM_CXSCREEN);
@@ -56,7 +47,7 @@ bool CMemoryDC::CreateBlendCopy(BYTE alpha)
     DeleteBlendCopy();
     if (!m_mainDC || m_width < 1 || m_height < 1)
         return false;
-    m_blendDC = CreateCompatibleDC(m_mainDC);
+    m_blendDC.Reset(CreateCompatibleDC(m_mainDC));
     m_blendBitmap.Reset(m_blendDC ? CreateCompatibleBitmap(m_mainDC, m_width, m_height) : nullptr);
     if (!m_blendBitmap)
     {
@@ -103,9 +94,7 @@ bool CMemoryDC::CopyRegionTo(HDC target, HRGN region, bool fromBlend) const
 
 void CMemoryDC::DeleteBlendCopy()
 {
-    if (m_blendDC)
-        DeleteDC(m_blendDC);
-    m_blendDC = nullptr;
+    m_blendDC.Reset();
     m_blendBitmap.Reset();
 }
 
@@ -114,9 +103,7 @@ bool CMemoryDC::CreateCopyOf(HDC reference, int width, int height)
     HDC dc = CreateCompatibleDC(reference);
     if (!dc)
         return false;
-    if (m_mainDC)
-        DeleteDC(m_mainDC);
-    m_mainDC = dc;
+    m_mainDC.Reset(dc);
     m_width = width;
     m_height = height;
     if (!CreateBitmap(reference))

@@ -86,11 +86,13 @@ public:
 private:
     void DeleteBlendCopy();
 
-    HDC m_mainDC = nullptr;
-    HDC m_blendDC = nullptr;
     CBitmapHandle m_blendBitmap;
     CBitmapHandle m_mainBitmap;
     CGdiHandle<HBRUSH> m_fillBrush;
+    // Declared after the objects selected into them, so that each DC is deleted first and
+    // no object is deleted while it is still selected.
+    CCreatedDCHandle m_mainDC;
+    CCreatedDCHandle m_blendDC;
     int m_width = 0;
     int m_height = 0;
     COLORREF m_fillColor = RGB(32, 147, 159);

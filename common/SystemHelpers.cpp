@@ -94,10 +94,7 @@ RECT DrawMouseCursor(CMemoryDC* memoryDC)
 
     if (memoryDC)
     {
-        HWND desktop = GetDesktopWindow();
-        HDC screen = GetDC(desktop);
-        memoryDC->CreateScreenSized(screen, 255);
-        ReleaseDC(desktop, screen);
+        memoryDC->CreateScreenSized(CClientDCHandle(GetDesktopWindow()), 255);
     }
     return DrawCursorAt(cursor.hCursor, cursor.ptScreenPos);
 }
@@ -115,11 +112,10 @@ void RestoreScreenRect(const RECT& rect, const CMemoryDC* memoryDC)
 {
     if (IsRectEmpty(&rect) || !memoryDC || !memoryDC->GetMainDC())
         return;
-    HDC display = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+    CCreatedDCHandle display(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
     if (!display)
         return;
     memoryDC->CopyTo(display, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    DeleteDC(display);
 }
 
 CString GetUniqueWindowClassName(const CString& name)

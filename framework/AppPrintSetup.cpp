@@ -1,5 +1,7 @@
 #include "framework/AppPrintSetup.h"
 
+#include "framework/Handles.h"
+
 #include <commdlg.h>
 
 namespace
@@ -14,8 +16,8 @@ PrintSetupHandler& Handler()
 // dialog takes, may reallocate and gives back); null before the first dialog.
 struct ApplicationPrinter
 {
-    HGLOBAL devMode = nullptr;
-    HGLOBAL devNames = nullptr;
+    CGlobalMemory devMode;
+    CGlobalMemory devNames;
 };
 
 ApplicationPrinter& Printer()
@@ -26,26 +28,26 @@ ApplicationPrinter& Printer()
 
 void ReadDevNames(HGLOBAL memory, PrintSetupChoice& choice)
 {
-    auto* names = static_cast<const DEVNAMES*>(GlobalLock(memory));
+    CGlobalLock<const DEVNAMES> locked(memory);
+    const DEVNAMES* names = locked.Get();
     if (!names)
         return;
     const auto* text = reinterpret_cast<const wchar_t*>(names);
     choice.driver = text + names->wDriverOffset;
     choice.device = text + names->wDeviceOffset;
     choice.port = text + names->wOutputOffset;
-    GlobalUnlock(memory);
 }
 
 void ReadDevMode(HGLOBAL memory, PrintSetupChoice& choice)
 {
-    auto* mode = static_cast<const DEVMODEW*>(GlobalLock(memory));
+    CGlobalLock<const DEVMODEW> locked(memory);
+    const DEVMODEW* mode = locked.Get();
     if (!mode)
         return;
     if (mode->dmFields & DM_COPIES)
         choice.copies = mode->dmCopies;
     if (mode->dmFields & DM_ORIENTATION)
         choice.orientation = mode->dmOrientation;
-    GlobalUnlock(memory);
 }
 
 void ReadPrinter(PrintSetupChoice& choice)
@@ -67,13 +69,13 @@ PrintSetupHandler AppSetPrintSetupHandler(PrintSetupHandler handler)
 bool AppPrintDialog(PRINTDLGW& dialog)
 {
     dialog.lStructSize = sizeof dialog;
-    dialog.hDevMode = Printer().devMode;
-    dialog.hDevNames = Printer().devNames;
-    const bool chosen = PrintDlgW(&dialog) != FALSE;
-    // The dialog frees or reallocates the memory it was given and hands back what is
+    // The dialog frees or reallocates the memory it is given and hands back what is
     // current, also when cancelled.
-    Printer().devMode = dialog.hDevMode;
-    Printer().devNames = dialog.hDevNames;
+    dialog.hDevMode = Printer().devMode.Release();
+    dialog.hDevNames = Printer().devNames.Release();
+    const bool chosen = PrintDlgW(&dialog) != FALSE;
+    Printer().devMode.Reset(dialog.hDevMode);
+    Printer().devNames.Reset(dialog.hDevNames);
     return chosen;
 }
 

@@ -3,6 +3,7 @@
 #include "framework/CDockBar.h"
 #include "framework/CDockContext.h"
 #include "framework/CFrameWnd.h"
+#include "framework/Handles.h"
 
 #include <algorithm>
 #include <windowsx.h>
@@ -184,7 +185,7 @@ LRESULT CControlBar::NcHitTest(POINT screen)
 void CControlBar::OnNcPaint()
 {
     HWND window = GetSafeHwnd();
-    HDC dc = GetWindowDC(window);
+    CClientDCHandle dc(window, GetWindowDC(window));
     if (!dc)
         return;
     RECT whole;
@@ -197,7 +198,6 @@ void CControlBar::OnNcPaint()
     OffsetRect(&whole, -whole.left, -whole.top);
     ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
     NcPaint(dc, whole);
-    ReleaseDC(window, dc);
 }
 
 bool CControlBar::ForwardToDragLoop(UINT message, WPARAM wParam, LPARAM lParam)

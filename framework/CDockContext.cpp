@@ -3,6 +3,7 @@
 #include "framework/CDockBar.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CMiniDockFrameWnd.h"
+#include "framework/Handles.h"
 
 #include <algorithm>
 #include <windowsx.h>
@@ -200,18 +201,16 @@ RECT CDockContext::TrackRect(POINT screen) const
 void CDockContext::DrawTracker(const RECT& r)
 {
     HWND desktop = GetDesktopWindow();
-    HDC dc = GetDCEx(desktop, nullptr, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE);
+    CClientDCHandle dc(desktop, GetDCEx(desktop, nullptr, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE));
     if (!dc)
         return;
-    HBRUSH previous = static_cast<HBRUSH>(SelectObject(dc, GetSysColorBrush(COLOR_HIGHLIGHT)));
+    CSelectedObject brush(dc, GetSysColorBrush(COLOR_HIGHLIGHT));
     int w = r.right - r.left;
     int h = r.bottom - r.top;
     PatBlt(dc, r.left, r.top, w, kTrackerWidth, PATINVERT);
     PatBlt(dc, r.left, r.bottom - kTrackerWidth, w, kTrackerWidth, PATINVERT);
     PatBlt(dc, r.left, r.top + kTrackerWidth, kTrackerWidth, h - 2 * kTrackerWidth, PATINVERT);
     PatBlt(dc, r.right - kTrackerWidth, r.top + kTrackerWidth, kTrackerWidth, h - 2 * kTrackerWidth, PATINVERT);
-    SelectObject(dc, previous);
-    ReleaseDC(desktop, dc);
     m_rectTracked = r;
     m_bTrackerShown = true;
 }

@@ -1,5 +1,6 @@
 #include "framework/CImage.h"
 #include "framework/ComPtr.h"
+#include "framework/Handles.h"
 
 #include <cwctype>
 #include <gdiplus.h>
@@ -111,10 +112,7 @@ std::unique_ptr<Gdiplus::Bitmap> ToIndexedBitmap(HBITMAP bitmap, int width, int 
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     std::vector<RGBQUAD> pixels(static_cast<size_t>(width) * height);
-    HDC screen = GetDC(nullptr);
-    int rows = GetDIBits(screen, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    if (rows != height)
+    if (GetDIBits(CClientDCHandle(), bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS) != height)
         return nullptr;
 
     std::unique_ptr<Gdiplus::Bitmap> indexed(new Gdiplus::Bitmap(width, height, PixelFormat8bppIndexed));

@@ -31,22 +31,19 @@ RECT CListCtrlEmptyTitle::EmptyTitleRect() const
 
 void CListCtrlEmptyTitle::PaintEmpty()
 {
-    PAINTSTRUCT paint = {};
-    HDC dc = BeginPaint(GetSafeHwnd(), &paint);
+    CPaintDCHandle dc(GetSafeHwnd());
     RECT rect = EmptyTitleRect();
     const COLORREF background = IsWindowEnabled(GetSafeHwnd()) ? static_cast<COLORREF>(Send(LVM_GETBKCOLOR))
                                                                : GetSysColor(COLOR_BTNFACE);
     FillRect(dc, &rect, CGdiHandle<HBRUSH>(CreateSolidBrush(background)));
     HFONT font = reinterpret_cast<HFONT>(Send(WM_GETFONT));
-    HGDIOBJ oldFont = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    CSelectedObject selected(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
     SIZE blank = {};
     GetTextExtentPoint32W(dc, L" ", 1, &blank);
     InflateRect(&rect, -blank.cx / 2, 0);
     SetBkColor(dc, background);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     DrawTextW(dc, m_emptyTitle, m_emptyTitle.GetLength(), &rect, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
-    SelectObject(dc, oldFont);
-    EndPaint(GetSafeHwnd(), &paint);
 }
 
 LRESULT CListCtrlEmptyTitle::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

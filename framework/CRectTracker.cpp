@@ -1,6 +1,7 @@
 #include "framework/CRectTracker.h"
 
 #include "framework/AppMessageLoop.h"
+#include "framework/Handles.h"
 
 #include <utility>
 #include <windowsx.h>
@@ -15,7 +16,7 @@ bool CRectTracker::TrackRubberBand(HWND window, POINT point, bool allowInvert)
 {
     m_rect = {point.x, point.y, point.x, point.y};
     SetCapture(window);
-    HDC dc = GetDC(window);
+    CClientDCHandle dc(window);
     RECT drawn{};
     bool shown = false;
     bool accepted = false;
@@ -55,7 +56,6 @@ bool CRectTracker::TrackRubberBand(HWND window, POINT point, bool allowInvert)
     AppPumpUntil([&] { return !tracking || GetCapture() != window; }, INFINITE, track);
     if (shown)
         DrawFocusRect(dc, &drawn);
-    ReleaseDC(window, dc);
     if (GetCapture() == window)
         ReleaseCapture();
     return accepted;

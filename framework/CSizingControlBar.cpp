@@ -437,31 +437,28 @@ void CSizingControlBar::NcPaintGripper(HDC, const RECT&)
 void CSizingControlBar::OnNcPaintOffScreen()
 {
     HWND window = GetSafeHwnd();
-    HDC windowDC = GetWindowDC(window);
+    CClientDCHandle windowDC(window, GetWindowDC(window));
     if (!windowDC)
         return;
     RECT whole = WindowRectHere();
+    CCreatedDCHandle memory(CreateCompatibleDC(windowDC));
+    CBitmapHandle bitmap(CreateCompatibleBitmap(windowDC, whole.right, whole.bottom));
+    CSelectedObject selected(memory, bitmap);
+    FillRect(memory, &whole, reinterpret_cast<HBRUSH>(GetClassLongPtrW(window, GCLP_HBRBACKGROUND)));
+    if (m_dwSCBStyle & SCBS_SHOWEDGES)
     {
-        CCreatedDCHandle memory(CreateCompatibleDC(windowDC));
-        CBitmapHandle bitmap(CreateCompatibleBitmap(windowDC, whole.right, whole.bottom));
-        CSelectedObject selected(memory, bitmap);
-        FillRect(memory, &whole, reinterpret_cast<HBRUSH>(GetClassLongPtrW(window, GCLP_HBRBACKGROUND)));
-        if (m_dwSCBStyle & SCBS_SHOWEDGES)
+        for (UINT code : kEdgeCodes)
         {
-            for (UINT code : kEdgeCodes)
-            {
-                RECT edge = EdgeRect(whole, code);
-                if (IsRectEmpty(&edge))
-                    continue;
-                DrawEdge(memory, &edge, BDR_RAISEDINNER, BF_RECT);
-            }
+            RECT edge = EdgeRect(whole, code);
+            if (IsRectEmpty(&edge))
+                continue;
+            DrawEdge(memory, &edge, BDR_RAISEDINNER, BF_RECT);
         }
-        RECT client = ClientRectInWindow();
-        NcPaintGripper(memory, client);
-        ExcludeClipRect(windowDC, client.left, client.top, client.right, client.bottom);
-        BitBlt(windowDC, 0, 0, whole.right, whole.bottom, memory, 0, 0, SRCCOPY);
     }
-    ReleaseDC(window, windowDC);
+    RECT client = ClientRectInWindow();
+    NcPaintGripper(memory, client);
+    ExcludeClipRect(windowDC, client.left, client.top, client.right, client.bottom);
+    BitBlt(windowDC, 0, 0, whole.right, whole.bottom, memory, 0, 0, SRCCOPY);
 }
 
 void CSizingControlBar::RepaintNonClient()
@@ -617,14 +614,11 @@ void CSizingControlBar::OnTrackInvertTracker()
     static const WORD kHalftone[8] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
     CBitmapHandle pattern(CreateBitmap(8, 8, 1, 1, kHalftone));
     CGdiHandle<HBRUSH> brush(CreatePatternBrush(pattern));
-    HDC dc = GetDCEx(frame, nullptr, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE);
+    CClientDCHandle dc(frame, GetDCEx(frame, nullptr, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE));
     if (!dc)
         return;
-    {
-        CSelectedObject selected(dc, brush);
-        PatBlt(dc, tracker.left, tracker.top, tracker.right - tracker.left, tracker.bottom - tracker.top, PATINVERT);
-    }
-    ReleaseDC(frame, dc);
+    CSelectedObject selected(dc, brush);
+    PatBlt(dc, tracker.left, tracker.top, tracker.right - tracker.left, tracker.bottom - tracker.top, PATINVERT);
 }
 
 // ---- messages

@@ -155,11 +155,11 @@ void CSortHeaderCtrl::DrawTriangle(HDC dc, const RECT& item, int u) const
     const int r = item.right, b = item.bottom;
     CGdiHandle<HPEN> light(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT)));
     CGdiHandle<HPEN> shadow(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
-    HGDIOBJ old = SelectObject(dc, light);
+    CSelectedObject lightPen(dc, light);
     if (m_descending)
     {
         Line(dc, r - 3 * u / 2, u - 1, r - 2 * u - 1, b - u + 1);
-        SelectObject(dc, shadow);
+        CSelectedObject shadowPen(dc, shadow);
         MoveToEx(dc, r - 2 * u - 1, b - u, nullptr);
         LineTo(dc, r - 5 * u / 2 - 1, u - 1);
         LineTo(dc, r - 3 * u / 2, u - 1);
@@ -169,8 +169,7 @@ void CSortHeaderCtrl::DrawTriangle(HDC dc, const RECT& item, int u) const
         MoveToEx(dc, r - 2 * u, u - 1, nullptr);
         LineTo(dc, r - 3 * u / 2, b - u);
         LineTo(dc, r - 5 * u / 2 - 2, b - u);
-        SelectObject(dc, shadow);
+        CSelectedObject shadowPen(dc, shadow);
         Line(dc, r - 5 * u / 2 - 1, b - u - 1, r - 2 * u, u - 2);
     }
-    SelectObject(dc, old);
 }

@@ -112,11 +112,12 @@ void CTitleTip::Show(const RECT& cell, const wchar_t* text, int textOffset, int 
     MapWindowPoints(m_parent->GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&screenCell), 2);
     CString shown = text[0] == L' ' ? CString(text) : CString(L" ") + text;
 
-    HDC dc = GetDC(GetSafeHwnd());
-    HGDIOBJ oldFont = SelectObject(dc, ParentFont() ? ParentFont() : GetStockObject(DEFAULT_GUI_FONT));
-    const int width = MeasureText(dc, shown);
-    SelectObject(dc, oldFont);
-    ReleaseDC(GetSafeHwnd(), dc);
+    int width = 0;
+    {
+        CClientDCHandle dc(GetSafeHwnd());
+        CSelectedObject font(dc, ParentFont() ? ParentFont() : GetStockObject(DEFAULT_GUI_FONT));
+        width = MeasureText(dc, shown);
+    }
 
     RECT tip = {screenCell.left + textOffset, screenCell.top, 0, screenCell.bottom};
     tip.right = tip.left + width + 3;
@@ -149,19 +150,19 @@ void CTitleTip::ShowLines(const RECT& rect, const wchar_t* text, int xMargin, in
     m_xMargin = xMargin;
     m_yMargin = yMargin;
 
-    HDC dc = GetDC(GetSafeHwnd());
-    HGDIOBJ oldFont = SelectObject(dc, m_font);
     int widest = 0;
     m_lineHeight = 0;
-    for (const CString& line : m_lines)
     {
-        SIZE size = {};
-        GetTextExtentPoint32W(dc, line, line.GetLength(), &size);
-        widest = std::max<int>(widest, size.cx);
-        m_lineHeight = std::max<int>(m_lineHeight, size.cy);
+        CClientDCHandle dc(GetSafeHwnd());
+        CSelectedObject font(dc, m_font);
+        for (const CString& line : m_lines)
+        {
+            SIZE size = {};
+            GetTextExtentPoint32W(dc, line, line.GetLength(), &size);
+            widest = std::max<int>(widest, size.cx);
+            m_lineHeight = std::max<int>(m_lineHeight, size.cy);
+        }
     }
-    SelectObject(dc, oldFont);
-    ReleaseDC(GetSafeHwnd(), dc);
 
     RECT box = {rect.left - 1, rect.top - 1, 0, 0};
     box.right = box.left + widest + 3 + 2 * xMargin;
@@ -188,25 +189,21 @@ void CTitleTip::Place(RECT rect, bool timed)
 
 void CTitleTip::Paint()
 {
-    PAINTSTRUCT paint = {};
-    HDC dc = BeginPaint(GetSafeHwnd(), &paint);
+    CPaintDCHandle dc(GetSafeHwnd());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
     if (m_lines.IsEmpty())
     {
         HFONT font = m_parent ? ParentFont() : nullptr;
-        HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+        CSelectedObject selected(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
         TextOutW(dc, 0, 0, m_text, m_text.GetLength());
-        SelectObject(dc, old);
     }
     else
     {
-        HGDIOBJ old = SelectObject(dc, m_font);
+        CSelectedObject selected(dc, m_font);
         for (int i = 0; i < m_lines.GetSize(); ++i)
             TextOutW(dc, m_xMargin + 1, (m_lineHeight + 1) * i + m_yMargin + 1, m_lines[i], m_lines[i].GetLength());
-        SelectObject(dc, old);
     }
-    EndPaint(GetSafeHwnd(), &paint);
 }
 
 HWND CTitleTip::PassMouseOn(UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,6 +1,7 @@
 #include "framework/CTtEdit.h"
 
 #include "framework/AppWindowText.h"
+#include "framework/Handles.h"
 
 void CTtEdit::SetTipText(const wchar_t* text)
 {
@@ -30,12 +31,10 @@ void CTtEdit::ShowTip(POINT point)
     const CString text = AppGetWindowText(GetSafeHwnd());
     if (!m_customText)
     {
-        HDC dc = GetDC(GetSafeHwnd());
-        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(GetSafeHwnd(), WM_GETFONT, 0, 0)));
+        CClientDCHandle dc(GetSafeHwnd());
+        CSelectedObject font(dc, reinterpret_cast<HFONT>(SendMessageW(GetSafeHwnd(), WM_GETFONT, 0, 0)));
         SIZE size = {};
         GetTextExtentPoint32W(dc, text, text.GetLength(), &size);
-        SelectObject(dc, old);
-        ReleaseDC(GetSafeHwnd(), dc);
         if (size.cx <= format.right - format.left)
             return; // the text fits
     }

@@ -1,5 +1,7 @@
 #include "framework/CView.h"
 
+#include "framework/Handles.h"
+
 bool CView::Create(HWND parent, UINT id, const RECT& rect, DWORD style)
 {
     return !GetSafeHwnd() && CreateViewWindow(parent, id, rect, style | WS_CHILD);
@@ -31,10 +33,7 @@ LRESULT CView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         if (m_paintsThroughOnDraw)
         {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(*this, &paint);
-            OnDraw(dc);
-            EndPaint(*this, &paint);
+            OnDraw(CPaintDCHandle(*this));
             return 0;
         }
         break;

@@ -1,6 +1,6 @@
 #pragma once
 // Owners of Win32 handles that must be given back exactly once: a window's device
-// context, a created DC, a GDI object (bitmap, brush, pen, font, region, palette), a
+// context, a paint DC, a created DC, a GDI object (bitmap, brush, pen, font, region, palette), a
 // kernel object (file, process, thread, event, mutex), a registry key, an icon, a menu,
 // global memory and its lock, a held mutex or critical section, and the thread's COM
 // apartment. Each owns its handle from construction to destruction; none is copied.
@@ -8,12 +8,14 @@
 #include <windows.h>
 #include <objbase.h>
 
-// A DC from GetDC (a window's, or the whole display's for a null window), released with
-// ReleaseDC.
+// A DC of a window, released with ReleaseDC: the client area's from GetDC (the whole
+// display's for a null window), or one the caller got for the window from GetWindowDC or
+// GetDCEx.
 class CClientDCHandle
 {
 public:
-    explicit CClientDCHandle(HWND window = nullptr) : m_window(window), m_dc(GetDC(window)) {}
+    explicit CClientDCHandle(HWND window = nullptr) : CClientDCHandle(window, GetDC(window)) {}
+    CClientDCHandle(HWND window, HDC dc) : m_window(window), m_dc(dc) {}
     CClientDCHandle(const CClientDCHandle&) = delete;
     CClientDCHandle& operator=(const CClientDCHandle&) = delete;
     ~CClientDCHandle()
@@ -28,21 +30,20 @@ private:
     HDC m_dc;
 };
 
-// A DC from CreateDC or CreateCompatibleDC, deleted with DeleteDC.
-class CCreatedDCHandle
+// The DC of a window's WM_PAINT from BeginPaint, ended with EndPaint.
+class CPaintDCHandle
 {
 public:
-    explicit CCreatedDCHandle(HDC dc) : m_dc(dc) {}
-    CCreatedDCHandle(const CCreatedDCHandle&) = delete;
-    CCreatedDCHandle& operator=(const CCreatedDCHandle&) = delete;
-    ~CCreatedDCHandle()
-    {
-        if (m_dc)
-            DeleteDC(m_dc);
-    }
+    explicit CPaintDCHandle(HWND window) : m_window(window), m_dc(BeginPaint(window, &m_paint)) {}
+    CPaintDCHandle(const CPaintDCHandle&) = delete;
+    CPaintDCHandle& operator=(const CPaintDCHandle&) = delete;
+    ~CPaintDCHandle() { EndPaint(m_window, &m_paint); }
     operator HDC() const { return m_dc; }
+    const PAINTSTRUCT& Paint() const { return m_paint; }
 
 private:
+    HWND m_window;
+    PAINTSTRUCT m_paint = {};
     HDC m_dc;
 };
 
@@ -94,6 +95,16 @@ struct CGdiObjectTraits : CNullIsEmpty
     static void Close(HGDIOBJ object) { DeleteObject(object); }
 };
 
+struct CDeleteDCTraits : CNullIsEmpty
+{
+    static void Close(HDC dc) { DeleteDC(dc); }
+};
+
+struct CGlobalMemoryTraits : CNullIsEmpty
+{
+    static void Close(HGLOBAL memory) { GlobalFree(memory); }
+};
+
 // CreateFile fails with INVALID_HANDLE_VALUE, the other creators with null: both hold
 // nothing. Closing keeps the last error of the work done with the handle, which the
 // caller may still report.
@@ -128,6 +139,8 @@ struct CMenuTraits : CNullIsEmpty
 
 // A GDI object deleted with DeleteObject.
 template <class Handle> using CGdiHandle = COwnedHandle<Handle, CGdiObjectTraits>;
+// A DC from CreateDC or CreateCompatibleDC, deleted with DeleteDC.
+using CCreatedDCHandle = COwnedHandle<HDC, CDeleteDCTraits>;
 // A file, process, thread, event or mutex closed with CloseHandle.
 using CKernelHandle = COwnedHandle<HANDLE, CKernelObjectTraits>;
 // An opened or created registry key closed with RegCloseKey.
@@ -158,29 +171,24 @@ private:
     HGDIOBJ m_previous;
 };
 
-// Global memory from GlobalAlloc, freed with GlobalFree unless released (a clipboard
-// that took it owns it).
-class CGlobalMemory
+// Global memory, freed with GlobalFree unless released: to a clipboard that took it, or to
+// a dialog's structure (PRINTDLG's hDevMode) that frees or replaces it.
+class CGlobalMemory : public COwnedHandle<HGLOBAL, CGlobalMemoryTraits>
 {
 public:
-    CGlobalMemory(UINT flags, SIZE_T size) : m_memory(GlobalAlloc(flags, size)) {}
-    CGlobalMemory(const CGlobalMemory&) = delete;
-    CGlobalMemory& operator=(const CGlobalMemory&) = delete;
-    ~CGlobalMemory()
+    explicit CGlobalMemory(HGLOBAL memory = nullptr) : COwnedHandle(memory) {}
+    CGlobalMemory(UINT flags, SIZE_T size) : COwnedHandle(GlobalAlloc(flags, size)) {}
+    // Gives the memory a new size, keeping its data (GlobalReAlloc); on failure the memory
+    // held stays as it was.
+    bool ReAlloc(SIZE_T size, UINT flags)
     {
-        if (m_memory)
-            GlobalFree(m_memory);
+        HGLOBAL resized = IsValid() ? GlobalReAlloc(Get(), size, flags) : nullptr;
+        if (!resized)
+            return false;
+        Release();
+        Reset(resized);
+        return true;
     }
-    operator HGLOBAL() const { return m_memory; }
-    HGLOBAL Release()
-    {
-        HGLOBAL memory = m_memory;
-        m_memory = nullptr;
-        return memory;
-    }
-
-private:
-    HGLOBAL m_memory;
 };
 
 // The lock of global memory: Get is null when the memory could not be locked.

@@ -11,26 +11,21 @@ HBITMAP CEnBitmap::Redraw(HBITMAP picture, int width, int height, const DrawStep
 {
     if (!picture || width <= 0 || height <= 0)
         return nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC source = CreateCompatibleDC(screen);
-    HDC target = CreateCompatibleDC(screen);
+    CClientDCHandle screen;
     CBitmapHandle result(CreateCompatibleBitmap(screen, width, height));
-    ReleaseDC(nullptr, screen);
-    bool drawn = false;
-    if (source && target && result)
+    CCreatedDCHandle source(CreateCompatibleDC(screen));
+    CCreatedDCHandle target(CreateCompatibleDC(screen));
+    if (!source || !target || !result)
+        return nullptr;
     {
-        HGDIOBJ oldSource = SelectObject(source, picture);
-        HGDIOBJ oldTarget = SelectObject(target, result);
+        // Both pictures leave their DCs before the DCs go and before the result is given.
+        CSelectedObject sourcePicture(source, picture);
+        CSelectedObject targetPicture(target, result);
         SetStretchBltMode(target, COLORONCOLOR);
-        drawn = draw(target, source) != FALSE;
-        SelectObject(source, oldSource);
-        SelectObject(target, oldTarget);
+        if (!draw(target, source))
+            return nullptr;
     }
-    if (source)
-        DeleteDC(source);
-    if (target)
-        DeleteDC(target);
-    return drawn ? result.Release() : nullptr;
+    return result.Release();
 }
 
 bool CEnBitmap::CopyImage(HBITMAP picture, COLORREF background)
@@ -62,10 +57,7 @@ std::vector<DWORD> CEnBitmap::GetPixels(int width, int height) const
     std::vector<DWORD> pixels(static_cast<size_t>(width) * height);
     BITMAPINFO header = {};
     CMemoryDC::FillInfoHeader32(header.bmiHeader, width, -height); // top row first
-    HDC screen = GetDC(nullptr);
-    bool read = GetDIBits(screen, sized, 0, height, pixels.data(), &header, DIB_RGB_COLORS) == height;
-    ReleaseDC(nullptr, screen);
-    if (!read)
+    if (GetDIBits(CClientDCHandle(), sized, 0, height, pixels.data(), &header, DIB_RGB_COLORS) != height)
         return {};
     for (DWORD& pixel : pixels)
         pixel &= 0x00FFFFFF;

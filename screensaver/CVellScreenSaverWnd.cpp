@@ -313,14 +313,14 @@ bool CVellScreenSaverWnd::Compose()
     if (!m_memory->CreateCopyOf(dc, width, height))
         return false;
     m_rect = PictureRect(client, m_picture.GetWidth(), m_picture.GetHeight(), m_current.origSize);
-    HDC pictureDC = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(pictureDC, m_picture);
-    HDC memory = m_memory->GetMainDC();
-    SetStretchBltMode(memory, COLORONCOLOR);
-    StretchBlt(memory, m_rect.left, m_rect.top, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top, pictureDC, 0,
-               0, m_picture.GetWidth(), m_picture.GetHeight(), SRCCOPY);
-    SelectObject(pictureDC, old);
-    DeleteDC(pictureDC);
+    {
+        CCreatedDCHandle pictureDC(CreateCompatibleDC(dc));
+        CSelectedObject selected(pictureDC, m_picture);
+        HDC memory = m_memory->GetMainDC();
+        SetStretchBltMode(memory, COLORONCOLOR);
+        StretchBlt(memory, m_rect.left, m_rect.top, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top, pictureDC,
+                   0, 0, m_picture.GetWidth(), m_picture.GetHeight(), SRCCOPY);
+    }
 
     const int effect = m_current.effect;
     const int rectWidth = m_rect.right - m_rect.left, rectHeight = m_rect.bottom - m_rect.top;
@@ -335,10 +335,10 @@ bool CVellScreenSaverWnd::Compose()
 
 void CVellScreenSaverWnd::StartReveal()
 {
-    m_workerDC = GetDC(GetSafeHwnd());
+    m_workerDC.emplace(GetSafeHwnd());
     CScreenSaverDataMonitor::Reveal reveal;
     reveal.source = m_memory.get();
-    reveal.target = m_workerDC;
+    reveal.target = *m_workerDC;
     reveal.code = TransitionCode(m_current.effect);
     reveal.rect = m_rect;
     CScreenSaverDataMonitor::Global().Set(reveal);
@@ -362,9 +362,7 @@ void CVellScreenSaverWnd::StopReveal()
         m_memory->RequestStop();
         m_worker.join();
     }
-    if (m_workerDC)
-        ReleaseDC(GetSafeHwnd(), m_workerDC);
-    m_workerDC = nullptr;
+    m_workerDC.reset();
 }
 
 bool CVellScreenSaverWnd::CreateAnimation()

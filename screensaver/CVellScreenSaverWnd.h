@@ -23,6 +23,7 @@
 #include "screensaver/ScreenSaverSettings.h"
 
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -112,5 +113,5 @@ private:
     bool m_mosaicTick = false;
 
     std::thread m_worker;
-    HDC m_workerDC = nullptr;
+    std::optional<CClientDCHandle> m_workerDC;
 };

@@ -1,5 +1,7 @@
 #include "testing/CClipboardWatch.h"
 
+#include "framework/Handles.h"
+
 const CString& CClipboardWatch::Text()
 {
     const DWORD sequence = GetClipboardSequenceNumber();
@@ -8,10 +10,10 @@ const CString& CClipboardWatch::Text()
     {
         m_seen = sequence;
         m_text.Empty();
-        if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
         {
-            m_text = static_cast<const wchar_t*>(GlobalLock(data));
-            GlobalUnlock(data);
+            CGlobalLock<const wchar_t> data(GetClipboardData(CF_UNICODETEXT));
+            if (data.Get())
+                m_text = data.Get();
         }
         CloseClipboard();
     }

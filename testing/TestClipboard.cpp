@@ -1,5 +1,7 @@
 #include "testing/TestClipboard.h"
 
+#include "framework/Handles.h"
+
 #include <windows.h>
 
 CString ClipboardText()
@@ -7,10 +9,10 @@ CString ClipboardText()
     CString text;
     if (!OpenClipboard(nullptr))
         return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
     {
-        text = static_cast<const wchar_t*>(GlobalLock(data));
-        GlobalUnlock(data);
+        CGlobalLock<const wchar_t> data(GetClipboardData(CF_UNICODETEXT));
+        if (data.Get())
+            text = data.Get();
     }
     CloseClipboard();
     return text;

@@ -70,7 +70,7 @@ HRESULT CAviWriter::PrepareFormat(HBITMAP bitmap)
     const int height = ::GetSystemMetrics(SM_CYSCREEN);
     m_frameBufferSize = static_cast<DWORD>(width) * static_cast<DWORD>(height) * 4;
 
-    m_memoryDC = ::CreateCompatibleDC(nullptr);
+    m_memoryDC.Reset(::CreateCompatibleDC(nullptr));
     FrameHeader first;
     if (!m_memoryDC || !QueryFormat(bitmap, first))
         return E_FAIL;
@@ -190,9 +190,7 @@ HRESULT CAviWriter::OpenStreams()
 
 void CAviWriter::ReleaseAll()
 {
-    if (m_memoryDC)
-        ::DeleteDC(m_memoryDC);
-    m_memoryDC = nullptr;
+    m_memoryDC.Reset();
     if (m_compressedStream)
         ::AVIStreamRelease(m_compressedStream);
     m_compressedStream = nullptr;

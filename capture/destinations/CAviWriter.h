@@ -15,6 +15,7 @@
 // address): a frame that would take it past is refused and the file keeps the frames
 // written before.
 #include "framework/CString.h"
+#include "framework/Handles.h"
 
 #include <windows.h>
 #include <vfw.h>
@@ -81,7 +82,7 @@ private:
     // Bytes of the bottom-up pixel rows the header describes.
     static ULONGLONG ImageSize(const BITMAPINFOHEADER& header);
 
-    HDC m_memoryDC = nullptr;
+    CCreatedDCHandle m_memoryDC;
     HANDLE m_heap = nullptr;
     BYTE* m_frameBuffer = nullptr;
     DWORD m_frameBufferSize = 0;

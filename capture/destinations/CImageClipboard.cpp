@@ -3,6 +3,7 @@
 #include "common/CDibToolkit.h"
 #include "common/SystemHelpers.h"
 #include "framework/AppMainWnd.h"
+#include "framework/Handles.h"
 
 #include <cstring>
 
@@ -15,29 +16,13 @@ HGLOBAL CopyGlobalMemory(HGLOBAL source)
     SIZE_T size = source ? GlobalSize(source) : 0;
     if (size == 0)
         return nullptr;
-    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (copy == nullptr)
+    CGlobalMemory copy(GMEM_MOVEABLE, size);
+    CGlobalLock<const BYTE> from(source);
+    CGlobalLock<BYTE> to(copy);
+    if (!from.Get() || !to.Get())
         return nullptr;
-    const void* from = GlobalLock(source);
-    void* to = GlobalLock(copy);
-    if (from && to)
-        memcpy(to, from, size);
-    if (from)
-        GlobalUnlock(source);
-    if (to)
-        GlobalUnlock(copy);
-    if (from && to)
-        return copy;
-    GlobalFree(copy);
-    return nullptr;
-}
-
-void FreeClipboardData(UINT format, HANDLE data)
-{
-    if (format == CF_BITMAP)
-        DeleteObject(data);
-    else
-        GlobalFree(data);
+    memcpy(to.Get(), from.Get(), size);
+    return copy.Release();
 }
 } // namespace
 
@@ -69,12 +54,13 @@ DestinationResult CImageClipboard::PutOnClipboard(HWND owner)
     HANDLE data = MakeClipboardData(format);
     if (data == nullptr)
         return FailWithLastError(true);
+    // The data is ours to delete until the clipboard has taken it.
+    CBitmapHandle bitmap(format == CF_BITMAP ? static_cast<HBITMAP>(data) : nullptr);
+    CGlobalMemory memory(format == CF_BITMAP ? nullptr : data);
     if (SetClipboardData(format, data) == nullptr)
-    {
-        DestinationResult failed = FailWithLastError(true);
-        FreeClipboardData(format, data);
-        return failed;
-    }
+        return FailWithLastError(true);
+    bitmap.Release();
+    memory.Release();
     CloseClipboard();
     return DR_DONE;
 }

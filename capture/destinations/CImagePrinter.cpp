@@ -1,6 +1,7 @@
 #include "capture/destinations/CImagePrinter.h"
 
 #include "common/SystemHelpers.h"
+#include "framework/Handles.h"
 
 #include <algorithm>
 #include <commdlg.h>
@@ -15,45 +16,39 @@ const DWORD kSetupFlags =
 const short kCopiesPerDocument = 1;
 const int kPageMargin = 5;
 
-// The system's default printer settings, as the print-setup dialog gives them
-// without showing itself; both handles are freed with the object.
+// What the print-setup dialog gives for the system's default printer without showing
+// itself: both blocks are null when it gives nothing.
+PRINTDLGW AskDefaultPrinter()
+{
+    PRINTDLGW dialog = {};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.Flags = kSetupFlags | PD_RETURNDEFAULT;
+    PrintDlgW(&dialog);
+    return dialog;
+}
+
+// The system's default printer settings; both blocks are freed with the object.
 class DefaultPrinterSettings
 {
 public:
-    DefaultPrinterSettings()
+    explicit DefaultPrinterSettings(const PRINTDLGW& dialog = AskDefaultPrinter())
+        : m_modeMemory(dialog.hDevMode), m_namesMemory(dialog.hDevNames), m_mode(m_modeMemory), m_names(m_namesMemory)
     {
-        m_dialog.lStructSize = sizeof(m_dialog);
-        m_dialog.Flags = kSetupFlags | PD_RETURNDEFAULT;
-        if (PrintDlgW(&m_dialog) && m_dialog.hDevMode && m_dialog.hDevNames)
-        {
-            m_mode = static_cast<DEVMODEW*>(GlobalLock(m_dialog.hDevMode));
-            m_names = static_cast<DEVNAMES*>(GlobalLock(m_dialog.hDevNames));
-        }
     }
-    ~DefaultPrinterSettings()
-    {
-        Release(m_dialog.hDevMode, m_mode);
-        Release(m_dialog.hDevNames, m_names);
-    }
-    DefaultPrinterSettings(const DefaultPrinterSettings&) = delete;
-    DefaultPrinterSettings& operator=(const DefaultPrinterSettings&) = delete;
 
-    bool IsRead() const { return m_mode != nullptr && m_names != nullptr; }
-    const DEVMODEW& Mode() const { return *m_mode; }
-    CString DeviceName() const { return reinterpret_cast<const wchar_t*>(m_names) + m_names->wDeviceOffset; }
+    bool IsRead() const { return m_mode.Get() != nullptr && m_names.Get() != nullptr; }
+    const DEVMODEW& Mode() const { return *m_mode.Get(); }
+    CString DeviceName() const
+    {
+        return reinterpret_cast<const wchar_t*>(m_names.Get()) + m_names.Get()->wDeviceOffset;
+    }
 
 private:
-    static void Release(HGLOBAL block, const void* locked)
-    {
-        if (locked)
-            GlobalUnlock(block);
-        if (block)
-            GlobalFree(block);
-    }
-
-    PRINTDLGW m_dialog = {};
-    DEVMODEW* m_mode = nullptr;
-    DEVNAMES* m_names = nullptr;
+    // Declared before their locks, which end first.
+    CGlobalMemory m_modeMemory;
+    CGlobalMemory m_namesMemory;
+    CGlobalLock<const DEVMODEW> m_mode;
+    CGlobalLock<const DEVNAMES> m_names;
 };
 
 // The width and height of a device context in pixels.
@@ -62,11 +57,6 @@ SIZE GetPixelSize(HDC dc)
     return {GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES)};
 }
 } // namespace
-
-CImagePrinter::~CImagePrinter()
-{
-    FreeDevMode();
-}
 
 DestinationResult CImagePrinter::Execute()
 {
@@ -81,20 +71,18 @@ DestinationResult CImagePrinter::Execute()
         return DR_FAILED;
     }
 
-    HDC printer = CreatePrinterDC(info);
-    if (printer == nullptr)
+    CCreatedDCHandle printer(CreatePrinterDC(info));
+    if (!printer)
     {
         m_errorText.Format(L"Cannot select the specified printer '%s'.", info.Name.GetString());
         return DR_FAILED;
     }
-    DestinationResult result = PrintJob(printer, info.NumCopies);
-    DeleteDC(printer);
-    return result;
+    return PrintJob(printer, info.NumCopies);
 }
 
 HDC CImagePrinter::CreatePrinterDC(const InfoScPrinter& info)
 {
-    FreeDevMode();
+    m_devMode.reset();
     DefaultPrinterSettings defaults;
     // The default printer's own settings serve when they are the record's; any
     // difference needs a device mode of this destination's.
@@ -102,37 +90,21 @@ HDC CImagePrinter::CreatePrinterDC(const InfoScPrinter& info)
         (defaults.DeviceName().CompareNoCase(info.Name) != 0 || defaults.Mode().dmCopies != kCopiesPerDocument ||
          defaults.Mode().dmOrientation != info.Orientation))
         MakeDevMode(defaults.Mode(), info.Orientation);
-    return CreateDCW(info.DrvName, info.Name, info.PortName, m_pDevMode);
+    return CreateDCW(info.DrvName, info.Name, info.PortName, m_devMode.get());
 }
 
 void CImagePrinter::MakeDevMode(const DEVMODEW& defaults, EnumPageOrientation orientation)
 {
-    m_hDevMode = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVMODEW));
-    m_pDevMode = m_hDevMode ? static_cast<DEVMODEW*>(GlobalLock(m_hDevMode)) : nullptr;
-    if (m_pDevMode == nullptr)
-    {
-        FreeDevMode();
-        return;
-    }
+    m_devMode = std::make_unique<DEVMODEW>();
     // The public part only: the block has no room for the driver's private data
     // that follows it in the default printer's device mode.
     const size_t size = std::min<size_t>(defaults.dmSize, sizeof(DEVMODEW));
-    memcpy(m_pDevMode, &defaults, size);
-    m_pDevMode->dmSize = static_cast<WORD>(size);
-    m_pDevMode->dmDriverExtra = 0;
-    m_pDevMode->dmCopies = kCopiesPerDocument;
-    m_pDevMode->dmOrientation = static_cast<short>(orientation);
-    m_pDevMode->dmFields |= DM_COPIES | DM_ORIENTATION;
-}
-
-void CImagePrinter::FreeDevMode()
-{
-    if (m_pDevMode)
-        GlobalUnlock(m_hDevMode);
-    if (m_hDevMode)
-        GlobalFree(m_hDevMode);
-    m_pDevMode = nullptr;
-    m_hDevMode = nullptr;
+    memcpy(m_devMode.get(), &defaults, size);
+    m_devMode->dmSize = static_cast<WORD>(size);
+    m_devMode->dmDriverExtra = 0;
+    m_devMode->dmCopies = kCopiesPerDocument;
+    m_devMode->dmOrientation = static_cast<short>(orientation);
+    m_devMode->dmFields |= DM_COPIES | DM_ORIENTATION;
 }
 
 int CImagePrinter::GetScaleFactor(int printerWidth, int printerHeight, int displayWidth, int displayHeight)
@@ -145,21 +117,17 @@ int CImagePrinter::GetScaleFactor(int printerWidth, int printerHeight, int displ
 DestinationResult CImagePrinter::PrintJob(HDC printer, int copies)
 {
     SetMapMode(printer, MM_TEXT);
-    HDC display = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
-    SIZE displaySize = GetPixelSize(display);
-    DeleteDC(display);
+    SIZE displaySize = GetPixelSize(CCreatedDCHandle(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr)));
     SIZE printerSize = GetPixelSize(printer);
     int scale = GetScaleFactor(printerSize.cx, printerSize.cy, displaySize.cx, displaySize.cy);
     RECT target = {kPageMargin, kPageMargin, kPageMargin + m_image->GetWidth() * scale,
                    kPageMargin + m_image->GetHeight() * scale};
 
-    HDC picture = CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = SelectObject(picture, GetBitmap());
+    CCreatedDCHandle picture(CreateCompatibleDC(nullptr));
+    CSelectedObject selected(picture, GetBitmap());
     bool printed = true;
     for (int copy = 0; copy < copies && printed; ++copy)
         printed = PrintCopy(printer, picture, target);
-    SelectObject(picture, previous);
-    DeleteDC(picture);
     return printed ? DR_DONE : DR_FAILED;
 }
 

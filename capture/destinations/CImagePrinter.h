@@ -5,11 +5,12 @@
 #include "Info/InfoScPrinter.h"
 #include "capture/destinations/CRecordDestination.h"
 
+#include <memory>
+
 class CImagePrinter : public CRecordDestination<InfoScPrinter>
 {
 public:
     CImagePrinter() = default;
-    ~CImagePrinter() override;
 
     // Prints NumCopies documents of one page each. DR_DONE when all were printed;
     // DR_FAILED with the error text set when NumCopies is below 1 (nothing is
@@ -26,14 +27,12 @@ protected:
     // The device mode of the last printer context made, a copy of the default
     // printer's with the record's orientation and one copy per document; null
     // when the default printer's own settings were used.
-    HGLOBAL m_hDevMode = nullptr;
-    DEVMODEW* m_pDevMode = nullptr;
+    std::unique_ptr<DEVMODEW> m_devMode;
 
 private:
     // A context of the record's printer; null when it cannot be made.
     HDC CreatePrinterDC(const InfoScPrinter& info);
     void MakeDevMode(const DEVMODEW& defaults, EnumPageOrientation orientation);
-    void FreeDevMode();
 
     DestinationResult PrintJob(HDC printer, int copies);
     // One document of one page with the picture at (5, 5) stretched to target.

@@ -88,12 +88,9 @@ void CScTitleTip::OnPaint()
 {
     // The paint validates the window whether the tip was placed with Show or MoveTo, so
     // no WM_PAINT is left pending.
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(*this, &paint);
-    HGDIOBJ oldFont = SelectObject(dc, m_font);
+    CPaintDCHandle dc(*this);
+    CSelectedObject font(dc, m_font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, m_textColor);
     TextOutW(dc, 5, 3, m_text, m_text.GetLength());
-    SelectObject(dc, oldFont);
-    EndPaint(*this, &paint);
 }

@@ -176,7 +176,7 @@ class InspectedPrinter : public CImagePrinter
 {
 public:
     using CImagePrinter::GetScaleFactor;
-    const DEVMODEW* DevMode() const { return m_pDevMode; }
+    const DEVMODEW* DevMode() const { return m_devMode.get(); }
 };
 
 // The default printer's record with the copies and orientation given.

@@ -1,6 +1,7 @@
 #include "capture/video/CStatusLine.h"
 
 #include "capture/video/StatusLine.h"
+#include "framework/Handles.h"
 
 CStatusLine::~CStatusLine()
 {
@@ -24,9 +25,7 @@ LRESULT CStatusLine::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_PAINT:
     {
-        PAINTSTRUCT paint;
-        BeginPaint(*this, &paint);
-        EndPaint(*this, &paint);
+        CPaintDCHandle validated(*this);
         return 0;
     }
     case WM_SYSCOLORCHANGE:

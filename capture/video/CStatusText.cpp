@@ -1,6 +1,7 @@
 #include "capture/video/CStatusText.h"
 
 #include "capture/video/StatusLine.h"
+#include "framework/Handles.h"
 
 LRESULT CStatusText::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -14,10 +15,7 @@ LRESULT CStatusText::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_PAINT:
     {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(*this, &paint);
-        StatusPaintText(*this, dc);
-        EndPaint(*this, &paint);
+        StatusPaintText(*this, CPaintDCHandle(*this));
         return 0;
     }
     case WM_ERASEBKGND:

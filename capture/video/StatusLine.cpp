@@ -24,9 +24,8 @@ HGDIOBJ StatusFont()
 
 void FillEdge(HDC dc, HBRUSH brush, int x, int y, int width, int height)
 {
-    HGDIOBJ old = SelectObject(dc, brush);
+    CSelectedObject selected(dc, brush);
     PatBlt(dc, x, y, width, height, PATCOPY);
-    SelectObject(dc, old);
 }
 
 } // namespace
@@ -39,7 +38,7 @@ void StatusPaintText(HWND window, HDC dc)
     GetWindowTextW(window, text, kLongestText + 1);
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    HGDIOBJ oldFont = SelectObject(dc, StatusFont());
+    CSelectedObject font(dc, StatusFont());
     RECT inside = client;
     InflateRect(&inside, -1, -1);
     ExtTextOutW(dc, 4, 1, ETO_OPAQUE, &inside, text, static_cast<UINT>(wcslen(text)), nullptr);
@@ -49,7 +48,6 @@ void StatusPaintText(HWND window, HDC dc)
     FillEdge(dc, g_tools.shadow, client.left, client.top, width, 1);
     FillEdge(dc, g_tools.highlight, client.right - 1, client.top + 1, 1, height - 1);
     FillEdge(dc, g_tools.highlight, client.left + 1, client.bottom - 1, width - 1, 1);
-    SelectObject(dc, oldFont);
 }
 
 void StatusCreateTools()
@@ -60,12 +58,12 @@ void StatusCreateTools()
     g_tools.shadow.Reset(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW)));
     g_tools.font.Reset(CreateFontW(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Helv"));
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, StatusFont());
     TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
+    {
+        CClientDCHandle screen;
+        CSelectedObject font(screen, StatusFont());
+        GetTextMetricsW(screen, &metrics);
+    }
     g_tools.height = metrics.tmHeight * 3 / 2;
 }
 

@@ -60,6 +60,67 @@ TEST(HandlesTest, EachOwnerGivesItsHandleBackOnResetAndDestructionButNotAfterRel
                                      });
     ExpectGivenBackOnce<CGdiHandle<HBRUSH>>([] { return CreateSolidBrush(RGB(1, 2, 3)); },
                                             [](HBRUSH brush) { return GetObjectType(brush) != 0; });
+    ExpectGivenBackOnce<CCreatedDCHandle>([] { return CreateCompatibleDC(nullptr); },
+                                          [](HDC dc) { return GetObjectType(dc) == OBJ_MEMDC; });
+    ExpectGivenBackOnce<CGlobalMemory>([] { return GlobalAlloc(GMEM_MOVEABLE, 16); },
+                                       [](HGLOBAL memory) { return GlobalSize(memory) == 16; });
+}
+
+TEST(HandlesTest, GlobalMemoryResizedKeepsItsDataAndAFailedResizeKeepsTheMemory)
+{
+    CGlobalMemory memory(GMEM_MOVEABLE, 4);
+    CGlobalLock<char>(memory).Get()[3] = 'v';
+    ASSERT_TRUE(memory.ReAlloc(64 * 1024, GMEM_MOVEABLE));
+    EXPECT_EQ(64u * 1024, GlobalSize(memory));
+    EXPECT_EQ('v', CGlobalLock<char>(memory).Get()[3]);
+
+    const HGLOBAL held = memory.Get();
+    EXPECT_FALSE(memory.ReAlloc(~SIZE_T(0) / 2, GMEM_MOVEABLE));
+    EXPECT_EQ(held, memory.Get());
+    EXPECT_EQ('v', CGlobalLock<char>(memory).Get()[3]);
+    EXPECT_FALSE(CGlobalMemory().ReAlloc(16, GMEM_MOVEABLE));
+}
+
+// A window's DC from GetDC, GetWindowDC or BeginPaint is given back when its owner ends: a
+// second ReleaseDC of it finds nothing to release.
+TEST(HandlesTest, AWindowsDCIsReleasedWithItsOwnerAndAPaintDCValidatesTheWindow)
+{
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"VellHandlesTestWindow";
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 40, 30, nullptr, nullptr,
+                                  windowClass.hInstance, nullptr);
+    ASSERT_NE(nullptr, window);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    // A DC still held is released once: what tells a held DC from one given back below.
+    EXPECT_EQ(1, ReleaseDC(window, GetDC(window)));
+
+    HDC client, whole, painted;
+    {
+        CClientDCHandle dc(window);
+        client = dc;
+    }
+    {
+        CClientDCHandle dc(window, GetWindowDC(window));
+        whole = dc;
+    }
+    InvalidateRect(window, nullptr, FALSE);
+    {
+        CPaintDCHandle dc(window);
+        painted = dc;
+        EXPECT_EQ(painted, dc.Paint().hdc);
+        EXPECT_EQ(40, dc.Paint().rcPaint.right);
+        EXPECT_EQ(30, dc.Paint().rcPaint.bottom);
+    }
+    for (HDC dc : {client, whole, painted})
+    {
+        ASSERT_NE(nullptr, dc);
+        EXPECT_EQ(0, ReleaseDC(window, dc));
+    }
+    EXPECT_FALSE(GetUpdateRect(window, nullptr, FALSE));
+    DestroyWindow(window);
 }
 
 TEST(HandlesTest, AKernelHandleFromAFailedCreatorHoldsNothing)
