@@ -48,7 +48,8 @@ class CLocalController;
 class CXmlInfoConfiguration : public CXmlParser
 {
 public:
-    CXmlInfoConfiguration();
+    // The configuration of the controller: what Load applies to and Save gathers from.
+    explicit CXmlInfoConfiguration(CLocalController& controller);
     ~CXmlInfoConfiguration() override;
 
     // Loads the file, reads it and applies it. False, with nothing changed, when the file
@@ -95,9 +96,8 @@ private:
     void Apply();
     void ApplyScreen();
     void ApplyController();
-    // The program's controller; throws the file's text when there is none.
-    static CLocalController& Controller();
 
+    CLocalController& m_controller;
     InfoScFile m_file;
     InfoScFax m_fax;
     InfoScEditor m_editor;
