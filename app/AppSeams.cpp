@@ -8,12 +8,16 @@
 
 namespace
 {
-// Opens and saves configuration files through the XML configuration document.
+// Opens and saves configuration files of the controller through the XML configuration document.
 class CXmlConfigurationStore : public IConfigurationStore
 {
 public:
-    bool Load(const CString& path, CString& error) override { return OpenConfigurationFile(path, error); }
-    bool Save(const CString& path, CString& error) override { return SaveConfigurationFile(path, error); }
+    explicit CXmlConfigurationStore(CLocalController& controller) : m_controller(controller) {}
+    bool Load(const CString& path, CString& error) override { return OpenConfigurationFile(m_controller, path, error); }
+    bool Save(const CString& path, CString& error) override { return SaveConfigurationFile(m_controller, path, error); }
+
+private:
+    CLocalController& m_controller;
 };
 } // namespace
 
@@ -32,9 +36,9 @@ std::unique_ptr<IMainDialogs> AppCreateMainDialogs()
     return std::make_unique<CAppMainDialogs>();
 }
 
-std::unique_ptr<IConfigurationStore> AppCreateConfigurationStore()
+std::unique_ptr<IConfigurationStore> AppCreateConfigurationStore(CLocalController& controller)
 {
-    return std::make_unique<CXmlConfigurationStore>();
+    return std::make_unique<CXmlConfigurationStore>(controller);
 }
 
 std::unique_ptr<ITrainingCaptureManager> AppCreateTrainingManager(ICaptureDialogs& dialogs)

@@ -11,10 +11,11 @@
 
 #include <memory>
 
+class CLocalController;
 class ICaptureDialogs;
 
 std::unique_ptr<ICapturePropertiesSheet> AppCreatePropertiesSheet();
 std::unique_ptr<ICaptureSettingsSheet> AppCreateSettingsSheet();
 std::unique_ptr<IMainDialogs> AppCreateMainDialogs();
-std::unique_ptr<IConfigurationStore> AppCreateConfigurationStore();
+std::unique_ptr<IConfigurationStore> AppCreateConfigurationStore(CLocalController& controller);
 std::unique_ptr<ITrainingCaptureManager> AppCreateTrainingManager(ICaptureDialogs& dialogs);

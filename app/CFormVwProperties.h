@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class CLocalController;
+
 class CFormVwProperties : public CFormView
 {
 public:
@@ -21,7 +23,9 @@ public:
     // Whether the live record of the type shows its dialog when a capture starts.
     using DisplayFlagReader = std::function<bool(EnumSendParam type)>;
 
-    CFormVwProperties(std::unique_ptr<ICapturePropertiesSheet> sheet, DisplayFlagReader displayFlag);
+    // controller: whose action menu a right click shows (null: none).
+    CFormVwProperties(std::unique_ptr<ICapturePropertiesSheet> sheet, DisplayFlagReader displayFlag,
+                      CLocalController* controller);
     ~CFormVwProperties() override;
 
     void OnInitialUpdate() override;
@@ -49,6 +53,7 @@ private:
 
     std::unique_ptr<ICapturePropertiesSheet> m_sheet;
     DisplayFlagReader m_displayFlag;
+    CLocalController* m_controller;
     int m_recordType = kNoType;
     CIconHandle m_icon;
 };

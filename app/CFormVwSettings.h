@@ -8,13 +8,16 @@
 
 #include <memory>
 
+class CLocalController;
+
 class CFormVwSettings : public CFormView
 {
 public:
     // The record type of a view that shows none yet.
     static const int kNoType = 28;
 
-    explicit CFormVwSettings(std::unique_ptr<ICaptureSettingsSheet> sheet);
+    // controller: whose action menu a right click shows (null: none).
+    CFormVwSettings(std::unique_ptr<ICaptureSettingsSheet> sheet, CLocalController* controller);
     ~CFormVwSettings() override;
 
     void OnInitialUpdate() override;
@@ -30,5 +33,6 @@ protected:
 
 private:
     std::unique_ptr<ICaptureSettingsSheet> m_sheet;
+    CLocalController* m_controller;
     int m_recordType = kNoType;
 };

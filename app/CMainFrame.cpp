@@ -28,9 +28,10 @@ const int kSettingsPaneHeight = 134;
 const int kPropertiesPaneHeight = 400;
 } // namespace
 
-CMainFrame::CMainFrame(CLocalController& controller)
-    : m_controller(controller), m_bars(*this, controller, this), m_captures(*this, controller, m_bars),
-      m_commands(*this, controller, m_bars, m_captures, m_splitter), m_tray(controller)
+CMainFrame::CMainFrame(std::unique_ptr<CLocalController> controller)
+    : m_controllerOwner(std::move(controller)), m_controller(*m_controllerOwner), m_bars(*this, m_controller, this),
+      m_captures(*this, m_controller, m_bars), m_commands(*this, m_controller, m_bars, m_captures, m_splitter),
+      m_tray(m_controller)
 {
     m_icon.Reset(static_cast<HICON>(
         LoadImageW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDI_VELLUMOR), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
@@ -94,10 +95,9 @@ int CMainFrame::OnCreate(CREATESTRUCTW& cs)
 // A splitter that cannot be made leaves the frame without views; the frame goes on.
 void CMainFrame::CreateSplitter()
 {
-    m_settingsView.reset(new CFormVwSettings(AppCreateSettingsSheet()));
-    m_propertiesView.reset(new CFormVwProperties(AppCreatePropertiesSheet(), [this](EnumSendParam type) {
-        return IsDisplayFlagOn(type);
-    }));
+    m_settingsView.reset(new CFormVwSettings(AppCreateSettingsSheet(), &m_controller));
+    m_propertiesView.reset(new CFormVwProperties(
+        AppCreatePropertiesSheet(), [this](EnumSendParam type) { return IsDisplayFlagOn(type); }, &m_controller));
     RECT client = {};
     GetClientRect(GetSafeHwnd(), &client);
     if (!m_splitter.CreateStatic(GetSafeHwnd(), 2, 1, client, AFX_IDW_PANE_FIRST) ||

@@ -38,7 +38,7 @@ class CMainFrame : public BitmapMenu<CFrameWnd>,
                    public ICapturePageHost
 {
 public:
-    explicit CMainFrame(CLocalController& controller);
+    explicit CMainFrame(std::unique_ptr<CLocalController> controller);
     ~CMainFrame() override;
 
     // Creates the window from resource 128 with the placement kept in the profile.
@@ -69,6 +69,7 @@ public:
     CScreenCaptureManagerBase* GetScreenCaptureManager() override;
     void ShowActionMenu() override;
     bool SelectRecordType(EnumSendParam type) override;
+    CLocalController* GetController() override { return &m_controller; }
 
 protected:
     void PreCreateWindow(CREATESTRUCTW& cs) override;
@@ -85,6 +86,7 @@ private:
 
     bool IsDisplayFlagOn(EnumSendParam type) const;
 
+    const std::unique_ptr<CLocalController> m_controllerOwner; // before every member that uses it
     CLocalController& m_controller;
     CMainFrameBars m_bars;
     CMainFrameCaptureOwner m_captures;

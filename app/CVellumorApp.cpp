@@ -75,8 +75,7 @@ bool CVellumorApp::InitInstance()
     PrepareRecentList();
     WriteScreenSaverFolder();
     CheckComponents(socketsStarted);
-    CreateController();
-    m_frame.reset(new CMainFrame(*GetLocalController()));
+    m_frame.reset(new CMainFrame(CreateController()));
     if (!m_frame->LoadFrame())
         return false;
     ShowWindow(m_frame->GetSafeHwnd(), SW_SHOW);
@@ -93,7 +92,6 @@ void CVellumorApp::SaveRecentList() const
 void CVellumorApp::ExitInstance()
 {
     m_frame.reset();
-    SetLocalController(nullptr);
     m_recentFiles.reset();
 }
 
@@ -145,7 +143,7 @@ void CVellumorApp::RegisterWavWriter()
     }
 }
 
-void CVellumorApp::CreateController()
+std::unique_ptr<CLocalController> CVellumorApp::CreateController()
 {
     CaptureManagers managers;
     managers.screen.reset(new CScreenCaptureManager(std::make_unique<CImageDestinations>(), m_captureDialogs));
@@ -160,7 +158,7 @@ void CVellumorApp::CreateController()
     video->SetManager(std::make_unique<CVideoManager>(&m_captureDialogs, recorders, video));
     managers.video.reset(video);
     managers.movie.reset(new CPresentationManager(&m_captureDialogs));
-    SetLocalController(std::make_unique<CLocalController>(std::move(managers)));
+    return std::make_unique<CLocalController>(std::move(managers));
 }
 
 bool CVellumorApp::OnCmdMsg(UINT id, CmdRequest request, CCmdUI* item)
@@ -208,12 +206,10 @@ void CVellumorApp::OnAppAbout()
 // later Save Configuration writes them.
 void CVellumorApp::OnOptions()
 {
-    CLocalController* controller = GetLocalController();
-    if (!controller)
+    if (!m_frame)
         return;
-    AppCreateMainDialogs()->ShowOptions(controller->GetGlobalOptions());
-    if (m_frame)
-        m_frame->TrimOutput();
+    AppCreateMainDialogs()->ShowOptions(m_frame->GetController()->GetGlobalOptions());
+    m_frame->TrimOutput();
 }
 
 // The printer chosen here is the one the output window prints to next.

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class CLocalController;
 class CMainFrame;
 class CMruFileManager;
 
@@ -45,7 +46,7 @@ private:
     void PrepareRecentList();
     void CheckComponents(bool socketsStarted);
     void RegisterWavWriter();
-    void CreateController();
+    std::unique_ptr<CLocalController> CreateController();
 
     void OnAppAbout();
     void OnOptions();

@@ -1,5 +1,6 @@
 #include "common/CRunnableThread.h"
 #include "common/IRunnable.h"
+#include "framework/AppGuardedHandler.h"
 #include "framework/Handles.h"
 
 #include <process.h>
@@ -114,7 +115,7 @@ void CRunnableThread::GetStatus(int& code, CString& text) const
 
 unsigned __stdcall CRunnableThread::ThreadProc(void* self)
 {
-    return static_cast<CRunnableThread*>(self)->Work();
+    return AppGuardedThread(L"worker", [self] { return static_cast<CRunnableThread*>(self)->Work(); });
 }
 
 unsigned CRunnableThread::Work()
@@ -132,17 +133,16 @@ unsigned CRunnableThread::Work()
     return ResetEvent(m_runningEvent) ? 0 : ErrorResetEvent;
 }
 
-// No exception may leave the worker thread: a job that throws has failed.
+// A job that throws has failed; the failure is reported and the worker ends normally.
 void CRunnableThread::RunJob()
 {
-    try
-    {
-        m_runnable->Run(this);
-    }
-    catch (...)
-    {
-        SetStatus(StatusFailed, L"The job ended with an unexpected error.");
-    }
+    AppGuardedCall([this] { m_runnable->Run(this); },
+                   [this] { SetStatus(StatusFailed, L"The job ended with an unexpected error."); },
+                   [](const CString& reason) {
+                       CString text;
+                       text.Format(L"A worker's job failed with %s; it ended as failed.", reason.GetString());
+                       return text;
+                   });
 }
 
 UINT CRunnableThread::EndMessage()

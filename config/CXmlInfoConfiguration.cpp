@@ -251,7 +251,7 @@ const CXmlInfoConfiguration::Section CXmlInfoConfiguration::kSections[kSectionCo
     {L"globaloptions", IDS_CONFIG_OPTIONS_ERROR, true},
     {L"localcontroller", IDS_CONFIG_CONTROLLER_ERROR, true}};
 
-CXmlInfoConfiguration::CXmlInfoConfiguration()
+CXmlInfoConfiguration::CXmlInfoConfiguration(CLocalController& controller) : m_controller(controller)
 {
     SetStrictLoading(true);
     for (const DestinationEntry& destination : kDestinationTable)
@@ -317,8 +317,6 @@ void CXmlInfoConfiguration::Read()
     if (!FindChild(kRoot) || !IsCurrentNode(MakeTag(kRoot)))
         return;
     m_isConfiguration = true;
-    // Without a controller nothing could be applied: refused before anything is read.
-    Controller();
     // A missing option keeps these presets.
     m_showErrorLog = m_showData = true;
     m_maxLines = 1000;
@@ -383,7 +381,7 @@ SendParam& CXmlInfoConfiguration::DestinationRecord(EnumSendParam type)
 
 template <class F> void CXmlInfoConfiguration::ForEachKindRecord(F f)
 {
-    CLocalController& controller = Controller();
+    CLocalController& controller = m_controller;
     ITrainingCaptureManager* training = controller.GetTrainingManager();
     IMediaCaptureManager* audio = controller.GetAudioManager();
     IMediaCaptureManager* video = controller.GetVideoManager();
@@ -400,7 +398,7 @@ template <class F> void CXmlInfoConfiguration::ForEachKindRecord(F f)
 
 void CXmlInfoConfiguration::Gather()
 {
-    CScreenCaptureManager* screen = Controller().GetScreenManager();
+    CScreenCaptureManager* screen = m_controller.GetScreenManager();
     for (const DestinationEntry& destination : kDestinationTable)
         TakeLiveOrStoredRecord(destination, screen ? screen->GetRecord(destination.type) : nullptr,
                                DestinationRecord(destination.type));
@@ -411,7 +409,7 @@ void CXmlInfoConfiguration::Gather()
 
 void CXmlInfoConfiguration::GatherController()
 {
-    CLocalController& controller = Controller();
+    CLocalController& controller = m_controller;
     m_captureType = controller.GetCaptureType();
     for (int type = 2; type <= 5; ++type)
         m_recActive[type - 2] = controller.IsRecActive(type);
@@ -433,7 +431,7 @@ void CXmlInfoConfiguration::Apply()
 
 void CXmlInfoConfiguration::ApplyScreen()
 {
-    CScreenCaptureManager* screen = Controller().GetScreenManager();
+    CScreenCaptureManager* screen = m_controller.GetScreenManager();
     // Each destination takes a copy of its record, which also goes to the registry, as
     // the destination pages do.
     for (const DestinationEntry& destination : kDestinationTable)
@@ -451,25 +449,17 @@ void CXmlInfoConfiguration::ApplyScreen()
     screen->SetSettings(m_settings);
     screen->GetSettings()->SaveToRegistry(PART_ALL);
     // The movie manager follows the screen's selection settings.
-    if (IMovieCaptureManager* movie = Controller().GetMovieManager())
+    if (IMovieCaptureManager* movie = m_controller.GetMovieManager())
         movie->SetSelectionSettings(m_settings.Type, m_settings.HoldTime, m_settings.ShowSize, m_settings.CaptCursor);
 }
 
 void CXmlInfoConfiguration::ApplyController()
 {
     // Each setter stores its value and writes it to the registry.
-    CLocalController& controller = Controller();
+    CLocalController& controller = m_controller;
     controller.SetCaptureType(m_captureType);
     for (int type = 2; type <= 5; ++type)
         controller.SetRecActive(type, m_recActive[type - 2]);
     controller.SetCBTHotKeys(m_cbtHotKeys);
     controller.GetGlobalOptions().SetOptions(m_showErrorLog, m_showData, static_cast<DWORD>(m_maxLines));
-}
-
-CLocalController& CXmlInfoConfiguration::Controller()
-{
-    CLocalController* controller = GetLocalController();
-    if (!controller)
-        throw LoadText(IDS_CONFIG_FILE_ERROR);
-    return *controller;
 }

@@ -38,7 +38,8 @@ class CLocalController;
 class CXmlInfoConfiguration : public CXmlParser
 {
 public:
-    CXmlInfoConfiguration();
+    // The configuration of the controller: what Load applies to and Save gathers from.
+    explicit CXmlInfoConfiguration(CLocalController& controller);
     ~CXmlInfoConfiguration() override;
 
     // Loads the file, reads it and applies it. False, with nothing changed, when the file
@@ -85,9 +86,8 @@ private:
     void Apply();
     void ApplyScreen();
     void ApplyController();
-    // The program's controller; throws the file's text when there is none.
-    static CLocalController& Controller();
 
+    CLocalController& m_controller;
     // The destination records in record-type order, made by their rows.
     std::unique_ptr<SendParam> m_destinations[kDestinationCount];
     InfoScSettings m_settings;

@@ -6,12 +6,12 @@ namespace
 {
 // Runs one command on a new document; a section's text or, for any other failure, the
 // file's text (string 129) goes to errorText.
-template <class Command> bool RunCommand(Command command, CString& errorText)
+template <class Command> bool RunCommand(CLocalController& controller, Command command, CString& errorText)
 {
     errorText.Empty();
     try
     {
-        CXmlInfoConfiguration document;
+        CXmlInfoConfiguration document(controller);
         if (command(document))
             return true;
     }
@@ -29,12 +29,12 @@ template <class Command> bool RunCommand(Command command, CString& errorText)
 }
 } // namespace
 
-bool OpenConfigurationFile(const CString& path, CString& errorText)
+bool OpenConfigurationFile(CLocalController& controller, const CString& path, CString& errorText)
 {
-    return RunCommand([&path](CXmlInfoConfiguration& document) { return document.Load(path); }, errorText);
+    return RunCommand(controller, [&path](CXmlInfoConfiguration& document) { return document.Load(path); }, errorText);
 }
 
-bool SaveConfigurationFile(const CString& path, CString& errorText)
+bool SaveConfigurationFile(CLocalController& controller, const CString& path, CString& errorText)
 {
-    return RunCommand([&path](CXmlInfoConfiguration& document) { return document.Save(path); }, errorText);
+    return RunCommand(controller, [&path](CXmlInfoConfiguration& document) { return document.Save(path); }, errorText);
 }

@@ -7,5 +7,8 @@
 // User-interface thread, COM initialised.
 #include "framework/CString.h"
 
-bool OpenConfigurationFile(const CString& path, CString& errorText);
-bool SaveConfigurationFile(const CString& path, CString& errorText);
+class CLocalController;
+
+// The controller is the one the file is applied to or gathered from.
+bool OpenConfigurationFile(CLocalController& controller, const CString& path, CString& errorText);
+bool SaveConfigurationFile(CLocalController& controller, const CString& path, CString& errorText);

@@ -1,4 +1,5 @@
 #include "cuehook/CLowLevelRecorder.h"
+#include "framework/AppGuardedHandler.h"
 #include "framework/AppModule.h"
 
 namespace
@@ -89,16 +90,20 @@ DWORD CLowLevelRecorder::OrderedTime(DWORD stamped, DWORD received, DWORD previo
 
 LRESULT CALLBACK CLowLevelRecorder::KeyboardProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION && lParam && s_installed)
-        s_installed->Take(FromKeyboard(wParam, *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)));
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+    return AppGuardedHook(L"recorder's keyboard", code, wParam, lParam, [&] {
+        if (code == HC_ACTION && lParam && s_installed)
+            s_installed->Take(FromKeyboard(wParam, *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)));
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    });
 }
 
 LRESULT CALLBACK CLowLevelRecorder::MouseProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION && lParam && s_installed)
-        s_installed->Take(FromMouse(wParam, *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)));
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+    return AppGuardedHook(L"recorder's mouse", code, wParam, lParam, [&] {
+        if (code == HC_ACTION && lParam && s_installed)
+            s_installed->Take(FromMouse(wParam, *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)));
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    });
 }
 
 void CLowLevelRecorder::Take(EVENTMSG event)

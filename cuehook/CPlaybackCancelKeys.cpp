@@ -1,4 +1,5 @@
 #include "cuehook/CPlaybackCancelKeys.h"
+#include "framework/AppGuardedHandler.h"
 #include "framework/AppModule.h"
 
 CPlaybackCancelKeys* CPlaybackCancelKeys::s_started = nullptr;
@@ -38,8 +39,10 @@ bool CPlaybackCancelKeys::IsCancelPress(WPARAM message, const KBDLLHOOKSTRUCT& k
 
 LRESULT CALLBACK CPlaybackCancelKeys::KeyboardProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    const KBDLLHOOKSTRUCT* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
-    if (code == HC_ACTION && key && s_started && IsCancelPress(wParam, *key))
-        s_started->m_hooks.Post(key->vkCode);
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+    return AppGuardedHook(L"playback cancel key", code, wParam, lParam, [&] {
+        const KBDLLHOOKSTRUCT* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+        if (code == HC_ACTION && key && s_started && IsCancelPress(wParam, *key))
+            s_started->m_hooks.Post(key->vkCode);
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    });
 }

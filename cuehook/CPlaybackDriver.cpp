@@ -1,4 +1,5 @@
 #include "cuehook/CPlaybackDriver.h"
+#include "framework/AppGuardedHandler.h"
 
 namespace
 {
@@ -62,7 +63,7 @@ void CPlaybackDriver::OnSystemPlayback()
 void CALLBACK CPlaybackDriver::OnTimer(HWND, UINT, UINT_PTR id, DWORD)
 {
     if (s_running && s_running->m_timer == id)
-        s_running->Step();
+        s_running->GuardedStep();
     else
         KillTimer(nullptr, id); // a timer of a playback that has ended
 }
@@ -70,7 +71,13 @@ void CALLBACK CPlaybackDriver::OnTimer(HWND, UINT, UINT_PTR id, DWORD)
 void CPlaybackDriver::OnContinue()
 {
     if (m_running)
-        Step();
+        GuardedStep();
+}
+
+// A turn whose dispatcher throws ends the playback, and what it holds pressed is released.
+void CPlaybackDriver::GuardedStep()
+{
+    AppGuardedTimer(L"training playback", [this] { Step(); }, [this] { Stop(); });
 }
 
 // Plays the events that are due by now, a turn's worth; goes on at once while more are

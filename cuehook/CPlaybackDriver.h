@@ -57,6 +57,7 @@ public:
 private:
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD);
     void OnContinue();
+    void GuardedStep();
     void Step();
     void WaitForResume();
     bool InjectAndSkip();

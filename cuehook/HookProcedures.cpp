@@ -1,5 +1,6 @@
 #include "cuehook/HookProcedures.h"
 #include "cuehook/HookSlots.h"
+#include "framework/AppGuardedHandler.h"
 
 namespace
 {
@@ -160,7 +161,7 @@ LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code < 0)
         return CallNextHookEx(GetHookSlot(kCbtSlot).hook, code, wParam, lParam);
-    return DispatchCbtEvent(code, wParam, lParam);
+    return AppGuardedHook(L"CBT", code, wParam, lParam, [&] { return DispatchCbtEvent(code, wParam, lParam); });
 }
 
 void StartRecorderSource(bool journalOnly)
@@ -183,13 +184,16 @@ LRESULT CALLBACK RecorderHookProc(int code, WPARAM wParam, LPARAM lParam)
     const HookSlot& slot = GetHookSlot(kRecorderSlot);
     if (code < 0 || !IsInstallingThread(slot))
         return CallNextHookEx(slot.hook, code, wParam, lParam);
-    return JournalTakes(code, lParam) ? DispatchRecorderEvent(code, lParam) : 0;
+    return AppGuardedHook(L"journal record", code, wParam, lParam,
+                          [&] { return JournalTakes(code, lParam) ? DispatchRecorderEvent(code, lParam) : 0; });
 }
 
 LRESULT CALLBACK PlayerHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code < 0)
         return CallNextHookEx(GetHookSlot(kPlayerSlot).hook, code, wParam, lParam);
-    NoteSystemPlayback();
-    return DispatchPlayerEvent(code, lParam);
+    return AppGuardedHook(L"journal playback", code, wParam, lParam, [&] {
+        NoteSystemPlayback();
+        return DispatchPlayerEvent(code, lParam);
+    });
 }

@@ -1,6 +1,7 @@
 #include "cuehook/KeyboardHook.h"
 #include "cuehook/CTrainingHotKeys.h"
 #include "cuehook/CuehookApi.h"
+#include "framework/AppGuardedHandler.h"
 #include "framework/AppModule.h"
 #include "framework/CInputHookThread.h"
 
@@ -18,14 +19,16 @@ CTrainingHotKeys g_hotKeys;
 // message loop of its own.
 LRESULT CALLBACK TrainingHotKey(int code, WPARAM wParam, LPARAM lParam)
 {
-    const KBDLLHOOKSTRUCT* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
-    if (code == HC_ACTION && key)
-    {
-        const WORD command = g_hotKeys.OnKey(wParam, key->vkCode);
-        if (command)
-            PostMessageW(g_hotKeyWindow, WM_COMMAND, command, 0);
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+    return AppGuardedHook(L"training hot key", code, wParam, lParam, [&] {
+        const KBDLLHOOKSTRUCT* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+        if (code == HC_ACTION && key)
+        {
+            const WORD command = g_hotKeys.OnKey(wParam, key->vkCode);
+            if (command)
+                PostMessageW(g_hotKeyWindow, WM_COMMAND, command, 0);
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    });
 }
 } // namespace
 

@@ -1,34 +1,86 @@
 #pragma once
-// The guard of every window procedure of the framework: no exception leaves a handler
-// into user32. One that a handler throws is reported through AppReportFailure, and the
-// message gets the default handling instead.
+// The barrier at every entry that the system calls: window, subclass and hook procedures,
+// timer procedures and thread bodies. No exception leaves one into the system: one that
+// the body throws is reported through AppReportFailure, and the entry returns its safe
+// result instead. Header and AppGuardedHandler.cpp need only the failure reporter and
+// CString, so the hook libraries that other programs load stay small.
 #include "framework/AppFailure.h"
 #include "framework/CString.h"
 
-#include <exception>
 #include <windows.h>
 
-// Runs handler(); when it throws, reports the failure of the handler of the message
-// (windowKind: "window", "control") and returns fallback() instead.
-template <class Handler, class Fallback>
-LRESULT AppGuardedHandler(const wchar_t* windowKind, UINT message, Handler handler, Fallback fallback)
+// The exit code of a thread whose body threw: the system's ERROR_UNHANDLED_EXCEPTION,
+// which the MinGW headers lack.
+const DWORD kAppThreadFailed = 574;
+
+// The exception being handled, in words for a text: its what(), or "an unknown exception".
+// Call only inside a catch block.
+CString AppCurrentExceptionReason();
+
+// Runs body(); when it throws, reports describe(reason) and returns fallback() instead.
+template <class Body, class Fallback, class Describe>
+auto AppGuardedCall(Body body, Fallback fallback, Describe describe) -> decltype(body())
 {
-    CString reason;
     try
     {
-        return handler();
-    }
-    catch (const std::exception& failure)
-    {
-        reason = CString(failure.what());
+        return body();
     }
     catch (...)
     {
-        reason = L"an unknown exception";
+        AppReportFailure(describe(AppCurrentExceptionReason()));
     }
-    CString text;
-    text.Format(L"A %s's handler of message 0x%04X failed with %s; the message got the default handling.", windowKind,
-                message, reason.GetString());
-    AppReportFailure(text);
     return fallback();
+}
+
+// A window's handler of a message (windowKind: "window", "control"); fallback gives the
+// default handling.
+template <class Handler, class Fallback>
+LRESULT AppGuardedHandler(const wchar_t* windowKind, UINT message, Handler handler, Fallback fallback)
+{
+    return AppGuardedCall(handler, fallback, [&](const CString& reason) {
+        CString text;
+        text.Format(L"A %s's handler of message 0x%04X failed with %s; the message got the default handling.",
+                    windowKind, message, reason.GetString());
+        return text;
+    });
+}
+
+// A hook procedure's body (hookName: "training hot key"). When it throws, the event goes
+// on to the next hook as though this hook had not seen it: input keeps flowing.
+template <class Body>
+LRESULT AppGuardedHook(const wchar_t* hookName, int code, WPARAM wParam, LPARAM lParam, Body body)
+{
+    return AppGuardedCall(
+        body, [&] { return CallNextHookEx(nullptr, code, wParam, lParam); },
+        [&](const CString& reason) {
+            CString text;
+            text.Format(L"The %s hook failed with %s at code %d; the event was passed on.", hookName,
+                        reason.GetString(), code);
+            return text;
+        });
+}
+
+// A timer procedure's body; when it throws, stop() ends what the timer drives.
+template <class Body, class Stop>
+void AppGuardedTimer(const wchar_t* timerName, Body body, Stop stop)
+{
+    AppGuardedCall(body, stop, [&](const CString& reason) {
+        CString text;
+        text.Format(L"The %s timer failed with %s; it was stopped.", timerName, reason.GetString());
+        return text;
+    });
+}
+
+// A thread body returning its exit code; kAppThreadFailed when it throws.
+template <class Body>
+DWORD AppGuardedThread(const wchar_t* threadName, Body body)
+{
+    return AppGuardedCall(
+        [&]() -> DWORD { return body(); }, [] { return kAppThreadFailed; },
+        [&](const CString& reason) {
+            CString text;
+            text.Format(L"The %s thread failed with %s; it ended with code %lu.", threadName, reason.GetString(),
+                        kAppThreadFailed);
+            return text;
+        });
 }

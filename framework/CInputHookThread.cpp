@@ -1,4 +1,5 @@
 #include "framework/CInputHookThread.h"
+#include "framework/AppGuardedHandler.h"
 
 namespace
 {
@@ -46,9 +47,10 @@ bool CInputHookThread::Start(HINSTANCE module, std::vector<Hook> hooks)
     // The thread's end also wakes the wait: it reports a failure before it ends.
     const HANDLE waits[] = {m_ready, m_thread};
     WaitAnsweringSent(ARRAYSIZE(waits), waits);
-    if (!m_failure)
+    // A thread that ended without a word has failed (its body threw).
+    const DWORD failure = WaitForSingleObject(m_ready, 0) == WAIT_OBJECT_0 ? m_failure : kAppThreadFailed;
+    if (!failure)
         return true;
-    const DWORD failure = m_failure;
     WaitAnsweringSent(m_thread);
     CloseHandles();
     SetLastError(failure);
@@ -76,12 +78,15 @@ void CInputHookThread::CloseHandles()
 // which would wait for ever (the thread's end needs the loader, which the unloading holds).
 DWORD WINAPI CInputHookThread::ThreadProc(void* parameter)
 {
-    static_cast<CInputHookThread*>(parameter)->Run();
+    const DWORD exitCode = AppGuardedThread(L"input hook", [parameter] {
+        static_cast<CInputHookThread*>(parameter)->Run();
+        return DWORD{0};
+    });
     HMODULE self = nullptr;
     if (GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                            reinterpret_cast<LPCWSTR>(&CInputHookThread::ThreadProc), &self))
-        FreeLibraryAndExitThread(self, 0);
-    return 0;
+        FreeLibraryAndExitThread(self, exitCode);
+    return exitCode;
 }
 
 void CInputHookThread::Run()

@@ -1,5 +1,6 @@
 #include "hkvell/CInputWatch.h"
 #include "hkvell/HkVellApi.h"
+#include "framework/AppGuardedHandler.h"
 #include "framework/AppModule.h"
 
 namespace
@@ -89,18 +90,22 @@ void CInputWatch::SetSelectionType(int type)
 
 LRESULT CALLBACK CInputWatch::MouseProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION && s_watching &&
-        s_watching->OnMouse(static_cast<UINT>(wParam), *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)))
-        return 1;
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+    return AppGuardedHook(L"mouse watch", code, wParam, lParam, [&]() -> LRESULT {
+        if (code == HC_ACTION && s_watching &&
+            s_watching->OnMouse(static_cast<UINT>(wParam), *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)))
+            return 1;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    });
 }
 
 LRESULT CALLBACK CInputWatch::KeyboardProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION && s_watching &&
-        s_watching->OnKey(static_cast<UINT>(wParam), reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)->vkCode))
-        return 1;
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+    return AppGuardedHook(L"keyboard watch", code, wParam, lParam, [&]() -> LRESULT {
+        if (code == HC_ACTION && s_watching &&
+            s_watching->OnKey(static_cast<UINT>(wParam), reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)->vkCode))
+            return 1;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    });
 }
 
 bool CInputWatch::ForwardsMouse(UINT message) const

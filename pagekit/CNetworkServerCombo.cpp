@@ -35,8 +35,10 @@ LRESULT FindExactItem(HWND combo, const CString& text)
 // Runs on a pool thread: waits there for the worker of a job whose combo has gone.
 DWORD WINAPI DeleteReader(void* reader)
 {
-    delete static_cast<CNetworkServerListReader*>(reader);
-    return 0;
+    return AppGuardedThread(L"server list clean-up", [reader] {
+        delete static_cast<CNetworkServerListReader*>(reader);
+        return DWORD{0};
+    });
 }
 
 // A subclass procedure's body behind the framework's barrier: a handler that throws

@@ -1,5 +1,6 @@
 #include "screensaver/CVellScreenSaverWnd.h"
 
+#include "framework/AppGuardedHandler.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
 #include "framework/Handles.h"
@@ -348,9 +349,12 @@ void CVellScreenSaverWnd::StartReveal()
     std::promise<void> taken;
     std::future<void> copied = taken.get_future();
     m_worker = std::thread([taken = std::move(taken)]() mutable {
-        CScreenSaverDataMonitor::Reveal job = CScreenSaverDataMonitor::Global().Get();
-        taken.set_value();
-        job.source->RunTransition(job.code, job.target, job.rect);
+        AppGuardedThread(L"reveal", [&] {
+            CScreenSaverDataMonitor::Reveal job = CScreenSaverDataMonitor::Global().Get();
+            taken.set_value();
+            job.source->RunTransition(job.code, job.target, job.rect);
+            return DWORD{0};
+        });
     });
     copied.wait();
 }

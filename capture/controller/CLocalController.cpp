@@ -508,22 +508,3 @@ void CLocalController::ResetTimePage()
     if (m_host)
         m_host->ResetTimePage(GetCaptureType());
 }
-
-namespace
-{
-std::unique_ptr<CLocalController>& ProgramController()
-{
-    static std::unique_ptr<CLocalController> controller;
-    return controller;
-}
-} // namespace
-
-CLocalController* GetLocalController()
-{
-    return ProgramController().get();
-}
-
-void SetLocalController(std::unique_ptr<CLocalController> controller)
-{
-    ProgramController() = std::move(controller);
-}

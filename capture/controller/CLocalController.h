@@ -150,8 +150,3 @@ private:
     CElapsedTimeDisplay m_display;
     IControllerHost* m_host = nullptr;
 };
-
-// The program's controller; null until SetLocalController. It lives until the process
-// ends (or the next SetLocalController).
-CLocalController* GetLocalController();
-void SetLocalController(std::unique_ptr<CLocalController> controller);

@@ -30,11 +30,6 @@ void ShowHostActionMenu()
         g_host->ShowActionMenu();
 }
 
-CLocalController* ICapturePageHost::GetController()
-{
-    return GetLocalController();
-}
-
 SendParam* ICapturePageHost::GetCaptureRecord(EnumSendParam type)
 {
     CLocalController* controller = GetController();

@@ -26,9 +26,9 @@ public:
     // false when the type could not be shown.
     virtual bool SelectRecordType(EnumSendParam type) = 0;
     // The controller of the capture kinds (current kind, record or play mode, what runs,
-    // the elapsed-time display, the training hot keys, the managers); null when there is
-    // none. By default the program's controller.
-    virtual CLocalController* GetController();
+    // the elapsed-time display, the training hot keys, the managers) that the host's owner
+    // handed it; null when there is none.
+    virtual CLocalController* GetController() = 0;
     // The live record of a training, audio, video or movie type (18..25); null without
     // its manager. By default the records of the host controller's managers.
     virtual SendParam* GetCaptureRecord(EnumSendParam type);

@@ -6,6 +6,7 @@
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"
 #include "cuehook/CuehookApi.h"
+#include "framework/AppGuardedHandler.h"
 #include "framework/AppMainWnd.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppMessageLoop.h"
@@ -280,9 +281,21 @@ void CCBTManager::StopStep()
     EndLoop();
 }
 
+// The hooks call it from inside the system's hook chain: a session whose handling throws
+// ends as though its events had run out.
 LRESULT CALLBACK CCBTManager::OnHookEvent(int code, WPARAM, LPARAM event, DWORD_PTR user)
 {
-    return user ? reinterpret_cast<CCBTManager*>(user)->OnEvent(code, event) : 0;
+    CCBTManager* manager = reinterpret_cast<CCBTManager*>(user);
+    if (!manager)
+        return 0;
+    return AppGuardedCall([&] { return manager->OnEvent(code, event); }, [&] { return manager->EndSession(code); },
+                          [&](const CString& reason) {
+                              CString text;
+                              text.Format(L"The training session's handling of hook code %d failed with %s; the "
+                                          L"session was ended.",
+                                          code, reason.GetString());
+                              return text;
+                          });
 }
 
 LRESULT CCBTManager::OnEvent(int code, LPARAM event)
@@ -302,6 +315,11 @@ LRESULT CCBTManager::OnEvent(int code, LPARAM event)
     // Ctrl+Break, a cancel key, a full event store or the end of the played events: the
     // stop runs after the loop, once the hook's call has returned. The playback driver
     // stops at once on the end reported to HC_SKIP, rather than play the last event on.
+    return EndSession(code);
+}
+
+LRESULT CCBTManager::EndSession(int code)
+{
     EndLoop();
     return code == HC_SKIP ? -1 : 0;
 }

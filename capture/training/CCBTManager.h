@@ -107,6 +107,8 @@ private:
     // The hot keys go back to the main window after a training.
     void RestoreHotKeys();
     LRESULT OnEvent(int code, LPARAM event);
+    // Asks the loop to end; the result tells the hook that the events have run out.
+    LRESULT EndSession(int code);
 
     ICaptureDialogs* m_dialogs;
     Mode m_mode;

@@ -1,5 +1,6 @@
 #include "common/CRunnableThread.h"
 #include "common/IRunnable.h"
+#include "framework/AppFailure.h"
 #include "testing/TestPump.h"
 #include <gtest/gtest.h>
 
@@ -209,8 +210,17 @@ TEST(CRunnableThreadTest, AWindowGoneBeforeTheEndGetsNothingAndTheThreadEndsNorm
     EXPECT_EQ(0u, WaitExitCode(thread.GetThreadHandle()));
 }
 
+std::vector<CString> s_reports;
+
+void Record(const CString& text)
+{
+    s_reports.push_back(text);
+}
+
 TEST(CRunnableThreadTest, AJobThatThrowsHasFailed)
 {
+    s_reports.clear();
+    const AppFailureReporter previous = AppSetFailureReporter(&Record);
     CNotifyWindow window;
     CScriptedJob job(CRunnableThread::StatusFinished, false);
     job.m_afterStop = [](CRunnableThread*) { throw 42; };
@@ -224,6 +234,10 @@ TEST(CRunnableThreadTest, AJobThatThrowsHasFailed)
     thread.GetStatus(code, text);
     EXPECT_EQ(CRunnableThread::StatusFailed, code);
     EXPECT_FALSE(text.IsEmpty());
+    AppSetFailureReporter(previous);
+    // Read once the worker has ended: it reported on its own thread.
+    ASSERT_EQ(1u, s_reports.size());
+    EXPECT_NE(-1, s_reports[0].Find(L"job failed with an unknown exception"));
 }
 
 // The owner may destroy the worker object while the job still runs: the destructor asks

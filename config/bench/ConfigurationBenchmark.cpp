@@ -81,13 +81,12 @@ int wmain(int argc, wchar_t** argv)
         CaptureManagers managers;
         managers.screen.reset(new CScreenCaptureManager(std::unique_ptr<CImageDestinations>(new CImageDestinations), dialogs));
         managers.movie.reset(new CPresentationManager(nullptr));
-        SetLocalController(std::unique_ptr<CLocalController>(new CLocalController(std::move(managers))));
+        CLocalController controller(std::move(managers));
 
         std::printf("%d runs each, every record type in the file\n", runs);
-        Print("save configuration", Time(runs, [&](CString& error) { return SaveConfigurationFile(path, error); }));
+        Print("save configuration", Time(runs, [&](CString& error) { return SaveConfigurationFile(controller, path, error); }));
         Print("open configuration (read and apply)",
-              Time(runs, [&](CString& error) { return OpenConfigurationFile(path, error); }));
-        SetLocalController(nullptr);
+              Time(runs, [&](CString& error) { return OpenConfigurationFile(controller, path, error); }));
     }
     RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
     key.Reset();

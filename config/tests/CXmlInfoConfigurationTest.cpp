@@ -23,8 +23,8 @@ TEST_F(ConfigurationTest, SavingWritesEveryFieldInFileOrderTheSameEachTime)
     // The save stores the live options again, whatever the registry held.
     RegDeleteTreeW(HKEY_CURRENT_USER, CGlobalOptions::kKey);
     CString error;
-    ASSERT_TRUE(SaveConfigurationFile(Path(L"first.xml"), error)) << error.ToAnsi(CP_UTF8);
-    ASSERT_TRUE(SaveConfigurationFile(Path(L"second.xml"), error)) << error.ToAnsi(CP_UTF8);
+    ASSERT_TRUE(SaveConfigurationFile(Controller(), Path(L"first.xml"), error)) << error.ToAnsi(CP_UTF8);
+    ASSERT_TRUE(SaveConfigurationFile(Controller(), Path(L"second.xml"), error)) << error.ToAnsi(CP_UTF8);
 
     const std::string golden = GoldenText();
     ASSERT_FALSE(golden.empty());
@@ -33,6 +33,18 @@ TEST_F(ConfigurationTest, SavingWritesEveryFieldInFileOrderTheSameEachTime)
     RegistrySnapshot registry = TakeRegistrySnapshot();
     ASSERT_EQ(1u, registry.count(OptionsValue(L"OptsOwMaxLines")));
     EXPECT_EQ((std::vector<BYTE>{0x09, 0x03, 0, 0}), registry.at(OptionsValue(L"OptsOwMaxLines")).second); // 777
+}
+
+// The file goes into the controller the command is handed, and no other.
+TEST_F(ConfigurationTest, OpeningAppliesTheFileToTheHandedControllerOnly)
+{
+    CLocalController other{CaptureManagers{}};
+    other.SetCaptureType(1);
+    Controller().SetCaptureType(1);
+    CString error;
+    ASSERT_TRUE(OpenConfigurationFile(other, WriteFixture(L"golden.xml", GoldenText()), error)) << error.ToAnsi(CP_UTF8);
+    EXPECT_EQ(4, other.GetCaptureType()); // the golden file's
+    EXPECT_EQ(1, Controller().GetCaptureType());
 }
 
 TEST_F(ConfigurationTest, OpeningTheFileIntoAFreshRegistryGivesEveryValueBack)
@@ -47,7 +59,7 @@ TEST_F(ConfigurationTest, OpeningTheFileIntoAFreshRegistryGivesEveryValueBack)
     cursorOn.CaptCursor = true;
     Screen().SetSettings(cursorOn);
     CString error;
-    ASSERT_TRUE(OpenConfigurationFile(WriteFixture(L"golden.xml", GoldenText()), error)) << error.ToAnsi(CP_UTF8);
+    ASSERT_TRUE(OpenConfigurationFile(Controller(), WriteFixture(L"golden.xml", GoldenText()), error)) << error.ToAnsi(CP_UTF8);
 
     // Every value of every record key and of "Common", by name and type.
     const RegistrySnapshot opened = TakeRegistrySnapshot();
@@ -101,13 +113,13 @@ TEST_F(ConfigurationTest, OpeningTheFileIntoAFreshRegistryGivesEveryValueBack)
 TEST_F(ConfigurationTest, ASaveThatCannotWriteSaysSoAndKeepsTheOldFile)
 {
     CString error;
-    EXPECT_FALSE(SaveConfigurationFile(Path(L"missing\\saved.xml"), error));
+    EXPECT_FALSE(SaveConfigurationFile(Controller(), Path(L"missing\\saved.xml"), error));
     EXPECT_EQ(kFileError, error);
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(Path(L"missing")));
 
     const CString readOnly = WriteFixture(L"kept.xml", "<configuration>old</configuration>");
     ASSERT_TRUE(SetFileAttributesW(readOnly, FILE_ATTRIBUTE_READONLY));
-    EXPECT_FALSE(SaveConfigurationFile(readOnly, error));
+    EXPECT_FALSE(SaveConfigurationFile(Controller(), readOnly, error));
     EXPECT_EQ(kFileError, error);
     EXPECT_EQ("<configuration>old</configuration>", ReadBytes(readOnly));
     // No temporary file is left beside it.
@@ -145,7 +157,7 @@ TEST_F(ConfigurationTest, ATextXmlCannotCarryIsRefusedBySaveWhichWritesNothing)
         expected.Format(L"The configuration was not saved: the value \"body\" of \"email\" holds the character U+%04X, "
                         L"which a configuration file cannot carry. Remove it and save again.",
                         refused.character);
-        EXPECT_FALSE(SaveConfigurationFile(kept, error));
+        EXPECT_FALSE(SaveConfigurationFile(Controller(), kept, error));
         EXPECT_EQ(expected, error);
         EXPECT_EQ("<configuration>old</configuration>", ReadBytes(kept));
         EXPECT_EQ(0, CountFiles(Folder() + L"\\*.tmp"));
@@ -156,9 +168,9 @@ TEST_F(ConfigurationTest, ATextXmlCannotCarryIsRefusedBySaveWhichWritesNothing)
     email.Body = L"a\tb\r\nc\U0001F600";
     Screen().SetRecord(&email, SP_SC_EMAIL, 0);
     CString error;
-    ASSERT_TRUE(SaveConfigurationFile(Path(L"carried.xml"), error)) << error.ToAnsi(CP_UTF8);
+    ASSERT_TRUE(SaveConfigurationFile(Controller(), Path(L"carried.xml"), error)) << error.ToAnsi(CP_UTF8);
     ClearRegistry();
     StartProgram();
-    ASSERT_TRUE(OpenConfigurationFile(Path(L"carried.xml"), error)) << error.ToAnsi(CP_UTF8);
+    ASSERT_TRUE(OpenConfigurationFile(Controller(), Path(L"carried.xml"), error)) << error.ToAnsi(CP_UTF8);
     EXPECT_EQ(CString(L"a\tb\r\nc\U0001F600"), LiveRecord<InfoScEmail>(SP_SC_EMAIL).Body);
 }

@@ -155,8 +155,8 @@ TEST_F(ConfigurationTest, EveryNumberAtEitherEndOfItsRangeIsReadAndWrittenBack)
         ClearRegistry();
         StartProgram();
         CString error;
-        ASSERT_TRUE(OpenConfigurationFile(WriteFixture(L"ends.xml", text), error)) << error.ToAnsi(CP_UTF8);
-        ASSERT_TRUE(SaveConfigurationFile(Path(L"saved.xml"), error)) << error.ToAnsi(CP_UTF8);
+        ASSERT_TRUE(OpenConfigurationFile(Controller(), WriteFixture(L"ends.xml", text), error)) << error.ToAnsi(CP_UTF8);
+        ASSERT_TRUE(SaveConfigurationFile(Controller(), Path(L"saved.xml"), error)) << error.ToAnsi(CP_UTF8);
         EXPECT_EQ(text, ReadBytes(Path(L"saved.xml")));
     }
 }
@@ -174,7 +174,7 @@ TEST_F(ConfigurationTest, ANumberJustOutsideItsRangeIsRefusedWithItsSectionText)
                          " " + std::to_string(value));
             CString error;
             EXPECT_FALSE(
-                OpenConfigurationFile(WriteFixture(L"outside.xml", WithNumber(GoldenText(), bound, value)), error));
+                OpenConfigurationFile(Controller(), WriteFixture(L"outside.xml", WithNumber(GoldenText(), bound, value)), error));
             EXPECT_EQ(TextOf(bound.section), error);
         }
     }

@@ -139,7 +139,7 @@ TEST_F(ConfigurationTest, ABadFileIsRefusedWithItsTextAndChangesNothing)
         const RegistrySnapshot before = TakeRegistrySnapshot();
         const InfoScSettings settings = *Screen().GetSettings();
         CString error;
-        EXPECT_FALSE(OpenConfigurationFile(WriteFixture(L"bad.xml", bad.text()), error));
+        EXPECT_FALSE(OpenConfigurationFile(Controller(), WriteFixture(L"bad.xml", bad.text()), error));
         EXPECT_EQ(CString(bad.error), error);
         EXPECT_TRUE(before == TakeRegistrySnapshot());
         EXPECT_TRUE(settings == *Screen().GetSettings());
@@ -151,7 +151,7 @@ TEST_F(ConfigurationTest, ABadFileIsRefusedWithItsTextAndChangesNothing)
 TEST_F(ConfigurationTest, AFileThatCannotBeFoundIsRefused)
 {
     CString error;
-    EXPECT_FALSE(OpenConfigurationFile(Path(L"absent.xml"), error));
+    EXPECT_FALSE(OpenConfigurationFile(Controller(), Path(L"absent.xml"), error));
     EXPECT_EQ(CString(kFile), error);
 }
 
@@ -204,7 +204,7 @@ const ValueForm kValueForms[] = {
     {"empty screen",
      Emptied("screen", "<screen/>"),
      [] {
-         const InfoScSettings& settings = *GetLocalController()->GetScreenManager()->GetSettings();
+         const InfoScSettings& settings = *RunningController().GetScreenManager()->GetSettings();
          EXPECT_TRUE(settings.Clipboard);
          EXPECT_FALSE(settings.File || settings.Printer || settings.Fax || settings.Editor || settings.Email ||
                       settings.ICQ || settings.Db || settings.ScreenSaver || settings.Wallpaper || settings.Web);
@@ -220,7 +220,7 @@ const ValueForm kValueForms[] = {
     {"empty globaloptions",
      Emptied("globaloptions", "<globaloptions/>"),
      [] {
-         const CGlobalOptions& options = GetLocalController()->GetGlobalOptions();
+         const CGlobalOptions& options = RunningController().GetGlobalOptions();
          EXPECT_TRUE(options.GetShowErrorLog());
          EXPECT_TRUE(options.GetShowData());
          EXPECT_EQ(1000u, options.GetMaxLines());
@@ -229,7 +229,7 @@ const ValueForm kValueForms[] = {
      Emptied("localcontroller", "<localcontroller/>"),
      [] {
          // The controller's own defaults, not what the running program had.
-         CLocalController& controller = *GetLocalController();
+         CLocalController& controller = RunningController();
          EXPECT_EQ(1, controller.GetCaptureType());
          for (int type = 2; type <= 5; ++type)
              EXPECT_TRUE(controller.IsRecActive(type)) << type;
@@ -260,12 +260,12 @@ TEST_F(ConfigurationTest, ValueFormsAreReadAndWrittenBack)
         ClearRegistry();
         StartProgram();
         CString error;
-        ASSERT_TRUE(OpenConfigurationFile(WriteFixture(L"form.xml", form.text()), error)) << error.ToAnsi(CP_UTF8);
+        ASSERT_TRUE(OpenConfigurationFile(Controller(), WriteFixture(L"form.xml", form.text()), error)) << error.ToAnsi(CP_UTF8);
         form.check();
-        ASSERT_TRUE(SaveConfigurationFile(Path(L"again.xml"), error)) << error.ToAnsi(CP_UTF8);
+        ASSERT_TRUE(SaveConfigurationFile(Controller(), Path(L"again.xml"), error)) << error.ToAnsi(CP_UTF8);
         ClearRegistry();
         StartProgram();
-        ASSERT_TRUE(OpenConfigurationFile(Path(L"again.xml"), error)) << error.ToAnsi(CP_UTF8);
+        ASSERT_TRUE(OpenConfigurationFile(Controller(), Path(L"again.xml"), error)) << error.ToAnsi(CP_UTF8);
         form.check();
     }
 }
@@ -273,8 +273,8 @@ TEST_F(ConfigurationTest, ValueFormsAreReadAndWrittenBack)
 TEST_F(ConfigurationTest, AFlagOfTwoIsWrittenBackAsOne)
 {
     CString error;
-    ASSERT_TRUE(OpenConfigurationFile(WriteFixture(L"two.xml", Value("email", "attached", "0", "2")()), error));
-    ASSERT_TRUE(SaveConfigurationFile(Path(L"again.xml"), error));
+    ASSERT_TRUE(OpenConfigurationFile(Controller(), WriteFixture(L"two.xml", Value("email", "attached", "0", "2")()), error));
+    ASSERT_TRUE(SaveConfigurationFile(Controller(), Path(L"again.xml"), error));
     const std::string saved = ReadBytes(Path(L"again.xml"));
     const size_t email = saved.find("<email>");
     ASSERT_NE(std::string::npos, email);
@@ -290,7 +290,7 @@ TEST_F(ConfigurationTest, AFileOverSixteenMegabytesIsRefusedUnread)
     text.append((16u << 20) + 1 - text.size(), ' ');
     const RegistrySnapshot before = TakeRegistrySnapshot();
     CString error;
-    EXPECT_FALSE(OpenConfigurationFile(WriteFixture(L"over.xml", text), error));
+    EXPECT_FALSE(OpenConfigurationFile(Controller(), WriteFixture(L"over.xml", text), error));
     EXPECT_EQ(CString(L"The file is larger than 16 MB, which no configuration is. It was not opened."), error);
     EXPECT_TRUE(before == TakeRegistrySnapshot());
     EXPECT_EQ(1, Controller().GetCaptureType());

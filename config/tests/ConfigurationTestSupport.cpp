@@ -144,18 +144,30 @@ void ConfigurationTest::SetUp()
     StartProgram();
 }
 
+namespace
+{
+CLocalController* s_running = nullptr;
+} // namespace
+
+CLocalController& RunningController()
+{
+    return *s_running;
+}
+
 void ConfigurationTest::TearDown()
 {
-    SetLocalController(nullptr);
+    s_running = nullptr;
+    m_controller.reset();
 }
 
 CLocalController& ConfigurationTest::StartProgram()
 {
-    SetLocalController(nullptr);
+    m_controller.reset();
     CaptureManagers managers;
     managers.screen.reset(new CScreenCaptureManager(std::unique_ptr<CImageDestinations>(new CImageDestinations), m_dialogs));
     managers.movie.reset(new CPresentationManager(nullptr));
-    SetLocalController(std::unique_ptr<CLocalController>(new CLocalController(std::move(managers))));
+    m_controller.reset(new CLocalController(std::move(managers)));
+    s_running = m_controller.get();
     return Controller();
 }
 

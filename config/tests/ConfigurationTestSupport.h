@@ -80,6 +80,10 @@ struct Configuration
     DWORD maxLines = 777;
 };
 
+// The controller of the running test's program (the fixture's): the one the configuration
+// commands are handed and the checks of a case read.
+CLocalController& RunningController();
+
 // A fresh registry root and a running program over it; every test's files go into a
 // folder of its own.
 class ConfigurationTest : public ::testing::Test
@@ -90,7 +94,7 @@ protected:
 
     // A new controller over the registry as it is now.
     CLocalController& StartProgram();
-    CLocalController& Controller() { return *GetLocalController(); }
+    CLocalController& Controller() { return RunningController(); }
     CScreenCaptureManager& Screen() { return *Controller().GetScreenManager(); }
     CPresentationManager& Movie() { return static_cast<CPresentationManager&>(*Controller().GetMovieManager()); }
 
@@ -115,6 +119,7 @@ private:
 
     NoDialogs m_dialogs;
     TestFolder m_folder;
+    std::unique_ptr<CLocalController> m_controller;
 };
 } // namespace config_test
 
@@ -130,7 +135,7 @@ std::string WithoutElement(std::string text, const std::string& name);
 // The live record of a destination of the running program.
 template <class R> const R& LiveRecord(EnumSendParam type)
 {
-    return *static_cast<R*>(GetLocalController()->GetScreenManager()->GetRecord(type));
+    return *static_cast<R*>(RunningController().GetScreenManager()->GetRecord(type));
 }
 // A record as the registry holds it.
 template <class R> R StoredRecord()

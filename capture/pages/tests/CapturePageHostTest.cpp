@@ -1,5 +1,5 @@
 // Where the pages of types 18..25 find their live records when the host keeps none of
-// its own: the managers of the program's controller.
+// its own: the managers of the controller the host was handed.
 #include "capture/controller/CLocalController.h"
 #include "capture/movie/CPresentationManager.h"
 #include "capture/pages/ICapturePageHost.h"
@@ -14,6 +14,9 @@ public:
     CScreenCaptureManagerBase* GetScreenCaptureManager() override { return nullptr; }
     void ShowActionMenu() override {}
     bool SelectRecordType(EnumSendParam) override { return false; }
+    CLocalController* GetController() override { return m_controller.get(); }
+
+    std::unique_ptr<CLocalController> m_controller;
 };
 
 TEST(CapturePageHost, TheControllersManagersHoldTheLiveRecords)
@@ -23,8 +26,8 @@ TEST(CapturePageHost, TheControllersManagersHoldTheLiveRecords)
 
     CaptureManagers managers;
     managers.movie.reset(new CPresentationManager(nullptr));
-    SetLocalController(std::unique_ptr<CLocalController>(new CLocalController(std::move(managers))));
-    IMovieCaptureManager* movie = GetLocalController()->GetMovieManager();
+    host.m_controller.reset(new CLocalController(std::move(managers)));
+    IMovieCaptureManager* movie = host.m_controller->GetMovieManager();
     SetCapturePageHost(&host);
     EXPECT_EQ(movie->GetLiveRecord(true), GetLiveCaptureRecord(SP_PRESENTATION_RECORDING));
     EXPECT_EQ(movie->GetLiveRecord(false), GetLiveCaptureRecord(SP_PRESENTATION_PLAYING));
@@ -33,6 +36,5 @@ TEST(CapturePageHost, TheControllersManagersHoldTheLiveRecords)
     EXPECT_EQ(nullptr, GetLiveCaptureRecord(SP_AUDIO_RECORDING));
     EXPECT_EQ(nullptr, GetLiveCaptureRecord(SP_SC_FILE));
     SetCapturePageHost(nullptr);
-    SetLocalController(nullptr);
 }
 } // namespace

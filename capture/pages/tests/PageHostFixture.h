@@ -56,6 +56,8 @@ public:
     CScreenCaptureManagerBase* GetScreenCaptureManager() override { return m_manager.get(); }
     void ShowActionMenu() override { ++m_actionMenus; }
     bool SelectRecordType(EnumSendParam type) override;
+    // The record pages' host runs no controller.
+    CLocalController* GetController() override { return nullptr; }
     SendParam* GetCaptureRecord(EnumSendParam type) override;
 
 protected:
