@@ -60,11 +60,9 @@ CString KeptTaskWarning(const CString& name, HRESULT hr)
 // fails or gives no string.
 template <class Getter> CString TakeString(Getter get)
 {
-    wchar_t* text = nullptr;
-    const HRESULT hr = get(&text);
-    const CString value = SUCCEEDED(hr) && text ? CString(text) : CString();
-    CoTaskMemFree(text);
-    return value;
+    CTaskMemory<wchar_t> text;
+    const HRESULT hr = get(text.Receive());
+    return SUCCEEDED(hr) && text ? CString(text.Get()) : CString();
 }
 
 // True when a task written without a password can keep the account it holds: the stored
@@ -164,17 +162,16 @@ bool CTaskScheduler::Enumerate(CStringArray& names, CString& msg)
         HRESULT hr = scheduler->Enum(items.GetAddressOf());
         while (SUCCEEDED(hr) && items)
         {
-            wchar_t** batch = nullptr;
+            CTaskMemory<wchar_t*> batch;
             ULONG fetched = 0;
-            hr = items->Next(5, &batch, &fetched);
+            hr = items->Next(5, batch.Receive(), &fetched);
             if (FAILED(hr) || fetched == 0)
                 break;
             for (ULONG i = 0; i < fetched; ++i)
             {
-                names.Add(TaskNameOf(batch[i]));
-                CoTaskMemFree(batch[i]);
+                const CTaskMemory<wchar_t> name(batch.Get()[i]);
+                names.Add(TaskNameOf(name.Get()));
             }
-            CoTaskMemFree(batch);
         }
         if (FAILED(hr))
             msg = Formatted(L"Failure enumerating Windows tasks. Error: '%s'.", ResultText(hr));

@@ -5,6 +5,7 @@
 #include "audio/AudioFormats.h"
 #include "common/DirectShowHelpers.h"
 #include "framework/ComPtr.h"
+#include "framework/Handles.h"
 
 #include <dsound.h>
 #include <uuids.h>
@@ -20,7 +21,7 @@ const wchar_t* const kNoCaptureDriver =
 
 HRESULT InitializeCom()
 {
-    const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const HRESULT hr = CComApartment::EnterForThread();
     return hr == RPC_E_CHANGED_MODE ? S_OK : hr;
 }
 

@@ -6,7 +6,9 @@
 #include "audio/AudioInputMixer.h"
 #include "audio/RecordedPartFile.h"
 #include "audio/WavDestClass.h"
+#include "common/CMediaTypeOwner.h"
 #include "common/DirectShowHelpers.h"
+#include "framework/Handles.h"
 
 #include <evcode.h>
 #include <uuids.h>
@@ -49,7 +51,7 @@ void CAudioGraph::Notify(UINT message) const
 // the released graphs' worker threads still wind down unloads their code under them.
 bool CAudioGraph::InitializeCom()
 {
-    const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const HRESULT hr = CComApartment::EnterForThread();
     // RPC_E_CHANGED_MODE: COM already runs on this thread, multithreaded.
     if (FAILED(hr) && hr != RPC_E_CHANGED_MODE)
         return SetAudioFailure(L"Cannot initialize COM. Error:  %s", hr), false;
@@ -178,8 +180,8 @@ HRESULT CAudioGraph::ConfigureOutputPins()
                                            static_cast<long>(kCaptureBufferSeconds * m_format.nAvgBytesPerSec),
                                            blockAlign, 0};
         negotiation->SuggestAllocatorProperties(&properties);
-        AM_MEDIA_TYPE* type = nullptr;
-        HRESULT hr = config->GetFormat(&type);
+        CMediaTypeOwner type;
+        HRESULT hr = config->GetFormat(type.Receive());
         if (FAILED(hr))
             return hr;
         if (type->pbFormat && type->cbFormat >= sizeof(WAVEFORMATEX))
@@ -191,9 +193,8 @@ HRESULT CAudioGraph::ConfigureOutputPins()
             wave->nBlockAlign = blockAlign;
             wave->nAvgBytesPerSec = m_format.nSamplesPerSec * blockAlign;
             type->lSampleSize = blockAlign;
-            hr = config->SetFormat(type);
+            hr = config->SetFormat(type.Get());
         }
-        DeleteMediaType(type);
         if (FAILED(hr))
             return hr;
     }

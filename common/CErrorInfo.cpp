@@ -1,4 +1,5 @@
 #include "common/CErrorInfo.h"
+#include "common/auto_p.h"
 #include "framework/AppModule.h"
 #include "framework/ComPtr.h"
 #include <cwchar>
@@ -92,9 +93,8 @@ ICreateErrorInfo* CErrorInfo::GetCreateErrorInfo()
 
 IErrorInfo* CErrorInfo::Publish()
 {
-    auto_rel<ICreateErrorInfo> create;
-    create.Attach(CreateErrorInfo());
-    return SetErrorInfo(create);
+    const ComPtr<ICreateErrorInfo> create = Adopt(CreateErrorInfo());
+    return SetErrorInfo(create.Get());
 }
 
 void CErrorInfo::Clear()
@@ -192,8 +192,8 @@ HRESULT CErrorInfo::GetCode() const
 
 void CErrorInfo::LoadErrorInfo()
 {
-    auto_rel<IErrorInfo> info;
-    if (::GetErrorInfo(0, info.Receive()) != S_OK || !info)
+    ComPtr<IErrorInfo> info;
+    if (::GetErrorInfo(0, info.ReleaseAndGetAddressOf()) != S_OK || !info)
         return;
     BSTR description = nullptr;
     if (SUCCEEDED(info->GetDescription(&description)) && description)
@@ -217,12 +217,12 @@ IErrorInfo* CErrorInfo::SetErrorInfo(ICreateErrorInfo* create)
 
 ICreateErrorInfo* CErrorInfo::CreateErrorInfo()
 {
-    if (!m_createErrorInfo && FAILED(::CreateErrorInfo(m_createErrorInfo.Receive())))
+    if (!m_createErrorInfo && FAILED(::CreateErrorInfo(m_createErrorInfo.ReleaseAndGetAddressOf())))
         return nullptr;
-    auto_rel<IErrorInfo> published;
-    published.Attach(SetErrorInfo(m_createErrorInfo));
-    m_createErrorInfo->AddRef();
-    return m_createErrorInfo;
+    const ComPtr<IErrorInfo> published = Adopt(SetErrorInfo(m_createErrorInfo.Get()));
+    ICreateErrorInfo* create = nullptr;
+    m_createErrorInfo.CopyTo(&create);
+    return create;
 }
 
 wchar_t* CErrorInfo::FormatErrorMessage(HRESULT hr)
@@ -260,8 +260,7 @@ void CErrorInfo::AppendLine(const wchar_t* text)
         m_message += L"\r\n";
     m_message += text;
 
-    auto_rel<ICreateErrorInfo> create;
-    create.Attach(CreateErrorInfo());
+    const ComPtr<ICreateErrorInfo> create = Adopt(CreateErrorInfo());
     if (create)
         create->SetDescription(const_cast<LPOLESTR>(m_message.c_str()));
 }

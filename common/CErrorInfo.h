@@ -4,7 +4,7 @@
 // thread's COM error information, so a COM caller sees the same text.
 //
 // The virtual operations are declared in their virtual-table order; keep it.
-#include "common/auto_p.h"
+#include "framework/ComPtr.h"
 #include <windows.h>
 #include <oaidl.h>
 #include <cstdarg>
@@ -78,5 +78,5 @@ private:
 
     HRESULT m_hr = 0;
     std::wstring m_message;
-    auto_rel<ICreateErrorInfo> m_createErrorInfo;
+    ComPtr<ICreateErrorInfo> m_createErrorInfo;
 };

@@ -17,12 +17,6 @@ CFaxClientLibrary::CFaxClientLibrary() : m_module(LoadSystemLibrary(kFaxClientLi
     m_freeBuffer = GetFunction<PFAXFREEBUFFER>(m_module, "FaxFreeBuffer");
 }
 
-CFaxClientLibrary::~CFaxClientLibrary()
-{
-    if (m_module)
-        FreeLibrary(m_module);
-}
-
 bool CFaxClientLibrary::CompleteJobParams(FAX_JOB_PARAMW** jobParams, FAX_COVERPAGE_INFOW** coverpageInfo) const
 {
     *jobParams = nullptr;

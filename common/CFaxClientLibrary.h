@@ -3,12 +3,12 @@
 // as long as the object lives, so that a program starts and runs where no fax service is
 // installed. Without the library the sender defaults are simply absent.
 #include "common/FaxClientApi.h"
+#include "framework/Handles.h"
 
 class CFaxClientLibrary
 {
 public:
     CFaxClientLibrary();
-    ~CFaxClientLibrary();
     CFaxClientLibrary(const CFaxClientLibrary&) = delete;
     CFaxClientLibrary& operator=(const CFaxClientLibrary&) = delete;
 
@@ -19,7 +19,7 @@ public:
     void FreeBuffer(void* buffer) const;
 
 private:
-    HMODULE m_module;
+    CModuleHandle m_module;
     PFAXCOMPLETEJOBPARAMSW m_completeJobParams = nullptr;
     PFAXFREEBUFFER m_freeBuffer = nullptr;
 };

@@ -1,21 +1,11 @@
 #include "common/CMonitor.h"
 
-CMonitor::CMonitor()
-{
-    InitializeCriticalSection(&m_section);
-}
-
-CMonitor::~CMonitor()
-{
-    DeleteCriticalSection(&m_section);
-}
-
 void CMonitor::Lock()
 {
-    EnterCriticalSection(&m_section);
+    m_section.Lock();
 }
 
 void CMonitor::Unlock()
 {
-    LeaveCriticalSection(&m_section);
+    m_section.Unlock();
 }

@@ -2,19 +2,19 @@
 // CMonitor: a plain lock (one critical section) that classes sharing data between
 // threads derive from or hold. The same thread may lock it again; every Lock needs
 // its Unlock.
-#include <windows.h>
+#include "framework/Handles.h"
 
 class CMonitor
 {
 public:
-    CMonitor();
+    CMonitor() = default;
     CMonitor(const CMonitor&) = delete;
     CMonitor& operator=(const CMonitor&) = delete;
-    virtual ~CMonitor();
+    virtual ~CMonitor() = default;
 
     virtual void Lock();
     virtual void Unlock();
 
 private:
-    CRITICAL_SECTION m_section;
+    CCriticalSection m_section;
 };

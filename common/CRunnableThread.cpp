@@ -18,7 +18,6 @@ CRunnableThread::CRunnableThread(IRunnable* runnable, HWND notifyWindow)
     m_stopEvent.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (!m_runningEvent || !m_stopEvent)
         throw static_cast<int>(ErrorCreateEvent);
-    InitializeCriticalSection(&m_lock);
 }
 
 CRunnableThread::~CRunnableThread()
@@ -28,7 +27,6 @@ CRunnableThread::~CRunnableThread()
         SetEvent(m_stopEvent);
         WaitForWorker();
     }
-    DeleteCriticalSection(&m_lock);
 }
 
 // Waits for the worker to end while delivering the messages that other threads send to

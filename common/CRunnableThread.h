@@ -82,7 +82,7 @@ private:
     IRunnable* m_runnable;
     int m_status = StatusRunning;
     CString m_statusText;
-    mutable CRITICAL_SECTION m_lock;
+    mutable CCriticalSection m_lock;
     CKernelHandle m_runningEvent;
     CKernelHandle m_stopEvent;
     HWND m_notifyWindow;

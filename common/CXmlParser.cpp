@@ -49,7 +49,7 @@ CXmlParser::CXmlParser()
     HRESULT hr = CLSIDFromProgID(L"Msxml2.DOMDocument", &classId);
     if (SUCCEEDED(hr))
         hr = CoCreateInstance(classId, nullptr, CLSCTX_ALL, IID_IXMLDOMDocument,
-                              reinterpret_cast<void**>(m_document.Receive()));
+                              reinterpret_cast<void**>(m_document.ReleaseAndGetAddressOf()));
     if (FAILED(hr) || !m_document)
         m_statusText = L"Failed to initialiate MSXml2.DomDocument";
 }
@@ -63,7 +63,7 @@ bool CXmlParser::Load(const CString& path)
 {
     m_statusText = m_successText;
     Reset();
-    IXMLDOMDocument* document = CheckXmlPointer(m_document.get(), IID_IXMLDOMDocument);
+    IXMLDOMDocument* document = CheckXmlPointer(m_document.Get(), IID_IXMLDOMDocument);
     CheckXmlCall(document->put_async(VARIANT_FALSE), IID_IXMLDOMDocument);
     if (m_strictLoading)
     {
@@ -81,8 +81,8 @@ bool CXmlParser::Load(const CString& path)
     if (m_strictLoading)
     {
         // A declaration the byte scan could not see (another encoding) is refused too.
-        auto_rel<IXMLDOMDocumentType> type;
-        CheckXmlCall(document->get_doctype(type.Receive()), IID_IXMLDOMDocument);
+        ComPtr<IXMLDOMDocumentType> type;
+        CheckXmlCall(document->get_doctype(type.ReleaseAndGetAddressOf()), IID_IXMLDOMDocument);
         if (type)
         {
             m_statusText = kDocumentTypeRefused;
@@ -90,11 +90,11 @@ bool CXmlParser::Load(const CString& path)
         }
     }
 
-    auto_rel<IXMLDOMElement> element;
-    CheckXmlCall(document->get_documentElement(element.Receive()), IID_IXMLDOMDocument);
-    m_rootElement = element.get();
+    ComPtr<IXMLDOMElement> element;
+    CheckXmlCall(document->get_documentElement(element.ReleaseAndGetAddressOf()), IID_IXMLDOMDocument);
+    m_rootElement = element.Get();
     m_currentNode = document;
-    ReadNodeState(m_currentNode);
+    ReadNodeState(m_currentNode.Get());
     Read();
     m_currentNode = m_rootElement;
     m_elementPath.Empty();
@@ -105,7 +105,7 @@ bool CXmlParser::Save(const CString& path)
 {
     CXmlPrettyPrinter printer;
     printer.SetOutputFile(path);
-    HRESULT hr = printer.Process(CheckXmlPointer(m_document.get(), IID_IXMLDOMDocument));
+    HRESULT hr = printer.Process(CheckXmlPointer(m_document.Get(), IID_IXMLDOMDocument));
     if (SUCCEEDED(hr))
         return true;
     m_statusText.Format(L"The XML file '%s' could not be written. %s", path.GetString(), _com_error(hr).ErrorMessage());
@@ -122,8 +122,8 @@ void CXmlParser::PrepareStrictLoad(IXMLDOMDocument* document)
     // Where the DOM knows the property it refuses declarations itself; some DOMs ignore
     // it, which the checks around the load make up for.
     static const IID documentIid2 = {0x2933bf95, 0x7b36, 0x11d2, {0xb2, 0x0e, 0x00, 0xc0, 0x4f, 0x98, 0x3e, 0x60}};
-    auto_rel<IXMLDOMDocument2> document2;
-    if (SUCCEEDED(document->QueryInterface(documentIid2, reinterpret_cast<void**>(document2.Receive()))))
+    ComPtr<IXMLDOMDocument2> document2;
+    if (SUCCEEDED(document->QueryInterface(documentIid2, reinterpret_cast<void**>(document2.ReleaseAndGetAddressOf()))))
         document2->setProperty(_bstr_t(L"ProhibitDTD"), _variant_t(true));
 }
 
@@ -146,23 +146,23 @@ int CXmlParser::GetNodeKind(IXMLDOMNode* node)
 
 bool CXmlParser::AddElement(const CString& name)
 {
-    IXMLDOMDocument* document = CheckXmlPointer(m_document.get(), IID_IXMLDOMDocument);
-    int kind = GetNodeKind(m_currentNode);
+    IXMLDOMDocument* document = CheckXmlPointer(m_document.Get(), IID_IXMLDOMDocument);
+    int kind = GetNodeKind(m_currentNode.Get());
     bool startsDocument = kind == kNoNode && !m_rootElement;
     if (kind != kElement && !startsDocument)
         return false;
-    auto_rel<IXMLDOMNode> element;
+    ComPtr<IXMLDOMNode> element;
     CheckXmlCall(document->createNode(_variant_t(static_cast<long>(NODE_ELEMENT)), _bstr_t(name.GetString()),
-                                      _bstr_t(L""), element.Receive()),
+                                      _bstr_t(L""), element.ReleaseAndGetAddressOf()),
                  IID_IXMLDOMDocument);
-    return AppendAndEnter(element);
+    return AppendAndEnter(element.Get());
 }
 
 bool CXmlParser::AppendAndEnter(IXMLDOMNode* element)
 {
     if (m_currentNode)
     {
-        m_elementPath += ElementTag(m_currentNode);
+        m_elementPath += ElementTag(m_currentNode.Get());
         CheckXmlCall(m_currentNode->appendChild(element, nullptr), IID_IXMLDOMNode);
     }
     else
@@ -178,7 +178,7 @@ bool CXmlParser::AppendAndEnter(IXMLDOMNode* element)
 
 bool CXmlParser::SetTextValue(const CString& text)
 {
-    IXMLDOMNode* node = m_currentNode ? m_currentNode.get() : m_rootElement.get();
+    IXMLDOMNode* node = m_currentNode ? m_currentNode.Get() : m_rootElement.Get();
     if (!node)
     {
         m_statusText = L"CXmlParser::SetTextValue(const CString &): Can't set a Text on a NULL Node";
@@ -191,47 +191,47 @@ bool CXmlParser::SetTextValue(const CString& text)
         ReadNodeState(node);
         return true;
     }
-    for (auto_rel<IXMLDOMNode> child = GetXmlFirstChild(node); child; child = GetXmlNextSibling(child))
+    for (ComPtr<IXMLDOMNode> child = GetXmlFirstChild(node); child; child = GetXmlNextSibling(child.Get()))
     {
-        if (GetNodeKind(child) == kText)
+        if (GetNodeKind(child.Get()) == kText)
         {
-            SetXmlNodeValue(child, text);
+            SetXmlNodeValue(child.Get(), text);
             return true;
         }
     }
     if (kind == kElement)
     {
-        IXMLDOMDocument* document = CheckXmlPointer(m_document.get(), IID_IXMLDOMDocument);
-        auto_rel<IXMLDOMText> textNode;
+        IXMLDOMDocument* document = CheckXmlPointer(m_document.Get(), IID_IXMLDOMDocument);
+        ComPtr<IXMLDOMText> textNode;
         // The text goes in as the node value, which keeps carriage returns; some DOMs
         // turn them into line feeds when they create a text node from a string.
-        CheckXmlCall(document->createTextNode(_bstr_t(L""), textNode.Receive()), IID_IXMLDOMDocument);
-        SetXmlNodeValue(textNode, text);
-        CheckXmlCall(node->appendChild(textNode, nullptr), IID_IXMLDOMNode);
+        CheckXmlCall(document->createTextNode(_bstr_t(L""), textNode.ReleaseAndGetAddressOf()), IID_IXMLDOMDocument);
+        SetXmlNodeValue(textNode.Get(), text);
+        CheckXmlCall(node->appendChild(textNode.Get(), nullptr), IID_IXMLDOMNode);
     }
     return true;
 }
 
 CString CXmlParser::GetTextValue()
 {
-    int kind = GetNodeKind(m_currentNode);
+    int kind = GetNodeKind(m_currentNode.Get());
     if (kind == kText || kind == kCData)
     {
-        m_value = GetXmlNodeValue(m_currentNode);
+        m_value = GetXmlNodeValue(m_currentNode.Get());
         return m_value;
     }
     m_value.Empty();
-    IXMLDOMNode* node = m_currentNode ? m_currentNode.get() : m_rootElement.get();
+    IXMLDOMNode* node = m_currentNode ? m_currentNode.Get() : m_rootElement.Get();
     if (!node)
     {
         m_statusText = L"CXmlParser::GetTextValue() Can't set text on NULL node";
         return m_value;
     }
-    for (auto_rel<IXMLDOMNode> child = GetXmlFirstChild(node); child; child = GetXmlNextSibling(child))
+    for (ComPtr<IXMLDOMNode> child = GetXmlFirstChild(node); child; child = GetXmlNextSibling(child.Get()))
     {
-        if (GetNodeKind(child) == kText)
+        if (GetNodeKind(child.Get()) == kText)
         {
-            m_value = GetXmlNodeValue(child);
+            m_value = GetXmlNodeValue(child.Get());
             break;
         }
     }
@@ -240,33 +240,34 @@ CString CXmlParser::GetTextValue()
 
 CString CXmlParser::GetTextContent()
 {
-    int kind = GetNodeKind(m_currentNode);
+    int kind = GetNodeKind(m_currentNode.Get());
     if (kind == kText || kind == kCData)
-        return GetXmlNodeValue(m_currentNode);
+        return GetXmlNodeValue(m_currentNode.Get());
     CString text;
-    IXMLDOMNode* node = m_currentNode ? m_currentNode.get() : m_rootElement.get();
+    IXMLDOMNode* node = m_currentNode ? m_currentNode.Get() : m_rootElement.Get();
     if (!node)
         return text;
-    for (auto_rel<IXMLDOMNode> child = GetXmlFirstChild(node); child; child = GetXmlNextSibling(child))
+    for (ComPtr<IXMLDOMNode> child = GetXmlFirstChild(node); child; child = GetXmlNextSibling(child.Get()))
     {
-        int childKind = GetNodeKind(child);
+        int childKind = GetNodeKind(child.Get());
         if (childKind == kText || childKind == kCData)
-            text += GetXmlNodeValue(child);
+            text += GetXmlNodeValue(child.Get());
     }
     return text;
 }
 
 bool CXmlParser::FindChild(const CString& name)
 {
-    if (GetNodeKind(m_currentNode) != kElement)
+    if (GetNodeKind(m_currentNode.Get()) != kElement)
         return false;
-    m_elementPath += ElementTag(m_currentNode);
-    for (auto_rel<IXMLDOMNode> child = GetXmlFirstChild(m_currentNode); child; child = GetXmlNextSibling(child))
+    m_elementPath += ElementTag(m_currentNode.Get());
+    for (ComPtr<IXMLDOMNode> child = GetXmlFirstChild(m_currentNode.Get()); child;
+         child = GetXmlNextSibling(child.Get()))
     {
         // A processing instruction has no state of its own, so it never matches.
-        if (GetNodeKind(child) == kProcessingInstruction)
+        if (GetNodeKind(child.Get()) == kProcessingInstruction)
             continue;
-        ReadNodeState(child);
+        ReadNodeState(child.Get());
         if (m_name == name)
         {
             m_currentNode = child;
@@ -274,30 +275,30 @@ bool CXmlParser::FindChild(const CString& name)
         }
     }
     PopPathTag();
-    ReadNodeState(m_currentNode);
+    ReadNodeState(m_currentNode.Get());
     return false;
 }
 
 bool CXmlParser::CloseElement(const CString& name)
 {
-    CheckXmlPointer(m_currentNode.get(), IID_IXMLDOMNode);
-    auto_rel<IXMLDOMNode> start = m_currentNode;
-    if (IsXmlDocumentElement(start))
+    CheckXmlPointer(m_currentNode.Get(), IID_IXMLDOMNode);
+    ComPtr<IXMLDOMNode> start = m_currentNode;
+    if (IsXmlDocumentElement(start.Get()))
         return false;
     CString startPath = m_elementPath;
-    for (auto_rel<IXMLDOMNode> node = GetXmlParent(start); node; node = GetXmlParent(node))
+    for (ComPtr<IXMLDOMNode> node = GetXmlParent(start.Get()); node; node = GetXmlParent(node.Get()))
     {
         m_currentNode = node;
         PopPathTag();
-        ReadNodeState(node);
+        ReadNodeState(node.Get());
         if (m_name == name)
             return true;
-        if (IsXmlDocumentElement(node))
+        if (IsXmlDocumentElement(node.Get()))
             break;
     }
     m_currentNode = start;
     m_elementPath = startPath;
-    ReadNodeState(start);
+    ReadNodeState(start.Get());
     return false;
 }
 
@@ -314,8 +315,8 @@ bool CXmlParser::PathEndsWith(const CString& text) const
 
 void CXmlParser::Reset()
 {
-    m_rootElement.Release();
-    m_currentNode.Release();
+    m_rootElement.Reset();
+    m_currentNode.Reset();
     m_attributeNames.RemoveAll();
     m_attributeValues.RemoveAll();
     m_tag.Empty();
@@ -354,16 +355,16 @@ void CXmlParser::SetState(const CString& name, const CString& value)
 
 void CXmlParser::ReadAttributes(IXMLDOMNode* element)
 {
-    auto_rel<IXMLDOMNamedNodeMap> attributes = GetXmlAttributes(element);
+    ComPtr<IXMLDOMNamedNodeMap> attributes = GetXmlAttributes(element);
     long count = 0;
     if (attributes)
         CheckXmlCall(attributes->get_length(&count), IID_IXMLDOMNamedNodeMap);
     for (long i = 0; i < count; ++i)
     {
-        auto_rel<IXMLDOMNode> attribute;
-        CheckXmlCall(attributes->get_item(i, attribute.Receive()), IID_IXMLDOMNamedNodeMap);
-        m_attributeNames.Add(GetXmlNodeName(attribute));
-        m_attributeValues.Add(GetXmlNodeValue(attribute));
+        ComPtr<IXMLDOMNode> attribute;
+        CheckXmlCall(attributes->get_item(i, attribute.ReleaseAndGetAddressOf()), IID_IXMLDOMNamedNodeMap);
+        m_attributeNames.Add(GetXmlNodeName(attribute.Get()));
+        m_attributeValues.Add(GetXmlNodeValue(attribute.Get()));
     }
 }
 

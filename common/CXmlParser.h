@@ -14,9 +14,9 @@
 // Failing DOM calls raise _com_error (see XmlDom.h); nothing here catches, so they and
 // whatever the Read hook throws reach the caller of Load and Save. COM must be initialised
 // on the calling thread. The virtual operations are declared in their table order.
-#include "common/auto_p.h"
 #include "framework/CArray.h"
 #include "framework/CString.h"
+#include "framework/ComPtr.h"
 #include <windows.h>
 #include <msxml2.h>
 
@@ -106,9 +106,9 @@ private:
     void PrepareStrictLoad(IXMLDOMDocument* document);
     void PopPathTag();
 
-    auto_rel<IXMLDOMDocument> m_document;
-    auto_rel<IXMLDOMNode> m_rootElement;
-    auto_rel<IXMLDOMNode> m_currentNode;
+    ComPtr<IXMLDOMDocument> m_document;
+    ComPtr<IXMLDOMNode> m_rootElement;
+    ComPtr<IXMLDOMNode> m_currentNode;
     CString m_statusText;
     bool m_strictLoading = false;
     const CString m_successText = L"Success";

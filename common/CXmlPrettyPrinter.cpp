@@ -178,8 +178,8 @@ void CXmlPrettyPrinter::WriteBlock(IXMLDOMNode* node, int level, CString& out)
     {
     case NODE_DOCUMENT:
     case NODE_DOCUMENT_FRAGMENT:
-        for (auto_rel<IXMLDOMNode> child = GetXmlFirstChild(node); child; child = GetXmlNextSibling(child))
-            WriteBlock(child, level, out);
+        for (ComPtr<IXMLDOMNode> child = GetXmlFirstChild(node); child; child = GetXmlNextSibling(child.Get()))
+            WriteBlock(child.Get(), level, out);
         return;
     case NODE_PROCESSING_INSTRUCTION:
         if (IsXmlDeclaration(node))
@@ -191,8 +191,8 @@ void CXmlPrettyPrinter::WriteBlock(IXMLDOMNode* node, int level, CString& out)
             AppendIndent(level, out);
             WriteStartTag(node, out);
             out += CString(L">") + kLineEnd;
-            for (auto_rel<IXMLDOMNode> child = GetXmlFirstChild(node); child; child = GetXmlNextSibling(child))
-                WriteBlock(child, level + 1, out);
+            for (ComPtr<IXMLDOMNode> child = GetXmlFirstChild(node); child; child = GetXmlNextSibling(child.Get()))
+                WriteBlock(child.Get(), level + 1, out);
             AppendIndent(level, out);
             out += L"</" + GetXmlNodeName(node) + L">" + kLineEnd;
             return;
@@ -250,32 +250,32 @@ void CXmlPrettyPrinter::WriteInline(IXMLDOMNode* node, CString& out)
 void CXmlPrettyPrinter::WriteStartTag(IXMLDOMNode* node, CString& out)
 {
     out += L'<' + GetXmlNodeName(node);
-    auto_rel<IXMLDOMNamedNodeMap> attributes = GetXmlAttributes(node);
+    ComPtr<IXMLDOMNamedNodeMap> attributes = GetXmlAttributes(node);
     long count = 0;
     if (attributes)
         CheckXmlCall(attributes->get_length(&count), IID_IXMLDOMNamedNodeMap);
     for (long i = 0; i < count; ++i)
     {
-        auto_rel<IXMLDOMNode> attribute;
-        CheckXmlCall(attributes->get_item(i, attribute.Receive()), IID_IXMLDOMNamedNodeMap);
-        out += L' ' + GetXmlNodeName(attribute) + L"=\"";
-        AppendEscapedAttribute(GetXmlNodeValue(attribute), out);
+        ComPtr<IXMLDOMNode> attribute;
+        CheckXmlCall(attributes->get_item(i, attribute.ReleaseAndGetAddressOf()), IID_IXMLDOMNamedNodeMap);
+        out += L' ' + GetXmlNodeName(attribute.Get()) + L"=\"";
+        AppendEscapedAttribute(GetXmlNodeValue(attribute.Get()), out);
         out += L'"';
     }
 }
 
 void CXmlPrettyPrinter::WriteChildrenInline(IXMLDOMNode* node, CString& out)
 {
-    for (auto_rel<IXMLDOMNode> child = GetXmlFirstChild(node); child; child = GetXmlNextSibling(child))
-        WriteInline(child, out);
+    for (ComPtr<IXMLDOMNode> child = GetXmlFirstChild(node); child; child = GetXmlNextSibling(child.Get()))
+        WriteInline(child.Get(), out);
 }
 
 bool CXmlPrettyPrinter::HasOnlyMarkupChildren(IXMLDOMNode* node)
 {
     bool any = false;
-    for (auto_rel<IXMLDOMNode> child = GetXmlFirstChild(node); child; child = GetXmlNextSibling(child))
+    for (ComPtr<IXMLDOMNode> child = GetXmlFirstChild(node); child; child = GetXmlNextSibling(child.Get()))
     {
-        DOMNodeType type = GetXmlNodeType(child);
+        DOMNodeType type = GetXmlNodeType(child.Get());
         if (type != NODE_ELEMENT && type != NODE_COMMENT && type != NODE_PROCESSING_INSTRUCTION)
             return false;
         any = true;

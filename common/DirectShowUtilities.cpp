@@ -1,5 +1,7 @@
 #include "common/DirectShowUtilities.h"
 #include "common/DirectShowHelpers.h"
+#include "common/CMediaTypeContents.h"
+#include "common/CMediaTypeOwner.h"
 #include "common/CRegistry.h"
 #include "framework/Handles.h"
 #include "framework/ComPtr.h"
@@ -19,25 +21,16 @@ constexpr double kUnitsPerSecond = 10000000.0;
 // Whether the pin is connected with, or offers, a media type of that major type.
 bool PinCarries(IPin* pin, REFGUID majorType)
 {
-    AM_MEDIA_TYPE connected = {};
-    if (SUCCEEDED(pin->ConnectionMediaType(&connected)))
-    {
-        const bool carries = connected.majortype == majorType;
-        FreeMediaType(connected);
-        if (carries)
-            return true;
-    }
+    CMediaTypeContents connected;
+    if (SUCCEEDED(pin->ConnectionMediaType(connected.Receive())) && connected.Get().majortype == majorType)
+        return true;
     ComPtr<IEnumMediaTypes> types;
     if (FAILED(pin->EnumMediaTypes(&types)) || !types)
         return false;
-    AM_MEDIA_TYPE* type = nullptr;
-    while (types->Next(1, &type, nullptr) == S_OK)
-    {
-        const bool carries = type->majortype == majorType;
-        DeleteMediaType(type);
-        if (carries)
+    CMediaTypeOwner type;
+    while (types->Next(1, type.Receive(), nullptr) == S_OK)
+        if (type->majortype == majorType)
             return true;
-    }
     return false;
 }
 
@@ -242,38 +235,43 @@ bool SupportsInterface(IUnknown* object, REFIID interfaceId)
 
 namespace
 {
-// The object's property page class ids (free pElems with CoTaskMemFree).
-HRESULT GetPropertyPages(IUnknown* object, CAUUID& ids)
+// The object's property page class ids: their count and the array, which the owner frees.
+HRESULT GetPropertyPages(IUnknown* object, ULONG& count, CTaskMemory<GUID>& ids)
 {
-    ids = {};
+    count = 0;
+    ids.Reset();
     if (!object)
         return E_POINTER;
     ComPtr<ISpecifyPropertyPages> pages;
-    const HRESULT hr =
-        object->QueryInterface(IID_ISpecifyPropertyPages, reinterpret_cast<void**>(pages.GetAddressOf()));
-    return FAILED(hr) ? hr : pages->GetPages(&ids);
+    HRESULT hr = object->QueryInterface(IID_ISpecifyPropertyPages, reinterpret_cast<void**>(pages.GetAddressOf()));
+    CAUUID pageIds = {};
+    if (SUCCEEDED(hr))
+        hr = pages->GetPages(&pageIds);
+    if (SUCCEEDED(hr))
+    {
+        count = pageIds.cElems;
+        ids.Reset(pageIds.pElems);
+    }
+    return hr;
 }
 } // namespace
 
 bool HasPropertyPages(IUnknown* object)
 {
-    CAUUID ids;
-    if (FAILED(GetPropertyPages(object, ids)))
-        return false;
-    CoTaskMemFree(ids.pElems);
-    return ids.cElems > 0;
+    ULONG count = 0;
+    CTaskMemory<GUID> ids;
+    return SUCCEEDED(GetPropertyPages(object, count, ids)) && count > 0;
 }
 
 HRESULT ShowPropertyPages(IUnknown* object, HWND parent)
 {
-    CAUUID ids;
-    HRESULT hr = GetPropertyPages(object, ids);
+    ULONG count = 0;
+    CTaskMemory<GUID> ids;
+    const HRESULT hr = GetPropertyPages(object, count, ids);
     if (FAILED(hr))
         return hr;
     IUnknown* objects[] = {object};
-    hr = OleCreatePropertyFrame(parent, 30, 30, L"", 1, objects, ids.cElems, ids.pElems, 0, 0, nullptr);
-    CoTaskMemFree(ids.pElems);
-    return hr;
+    return OleCreatePropertyFrame(parent, 30, 30, L"", 1, objects, count, ids, 0, 0, nullptr);
 }
 
 void DebugTrace(const wchar_t* format, ...)

@@ -10,5 +10,6 @@ vell_add_test(directx_tests
         ${CMAKE_CURRENT_LIST_DIR}/tests/DirectXVersionTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/DirectShowHelpersTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/DirectShowUtilitiesTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/tests/MediaTypeOwnersTest.cpp
     LIBS common vfw32 testcamera_support
     TIMEOUT 120)

@@ -3,8 +3,8 @@
 void ThrowXmlComError(HRESULT hr, REFIID iid)
 {
     IErrorInfo* info = nullptr;
-    auto_rel<ICreateErrorInfo> create;
-    if (SUCCEEDED(CreateErrorInfo(create.Receive())))
+    ComPtr<ICreateErrorInfo> create;
+    if (SUCCEEDED(CreateErrorInfo(create.ReleaseAndGetAddressOf())))
     {
         create->SetGUID(iid);
         create->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&info));
@@ -44,31 +44,35 @@ void SetXmlNodeValue(IXMLDOMNode* node, const CString& value)
     CheckXmlCall(CheckXmlPointer(node, IID_IXMLDOMNode)->put_nodeValue(_variant_t(value.GetString())), IID_IXMLDOMNode);
 }
 
-auto_rel<IXMLDOMNode> GetXmlFirstChild(IXMLDOMNode* node)
+ComPtr<IXMLDOMNode> GetXmlFirstChild(IXMLDOMNode* node)
 {
-    auto_rel<IXMLDOMNode> child;
-    CheckXmlCall(CheckXmlPointer(node, IID_IXMLDOMNode)->get_firstChild(child.Receive()), IID_IXMLDOMNode);
+    ComPtr<IXMLDOMNode> child;
+    CheckXmlCall(CheckXmlPointer(node, IID_IXMLDOMNode)->get_firstChild(child.ReleaseAndGetAddressOf()),
+                 IID_IXMLDOMNode);
     return child;
 }
 
-auto_rel<IXMLDOMNode> GetXmlNextSibling(IXMLDOMNode* node)
+ComPtr<IXMLDOMNode> GetXmlNextSibling(IXMLDOMNode* node)
 {
-    auto_rel<IXMLDOMNode> sibling;
-    CheckXmlCall(CheckXmlPointer(node, IID_IXMLDOMNode)->get_nextSibling(sibling.Receive()), IID_IXMLDOMNode);
+    ComPtr<IXMLDOMNode> sibling;
+    CheckXmlCall(CheckXmlPointer(node, IID_IXMLDOMNode)->get_nextSibling(sibling.ReleaseAndGetAddressOf()),
+                 IID_IXMLDOMNode);
     return sibling;
 }
 
-auto_rel<IXMLDOMNode> GetXmlParent(IXMLDOMNode* node)
+ComPtr<IXMLDOMNode> GetXmlParent(IXMLDOMNode* node)
 {
-    auto_rel<IXMLDOMNode> parent;
-    CheckXmlCall(CheckXmlPointer(node, IID_IXMLDOMNode)->get_parentNode(parent.Receive()), IID_IXMLDOMNode);
+    ComPtr<IXMLDOMNode> parent;
+    CheckXmlCall(CheckXmlPointer(node, IID_IXMLDOMNode)->get_parentNode(parent.ReleaseAndGetAddressOf()),
+                 IID_IXMLDOMNode);
     return parent;
 }
 
-auto_rel<IXMLDOMNamedNodeMap> GetXmlAttributes(IXMLDOMNode* node)
+ComPtr<IXMLDOMNamedNodeMap> GetXmlAttributes(IXMLDOMNode* node)
 {
-    auto_rel<IXMLDOMNamedNodeMap> attributes;
-    CheckXmlCall(CheckXmlPointer(node, IID_IXMLDOMNode)->get_attributes(attributes.Receive()), IID_IXMLDOMNode);
+    ComPtr<IXMLDOMNamedNodeMap> attributes;
+    CheckXmlCall(CheckXmlPointer(node, IID_IXMLDOMNode)->get_attributes(attributes.ReleaseAndGetAddressOf()),
+                 IID_IXMLDOMNode);
     return attributes;
 }
 
@@ -76,6 +80,6 @@ bool IsXmlDocumentElement(IXMLDOMNode* node)
 {
     if (GetXmlNodeType(node) != NODE_ELEMENT)
         return false;
-    auto_rel<IXMLDOMNode> parent = GetXmlParent(node);
-    return parent && GetXmlNodeType(parent) == NODE_DOCUMENT;
+    const ComPtr<IXMLDOMNode> parent = GetXmlParent(node);
+    return parent && GetXmlNodeType(parent.Get()) == NODE_DOCUMENT;
 }

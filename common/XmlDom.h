@@ -5,8 +5,8 @@
 // A failing DOM call is raised as the compiler COM support's exception _com_error,
 // carrying the HRESULT and, as its error information, the identifier of the interface
 // whose call failed. A needed interface pointer that is null raises E_POINTER the same way.
-#include "common/auto_p.h"
 #include "framework/CString.h"
+#include "framework/ComPtr.h"
 #include <windows.h>
 #include <comdef.h>
 #include <msxml2.h>
@@ -36,11 +36,11 @@ CString GetXmlNodeName(IXMLDOMNode* node);
 CString GetXmlNodeValue(IXMLDOMNode* node);
 void SetXmlNodeValue(IXMLDOMNode* node, const CString& value);
 // Neighbours of a node; null when there is none.
-auto_rel<IXMLDOMNode> GetXmlFirstChild(IXMLDOMNode* node);
-auto_rel<IXMLDOMNode> GetXmlNextSibling(IXMLDOMNode* node);
-auto_rel<IXMLDOMNode> GetXmlParent(IXMLDOMNode* node);
+ComPtr<IXMLDOMNode> GetXmlFirstChild(IXMLDOMNode* node);
+ComPtr<IXMLDOMNode> GetXmlNextSibling(IXMLDOMNode* node);
+ComPtr<IXMLDOMNode> GetXmlParent(IXMLDOMNode* node);
 // The attributes of an element; null for a node that has none (document, text, ...).
-auto_rel<IXMLDOMNamedNodeMap> GetXmlAttributes(IXMLDOMNode* node);
+ComPtr<IXMLDOMNamedNodeMap> GetXmlAttributes(IXMLDOMNode* node);
 // Whether the node is the document element. Tested by place, not by COM identity: a DOM
 // may hand out a new wrapper object each time a node is reached.
 bool IsXmlDocumentElement(IXMLDOMNode* node);

@@ -37,15 +37,12 @@ FileDialogResult ShowFolderBrowser(const FileDialogRequest& request)
     info.lParam = reinterpret_cast<LPARAM>(request.initialPath.GetString());
 
     FileDialogResult result;
-    if (PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&info))
+    const CTaskMemory<ITEMIDLIST> item(SHBrowseForFolderW(&info));
+    wchar_t path[MAX_PATH];
+    if (item && SHGetPathFromIDListW(item, path))
     {
-        wchar_t path[MAX_PATH];
-        if (SHGetPathFromIDListW(item, path))
-        {
-            result.chosen = true;
-            result.paths.emplace_back(path);
-        }
-        CoTaskMemFree(item);
+        result.chosen = true;
+        result.paths.emplace_back(path);
     }
     return result;
 }

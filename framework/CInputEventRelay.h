@@ -21,13 +21,8 @@ public:
     explicit CInputEventRelay(Receiver receiver)
         : m_receiver(std::move(receiver)), m_window([this] { DeliverNext(); })
     {
-        InitializeCriticalSection(&m_lock);
     }
-    ~CInputEventRelay()
-    {
-        Close();
-        DeleteCriticalSection(&m_lock);
-    }
+    ~CInputEventRelay() { Close(); }
     CInputEventRelay(const CInputEventRelay&) = delete;
     CInputEventRelay& operator=(const CInputEventRelay&) = delete;
 
@@ -106,9 +101,9 @@ private:
         return true;
     }
 
+    CCriticalSection m_lock;
     Receiver m_receiver;
     CInputRelayWindow m_window;
-    CRITICAL_SECTION m_lock;
     HWND m_target = nullptr;
     std::deque<Event> m_pending;
     bool m_waking = false;

@@ -30,20 +30,21 @@ bool CInputHookThread::Start(HINSTANCE module, std::vector<Hook> hooks)
     m_ready.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (!m_ready)
         return false;
-    // The thread holds its module while it runs (see ThreadProc).
-    HMODULE self = nullptr;
+    // The thread holds its module while it runs (see ThreadProc): this reference passes to
+    // the thread once it is made.
+    CModuleHandle self;
     GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&CInputHookThread::ThreadProc),
-                       &self);
+                       self.Receive());
     m_thread.Reset(CreateThread(nullptr, 0, &CInputHookThread::ThreadProc, this, 0, &m_threadId));
     if (!m_thread)
     {
         const DWORD failure = GetLastError();
-        if (self)
-            FreeLibrary(self);
+        self.Reset();
         CloseHandles();
         SetLastError(failure);
         return false;
     }
+    self.Release();
     // The thread's end also wakes the wait: it reports a failure before it ends.
     const HANDLE waits[] = {m_ready, m_thread};
     WaitAnsweringSent(ARRAYSIZE(waits), waits);

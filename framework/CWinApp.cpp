@@ -3,13 +3,15 @@
 
 #include "framework/AppModule.h"
 #include "framework/CWinApp.h"
+#include "framework/Handles.h"
 
-#include <objbase.h>
+#include <memory>
 
 namespace
 {
 CWinApp* g_app = nullptr;
-bool g_comStarted = false;
+// The main thread's apartment from the program's start to its end.
+std::unique_ptr<CComApartment> g_apartment;
 } // namespace
 
 CWinApp::CWinApp()
@@ -36,13 +38,11 @@ bool AppWinInit(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int show)
     g_app->m_lpCmdLine = commandLine;
     g_app->m_nCmdShow = show;
     AppSetResourceHandle(instance);
-    g_comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    return g_comStarted && AppSocketsInit();
+    g_apartment = std::make_unique<CComApartment>();
+    return SUCCEEDED(g_apartment->Result()) && AppSocketsInit();
 }
 
 void AppWinTerm()
 {
-    if (g_comStarted)
-        CoUninitialize();
-    g_comStarted = false;
+    g_apartment.reset();
 }

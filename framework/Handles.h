@@ -2,9 +2,10 @@
 // Owners of Win32 handles that must be given back exactly once: a window's device
 // context, a paint DC, a created DC, a GDI object (bitmap, brush, pen, font, region, palette), a
 // kernel object (file, process, thread, event, mutex), a registry key, an icon, a menu,
-// global memory and its lock, a held mutex or critical section, and the thread's COM
-// apartment. Each owns its handle from construction to destruction; none is copied.
-// Release hands the handle over to the caller.
+// a loaded module, task-allocator memory, global memory and its lock, a critical section,
+// a held mutex or critical section, and the thread's COM apartment. Each owns its handle
+// from construction to destruction; none is copied. Release hands the handle over to the
+// caller.
 #include <windows.h>
 #include <objbase.h>
 
@@ -137,6 +138,17 @@ struct CMenuTraits : CNullIsEmpty
     static void Close(HMENU menu) { DestroyMenu(menu); }
 };
 
+struct CModuleTraits : CNullIsEmpty
+{
+    static void Close(HMODULE module) { FreeLibrary(module); }
+};
+
+// Memory from the COM task allocator (a string or block a call hands out).
+struct CTaskMemoryTraits : CNullIsEmpty
+{
+    static void Close(void* memory) { CoTaskMemFree(memory); }
+};
+
 // A GDI object deleted with DeleteObject.
 template <class Handle> using CGdiHandle = COwnedHandle<Handle, CGdiObjectTraits>;
 // A DC from CreateDC or CreateCompatibleDC, deleted with DeleteDC.
@@ -149,6 +161,10 @@ using CRegKeyHandle = COwnedHandle<HKEY, CRegistryKeyTraits>;
 using CIconHandle = COwnedHandle<HICON, CIconTraits>;
 // A menu destroyed with DestroyMenu.
 using CMenuHandle = COwnedHandle<HMENU, CMenuTraits>;
+// A module from LoadLibrary or LoadLibraryEx, freed with FreeLibrary.
+using CModuleHandle = COwnedHandle<HMODULE, CModuleTraits>;
+// Memory a call allocated with the task allocator, freed with CoTaskMemFree.
+template <class T> using CTaskMemory = COwnedHandle<T*, CTaskMemoryTraits>;
 
 using CRegionHandle = CGdiHandle<HRGN>;
 using CBitmapHandle = CGdiHandle<HBITMAP>;
@@ -242,19 +258,6 @@ private:
     bool m_held;
 };
 
-// Holds a critical section while the object lives.
-class CSectionLock
-{
-public:
-    explicit CSectionLock(CRITICAL_SECTION& section) : m_section(section) { EnterCriticalSection(&m_section); }
-    CSectionLock(const CSectionLock&) = delete;
-    CSectionLock& operator=(const CSectionLock&) = delete;
-    ~CSectionLock() { LeaveCriticalSection(&m_section); }
-
-private:
-    CRITICAL_SECTION& m_section;
-};
-
 // Holds an object with Lock and Unlock (a monitor) while the scope lasts.
 template <class Lockable> class CScopedLock
 {
@@ -267,6 +270,25 @@ public:
 private:
     Lockable& m_lockable;
 };
+
+// A critical section, initialized with the object and deleted with it. The thread that
+// holds it may enter it again; every Lock needs its Unlock.
+class CCriticalSection
+{
+public:
+    CCriticalSection() { InitializeCriticalSection(&m_section); }
+    CCriticalSection(const CCriticalSection&) = delete;
+    CCriticalSection& operator=(const CCriticalSection&) = delete;
+    ~CCriticalSection() { DeleteCriticalSection(&m_section); }
+    void Lock() { EnterCriticalSection(&m_section); }
+    void Unlock() { LeaveCriticalSection(&m_section); }
+
+private:
+    CRITICAL_SECTION m_section;
+};
+
+// Holds a critical section while the scope lasts.
+using CSectionLock = CScopedLock<CCriticalSection>;
 
 // The calling thread's single-threaded COM apartment while the object lives. A thread
 // already in an apartment keeps it; the object then leaves nothing to undo.
@@ -284,6 +306,20 @@ public:
     // What entering the apartment gave: S_OK, S_FALSE when the thread was in it already,
     // or the failure (RPC_E_CHANGED_MODE for a thread in the multithreaded apartment).
     HRESULT Result() const { return m_hr; }
+
+    // Keeps the calling thread in the apartment until the thread ends, for work whose
+    // released objects may still run COM code on threads of their own (a filter graph's
+    // workers): leaving the apartment under them would unload that code. The thread enters
+    // once; after a failure the next call tries again. Gives what entering gave.
+    static HRESULT EnterForThread()
+    {
+        thread_local bool entered = false;
+        if (entered)
+            return S_FALSE;
+        const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        entered = SUCCEEDED(hr);
+        return hr;
+    }
 
 private:
     HRESULT m_hr;

@@ -6,8 +6,9 @@
 #include "common/LibrarySearch.h"
 #include "common/ProcAddress.h"
 #include "common/SystemHelpers.h"
-#include "common/auto_p.h"
 #include "framework/AppMessageBox.h"
+#include "framework/ComPtr.h"
+#include "framework/Handles.h"
 
 #include <mapix.h>
 #include <mapicode.h>
@@ -43,8 +44,6 @@ public:
     {
         if (IsStarted())
             m_uninitialize();
-        if (m_module)
-            FreeLibrary(m_module);
     }
     CMapiLibrary(const CMapiLibrary&) = delete;
     CMapiLibrary& operator=(const CMapiLibrary&) = delete;
@@ -58,7 +57,7 @@ public:
     LPMAPIFREEBUFFER freeBuffer = nullptr;
 
 private:
-    HMODULE m_module;
+    CModuleHandle m_module;
     LPMAPIINITIALIZE m_initialize = nullptr;
     LPMAPIUNINITIALIZE m_uninitialize = nullptr;
     bool m_loaded = false;
@@ -94,7 +93,7 @@ public:
     CAddressBookSession(const CMapiLibrary& mapi, HWND window) : m_mapi(mapi), m_window(window) {}
     ~CAddressBookSession()
     {
-        m_book.Release();
+        m_book.Reset();
         if (m_session)
             m_session->Logoff(reinterpret_cast<ULONG_PTR>(m_window), 0, 0);
     }
@@ -104,9 +103,9 @@ public:
     HRESULT Open()
     {
         const ULONG_PTR ui = reinterpret_cast<ULONG_PTR>(m_window);
-        HRESULT hr = m_mapi.logonEx(ui, nullptr, nullptr, kLogonFlags, m_session.Receive());
+        HRESULT hr = m_mapi.logonEx(ui, nullptr, nullptr, kLogonFlags, m_session.ReleaseAndGetAddressOf());
         if (SUCCEEDED(hr))
-            hr = m_session->OpenAddressBook(ui, nullptr, 0, m_book.Receive());
+            hr = m_session->OpenAddressBook(ui, nullptr, 0, m_book.ReleaseAndGetAddressOf());
         return hr;
     }
 
@@ -133,15 +132,15 @@ public:
     // properties of the recipient when the entry cannot be read.
     std::vector<CString> ReadAddresses(const ADRENTRY& recipient)
     {
-        auto_rel<IUnknown> entry;
+        ComPtr<IUnknown> entry;
         const SPropValue* id = FindProperty(recipient, PR_ENTRYID);
         ULONG type = 0;
         SizedSPropTagArray(3, tags) = {3, {kProxyAddresses, PR_ADDRTYPE_W, PR_EMAIL_ADDRESS_W}};
         ULONG count = 0;
         LPSPropValue values = nullptr;
         if (id && SUCCEEDED(m_book->OpenEntry(id->Value.bin.cb, reinterpret_cast<LPENTRYID>(id->Value.bin.lpb),
-                                              nullptr, 0, &type, entry.Receive())) &&
-            SUCCEEDED(static_cast<IMAPIProp*>(entry.get())->GetProps(reinterpret_cast<LPSPropTagArray>(&tags),
+                                              nullptr, 0, &type, entry.ReleaseAndGetAddressOf())) &&
+            SUCCEEDED(static_cast<IMAPIProp*>(entry.Get())->GetProps(reinterpret_cast<LPSPropTagArray>(&tags),
                                                                      MAPI_UNICODE, &count, &values)))
         {
             std::vector<CString> addresses = GetRecipientAddresses(values, count);
@@ -180,8 +179,8 @@ private:
 
     const CMapiLibrary& m_mapi;
     HWND m_window;
-    auto_rel<IMAPISession> m_session;
-    auto_rel<IAddrBook> m_book;
+    ComPtr<IMAPISession> m_session;
+    ComPtr<IAddrBook> m_book;
 };
 
 void ShowAddressBookError(HWND window, HRESULT hr, const CString& componentText)

@@ -46,7 +46,8 @@ CIcqApiLibrary::CIcqApiLibrary(const wchar_t* libraryName)
     // The libraries it needs come from its own folder, the system's and the program's.
     const CString path = FindLibrary(libraryName);
     if (!path.IsEmpty())
-        m_module = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+        m_module.Reset(
+            LoadLibraryExW(path, nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS));
     if (!m_module)
         return;
     Find(m_module, "ICQAPICall_SetLicenseKey", m_setLicenseKey);
@@ -62,21 +63,12 @@ CIcqApiLibrary::CIcqApiLibrary(const wchar_t* libraryName)
     if (!m_setLicenseKey || !m_getVersion || !m_getOnlineListDetails || !m_getFullUserData ||
         !m_getGroupOnlineListDetails || !m_registerNotify || !m_sendFile || !m_freeUsers || !m_freeGroup ||
         !m_setUserNotificationFunc)
-    {
-        FreeLibrary(m_module);
-        m_module = nullptr;
-    }
-}
-
-CIcqApiLibrary::~CIcqApiLibrary()
-{
-    if (m_module)
-        FreeLibrary(m_module);
+        m_module.Reset();
 }
 
 bool CIcqApiLibrary::IsLoaded() const
 {
-    return m_module != nullptr;
+    return m_module.IsValid();
 }
 
 BOOL CIcqApiLibrary::Missing()

@@ -11,12 +11,12 @@
 // (ICQAPICall_RegisterNotify with count 0).
 #include "common/IcqApi.h"
 #include "framework/CString.h"
+#include "framework/Handles.h"
 
 class CIcqApiLibrary
 {
 public:
     explicit CIcqApiLibrary(const wchar_t* libraryName = kIcqApiLibraryName);
-    ~CIcqApiLibrary();
     CIcqApiLibrary(const CIcqApiLibrary&) = delete;
     CIcqApiLibrary& operator=(const CIcqApiLibrary&) = delete;
 
@@ -43,7 +43,7 @@ private:
     // FALSE with ERROR_MOD_NOT_FOUND, the answer of every call without the library.
     static BOOL Missing();
 
-    HMODULE m_module = nullptr;
+    CModuleHandle m_module;
     PICQAPICALL_SETLICENSEKEY m_setLicenseKey = nullptr;
     PICQAPICALL_GETVERSION m_getVersion = nullptr;
     PICQAPICALL_GETONLINELISTDETAILS m_getOnlineListDetails = nullptr;

@@ -3,6 +3,7 @@
 #include "audio/AudioComboHelpers.h"
 #include "audio/AudioDeviceLists.h"
 #include "common/DirectShowHelpers.h"
+#include "framework/Handles.h"
 
 #include <objbase.h>
 
@@ -11,7 +12,7 @@ namespace
 HRESULT FillSystemVideoDevices(HWND devices)
 {
     // The items hold COM objects until the page empties the list, so COM stays initialised.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const HRESULT com = CComApartment::EnterForThread();
     if (FAILED(com) && com != RPC_E_CHANGED_MODE)
         return com;
     return FillVideoDeviceCombo(devices);

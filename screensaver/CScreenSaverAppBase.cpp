@@ -122,7 +122,7 @@ bool CScreenSaverAppBase::Preview(HWND parent)
 
 void CScreenSaverAppBase::ChangePassword(HWND owner)
 {
-    HMODULE library = LoadSystemLibrary(L"MPR.DLL");
+    const CModuleHandle library(LoadSystemLibrary(L"MPR.DLL"));
     if (!library)
         return;
     using ChangeFunction = DWORD(WINAPI*)(LPCWSTR, HWND, UINT, UINT);
@@ -130,7 +130,6 @@ void CScreenSaverAppBase::ChangePassword(HWND owner)
         reinterpret_cast<void*>(GetProcAddress(library, "PwdChangePasswordW")));
     if (change)
         change(L"SCRSAVE", OwnerOrForeground(owner), 0, 0);
-    FreeLibrary(library);
 }
 
 void CScreenSaverAppBase::WindowGone(CScreenSaverWndBase* window)

@@ -12,12 +12,6 @@ const ULONGLONG kGuardMs = 1000;
 
 CScreenSaverWndBase::CScreenSaverWndBase() : m_checkTime(GetTickCount64()) {}
 
-CScreenSaverWndBase::~CScreenSaverWndBase()
-{
-    if (m_passwordLibrary)
-        FreeLibrary(m_passwordLibrary);
-}
-
 UINT CScreenSaverWndBase::ClosingMessage()
 {
     static const UINT message = RegisterWindowMessageW(L"VellumorScreenSaverClosing");
@@ -70,15 +64,15 @@ void CScreenSaverWndBase::LoadPasswordCheck()
     bool wanted = RegQueryValueExW(key, L"ScreenSaveUsePassword", nullptr, nullptr, reinterpret_cast<BYTE*>(&use),
                                    &size) == ERROR_SUCCESS &&
                   size == sizeof(use) && use != 0;
-    if (!wanted || !(m_passwordLibrary = LoadSystemLibrary(L"PASSWORD.CPL")))
+    if (!wanted)
+        return;
+    m_passwordLibrary.Reset(LoadSystemLibrary(L"PASSWORD.CPL"));
+    if (!m_passwordLibrary)
         return;
     m_verifyPassword = reinterpret_cast<VerifyFunction>(
         reinterpret_cast<void*>(GetProcAddress(m_passwordLibrary, "VerifyScreenSavePwd")));
     if (!m_verifyPassword)
-    {
-        FreeLibrary(m_passwordLibrary);
-        m_passwordLibrary = nullptr;
-    }
+        m_passwordLibrary.Reset();
 }
 
 bool CScreenSaverWndBase::VerifyPassword()
@@ -162,9 +156,7 @@ LRESULT CScreenSaverWndBase::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
 
 void CScreenSaverWndBase::PostNcDestroy()
 {
-    if (m_passwordLibrary)
-        FreeLibrary(m_passwordLibrary);
-    m_passwordLibrary = nullptr;
+    m_passwordLibrary.Reset();
     m_verifyPassword = nullptr;
     if (CScreenSaverAppBase* app = CScreenSaverAppBase::GetSaverApp())
         app->WindowGone(this);

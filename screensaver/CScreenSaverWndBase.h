@@ -7,12 +7,12 @@
 // A full-screen window marks the saver as running while it exists.
 // The object lives as long as its window: it deletes itself once the window is gone.
 #include "framework/CWnd.h"
+#include "framework/Handles.h"
 
 class CScreenSaverWndBase : public CWnd
 {
 public:
     CScreenSaverWndBase();
-    ~CScreenSaverWndBase() override;
 
     // Creates the window: a child filling parent's client area, or (no parent) a topmost
     // popup over the rectangle, marking the saver as running. False when parent is given
@@ -44,7 +44,7 @@ private:
     VerifyFunction m_verifyPassword = nullptr;
     bool m_passwordDialogShown = false;
     ULONGLONG m_checkTime; // GetTickCount64 of the start or the last close check
-    HMODULE m_passwordLibrary = nullptr;
+    CModuleHandle m_passwordLibrary;
     POINT m_lastMouse = {0, 0};
     bool m_preview = false;
 };

@@ -6,6 +6,7 @@
 #include "app/tests/ProgramMenu.h"
 #include "app/tests/Screenshot.h"
 #include "framework/CToolBar.h"
+#include "framework/Handles.h"
 #include "testing/TestFolder.h"
 #include "testing/TestInput.h"
 #include "testing/TestRoot.h"
@@ -167,8 +168,8 @@ int ImageIndex(const WORD* toolbar, UINT command)
 ToolbarImage MainToolbarImage(UINT command)
 {
     ToolbarImage image;
-    HMODULE program = LoadLibraryExW(TestProgramFolder() + L"\\Vellumor.exe", nullptr,
-                                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    const CModuleHandle program(LoadLibraryExW(TestProgramFolder() + L"\\Vellumor.exe", nullptr,
+                                               LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
     HRSRC found = program ? FindResourceW(program, MAKEINTRESOURCEW(IDR_MAINFRAME),
                                           MAKEINTRESOURCEW(CToolBar::RT_TOOLBAR_ID))
                           : nullptr;
@@ -199,8 +200,6 @@ ToolbarImage MainToolbarImage(UINT command)
     }
     if (strip)
         DeleteObject(strip);
-    if (program)
-        FreeLibrary(program);
     if (image.pixels.empty())
         image = {};
     return image;

@@ -1,6 +1,7 @@
 // The program's start, its windows and resources, a second start, and its end.
 #include "app/AppIds.h"
 #include "app/tests/ProfileFixture.h"
+#include "framework/Handles.h"
 #include "testing/MachineKey.h"
 #include "testing/TestRoot.h"
 
@@ -144,10 +145,9 @@ class ResourceTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        module = LoadLibraryExW(TestProgramFolder() + L"\\Vellumor.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(nullptr, module);
+        module.Reset(LoadLibraryExW(TestProgramFolder() + L"\\Vellumor.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE));
+        ASSERT_TRUE(module.IsValid());
     }
-    void TearDown() override { FreeLibrary(module); }
 
     // The items of a pop-up as "text=id" ("-" for a separator, "text>" for a submenu).
     static std::vector<CString> Items(HMENU menu)
@@ -177,7 +177,7 @@ protected:
         return all;
     }
 
-    HMODULE module = nullptr;
+    CModuleHandle module;
 };
 
 TEST_F(ResourceTest, MainMenuHoldsEveryCommandInOrder)

@@ -40,15 +40,7 @@ IUnknown* CWavWriter::Create()
     return static_cast<IBaseFilter*>(new (std::nothrow) CWavWriter());
 }
 
-CWavWriter::CWavWriter() : CKitFilter(CLSID_WavDest), m_input(this), m_output(this)
-{
-    InitializeCriticalSection(&m_streamLock);
-}
-
-CWavWriter::~CWavWriter()
-{
-    DeleteCriticalSection(&m_streamLock);
-}
+CWavWriter::CWavWriter() : CKitFilter(CLSID_WavDest), m_input(this), m_output(this) {}
 
 int CWavWriter::PinCount()
 {
@@ -74,27 +66,24 @@ void CWavWriter::OnDeactivate()
 {
     // A block being written finishes with its header before the output's buffers go:
     // the header then always counts every byte of sound in the file.
-    EnterCriticalSection(&m_streamLock);
+    CSectionLock lock(m_streamLock);
     m_writing = false;
     m_output.Deactivate();
-    LeaveCriticalSection(&m_streamLock);
 }
 
 void CWavWriter::OnRun(REFERENCE_TIME)
 {
-    EnterCriticalSection(&m_streamLock);
+    CSectionLock lock(m_streamLock);
     m_writing = true;
     if (m_soundBytes == 0)
         WriteHeader();
-    LeaveCriticalSection(&m_streamLock);
 }
 
 void CWavWriter::OnPauseFromRun()
 {
     // A block being written finishes with its header first.
-    EnterCriticalSection(&m_streamLock);
+    CSectionLock lock(m_streamLock);
     m_writing = false;
-    LeaveCriticalSection(&m_streamLock);
 }
 
 HRESULT CWavWriter::WriteSound(IMediaSample* sample)
@@ -104,27 +93,24 @@ HRESULT CWavWriter::WriteSound(IMediaSample* sample)
     if (FAILED(result))
         return result;
     const DWORD bytes = static_cast<DWORD>(sample->GetActualDataLength());
-    EnterCriticalSection(&m_streamLock);
+    CSectionLock lock(m_streamLock);
     if (!m_writing)
-    {
-        LeaveCriticalSection(&m_streamLock);
         return S_OK;
-    }
     bool written = DeliverAt(sizeof(WaveHeader) + m_soundBytes, data, bytes);
     if (written)
     {
         m_soundBytes += bytes;
         written = WriteHeader();
     }
-    LeaveCriticalSection(&m_streamLock);
     return written ? S_OK : S_FALSE;
 }
 
 HRESULT CWavWriter::WriteEnd()
 {
-    EnterCriticalSection(&m_streamLock);
-    WriteHeader();
-    LeaveCriticalSection(&m_streamLock);
+    {
+        CSectionLock lock(m_streamLock);
+        WriteHeader();
+    }
     return m_output.DeliverEndOfStream();
 }
 

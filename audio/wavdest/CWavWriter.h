@@ -29,7 +29,7 @@ public:
     void PassFlush(bool begin);
 
 protected:
-    ~CWavWriter() override;
+    ~CWavWriter() override = default;
     HRESULT OnActivate() override;
     void OnDeactivate() override;
     void OnRun(REFERENCE_TIME start) override;
@@ -43,7 +43,7 @@ private:
 
     CWavWriterInputPin m_input;
     CWavWriterOutputPin m_output;
-    CRITICAL_SECTION m_streamLock;
+    CCriticalSection m_streamLock;
     // Sound bytes written since the filter left the stopped state.
     LONGLONG m_soundBytes = 0;
     // Running: blocks of sound are written.

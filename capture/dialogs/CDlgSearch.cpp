@@ -41,16 +41,12 @@ const Anchor kAnchors[] = {{IDC_SEARCH_FIND, true, false, false},   {IDC_SEARCH_
                            {IDC_SEARCH_LIST, false, true, true}};
 } // namespace
 
-CDlgSearch::CDlgSearch(ISearchHost& host, HWND parent) : CDialog(IDD_SEARCH, parent), m_host(host)
-{
-    InitializeCriticalSection(&m_lock);
-}
+CDlgSearch::CDlgSearch(ISearchHost& host, HWND parent) : CDialog(IDD_SEARCH, parent), m_host(host) {}
 
 CDlgSearch::~CDlgSearch()
 {
     StopWorker();
     DestroyWindow();
-    DeleteCriticalSection(&m_lock);
 }
 
 void CDlgSearch::GetColumns(CArray<CColumn>& columns)
@@ -288,10 +284,11 @@ void CDlgSearch::OnSearchEnded(DWORD threadId)
 void CDlgSearch::TakeResults()
 {
     std::vector<SearchResult> taken;
-    EnterCriticalSection(&m_lock);
-    taken.swap(m_pending);
-    m_foundPosted = false;
-    LeaveCriticalSection(&m_lock);
+    {
+        CSectionLock lock(m_lock);
+        taken.swap(m_pending);
+        m_foundPosted = false;
+    }
     if (taken.empty())
         return;
     // A batch may hold thousands of rows: the list makes room once and draws once.
@@ -313,10 +310,9 @@ void CDlgSearch::ClearResults()
 {
     m_list.DeleteAllItems();
     m_rows.clear();
-    EnterCriticalSection(&m_lock);
+    CSectionLock lock(m_lock);
     m_pending.clear();
     m_foundPosted = false;
-    LeaveCriticalSection(&m_lock);
 }
 
 void CDlgSearch::UpdateCount()
@@ -439,16 +435,17 @@ LRESULT CDlgSearch::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 // post that fails leaves the batch to the next hit or to the end of the search.
 void CDlgSearch::Found(const SearchResult& result)
 {
-    EnterCriticalSection(&m_lock);
-    m_pending.push_back(result);
-    const bool post = !m_foundPosted;
-    m_foundPosted = true;
-    LeaveCriticalSection(&m_lock);
+    bool post = false;
+    {
+        CSectionLock lock(m_lock);
+        m_pending.push_back(result);
+        post = !m_foundPosted;
+        m_foundPosted = true;
+    }
     if (post && !PostMessageW(GetSafeHwnd(), WM_SEARCH_FOUND, 0, 0))
     {
-        EnterCriticalSection(&m_lock);
+        CSectionLock lock(m_lock);
         m_foundPosted = false;
-        LeaveCriticalSection(&m_lock);
     }
 }
 

@@ -114,7 +114,7 @@ private:
     std::unique_ptr<CRunnableThread> m_worker;
     bool m_searching = false;
     SearchJob m_job; // the worker's while it runs
-    CRITICAL_SECTION m_lock;
+    CCriticalSection m_lock;
     std::vector<SearchResult> m_pending; // under m_lock
     bool m_foundPosted = false;          // under m_lock: a WM_SEARCH_FOUND waits in the queue
     std::vector<std::unique_ptr<SearchResult>> m_rows;

@@ -24,7 +24,7 @@ bool CHkVellLibrary::Load(const wchar_t* fileName)
     Unload();
     m_errorText.Empty();
     const CString path = ProgramFolderPath(fileName);
-    m_module = LoadLibraryW(path);
+    m_module.Reset(LoadLibraryW(path));
     if (!m_module)
     {
         m_errorText.Format(L"The mouse and keyboard watch library %s could not be loaded (error %lu).%s",
@@ -63,9 +63,7 @@ void CHkVellLibrary::Unload()
     // The watch's hooks run on a thread of the library: they end before it goes.
     if (m_stopWatch)
         m_stopWatch();
-    if (m_module)
-        FreeLibrary(m_module);
-    m_module = nullptr;
+    m_module.Reset();
     ClearFunctions();
 }
 

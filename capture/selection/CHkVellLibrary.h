@@ -5,6 +5,7 @@
 // is not loaded every call does nothing and the right button never counts as held, so
 // only capture by holding the right button is unavailable.
 #include "framework/CString.h"
+#include "framework/Handles.h"
 #include "hkvell/HkVellApi.h"
 #include "Info/InfoEnums.h"
 
@@ -22,7 +23,7 @@ public:
     bool Load(const wchar_t* fileName = L"HkVell.dll");
     // The library's own clean-up removes its hooks.
     void Unload();
-    bool IsLoaded() const { return m_module != nullptr; }
+    bool IsLoaded() const { return m_module.IsValid(); }
     const CString& GetErrorText() const { return m_errorText; }
 
     void HkVellStartWatch(CWnd* mainWindow);
@@ -40,7 +41,7 @@ private:
     bool Resolve(const CString& path, HkVellOrdinal ordinal, Function& function);
     void ClearFunctions();
 
-    HMODULE m_module = nullptr;
+    CModuleHandle m_module;
     CString m_errorText;
     decltype(&::HkVellStartWatch) m_startWatch = nullptr;
     decltype(&::HkVellStopWatch) m_stopWatch = nullptr;

@@ -3,6 +3,7 @@
 #include "audio/AudioFormats.h"
 #include "audio/AudioInputMixer.h"
 #include "capture/video/CCaptureDeviceList.h"
+#include "common/CMediaTypeOwner.h"
 #include "common/DirectShowHelpers.h"
 #include "common/SystemHelpers.h"
 
@@ -126,16 +127,15 @@ bool CCaptureFilters::AddVideoCaptureToGraph(CString& failure)
 void CCaptureFilters::CheckVideoFormat(VideoCaptureOptions& options)
 {
     m_audioRelevant = true;
-    AM_MEDIA_TYPE* type = nullptr;
-    if (!m_videoStreamConfig || FAILED(m_videoStreamConfig->GetFormat(&type)) || !type)
+    CMediaTypeOwner type;
+    if (!m_videoStreamConfig || FAILED(m_videoStreamConfig->GetFormat(type.Receive())) || !type)
         return;
-    m_openedSized = PictureSize(*type, m_openedWidth, m_openedHeight);
+    m_openedSized = PictureSize(*type.Get(), m_openedWidth, m_openedHeight);
     if (type->majortype != MEDIATYPE_Video)
     {
         m_audioRelevant = false;
         options.captureAudio = false;
     }
-    DeleteMediaType(type);
 }
 
 void CCaptureFilters::FindCrossbar()
@@ -195,19 +195,18 @@ bool CCaptureFilters::AddAudioCaptureFilter(IMoniker* audio, const InfoVideoReco
 // the parsed format does not have.
 void CCaptureFilters::ApplyAudioFormat(const CString& recordFormat)
 {
-    AM_MEDIA_TYPE* type = nullptr;
-    if (!m_audioStreamConfig || FAILED(m_audioStreamConfig->GetFormat(&type)) || !type)
+    CMediaTypeOwner type;
+    if (!m_audioStreamConfig || FAILED(m_audioStreamConfig->GetFormat(type.Receive())) || !type)
         return;
     WAVEFORMATEX format{};
     ParseAudioFormat(recordFormat, &format);
     format.cbSize = 0;
-    if (ReplaceFormatBlock(*type, &format, sizeof(format)))
+    if (ReplaceFormatBlock(*type.Get(), &format, sizeof(format)))
     {
         type->formattype = FORMAT_WaveFormatEx;
         type->lSampleSize = format.nBlockAlign;
-        m_audioStreamConfig->SetFormat(type);
+        m_audioStreamConfig->SetFormat(type.Get());
     }
-    DeleteMediaType(type);
 }
 
 void CCaptureFilters::CheckClosedCaptionPin(VideoCaptureOptions& options)
@@ -274,27 +273,24 @@ HRESULT CCaptureFilters::FindOnCapturePin(REFIID interfaceId, void** object) con
 
 bool CCaptureFilters::VideoSize(int& width, int& height) const
 {
-    AM_MEDIA_TYPE* type = nullptr;
-    if (!m_videoStreamConfig || FAILED(m_videoStreamConfig->GetFormat(&type)) || !type)
+    CMediaTypeOwner type;
+    if (!m_videoStreamConfig || FAILED(m_videoStreamConfig->GetFormat(type.Receive())) || !type)
         return false;
-    const bool sized = PictureSize(*type, width, height);
-    DeleteMediaType(type);
-    return sized;
+    return PictureSize(*type.Get(), width, height);
 }
 
 bool CCaptureFilters::SetFrameRate(double rate, HRESULT& result) const
 {
-    AM_MEDIA_TYPE* type = nullptr;
-    if (!m_videoStreamConfig || FAILED(m_videoStreamConfig->GetFormat(&type)) || !type)
+    CMediaTypeOwner type;
+    if (!m_videoStreamConfig || FAILED(m_videoStreamConfig->GetFormat(type.Receive())) || !type)
         return false;
     const bool videoInfo = type->formattype == FORMAT_VideoInfo && type->cbFormat >= sizeof(VIDEOINFOHEADER);
     if (videoInfo)
     {
         reinterpret_cast<VIDEOINFOHEADER*>(type->pbFormat)->AvgTimePerFrame =
             static_cast<REFERENCE_TIME>(10000000 / rate);
-        result = m_videoStreamConfig->SetFormat(type);
+        result = m_videoStreamConfig->SetFormat(type.Get());
     }
-    DeleteMediaType(type);
     return videoInfo;
 }
 
@@ -302,8 +298,8 @@ bool CCaptureFilters::SetFrameRate(double rate, HRESULT& result) const
 // as the block holds them.
 bool CCaptureFilters::GetAudioFormat(std::vector<BYTE>& format) const
 {
-    AM_MEDIA_TYPE* type = nullptr;
-    if (!m_audioStreamConfig || FAILED(m_audioStreamConfig->GetFormat(&type)) || !type)
+    CMediaTypeOwner type;
+    if (!m_audioStreamConfig || FAILED(m_audioStreamConfig->GetFormat(type.Receive())) || !type)
         return false;
     format.clear();
     if (type->cbFormat >= sizeof(WAVEFORMATEX))
@@ -312,18 +308,16 @@ bool CCaptureFilters::GetAudioFormat(std::vector<BYTE>& format) const
         const DWORD bytes = std::min<DWORD>(type->cbFormat, sizeof(WAVEFORMATEX) + wave->cbSize);
         format.assign(type->pbFormat, type->pbFormat + bytes);
     }
-    DeleteMediaType(type);
     return true;
 }
 
 bool CCaptureFilters::SetAudioFormat(const BYTE* format, DWORD bytes) const
 {
-    AM_MEDIA_TYPE* type = nullptr;
-    if (!m_audioStreamConfig || FAILED(m_audioStreamConfig->GetFormat(&type)) || !type)
+    CMediaTypeOwner type;
+    if (!m_audioStreamConfig || FAILED(m_audioStreamConfig->GetFormat(type.Receive())) || !type)
         return false;
-    if (ReplaceFormatBlock(*type, format, bytes))
-        m_audioStreamConfig->SetFormat(type);
-    DeleteMediaType(type);
+    if (ReplaceFormatBlock(*type.Get(), format, bytes))
+        m_audioStreamConfig->SetFormat(type.Get());
     return true;
 }
 

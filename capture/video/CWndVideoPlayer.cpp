@@ -8,6 +8,7 @@
 #include "framework/AppModule.h"
 #include "framework/CResourceException.h"
 #include "framework/CWaitCursor.h"
+#include "framework/Handles.h"
 
 #include <commdlg.h>
 #include <evcode.h>
@@ -129,7 +130,7 @@ bool CWndVideoPlayer::Create()
         return false;
     }
     SetMenu(*this, LoadMenuW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDR_VIDEO_PLAYER_MENU)));
-    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+    if (FAILED(CComApartment::EnterForThread()))
     {
         m_errorText = L"Failure initializing COM.";
         return false;

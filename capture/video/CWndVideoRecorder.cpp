@@ -12,6 +12,7 @@
 #include "framework/AppModule.h"
 #include "framework/CResourceException.h"
 #include "framework/CWaitCursor.h"
+#include "framework/Handles.h"
 
 #include <algorithm>
 #include <dbt.h>
@@ -119,7 +120,7 @@ bool CWndVideoRecorder::Create()
         return false;
     }
     SetMenu(*this, LoadMenuW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDR_VIDEO_RECORDER_MENU)));
-    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+    if (FAILED(CComApartment::EnterForThread()))
     {
         m_errorText = L"Failure initializing COM.";
         return false;

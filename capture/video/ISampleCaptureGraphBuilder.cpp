@@ -1,7 +1,9 @@
 #include "capture/video/ISampleCaptureGraphBuilder.h"
 
 #include "framework/ComPtr.h"
+#include "framework/Handles.h"
 #include "capture/video/Mpeg2Blocks.h"
+#include "common/CMediaTypeOwner.h"
 #include "common/DirectShowHelpers.h"
 #include "common/DirectShowUtilities.h"
 
@@ -45,13 +47,10 @@ HRESULT FindMpeg2Pin(IBaseFilter* filter, IPin** found)
         if (FAILED(pin->QueryDirection(&direction)) || direction != PINDIR_OUTPUT ||
             FAILED(pin->EnumMediaTypes(types.ReleaseAndGetAddressOf())))
             continue;
-        AM_MEDIA_TYPE* type = nullptr;
+        CMediaTypeOwner type;
         bool mpeg2 = false;
-        while (!mpeg2 && types->Next(1, &type, nullptr) == S_OK)
-        {
-            mpeg2 = IsMpeg2Type(*type);
-            DeleteMediaType(type);
-        }
+        while (!mpeg2 && types->Next(1, type.Receive(), nullptr) == S_OK)
+            mpeg2 = IsMpeg2Type(*type.Get());
         if (mpeg2)
         {
             *found = pin.Detach();
@@ -102,18 +101,17 @@ KSPIN_MEDIUM PinMedium(IPin* pin)
 {
     KSPIN_MEDIUM found{};
     ComPtr<IKsPinMediums> ksPin;
-    KSMULTIPLE_ITEM* list = nullptr;
+    CTaskMemory<KSMULTIPLE_ITEM> list;
     if (FAILED(pin->QueryInterface(IID_IKsPin, reinterpret_cast<void**>(ksPin.ReleaseAndGetAddressOf()))) ||
-        FAILED(ksPin->KsQueryMediums(&list)) || !list)
+        FAILED(ksPin->KsQueryMediums(list.Receive())) || !list)
         return found;
-    const auto* mediums = reinterpret_cast<const KSPIN_MEDIUM*>(list + 1);
-    for (ULONG i = 0; i < list->Count; ++i)
+    const auto* mediums = reinterpret_cast<const KSPIN_MEDIUM*>(list.Get() + 1);
+    for (ULONG i = 0; i < list.Get()->Count; ++i)
         if (mediums[i].Set != GUID_NULL && mediums[i].Set != KSMEDIUMSETID_Standard)
         {
             found = mediums[i];
             break;
         }
-    CoTaskMemFree(list);
     return found;
 }
 

@@ -12,8 +12,6 @@ LONG g_liveObjects = 0;
 
 CKitFilter::CKitFilter(REFCLSID classId) : m_classId(classId)
 {
-    InitializeCriticalSection(&m_lock);
-    InitializeCriticalSection(&m_sharedLock);
     InterlockedIncrement(&g_liveObjects);
 }
 
@@ -21,8 +19,6 @@ CKitFilter::~CKitFilter()
 {
     // The clock goes before the filter stops counting itself alive.
     m_clock.Reset();
-    DeleteCriticalSection(&m_sharedLock);
-    DeleteCriticalSection(&m_lock);
     InterlockedDecrement(&g_liveObjects);
 }
 
@@ -73,17 +69,16 @@ HRESULT CKitFilter::GetClassID(CLSID* classId)
 
 HRESULT CKitFilter::Stop()
 {
-    EnterCriticalSection(&m_lock);
+    CSectionLock lock(m_lock);
     if (m_state != State_Stopped)
         OnDeactivate();
     m_state = State_Stopped;
-    LeaveCriticalSection(&m_lock);
     return S_OK;
 }
 
 HRESULT CKitFilter::Pause()
 {
-    EnterCriticalSection(&m_lock);
+    CSectionLock lock(m_lock);
     HRESULT result = S_OK;
     if (m_state == State_Stopped)
         result = OnActivate();
@@ -91,20 +86,18 @@ HRESULT CKitFilter::Pause()
         OnPauseFromRun();
     if (SUCCEEDED(result))
         m_state = State_Paused;
-    LeaveCriticalSection(&m_lock);
     return result;
 }
 
 HRESULT CKitFilter::Run(REFERENCE_TIME start)
 {
-    EnterCriticalSection(&m_lock);
+    CSectionLock lock(m_lock);
     HRESULT result = m_state == State_Stopped ? Pause() : S_OK;
     if (SUCCEEDED(result) && m_state != State_Running)
     {
         m_state = State_Running;
         OnRun(start);
     }
-    LeaveCriticalSection(&m_lock);
     return result;
 }
 
@@ -123,9 +116,8 @@ bool CKitFilter::IsLiveSource() const
 
 HRESULT CKitFilter::SetSyncSource(IReferenceClock* clock)
 {
-    EnterCriticalSection(&m_sharedLock);
+    CSectionLock lock(m_sharedLock);
     m_clock = clock;
-    LeaveCriticalSection(&m_sharedLock);
     return S_OK;
 }
 
@@ -133,9 +125,8 @@ HRESULT CKitFilter::GetSyncSource(IReferenceClock** clock)
 {
     if (!clock)
         return E_POINTER;
-    EnterCriticalSection(&m_sharedLock);
+    CSectionLock lock(m_sharedLock);
     m_clock.CopyTo(clock);
-    LeaveCriticalSection(&m_sharedLock);
     return S_OK;
 }
 
@@ -166,23 +157,23 @@ HRESULT CKitFilter::QueryFilterInfo(FILTER_INFO* info)
 {
     if (!info)
         return E_POINTER;
-    EnterCriticalSection(&m_sharedLock);
+    CSectionLock lock(m_sharedLock);
     wcscpy(info->achName, m_name);
     info->pGraph = m_graph;
     if (m_graph)
         m_graph->AddRef();
-    LeaveCriticalSection(&m_sharedLock);
     return S_OK;
 }
 
 HRESULT CKitFilter::JoinFilterGraph(IFilterGraph* graph, LPCWSTR name)
 {
-    EnterCriticalSection(&m_sharedLock);
-    m_graph = graph;
-    m_name[0] = L'\0';
-    if (name)
-        wcsncat(m_name, name, MAX_FILTER_NAME - 1);
-    LeaveCriticalSection(&m_sharedLock);
+    {
+        CSectionLock lock(m_sharedLock);
+        m_graph = graph;
+        m_name[0] = L'\0';
+        if (name)
+            wcsncat(m_name, name, MAX_FILTER_NAME - 1);
+    }
     OnGraphChanged(graph);
     return S_OK;
 }
@@ -196,11 +187,12 @@ HRESULT CKitFilter::QueryVendorInfo(LPWSTR*)
 
 bool CKitFilter::NotifyGraph(long code, LONG_PTR param1, LONG_PTR param2)
 {
-    EnterCriticalSection(&m_sharedLock);
     ComPtr<IMediaEventSink> sink;
-    if (m_graph)
-        m_graph->QueryInterface(IID_IMediaEventSink, reinterpret_cast<void**>(sink.GetAddressOf()));
-    LeaveCriticalSection(&m_sharedLock);
+    {
+        CSectionLock lock(m_sharedLock);
+        if (m_graph)
+            m_graph->QueryInterface(IID_IMediaEventSink, reinterpret_cast<void**>(sink.GetAddressOf()));
+    }
     if (!sink)
         return false;
     sink->Notify(code, param1, param2);

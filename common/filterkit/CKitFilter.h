@@ -9,6 +9,7 @@
 // the allocators they wait on); what other threads read (the clock, the graph and the
 // filter's name) sits behind a second lock that is held only for the read.
 #include "framework/ComPtr.h"
+#include "framework/Handles.h"
 #include <windows.h>
 #include <strmif.h>
 #include <vfwmsgs.h>
@@ -44,7 +45,7 @@ public:
     virtual int PinCount() = 0;
     virtual CKitPin* PinAt(int index) = 0;
 
-    CRITICAL_SECTION& Lock() { return m_lock; }
+    CCriticalSection& Lock() { return m_lock; }
     FILTER_STATE State() const { return m_state; }
     // Sends an event to the graph's event sink; false when the filter is in no graph.
     bool NotifyGraph(long code, LONG_PTR param1, LONG_PTR param2);
@@ -75,8 +76,8 @@ protected:
 private:
     LONG m_refs = 1;
     CLSID m_classId;
-    CRITICAL_SECTION m_lock;
-    CRITICAL_SECTION m_sharedLock;
+    CCriticalSection m_lock;
+    CCriticalSection m_sharedLock;
     FILTER_STATE m_state = State_Stopped;
     ComPtr<IReferenceClock> m_clock;
     IFilterGraph* m_graph = nullptr; // not counted: the graph holds the filter

@@ -11,7 +11,7 @@ HRESULT CKitOutputPin::Connect(IPin* receivePin, const AM_MEDIA_TYPE* type)
 {
     if (!receivePin)
         return E_POINTER;
-    EnterCriticalSection(&Filter()->Lock());
+    CSectionLock lock(Filter()->Lock());
     HRESULT result = VFW_E_NO_ACCEPTABLE_TYPES;
     if (IsConnected())
         result = VFW_E_ALREADY_CONNECTED;
@@ -23,7 +23,6 @@ HRESULT CKitOutputPin::Connect(IPin* receivePin, const AM_MEDIA_TYPE* type)
         result = VFW_E_NO_ACCEPTABLE_TYPES;
     else
         result = S_OK;
-    LeaveCriticalSection(&Filter()->Lock());
     return result;
 }
 

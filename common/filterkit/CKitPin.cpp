@@ -6,20 +6,6 @@
 
 #include <cwchar>
 
-namespace
-{
-// Holds the filter's lock for a scope.
-class CFilterLockScope
-{
-public:
-    explicit CFilterLockScope(CKitFilter* filter) : m_lock(filter->Lock()) { EnterCriticalSection(&m_lock); }
-    ~CFilterLockScope() { LeaveCriticalSection(&m_lock); }
-
-private:
-    CRITICAL_SECTION& m_lock;
-};
-} // namespace
-
 CKitPin::CKitPin(CKitFilter* filter, const wchar_t* name, PIN_DIRECTION direction)
     : m_filter(filter), m_direction(direction)
 {
@@ -69,7 +55,7 @@ HRESULT CKitPin::ReceiveConnection(IPin* connector, const AM_MEDIA_TYPE* type)
 {
     if (!connector || !type)
         return E_POINTER;
-    CFilterLockScope scope(m_filter);
+    CSectionLock lock(m_filter->Lock());
     if (m_direction != PINDIR_INPUT)
         return E_UNEXPECTED;
     if (m_connected)
@@ -88,7 +74,7 @@ HRESULT CKitPin::ReceiveConnection(IPin* connector, const AM_MEDIA_TYPE* type)
 
 HRESULT CKitPin::Disconnect()
 {
-    CFilterLockScope scope(m_filter);
+    CSectionLock lock(m_filter->Lock());
     if (m_filter->State() != State_Stopped)
         return VFW_E_NOT_STOPPED;
     if (!m_connected)
@@ -127,7 +113,7 @@ HRESULT CKitPin::ConnectedTo(IPin** pin)
 {
     if (!pin)
         return E_POINTER;
-    CFilterLockScope scope(m_filter);
+    CSectionLock lock(m_filter->Lock());
     *pin = nullptr;
     return m_connected ? m_connected.CopyTo(pin) : VFW_E_NOT_CONNECTED;
 }
@@ -136,7 +122,7 @@ HRESULT CKitPin::ConnectionMediaType(AM_MEDIA_TYPE* type)
 {
     if (!type)
         return E_POINTER;
-    CFilterLockScope scope(m_filter);
+    CSectionLock lock(m_filter->Lock());
     if (!m_connected)
     {
         ZeroMemory(type, sizeof(*type));

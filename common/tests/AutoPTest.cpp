@@ -19,20 +19,6 @@ protected:
     void SetUp() override { Counted::s_live = 0; }
     void TearDown() override { EXPECT_EQ(0, Counted::s_live); }
 };
-
-// A COM object on the stack that only counts its references.
-class FakeUnknown : public IUnknown
-{
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** out) override
-    {
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++refs; }
-    ULONG STDMETHODCALLTYPE Release() override { return --refs; }
-    ULONG refs = 1;
-};
 } // namespace
 
 TEST_F(AutoPTest, TransferOfTheSamePointerMovesOnlyTheOwnership)
@@ -141,61 +127,4 @@ TEST_F(AutoPTest, ArrayHolderFreesWithArrayDelete)
     auto_pa<wchar_t> text(new wchar_t[4]{L'a', L'b', L'c', L'\0'});
     EXPECT_EQ(L'b', *text.ElementAt(1));
     EXPECT_STREQ(L"abc", text);
-}
-
-TEST(AutoRel, AssignmentAddsAReferenceAndAttachTakesOneOver)
-{
-    FakeUnknown a;
-    FakeUnknown b;
-    {
-        auto_rel<IUnknown> holder;
-        EXPECT_EQ(&a, holder = &a);
-        EXPECT_EQ(2u, a.refs);
-        holder = &a;
-        EXPECT_EQ(2u, a.refs);
-
-        auto_rel<IUnknown> copy;
-        copy = holder;
-        EXPECT_EQ(3u, a.refs);
-        EXPECT_TRUE(copy == holder);
-
-        b.AddRef(); // the reference that Attach takes over
-        holder.Attach(&b);
-        EXPECT_EQ(2u, a.refs);
-        EXPECT_EQ(2u, b.refs);
-        EXPECT_TRUE(holder == static_cast<IUnknown*>(&b));
-
-        auto_rel<IUnknown> taker;
-        taker.Attach(copy);
-        EXPECT_TRUE(copy.IsNull());
-        EXPECT_EQ(2u, a.refs);
-    }
-    EXPECT_EQ(1u, a.refs);
-    EXPECT_EQ(1u, b.refs);
-}
-
-TEST(AutoRel, ReleaseAndReceiveDropTheHeldReference)
-{
-    FakeUnknown a;
-    {
-        auto_rel<IUnknown> holder;
-        EXPECT_EQ(0u, holder.Release());
-        holder = &a;
-        EXPECT_TRUE(holder.IsValid());
-        EXPECT_EQ(1u, holder.Release());
-        EXPECT_FALSE(holder);
-        EXPECT_EQ(0u, holder.Release());
-        EXPECT_EQ(1u, a.refs);
-
-        holder = &a;
-        IUnknown** slot = holder.Receive();
-        EXPECT_EQ(1u, a.refs);
-        EXPECT_EQ(nullptr, *slot);
-        // A creating call writes the interface with the reference it hands out.
-        a.AddRef();
-        *slot = &a;
-        EXPECT_EQ(&a, holder.get());
-        EXPECT_EQ(2u, a.refs);
-    }
-    EXPECT_EQ(1u, a.refs);
 }

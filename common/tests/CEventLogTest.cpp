@@ -1,6 +1,7 @@
 #include "common/CEventLog.h"
 #include "common/CFileEventLogStore.h"
 #include "common/IEventLogStore.h"
+#include "framework/Handles.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestChild.h"
 #include "testing/TestFolder.h"
@@ -438,7 +439,7 @@ TEST_F(EventLogTest, AHalfWrittenLastRecordIsDroppedAndReportingGoesOn)
 // from the message file as the viewer loads it (a data file); empty when it has none.
 CString ViewerText(const CString& messageFile, const wchar_t* text)
 {
-    HMODULE module = LoadLibraryExW(messageFile, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    const CModuleHandle module(LoadLibraryExW(messageFile, nullptr, LOAD_LIBRARY_AS_DATAFILE));
     if (!module)
         return L"(cannot be loaded)";
     DWORD_PTR arguments[] = {reinterpret_cast<DWORD_PTR>(text)};
@@ -446,7 +447,6 @@ CString ViewerText(const CString& messageFile, const wchar_t* text)
     FormatMessageW(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_ARGUMENT_ARRAY, module, 1,
                    MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), description, 256,
                    reinterpret_cast<va_list*>(arguments));
-    FreeLibrary(module);
     return description;
 }
 

@@ -30,44 +30,44 @@ class XmlLayoutTest : public XmlTest, public testing::WithParamInterface<LayoutC
 };
 
 // Builds <a/> with one attribute and one text or CDATA child of the given data.
-auto_rel<IXMLDOMDocument> MakeElement(const wchar_t* attribute, const wchar_t* text, bool asCData)
+ComPtr<IXMLDOMDocument> MakeElement(const wchar_t* attribute, const wchar_t* text, bool asCData)
 {
-    auto_rel<IXMLDOMDocument> document = XmlTest::ParseXml(L"<a/>");
-    auto_rel<IXMLDOMElement> element;
-    document->get_documentElement(element.Receive());
+    ComPtr<IXMLDOMDocument> document = XmlTest::ParseXml(L"<a/>");
+    ComPtr<IXMLDOMElement> element;
+    document->get_documentElement(element.ReleaseAndGetAddressOf());
     element->setAttribute(_bstr_t(L"x"), _variant_t(attribute));
-    auto_rel<IXMLDOMNode> child;
+    ComPtr<IXMLDOMNode> child;
     if (asCData)
     {
-        auto_rel<IXMLDOMCDATASection> section;
-        document->createCDATASection(_bstr_t(text), section.Receive());
-        child = section.get();
+        ComPtr<IXMLDOMCDATASection> section;
+        document->createCDATASection(_bstr_t(text), section.ReleaseAndGetAddressOf());
+        child = section.Get();
     }
     else
     {
-        auto_rel<IXMLDOMText> textNode;
-        document->createTextNode(_bstr_t(L""), textNode.Receive());
-        child = textNode.get();
-        SetXmlNodeValue(child, text);
+        ComPtr<IXMLDOMText> textNode;
+        document->createTextNode(_bstr_t(L""), textNode.ReleaseAndGetAddressOf());
+        child = textNode.Get();
+        SetXmlNodeValue(child.Get(), text);
     }
-    EXPECT_EQ(element->appendChild(child, nullptr), S_OK);
+    EXPECT_EQ(element->appendChild(child.Get(), nullptr), S_OK);
     return document;
 }
 
 CString FirstChildValue(IXMLDOMDocument* document)
 {
-    auto_rel<IXMLDOMElement> element;
-    document->get_documentElement(element.Receive());
+    ComPtr<IXMLDOMElement> element;
+    document->get_documentElement(element.ReleaseAndGetAddressOf());
     CString value;
-    for (auto_rel<IXMLDOMNode> child = GetXmlFirstChild(element); child; child = GetXmlNextSibling(child))
-        value += GetXmlNodeValue(child);
+    for (ComPtr<IXMLDOMNode> child = GetXmlFirstChild(element.Get()); child; child = GetXmlNextSibling(child.Get()))
+        value += GetXmlNodeValue(child.Get());
     return value;
 }
 
 CString AttributeValue(IXMLDOMDocument* document)
 {
-    auto_rel<IXMLDOMElement> element;
-    document->get_documentElement(element.Receive());
+    ComPtr<IXMLDOMElement> element;
+    document->get_documentElement(element.ReleaseAndGetAddressOf());
     _variant_t value;
     element->getAttribute(_bstr_t(L"x"), &value);
     return CString(value.bstrVal, static_cast<int>(SysStringLen(value.bstrVal)));
@@ -77,8 +77,8 @@ CString AttributeValue(IXMLDOMDocument* document)
 TEST_P(XmlLayoutTest, IndentsWithoutChangingContent)
 {
     const LayoutCase& layout = GetParam();
-    auto_rel<IXMLDOMDocument> document = ParseXml(layout.input);
-    EXPECT_EQ(CXmlPrettyPrinter::GetIndentedText(document), CString(layout.expected)) << layout.what;
+    ComPtr<IXMLDOMDocument> document = ParseXml(layout.input);
+    EXPECT_EQ(CXmlPrettyPrinter::GetIndentedText(document.Get()), CString(layout.expected)) << layout.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, XmlLayoutTest, testing::ValuesIn(kLayoutCases));
@@ -89,17 +89,17 @@ TEST_F(XmlTest, SpecialCharactersSurviveAReparse)
 {
     const wchar_t* attribute = L"1\r\n\t2 \"q\" <&>";
     const wchar_t* text = L"cr\rlf\ncrlf\r\n & <x>";
-    auto_rel<IXMLDOMDocument> document = MakeElement(attribute, text, false);
-    CString written = CXmlPrettyPrinter::GetIndentedText(document);
+    ComPtr<IXMLDOMDocument> document = MakeElement(attribute, text, false);
+    CString written = CXmlPrettyPrinter::GetIndentedText(document.Get());
     EXPECT_EQ(written, CString(L"<a x=\"1&#13;&#10;&#9;2 &quot;q&quot; &lt;&amp;&gt;\">"
                                L"cr&#13;lf\ncrlf&#13;\n &amp; &lt;x&gt;</a>\r\n"));
 
-    auto_rel<IXMLDOMDocument> reparsed = ParseXml(written);
-    EXPECT_EQ(AttributeValue(reparsed), CString(attribute));
-    EXPECT_EQ(FirstChildValue(reparsed), CString(text));
+    ComPtr<IXMLDOMDocument> reparsed = ParseXml(written);
+    EXPECT_EQ(AttributeValue(reparsed.Get()), CString(attribute));
+    EXPECT_EQ(FirstChildValue(reparsed.Get()), CString(text));
 
-    auto_rel<IXMLDOMDocument> cdata = MakeElement(L"", L"a]]>b", true);
-    EXPECT_EQ(FirstChildValue(ParseXml(CXmlPrettyPrinter::GetIndentedText(cdata))), CString(L"a]]>b"));
+    ComPtr<IXMLDOMDocument> cdata = MakeElement(L"", L"a]]>b", true);
+    EXPECT_EQ(FirstChildValue(ParseXml(CXmlPrettyPrinter::GetIndentedText(cdata.Get())).Get()), CString(L"a]]>b"));
 }
 
 TEST_F(XmlTest, ProcessWritesUtf8OverTheOutputFile)
@@ -110,8 +110,8 @@ TEST_F(XmlTest, ProcessWritesUtf8OverTheOutputFile)
     printer.SetOutputFile(path);
     EXPECT_EQ(printer.GetOutputFile(), path);
 
-    auto_rel<IXMLDOMDocument> document = ParseXml(L"<a><b>\u00e9\u6f22</b></a>");
-    EXPECT_EQ(printer.Process(document), S_OK);
+    ComPtr<IXMLDOMDocument> document = ParseXml(L"<a><b>\u00e9\u6f22</b></a>");
+    EXPECT_EQ(printer.Process(document.Get()), S_OK);
     EXPECT_EQ(ReadBytes(path), "<a>\r\n\t<b>\xC3\xA9\xE6\xBC\xA2</b>\r\n</a>\r\n");
 }
 

@@ -2,17 +2,10 @@
 // Stand-ins for DirectShow's device and pin interfaces. Each object starts with the one
 // reference its test holds and is never deleted by Release, so a test checks with
 // Refs() == 1 that every reference handed out came back; a double release shows as 0.
+#include "framework/Handles.h"
 #include <strmif.h>
 #include <string>
 #include <vector>
-
-// COM initialised on the test's thread for the object's life.
-class ComThread
-{
-public:
-    ComThread() { CoInitialize(nullptr); }
-    ~ComThread() { CoUninitialize(); }
-};
 
 // The pin's name; empty when it cannot be read.
 inline std::wstring PinName(IPin* pin)

@@ -41,7 +41,7 @@ protected:
     LRESULT Data(int index) const { return SendMessageW(m_combo, CB_GETITEMDATA, index, 0); }
     void AddItem(const wchar_t* text) { SendMessageW(m_combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)); }
 
-    ComThread m_com;
+    CComApartment m_com;
     HWND m_parent = nullptr;
     HWND m_combo = nullptr;
 };
@@ -186,7 +186,8 @@ TEST(FindPinByNameTest, ANameOfNoInputOrPinsThatCannotBeListedSwitchNothing)
 
 TEST_F(ComboTest, CategoryWithoutDevicesGivesOnlyTheNoEntriesItem)
 {
-    ASSERT_HRESULT_SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    const CComApartment apartment;
+    ASSERT_HRESULT_SUCCEEDED(apartment.Result());
     {
         CTestCameraDevices noCamera; // the test prefix's camera is not listed meanwhile
         ASSERT_HRESULT_SUCCEEDED(noCamera.ListCameras({}));
@@ -195,7 +196,6 @@ TEST_F(ComboTest, CategoryWithoutDevicesGivesOnlyTheNoEntriesItem)
         EXPECT_EQ(0, Data(0));
         EmptyDeviceCombo(m_combo);
     }
-    CoUninitialize();
 }
 
 TEST_F(ComboTest, DeviceNamesAppearOnceEachHoldingItsMoniker)
@@ -254,7 +254,7 @@ TEST_F(ComboTest, RealCategoryListsEveryNameOnceWithABindableMoniker)
 
 TEST(FindDeviceFilterTest, FindsByFriendlyNameAndLeavesTheCallersEnumerator)
 {
-    ComThread com;
+    CComApartment com;
     FakeMoniker lineIn(L"Line In");
     FakeMoniker unnamed(nullptr);
     FakeMoniker microphone(L"Microphone");
@@ -289,7 +289,7 @@ TEST(FindDeviceFilterTest, FindsByFriendlyNameAndLeavesTheCallersEnumerator)
 
 TEST(FindDeviceFilterTest, CreatesTheSystemEnumeratorWhenNoneIsGiven)
 {
-    ComThread com;
+    CComApartment com;
     CTestCameraDevices noCamera; // the test prefix's camera is not listed meanwhile
     ASSERT_HRESULT_SUCCEEDED(noCamera.ListCameras({}));
     FakeCreateDevEnum emptyEnum(nullptr);
@@ -397,7 +397,7 @@ void WriteAudioThenVideoAvi(const CString& path)
 class MediaLengthTest : public ::testing::Test
 {
 protected:
-    ComThread m_com;
+    CComApartment m_com;
     TestFolder m_folder;
 };
 } // namespace

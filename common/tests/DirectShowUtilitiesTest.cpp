@@ -106,7 +106,7 @@ protected:
         return reinterpret_cast<const wchar_t*>(SendMessageW(m_list, LB_GETITEMDATA, index, 0));
     }
 
-    ComThread m_com;
+    CComApartment m_com;
     HWND m_list = nullptr;
 };
 using Names = std::vector<std::wstring>;
@@ -114,7 +114,7 @@ using Names = std::vector<std::wstring>;
 
 TEST(DirectShowUtilities, NullArgumentsArePointerErrors)
 {
-    ComThread com;
+    CComApartment com;
     FakeFilter filter;
     IPin* pin = reinterpret_cast<IPin*>(1);
     IBaseFilter* found = nullptr;
@@ -145,7 +145,7 @@ TEST(DirectShowUtilities, NullArgumentsArePointerErrors)
 
 TEST(DirectShowUtilities, FindsPinsByDirectionAndMediaTypeAndFiltersByName)
 {
-    ComThread com;
+    CComApartment com;
     IMoniker* device = FindDeviceFilter(nullptr, CLSID_VideoInputDeviceCategory, kTestCameraName);
     ASSERT_NE(nullptr, device);
     ComPtr<IBaseFilter> camera;
@@ -212,7 +212,7 @@ TEST(DirectShowUtilities, SeeksAndWritesThePositionInMinutesSecondsAndMillisecon
 
 TEST(DirectShowUtilities, TheRunningObjectTableHoldsTheGraphUntilRemoved)
 {
-    ComThread com;
+    CComApartment com;
     ComPtr<IGraphBuilder> graph;
     ASSERT_HRESULT_SUCCEEDED(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
                                               reinterpret_cast<void**>(graph.GetAddressOf())));
@@ -239,7 +239,7 @@ TEST(DirectShowUtilities, TheRunningObjectTableHoldsTheGraphUntilRemoved)
 
 TEST(DirectShowUtilities, ClassServerPathInterfacesAndPointerAssignment)
 {
-    ComThread com;
+    CComApartment com;
     const CString muxServer = GetClassServerPath(CLSID_TestAviMux);
     EXPECT_NE(-1, muxServer.Find(L"VellTestCamera.dll")) << muxServer.GetString();
     const CLSID unregistered = {0x0badc0de, 0x1, 0x2, {3, 4, 5, 6, 7, 8, 9, 10}};

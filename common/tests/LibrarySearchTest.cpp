@@ -1,5 +1,6 @@
 #include "common/LibrarySearch.h"
 
+#include "framework/Handles.h"
 #include "testing/CStringPrinter.h"
 #include "testing/PlantedLibrary.h"
 #include "testing/TestChild.h"
@@ -82,13 +83,12 @@ TEST_F(LibrarySearchTest, ASystemLibraryComesFromTheSystemFolderOnly)
     EXPECT_EQ(LoadSystemLibrary(L"VellPlantedSystem.dll"), nullptr);
     EXPECT_FALSE(IsSystemLibraryPresent(L"VellPlantedSystem.dll"));
     EXPECT_TRUE(IsSystemLibraryPresent(L"hhctrl.ocx"));
-    HMODULE help = LoadSystemLibrary(L"hhctrl.ocx");
-    ASSERT_NE(help, nullptr);
+    const CModuleHandle help(LoadSystemLibrary(L"hhctrl.ocx"));
+    ASSERT_TRUE(help.IsValid());
     wchar_t system[MAX_PATH] = L"";
     GetSystemDirectoryW(system, MAX_PATH);
     EXPECT_EQ(ModuleFolder(help).MakeLower(), (CString(system) + L"\\").MakeLower());
     EXPECT_EQ(PlantedLibraryLoaded(), L"");
-    FreeLibrary(help);
 }
 
 TEST_F(LibrarySearchTest, AfterTheRestrictionOnlyTheSystemAndProgramFoldersAreSearched)

@@ -2,8 +2,9 @@
 // Shared pieces of the XML tests: COM on the test thread, a private folder for files,
 // raw file bytes, and DOM documents made from text.
 #include "testing/CStringPrinter.h"
-#include "common/auto_p.h"
 #include "framework/CString.h"
+#include "framework/ComPtr.h"
+#include "framework/Handles.h"
 #include "testing/TestFiles.h"
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -17,7 +18,7 @@ class XmlTest : public testing::Test
 public:
     void SetUp() override
     {
-        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+        ASSERT_HRESULT_SUCCEEDED(m_apartment.Result());
         wchar_t temp[MAX_PATH];
         GetTempPathW(MAX_PATH, temp);
         m_folder.Format(L"%sxml_tests_%lu", temp, GetCurrentProcessId());
@@ -25,22 +26,18 @@ public:
         ASSERT_TRUE(CreateDirectoryW(m_folder, nullptr));
     }
 
-    void TearDown() override
-    {
-        RemoveFolder();
-        CoUninitialize();
-    }
+    void TearDown() override { RemoveFolder(); }
 
     CString PathOf(const wchar_t* name) const { return m_folder + L"\\" + name; }
 
     // A DOM document parsed from text; the test fails when the text does not parse.
-    static auto_rel<IXMLDOMDocument> ParseXml(const wchar_t* xml)
+    static ComPtr<IXMLDOMDocument> ParseXml(const wchar_t* xml)
     {
-        auto_rel<IXMLDOMDocument> document;
+        ComPtr<IXMLDOMDocument> document;
         CLSID classId = {};
         CLSIDFromProgID(L"Msxml2.DOMDocument", &classId);
         HRESULT hr = CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument,
-                                      reinterpret_cast<void**>(document.Receive()));
+                                      reinterpret_cast<void**>(document.ReleaseAndGetAddressOf()));
         EXPECT_TRUE(SUCCEEDED(hr));
         VARIANT_BOOL parsed = VARIANT_FALSE;
         if (document)
@@ -53,6 +50,7 @@ public:
     int CountWriterTemporaries() const { return CountFiles(PathOf(L"xml*.tmp")); }
 
 private:
+    CComApartment m_apartment;
     void RemoveFolder()
     {
         WIN32_FIND_DATAW found;

@@ -1,8 +1,10 @@
 #include "config/tests/ConfigurationTestSupport.h"
 #include "capture/controller/CControllerSettings.h"
 #include "capture/destinations/CImageDestinations.h"
+#include "framework/Handles.h"
 #include "testing/PrivateUserRegistry.h"
 
+#include <memory>
 
 namespace config_test
 {
@@ -13,7 +15,14 @@ namespace
 // COM for the XML DOM, on the tests' thread.
 class ComEnvironment : public ::testing::Environment
 {
-    void SetUp() override { ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))); }
+    void SetUp() override
+    {
+        m_apartment = std::make_unique<CComApartment>();
+        ASSERT_HRESULT_SUCCEEDED(m_apartment->Result());
+    }
+    void TearDown() override { m_apartment.reset(); }
+
+    std::unique_ptr<CComApartment> m_apartment;
 };
 ::testing::Environment* const com = ::testing::AddGlobalTestEnvironment(new ComEnvironment);
 

@@ -1,4 +1,5 @@
 #include "framework/CDispatchDriver.h"
+#include "framework/Handles.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -142,8 +143,9 @@ TEST(CDispatchDriverTest, OnlyObjectsCanBeAttachedAndAnEmptyDriverFailsCleanly)
     EXPECT_FALSE(driver.IsAttached());
     // A class nobody registered.
     const CLSID unknown = {0x1b2c3d4e, 0x0000, 0x4000, {0x80, 0, 0, 0, 0, 0, 0, 0x42}};
-    CoInitialize(nullptr);
-    EXPECT_EQ(REGDB_E_CLASSNOTREG, driver.Create(unknown, CLSCTX_INPROC_SERVER));
-    CoUninitialize();
+    {
+        const CComApartment apartment;
+        EXPECT_EQ(REGDB_E_CLASSNOTREG, driver.Create(unknown, CLSCTX_INPROC_SERVER));
+    }
     EXPECT_FALSE(driver.IsAttached());
 }

@@ -2,6 +2,7 @@
 // to 144 DPI such a program records a click through a low-level hook and plays it back with
 // SetCursorPos onto the same target, and grabs the whole screen.
 #include "framework/CInputHookThread.h"
+#include "framework/Handles.h"
 #include "testing/TestPump.h"
 #include "testing/TestRoot.h"
 
@@ -25,14 +26,14 @@ std::string ElementText(const std::string& manifest, const std::string& name)
 // The manifest a process of the file starts with (RT_MANIFEST 1); "" when it has none.
 std::string StartManifest(const CString& path)
 {
-    HMODULE module = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    const CModuleHandle module(
+        LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
     if (!module)
         return "";
     std::string text;
     if (HRSRC info = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST))
         if (const void* data = LockResource(LoadResource(module, info)))
             text.assign(static_cast<const char*>(data), SizeofResource(module, info));
-    FreeLibrary(module);
     return text;
 }
 } // namespace

@@ -1,7 +1,11 @@
 // The handle owners: each gives its handle back once, on Reset or destruction, never
-// after Release; CreateFile's INVALID_HANDLE_VALUE holds nothing; the COM apartment
-// tells what entering it gave and undoes only what it did.
+// after Release; CreateFile's INVALID_HANDLE_VALUE holds nothing; a critical section
+// keeps other threads out until its holder's last lock ends; the COM apartment tells
+// what entering it gave and undoes only what it did.
 #include "framework/Handles.h"
+#include "testing/TaskMemorySpy.h"
+#include "testing/TestFolder.h"
+#include "testing/TestPump.h"
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -28,6 +32,14 @@ template <class Owner, class Make, class Alive> void ExpectGivenBackOnce(Make ma
     EXPECT_TRUE(alive(kept));
     Owner{kept};
     EXPECT_FALSE(alive(kept));
+}
+
+bool IsMapped(HMODULE module)
+{
+    // A data file's handle is its view's address with a low bit set.
+    MEMORY_BASIC_INFORMATION view = {};
+    const auto base = reinterpret_cast<ULONG_PTR>(module) & ~static_cast<ULONG_PTR>(3);
+    return VirtualQuery(reinterpret_cast<void*>(base), &view, sizeof(view)) && view.State == MEM_COMMIT;
 }
 
 HKEY OpenSoftwareKey()
@@ -64,6 +76,18 @@ TEST(HandlesTest, EachOwnerGivesItsHandleBackOnResetAndDestructionButNotAfterRel
                                           [](HDC dc) { return GetObjectType(dc) == OBJ_MEMDC; });
     ExpectGivenBackOnce<CGlobalMemory>([] { return GlobalAlloc(GMEM_MOVEABLE, 16); },
                                        [](HGLOBAL memory) { return GlobalSize(memory) == 16; });
+    // A copy of the program that nothing loaded: each data-file load maps a view of its own.
+    TestFolder folder;
+    const CString copy = folder / L"mapped.exe";
+    wchar_t program[MAX_PATH] = L"";
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    ASSERT_TRUE(CopyFileW(program, copy, FALSE));
+    ExpectGivenBackOnce<CModuleHandle>([&] { return LoadLibraryExW(copy, nullptr, LOAD_LIBRARY_AS_DATAFILE); },
+                                       IsMapped);
+    TaskMemorySpy* spy = TaskMemorySpy::Get();
+    ASSERT_NE(nullptr, spy);
+    ExpectGivenBackOnce<CTaskMemory<BYTE>>([] { return static_cast<BYTE*>(CoTaskMemAlloc(16)); },
+                                           [spy](BYTE* block) { return spy->FreesOf(block) == 0; });
 }
 
 TEST(HandlesTest, GlobalMemoryResizedKeepsItsDataAndAFailedResizeKeepsTheMemory)
@@ -123,6 +147,27 @@ TEST(HandlesTest, AWindowsDCIsReleasedWithItsOwnerAndAPaintDCValidatesTheWindow)
     DestroyWindow(window);
 }
 
+TEST(HandlesTest, ASectionLockKeepsOtherThreadsOutUntilTheHoldersLastLockEnds)
+{
+    const DWORD kBlockedMs = 200; // an unhindered thread takes a free lock far sooner
+    CCriticalSection section;
+    CKernelHandle entered(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    std::thread contender;
+    {
+        CSectionLock outer(section);
+        {
+            CSectionLock inner(section); // the holder may enter again
+        }
+        contender = std::thread([&] {
+            CSectionLock lock(section);
+            SetEvent(entered);
+        });
+        EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(entered, kBlockedMs));
+    }
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(entered, kTestGiveUpMs));
+    contender.join();
+}
+
 TEST(HandlesTest, AKernelHandleFromAFailedCreatorHoldsNothing)
 {
     CKernelHandle file(CreateFileW(L"Z:\\no such folder\\no such file", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
@@ -155,5 +200,23 @@ TEST(HandlesTest, TheApartmentTellsWhatEnteringGaveAndUndoesOnlyWhatItDid)
         EXPECT_EQ(S_FALSE, CoInitializeEx(nullptr, COINIT_MULTITHREADED));
         CoUninitialize();
         CoUninitialize();
+    }).join();
+}
+
+TEST(HandlesTest, EnteringForTheThreadHoldsTheApartmentUntilTheThreadEnds)
+{
+    std::thread([] {
+        // A thread in the multithreaded apartment is refused, and tries again next time.
+        ASSERT_EQ(S_OK, CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+        EXPECT_EQ(RPC_E_CHANGED_MODE, CComApartment::EnterForThread());
+        CoUninitialize();
+        EXPECT_EQ(S_OK, CComApartment::EnterForThread());
+        EXPECT_EQ(S_FALSE, CComApartment::EnterForThread());
+        {
+            CComApartment scoped;
+            EXPECT_EQ(S_FALSE, scoped.Result());
+        }
+        // A scoped apartment that ended took the thread out of nothing.
+        EXPECT_EQ(RPC_E_CHANGED_MODE, CoInitializeEx(nullptr, COINIT_MULTITHREADED));
     }).join();
 }

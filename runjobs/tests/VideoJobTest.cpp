@@ -4,6 +4,7 @@
 #include "capture/video/tests/TestMovie.h"
 #include "capture/video/tests/VideoTestSupport.h"
 #include "runjobs/tests/JobRunSupport.h"
+#include "framework/Handles.h"
 #include "standins/camera/CTestCameraDevices.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
@@ -160,7 +161,7 @@ TEST_F(VideoJobTest, RecordingJobWithPreviewShowsItsVideoOnlyInTheRecorder)
 
 TEST_F(VideoJobTest, RecordingJobWithoutACameraFailsWithoutABox)
 {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const CComApartment apartment;
     {
         CTestCameraDevices devices;
         ASSERT_HRESULT_SUCCEEDED(devices.ListCameras({}));
@@ -170,5 +171,4 @@ TEST_F(VideoJobTest, RecordingJobWithoutACameraFailsWithoutABox)
         EXPECT_EQ(0u, run.entries[0].find(L"Video  Recording: Cannot create the video capture filter. Error: "))
             << run.entries[0];
     }
-    CoUninitialize();
 }

@@ -118,18 +118,19 @@ HRESULT CAudioCapturePin::SetFormat(AM_MEDIA_TYPE* type)
     const WAVEFORMATEX* format = KitPcmFormatOf(type);
     if (!format || !InCaps(*format))
         return E_INVALIDARG;
-    EnterCriticalSection(&Filter()->Lock());
     HRESULT result = S_OK;
-    if (Filter()->State() != State_Stopped)
-        result = VFW_E_NOT_STOPPED;
-    else if (IsConnected() && ConnectedPin()->QueryAccept(type) != S_OK)
-        result = VFW_E_INVALIDMEDIATYPE;
-    else
     {
-        m_format = *format;
-        m_format.cbSize = 0;
+        CSectionLock lock(Filter()->Lock());
+        if (Filter()->State() != State_Stopped)
+            result = VFW_E_NOT_STOPPED;
+        else if (IsConnected() && ConnectedPin()->QueryAccept(type) != S_OK)
+            result = VFW_E_INVALIDMEDIATYPE;
+        else
+        {
+            m_format = *format;
+            m_format.cbSize = 0;
+        }
     }
-    LeaveCriticalSection(&Filter()->Lock());
     if (SUCCEEDED(result) && IsConnected() && m_device->GraphOf())
         result = m_device->GraphOf()->Reconnect(this);
     return result;

@@ -128,19 +128,21 @@ HRESULT CCameraPin::SetFormat(AM_MEDIA_TYPE* type)
     REFERENCE_TIME frameTime = info->AvgTimePerFrame ? info->AvgTimePerFrame : m_frameTime;
     if (frameTime < kShortestFrameTime || frameTime > kLongestFrameTime)
         return E_INVALIDARG;
-    EnterCriticalSection(&Filter()->Lock());
     HRESULT result = S_OK;
-    const bool changed = info->bmiHeader.biWidth != m_width || std::abs(info->bmiHeader.biHeight) != m_height ||
-                         frameTime != m_frameTime;
-    if (Filter()->State() != State_Stopped)
-        result = VFW_E_NOT_STOPPED;
-    else
+    bool changed = false;
     {
-        m_width = info->bmiHeader.biWidth;
-        m_height = std::abs(info->bmiHeader.biHeight);
-        m_frameTime = frameTime;
+        CSectionLock lock(Filter()->Lock());
+        changed = info->bmiHeader.biWidth != m_width || std::abs(info->bmiHeader.biHeight) != m_height ||
+                  frameTime != m_frameTime;
+        if (Filter()->State() != State_Stopped)
+            result = VFW_E_NOT_STOPPED;
+        else
+        {
+            m_width = info->bmiHeader.biWidth;
+            m_height = std::abs(info->bmiHeader.biHeight);
+            m_frameTime = frameTime;
+        }
     }
-    LeaveCriticalSection(&Filter()->Lock());
     // The connection takes the new type, so that downstream sees the new frame time.
     if (SUCCEEDED(result) && changed && IsConnected() && m_camera->GraphOf())
         result = m_camera->GraphOf()->Reconnect(this);

@@ -6,6 +6,7 @@
 #include "Info/InfoVideoRecording.h"
 #include "capture/pages/MediaPagesIds.h"
 #include "common/SystemHelpers.h"
+#include "framework/Handles.h"
 #include "capture/pages/tests/PageHostFixture.h"
 #include "standins/audio/TestAudioIds.h"
 #include "standins/camera/CTestCameraDevices.h"
@@ -165,7 +166,7 @@ protected:
     void SetUp() override
     {
         MediaPageDevicesTest::SetUp();
-        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+        ASSERT_HRESULT_SUCCEEDED(m_apartment.Result());
         // An empty source puts the system's devices back.
         m_standIns = SetCaptureDeviceSource(CaptureDeviceSource());
         MakeValid(SP_VIDEO_RECORDING);
@@ -175,8 +176,8 @@ protected:
     {
         MediaPageDevicesTest::TearDown();
         SetCaptureDeviceSource(m_standIns);
-        CoUninitialize();
     }
+    CComApartment m_apartment;
     CaptureDeviceSource m_standIns;
 };
 

@@ -8,7 +8,6 @@ void SettingsHostTest::SetUp()
 {
     // The page tests' registry is private to the program; every test starts from the defaults.
     RegDeleteTreeW(HKEY_CURRENT_USER, INFO_REGISTRY_ROOT);
-    CoInitialize(nullptr);
     const RECT place = {20, 20, 580, 440};
     ASSERT_TRUE(m_host.CreateEx(0, AppRegisterWndClass(0, LoadCursor(nullptr, IDC_ARROW),
                                                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
@@ -29,7 +28,6 @@ void SettingsHostTest::TearDown()
     SetCapturePageHost(nullptr);
     AppSetMainWnd(nullptr);
     m_host.DestroyWindow();
-    CoUninitialize();
 }
 
 void SettingsHostTest::MakeController(std::unique_ptr<ITrainingCaptureManager> training,

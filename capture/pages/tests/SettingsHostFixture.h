@@ -12,6 +12,7 @@
 #include "capture/pages/CPPageSettsCommonTime.h"
 #include "capture/pages/CPSheetCaptureSettings.h"
 #include "capture/pages/ICapturePageHost.h"
+#include "framework/Handles.h"
 #include "testing/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,8 @@ protected:
     // The screen settings as the registry holds them.
     static InfoScSettings StoredSettings();
 
+    // Declared first: the apartment outlasts every COM object of the test.
+    CComApartment m_apartment;
     TestFolder m_folder;
     HostWindow m_host;
     std::unique_ptr<CLocalController> m_controller;

@@ -6,6 +6,7 @@
 #include "capture/video/tests/DvCameraFake.h"
 #include "capture/video/tests/RecorderTestSupport.h"
 #include "common/SystemHelpers.h"
+#include "framework/Handles.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestFolder.h"
 #include "testing/TestPump.h"
@@ -48,8 +49,10 @@ private:
 class RecorderGraphTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_HRESULT_SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)); }
-    void TearDown() override { CoUninitialize(); }
+    void SetUp() override { ASSERT_HRESULT_SUCCEEDED(m_apartment.Result()); }
+
+    // Declared first: the apartment outlasts every COM object of the test.
+    CComApartment m_apartment;
 
     TestFolder m_folder;
     InfoVideoRecording m_recording = CameraRecording(m_folder.Path());

@@ -6,6 +6,7 @@
 #include "capture/video/tests/RecorderTestSupport.h"
 #include "capture/video/tests/VideoTestSupport.h"
 #include "common/SystemHelpers.h"
+#include "framework/Handles.h"
 #include "standins/audio/TestAudioIds.h"
 #include "standins/camera/CTestCameraDevices.h"
 #include "testing/CStringPrinter.h"
@@ -65,8 +66,10 @@ bool InAscendingOrder(const std::vector<int>& numbers)
 class VideoRecorderTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_HRESULT_SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)); }
-    void TearDown() override { CoUninitialize(); }
+    void SetUp() override { ASSERT_HRESULT_SUCCEEDED(m_apartment.Result()); }
+
+    // Declared first: the apartment outlasts every COM object of the test.
+    CComApartment m_apartment;
 
     std::unique_ptr<CWndVideoRecorder> MakeRecorder(const InfoVideoRecording& recording, HWND owner,
                                                     ICaptureDialogs* dialogs = nullptr)

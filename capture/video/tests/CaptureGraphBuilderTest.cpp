@@ -9,6 +9,7 @@
 #include "capture/video/tests/Mpeg2RouteFakes.h"
 #include "capture/video/tests/RecorderTestSupport.h"
 #include "common/DirectShowUtilities.h"
+#include "framework/Handles.h"
 #include "testing/TestFolder.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ class CaptureGraphBuilderTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_HRESULT_SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        ASSERT_HRESULT_SUCCEEDED(m_apartment.Result());
         ASSERT_HRESULT_SUCCEEDED(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
                                                   reinterpret_cast<void**>(&m_graph)));
         m_builder = std::make_unique<ISampleCaptureGraphBuilder>();
@@ -63,9 +64,9 @@ protected:
     {
         m_builder.reset();
         m_graph->Release();
-        CoUninitialize();
     }
 
+    CComApartment m_apartment;
     TestFolder m_folder;
     IGraphBuilder* m_graph = nullptr;
     std::unique_ptr<ISampleCaptureGraphBuilder> m_builder;

@@ -6,8 +6,10 @@
 #include "capture/video/StatusLine.h"
 #include "capture/video/tests/RecorderTestSupport.h"
 #include "capture/video/tests/VideoTestSupport.h"
+#include "common/CMediaTypeOwner.h"
 #include "common/DirectShowUtilities.h"
 #include "common/SystemHelpers.h"
+#include "framework/Handles.h"
 #include "standins/camera/CTestCameraDevices.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestFolder.h"
@@ -53,16 +55,12 @@ REFERENCE_TIME CameraFrameTime(IBaseFilter* camera)
     IEnumPins* pins = nullptr;
     IPin* pin = nullptr;
     IAMStreamConfig* config = nullptr;
-    AM_MEDIA_TYPE* type = nullptr;
+    CMediaTypeOwner type;
     REFERENCE_TIME frameTime = 0;
     if (SUCCEEDED(camera->EnumPins(&pins)) && pins->Next(1, &pin, nullptr) == S_OK &&
         SUCCEEDED(pin->QueryInterface(IID_IAMStreamConfig, reinterpret_cast<void**>(&config))) &&
-        SUCCEEDED(config->GetFormat(&type)))
-    {
+        SUCCEEDED(config->GetFormat(type.Receive())))
         frameTime = reinterpret_cast<VIDEOINFOHEADER*>(type->pbFormat)->AvgTimePerFrame;
-        CoTaskMemFree(type->pbFormat);
-        CoTaskMemFree(type);
-    }
     for (IUnknown* object : {static_cast<IUnknown*>(config), static_cast<IUnknown*>(pin), static_cast<IUnknown*>(pins)})
         if (object)
             object->Release();
@@ -122,8 +120,10 @@ void InjectEvent(IGraphBuilder* graph, long code, LONG_PTR first, LONG_PTR secon
 class VideoRecorderSettingsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_HRESULT_SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)); }
-    void TearDown() override { CoUninitialize(); }
+    void SetUp() override { ASSERT_HRESULT_SUCCEEDED(m_apartment.Result()); }
+
+    // Declared first: the apartment outlasts every COM object of the test.
+    CComApartment m_apartment;
 
     std::unique_ptr<CWndVideoRecorder> MakeRecorder(HWND owner, ICaptureDialogs* dialogs = nullptr)
     {
