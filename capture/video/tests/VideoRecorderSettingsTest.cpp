@@ -28,7 +28,7 @@ using video_test::AnsweredDialogs;
 
 namespace
 {
-CString StatusText(const CWndVideoRecorder& recorder)
+CString RecorderStatusText(const CWndVideoRecorder& recorder)
 {
     wchar_t text[512] = L"";
     GetDlgItemTextW(recorder.GetStatusLine(), 1, text, 512);
@@ -393,7 +393,7 @@ TEST_F(VideoRecorderSettingsTest, TheSaveShowsItsProgressAndReportsWhatThePlatfo
     EXPECT_EQ(1u, progress.AddRef());
     EXPECT_EQ(0u, progress.Release());
     EXPECT_EQ(S_OK, progress.Progress(42));
-    EXPECT_EQ(L"Save File Progress: 42%", StatusText(*recorder));
+    EXPECT_EQ(L"Save File Progress: 42%", RecorderStatusText(*recorder));
 
     const CString target = m_folder / L"saved.avi";
     EXPECT_FALSE(recorder->SaveCaptureFile(target));
