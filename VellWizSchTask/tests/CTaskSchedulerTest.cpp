@@ -126,7 +126,7 @@ TEST(TaskSchedulerTest, CreateNeverOverwritesAndDeleteOfAMissingTaskFails)
     ASSERT_TRUE(scheduler.Create(OwnTask(name, L"-type first"), msg));
     EXPECT_FALSE(scheduler.Create(OwnTask(name, L"-type second"), msg));
     EXPECT_TRUE(MessageStartsWith(msg, L"Cannot create the Windows task '" + name +
-                                    L"'. Another task with the same name exists. Error: '"))
+                                           L"'. Another task with the same name exists. Error: '"))
         << msg.ToAnsi(CP_UTF8);
     CTaskRecord read;
     ASSERT_TRUE(scheduler.Read(name, read, msg));
@@ -136,7 +136,8 @@ TEST(TaskSchedulerTest, CreateNeverOverwritesAndDeleteOfAMissingTaskFails)
     EXPECT_FALSE(scheduler.Exists(name, msg));
     EXPECT_TRUE(msg.IsEmpty()) << "a task that cannot be opened is no error";
     EXPECT_FALSE(scheduler.Delete(name, msg));
-    EXPECT_TRUE(MessageStartsWith(msg, L"Failure deleting Windows task '" + name + L"'. Error: '")) << msg.ToAnsi(CP_UTF8);
+    EXPECT_TRUE(MessageStartsWith(msg, L"Failure deleting Windows task '" + name + L"'. Error: '"))
+        << msg.ToAnsi(CP_UTF8);
     EXPECT_FALSE(scheduler.Read(name, read, msg));
     EXPECT_TRUE(MessageStartsWith(msg, L"Failure activating the Windows task '" + name + L"'. Error: '"));
 }
@@ -169,7 +170,8 @@ TEST(TaskSchedulerTest, ListingKeepsEveryReadableOwnTaskAndEveryUnreadableOne)
     // store lists it and fails to open it (SCHED_E_INVALID_TASK).
     const CTaskRecord* unreadable = Find(tasks, corrupt);
     ASSERT_NE(nullptr, unreadable);
-    EXPECT_TRUE(MessageStartsWith(unreadable->readFailure, L"Failure activating the Windows task '" + corrupt + L"'. Error: '"))
+    EXPECT_TRUE(
+        MessageStartsWith(unreadable->readFailure, L"Failure activating the Windows task '" + corrupt + L"'. Error: '"))
         << unreadable->readFailure.ToAnsi(CP_UTF8);
     EXPECT_TRUE(unreadable->application.IsEmpty());
     EXPECT_TRUE(msg.IsEmpty()) << msg.ToAnsi(CP_UTF8);
@@ -189,7 +191,8 @@ TEST(TaskSchedulerTest, ReplaceUpdatesInPlaceAndAFailedReplaceKeepsTheOldTask)
     newer.trigger.TriggerType = TASK_TIME_TRIGGER_DAILY;
     newer.trigger.Type.Daily.DaysInterval = 3;
     EXPECT_FALSE(failing.Replace(newer, msg));
-    EXPECT_TRUE(MessageStartsWith(msg, L"Failure creating the Windows task '" + name + L"'. Error: '")) << msg.ToAnsi(CP_UTF8);
+    EXPECT_TRUE(MessageStartsWith(msg, L"Failure creating the Windows task '" + name + L"'. Error: '"))
+        << msg.ToAnsi(CP_UTF8);
     CTaskRecord read;
     ASSERT_TRUE(CTaskScheduler().Read(name, read, msg));
     EXPECT_EQ(CString(L"-type old"), read.parameters);

@@ -104,7 +104,10 @@ protected:
     }
     // Chooses the tree's item as the tree's own selection does it. Sent: the program
     // shows the type in both views before the tree's selection message returns.
-    void Choose(TreePlace place) const { AskWindow(program.ChildById(kTreeId), TVM_SELECTITEM, TVGN_CARET, TreeItem(place)); }
+    void Choose(TreePlace place) const
+    {
+        AskWindow(program.ChildById(kTreeId), TVM_SELECTITEM, TVGN_CARET, TreeItem(place));
+    }
     // Posted, for a choice that asks first: the question's box would hold up a sent one.
     void ChooseAsking(TreePlace place) const
     {
@@ -167,8 +170,8 @@ TEST_F(PagesTest, AnEditReachesTheRecordOnlyThroughSave)
 
     // Leaving the edited pages asks; No drops the edit.
     ChooseAsking(kClipboard);
-    Box question = program.WaitForBox(
-        L"The current capture's properties have been modified. Do you want to save them?");
+    Box question =
+        program.WaitForBox(L"The current capture's properties have been modified. Do you want to save them?");
     ASSERT_TRUE(MainProgram::Answer(question, IDNO));
     ASSERT_TRUE(WaitForTitle(L"Clipboard"));
     EXPECT_EQ(L"before", StoredFileName());
