@@ -12,7 +12,15 @@ set(VELL_TEST_PCH_HEADERS ${VELL_PCH_HEADERS} <gtest/gtest.h>)
 # Test sources are compiled for the build's speed, not the code's: lightly optimised and
 # without debug information (a failing test names its file and line itself). The
 # products keep the build type's flags. The test header is built with the same options.
-set(VELL_TEST_COMPILE_OPTIONS -O1 -g0)
+# Test targets are unity builds as well: their sources are compiled VELL_TEST_UNITY_BATCH
+# at a time as one translation unit, so that the header, GoogleTest's templates and the
+# helpers that the sources share are loaded and compiled once a batch, not once a file.
+# (File-local names of two sources of one test target must therefore differ.) The
+# products, and so the libraries the tests link, are compiled one source at a time.
+# GCC takes an included source for a header and would warn of every test whose fixture
+# lies in an anonymous namespace (-Wsubobject-linkage), which in a source is sound.
+set(VELL_TEST_COMPILE_OPTIONS -O1 -g0 -Wno-subobject-linkage)
+set(VELL_TEST_UNITY_BATCH 8)
 
 set(_vell_pch_source ${CMAKE_BINARY_DIR}/vell_pch.cpp)
 file(CONFIGURE OUTPUT ${_vell_pch_source} CONTENT "// Compiles the precompiled headers of the project.\n")
@@ -75,6 +83,7 @@ function(vell_precompile_targets)
         if(testing)
             target_precompile_headers(${target} REUSE_FROM vell_test_pch)
             target_compile_options(${target} PRIVATE ${VELL_TEST_COMPILE_OPTIONS})
+            set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VELL_TEST_UNITY_BATCH})
         else()
             target_precompile_headers(${target} REUSE_FROM vell_pch)
         endif()

@@ -6,11 +6,11 @@ using namespace InfoTest;
 
 namespace
 {
-const wchar_t* const kKey = L"ScreenCapture\\File";
+const wchar_t* const kFileKey = L"ScreenCapture\\File";
 
 RecordCase FileCase()
 {
-    RecordCase c = MakeRecordCase<InfoScFile>("File", kKey, SP_SC_FILE);
+    RecordCase c = MakeRecordCase<InfoScFile>("File", kFileKey, SP_SC_FILE);
     c.change = [](SendParam& r) {
         auto& f = static_cast<InfoScFile&>(r);
         f = InfoScFile(L"shot", L"C:\\Shots\\", FT_PNG, true, false, 30, 5);
@@ -91,7 +91,7 @@ TEST_F(InfoScFileLoad, AppendsABackslashToALoadedFolderUnlessItEndsWithASeparato
 TEST_F(InfoScFileLoad, AFailedLoadLeavesTheFolderWithoutItsBackslash)
 {
     InfoScFile(L"a", L"D:\\Img", FT_BMP, false, false, 0, 1).SaveToRegistry(0);
-    DeleteValue(kKey, L"Frequence");
+    DeleteValue(kFileKey, L"Frequence");
     InfoScFile f;
     EXPECT_FALSE(f.LoadFromRegistry());
     EXPECT_EQ(L"D:\\Img", f.FPath);

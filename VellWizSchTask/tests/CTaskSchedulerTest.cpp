@@ -10,7 +10,7 @@ using namespace task_test;
 
 namespace
 {
-bool StartsWith(const CString& text, const CString& start)
+bool MessageStartsWith(const CString& text, const CString& start)
 {
     return text.Left(start.GetLength()) == start;
 }
@@ -125,8 +125,8 @@ TEST(TaskSchedulerTest, CreateNeverOverwritesAndDeleteOfAMissingTaskFails)
     CString msg;
     ASSERT_TRUE(scheduler.Create(OwnTask(name, L"-type first"), msg));
     EXPECT_FALSE(scheduler.Create(OwnTask(name, L"-type second"), msg));
-    EXPECT_TRUE(StartsWith(msg, L"Cannot create the Windows task '" + name +
-                                    L"'. Another task with the same name exists. Error: '"))
+    EXPECT_TRUE(MessageStartsWith(msg, L"Cannot create the Windows task '" + name +
+                                           L"'. Another task with the same name exists. Error: '"))
         << msg.ToAnsi(CP_UTF8);
     CTaskRecord read;
     ASSERT_TRUE(scheduler.Read(name, read, msg));
@@ -136,9 +136,10 @@ TEST(TaskSchedulerTest, CreateNeverOverwritesAndDeleteOfAMissingTaskFails)
     EXPECT_FALSE(scheduler.Exists(name, msg));
     EXPECT_TRUE(msg.IsEmpty()) << "a task that cannot be opened is no error";
     EXPECT_FALSE(scheduler.Delete(name, msg));
-    EXPECT_TRUE(StartsWith(msg, L"Failure deleting Windows task '" + name + L"'. Error: '")) << msg.ToAnsi(CP_UTF8);
+    EXPECT_TRUE(MessageStartsWith(msg, L"Failure deleting Windows task '" + name + L"'. Error: '"))
+        << msg.ToAnsi(CP_UTF8);
     EXPECT_FALSE(scheduler.Read(name, read, msg));
-    EXPECT_TRUE(StartsWith(msg, L"Failure activating the Windows task '" + name + L"'. Error: '"));
+    EXPECT_TRUE(MessageStartsWith(msg, L"Failure activating the Windows task '" + name + L"'. Error: '"));
 }
 
 TEST(TaskSchedulerTest, ListingKeepsEveryReadableOwnTaskAndEveryUnreadableOne)
@@ -169,7 +170,8 @@ TEST(TaskSchedulerTest, ListingKeepsEveryReadableOwnTaskAndEveryUnreadableOne)
     // store lists it and fails to open it (SCHED_E_INVALID_TASK).
     const CTaskRecord* unreadable = Find(tasks, corrupt);
     ASSERT_NE(nullptr, unreadable);
-    EXPECT_TRUE(StartsWith(unreadable->readFailure, L"Failure activating the Windows task '" + corrupt + L"'. Error: '"))
+    EXPECT_TRUE(
+        MessageStartsWith(unreadable->readFailure, L"Failure activating the Windows task '" + corrupt + L"'. Error: '"))
         << unreadable->readFailure.ToAnsi(CP_UTF8);
     EXPECT_TRUE(unreadable->application.IsEmpty());
     EXPECT_TRUE(msg.IsEmpty()) << msg.ToAnsi(CP_UTF8);
@@ -189,7 +191,8 @@ TEST(TaskSchedulerTest, ReplaceUpdatesInPlaceAndAFailedReplaceKeepsTheOldTask)
     newer.trigger.TriggerType = TASK_TIME_TRIGGER_DAILY;
     newer.trigger.Type.Daily.DaysInterval = 3;
     EXPECT_FALSE(failing.Replace(newer, msg));
-    EXPECT_TRUE(StartsWith(msg, L"Failure creating the Windows task '" + name + L"'. Error: '")) << msg.ToAnsi(CP_UTF8);
+    EXPECT_TRUE(MessageStartsWith(msg, L"Failure creating the Windows task '" + name + L"'. Error: '"))
+        << msg.ToAnsi(CP_UTF8);
     CTaskRecord read;
     ASSERT_TRUE(CTaskScheduler().Read(name, read, msg));
     EXPECT_EQ(CString(L"-type old"), read.parameters);
@@ -227,14 +230,14 @@ TEST(TaskSchedulerTest, MissingSchedulerClassIsReportedByEveryOperation)
     EXPECT_EQ(notInstalled, msg);
     CStringArray names;
     EXPECT_FALSE(scheduler.Enumerate(names, msg));
-    EXPECT_TRUE(StartsWith(msg, L"Failure retrieving the Windows Task Scheduler interface. Error: '"));
+    EXPECT_TRUE(MessageStartsWith(msg, L"Failure retrieving the Windows Task Scheduler interface. Error: '"));
     std::vector<CTaskRecord> tasks;
     EXPECT_FALSE(scheduler.ListOwnTasks(OwnApplication(), tasks, msg));
-    EXPECT_TRUE(StartsWith(msg, L"Failure retrieving the Windows Task Scheduler interface. Error: '"));
+    EXPECT_TRUE(MessageStartsWith(msg, L"Failure retrieving the Windows Task Scheduler interface. Error: '"));
 
     scheduler.createResult = E_OUTOFMEMORY;
     EXPECT_FALSE(scheduler.Exists(rec.name, msg));
-    EXPECT_TRUE(StartsWith(msg, L"Failure retrieving the Windows Task Scheduler interface. Error: '"));
+    EXPECT_TRUE(MessageStartsWith(msg, L"Failure retrieving the Windows Task Scheduler interface. Error: '"));
 }
 
 TEST(TaskSchedulerTest, RejectedAccountsCreateTheTaskWithAWarning)

@@ -21,7 +21,7 @@ namespace app_test
 namespace
 {
 const UINT kTreeId = 100;
-const UINT kLowerPaneId = 0xE910;
+const UINT kLowerPaneWindowId = 0xE910;
 // Places in the capture-type tree: the kind's index, the child's (-1: the kind itself).
 struct TreePlace
 {
@@ -32,7 +32,7 @@ const TreePlace kScreenCapture = {0, -1};
 const TreePlace kClipboard = {0, 0};
 const TreePlace kFile = {0, 4};
 
-LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT AskWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     DWORD_PTR result = 0;
     SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, 10000, &result);
@@ -43,7 +43,7 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 CString EditText(HWND edit)
 {
     wchar_t text[256] = {};
-    Ask(edit, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+    AskWindow(edit, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
     return text;
 }
 
@@ -93,18 +93,21 @@ protected:
     LPARAM TreeItem(TreePlace place) const
     {
         HWND tree = program.ChildById(kTreeId);
-        auto item = reinterpret_cast<LPARAM>(Ask(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+        auto item = reinterpret_cast<LPARAM>(AskWindow(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
         for (int i = 0; i < place.kind; ++i)
-            item = Ask(tree, TVM_GETNEXTITEM, TVGN_NEXT, item);
+            item = AskWindow(tree, TVM_GETNEXTITEM, TVGN_NEXT, item);
         if (place.child >= 0)
-            item = Ask(tree, TVM_GETNEXTITEM, TVGN_CHILD, item);
+            item = AskWindow(tree, TVM_GETNEXTITEM, TVGN_CHILD, item);
         for (int i = 0; i < place.child; ++i)
-            item = Ask(tree, TVM_GETNEXTITEM, TVGN_NEXT, item);
+            item = AskWindow(tree, TVM_GETNEXTITEM, TVGN_NEXT, item);
         return item;
     }
     // Chooses the tree's item as the tree's own selection does it. Sent: the program
     // shows the type in both views before the tree's selection message returns.
-    void Choose(TreePlace place) const { Ask(program.ChildById(kTreeId), TVM_SELECTITEM, TVGN_CARET, TreeItem(place)); }
+    void Choose(TreePlace place) const
+    {
+        AskWindow(program.ChildById(kTreeId), TVM_SELECTITEM, TVGN_CARET, TreeItem(place));
+    }
     // Posted, for a choice that asks first: the question's box would hold up a sent one.
     void ChooseAsking(TreePlace place) const
     {
@@ -142,16 +145,16 @@ TEST_F(PagesTest, AChosenTypeShowsItsPagesInBothViews)
     StartProgram();
     HWND name = ShowFileName(L"before");
     ASSERT_NE(nullptr, name);
-    EXPECT_TRUE(IsChild(program.ChildById(kLowerPaneId), name));
+    EXPECT_TRUE(IsChild(program.ChildById(kLowerPaneWindowId), name));
 
     Choose(kScreenCapture);
     ASSERT_TRUE(WaitForTitle(L"Screen Capture"));
     HWND kinds = WaitForShown(IDC_CAPTURE_TYPE_LIST);
     ASSERT_NE(nullptr, kinds);
-    EXPECT_TRUE(IsChild(program.ChildById(kLowerPaneId), kinds));
+    EXPECT_TRUE(IsChild(program.ChildById(kLowerPaneWindowId), kinds));
     HWND settingsText = WaitForShown(IDC_CAPTURE_TYPE_TEXT);
     ASSERT_NE(nullptr, settingsText);
-    EXPECT_FALSE(IsChild(program.ChildById(kLowerPaneId), settingsText));
+    EXPECT_FALSE(IsChild(program.ChildById(kLowerPaneWindowId), settingsText));
     EXPECT_NE(L"", TextOf(settingsText));
     EXPECT_EQ(nullptr, program.ChildById(IDC_FILE_NAME)) << "the File pages are gone";
 }
@@ -167,8 +170,8 @@ TEST_F(PagesTest, AnEditReachesTheRecordOnlyThroughSave)
 
     // Leaving the edited pages asks; No drops the edit.
     ChooseAsking(kClipboard);
-    Box question = program.WaitForBox(
-        L"The current capture's properties have been modified. Do you want to save them?");
+    Box question =
+        program.WaitForBox(L"The current capture's properties have been modified. Do you want to save them?");
     ASSERT_TRUE(MainProgram::Answer(question, IDNO));
     ASSERT_TRUE(WaitForTitle(L"Clipboard"));
     EXPECT_EQ(L"before", StoredFileName());
@@ -199,7 +202,7 @@ TEST_F(PagesTest, ADoubleClickOnAKindsRowShowsThatType)
     GetWindowRect(FindWindowExW(list, nullptr, WC_HEADERW, nullptr), &header);
     ASSERT_TRUE(DoubleClickAt(list, {header.left + 30, header.bottom + 8}));
     EXPECT_TRUE(WaitForTitle(L"Clipboard")) << TextOf(program.ChildById(IDC_PROPS_TITLE)).GetString();
-    EXPECT_EQ(TreeItem(kClipboard), Ask(program.ChildById(kTreeId), TVM_GETNEXTITEM, TVGN_CARET, 0));
+    EXPECT_EQ(TreeItem(kClipboard), AskWindow(program.ChildById(kTreeId), TVM_GETNEXTITEM, TVGN_CARET, 0));
 }
 
 // The program's edit keys work in a page's field: both copy keys, cut, and paste.

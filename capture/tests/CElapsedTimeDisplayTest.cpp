@@ -10,10 +10,10 @@ using namespace selection_test;
 namespace
 {
 // The main window's side: timer 1996 goes to the display.
-class OwnerWindow : public CWnd
+class DisplayOwnerWindow : public CWnd
 {
 public:
-    explicit OwnerWindow(CElapsedTimeDisplay& display) : m_display(display)
+    explicit DisplayOwnerWindow(CElapsedTimeDisplay& display) : m_display(display)
     {
         CreateEx(0, AppRegisterWndClass(0), L"", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
     }
@@ -110,7 +110,7 @@ TEST_F(ElapsedTimeTest, ACountWithATotalEndsOnceTheElapsedTimeReachesIt)
 
 TEST_F(ElapsedTimeTest, TheOwnersTimerMessagesCountWithoutEnd)
 {
-    OwnerWindow owner(m_display);
+    DisplayOwnerWindow owner(m_display);
     ASSERT_TRUE(m_display.Start(&owner, -1));
     m_display.AttachWindows(m_label, m_time, true);
     EXPECT_TRUE(IsWindowVisible(m_label));
@@ -124,7 +124,7 @@ TEST_F(ElapsedTimeTest, TheOwnersTimerMessagesCountWithoutEnd)
 
 TEST_F(ElapsedTimeTest, StartSetsTheOwnersTimerAndPauseAndResumeStopAndRestartIt)
 {
-    OwnerWindow owner(m_display);
+    DisplayOwnerWindow owner(m_display);
     ASSERT_TRUE(m_display.Start(&owner, -1));
     ASSERT_TRUE(PumpUntil([&] { return m_display.GetElapsedSeconds() == 1; }, 3000));
     m_display.Pause();

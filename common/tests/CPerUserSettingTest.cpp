@@ -5,7 +5,7 @@
 
 namespace
 {
-::testing::Environment* const kPrivateRegistry = ::testing::AddGlobalTestEnvironment(new PrivateUserRegistry);
+::testing::Environment* const kSettingsPrivateRegistry = ::testing::AddGlobalTestEnvironment(new PrivateUserRegistry);
 
 const wchar_t* const kKey = L"Software\\Talvono Software\\Talvono Vellumor\\PerUserSettingTest";
 

@@ -18,7 +18,7 @@ std::vector<std::pair<LONG, LONG>> ToPairs(const CArray<POINT>& points)
     return pairs;
 }
 
-struct SplitCase
+struct TextSplitCase
 {
     const wchar_t* text;
     const wchar_t* separator;
@@ -29,7 +29,7 @@ struct SplitCase
 
 TEST(SplitString, CutsAtEverySeparator)
 {
-    const SplitCase cases[] = {
+    const TextSplitCase cases[] = {
         {L"a,b,c", L",", false, {L"a", L"b", L"c"}},
         {L"a,b,", L",", false, {L"a", L"b"}},
         {L"a,,b", L",", false, {L"a", L"", L"b"}},
@@ -43,7 +43,7 @@ TEST(SplitString, CutsAtEverySeparator)
         {L"a::b::", L"::", false, {L"a", L"b"}},
         {L"a:b", L"::", false, {L"a:b"}},
     };
-    for (const SplitCase& c : cases)
+    for (const TextSplitCase& c : cases)
     {
         CArray<CString> pieces;
         pieces.Add(L"left over");

@@ -6,7 +6,7 @@
 
 namespace
 {
-EVENTMSG Key(UINT message, UINT virtualKey, DWORD time)
+EVENTMSG KeyEvent(UINT message, UINT virtualKey, DWORD time)
 {
     return MakeEvent(message, virtualKey, 1, time);
 }
@@ -21,7 +21,7 @@ void StartRecording(CEventManager& store, bool skipMouse = false, bool skipKeybo
     ASSERT_TRUE(store.StartRecorder(nullptr, nullptr, nullptr, skipMouse, skipKeyboard, false, true, nullptr));
 }
 
-void Record(CEventManager& store, const std::vector<EVENTMSG>& events)
+void RecordEvents(CEventManager& store, const std::vector<EVENTMSG>& events)
 {
     StartRecording(store);
     for (const EVENTMSG& event : events)
@@ -79,7 +79,8 @@ std::vector<UINT> PlayToEnd(CEventManager& store, int limit = 100)
 TEST(EventStore, PlaybackWaitsBeforeEachEventForItsGapToThePreviousOne)
 {
     CEventManager store;
-    Record(store, {Key(WM_KEYDOWN, 'A', 1000), Key(WM_KEYUP, 'A', 1300), Key(WM_KEYDOWN, 'B', 1350)});
+    RecordEvents(store,
+                 {KeyEvent(WM_KEYDOWN, 'A', 1000), KeyEvent(WM_KEYUP, 'A', 1300), KeyEvent(WM_KEYDOWN, 'B', 1350)});
     ASSERT_TRUE(store.StartPlayer(false, false, 0));
     ExpectPlayback(store, {
                               {HC_GETNEXT, 0, 0}, // nothing taken yet: a zeroed event
@@ -99,7 +100,8 @@ TEST(EventStore, AnEventStampedBeforeThePreviousOneWaitsOneMillisecond)
 {
     // The tick count wrapped, or the events were put together from two recordings.
     CEventManager store;
-    Record(store, {Key(WM_KEYDOWN, 'A', 1000), Key(WM_KEYUP, 'A', 700), Key(WM_KEYDOWN, 'B', 760)});
+    RecordEvents(store,
+                 {KeyEvent(WM_KEYDOWN, 'A', 1000), KeyEvent(WM_KEYUP, 'A', 700), KeyEvent(WM_KEYDOWN, 'B', 760)});
     ASSERT_TRUE(store.StartPlayer(false, false, 0));
     ExpectPlayback(store, {{HC_SKIP, 0, 0},
                            {HC_GETNEXT, 0, WM_KEYDOWN},
@@ -112,8 +114,8 @@ TEST(EventStore, AnEventStampedBeforeThePreviousOneWaitsOneMillisecond)
 TEST(EventStore, SkippedEventsDoNotShortenTheWaitOfTheNextPlayedOne)
 {
     CEventManager store;
-    Record(store, {Key(WM_KEYDOWN, 'A', 1000), Mouse(WM_MOUSEMOVE, 1100), Mouse(WM_LBUTTONDOWN, 1200),
-                   Key(WM_KEYUP, 'A', 1400)});
+    RecordEvents(store, {KeyEvent(WM_KEYDOWN, 'A', 1000), Mouse(WM_MOUSEMOVE, 1100), Mouse(WM_LBUTTONDOWN, 1200),
+                         KeyEvent(WM_KEYUP, 'A', 1400)});
     ASSERT_TRUE(store.StartPlayer(true, false, 0));
     ExpectPlayback(
         store,
@@ -134,7 +136,7 @@ TEST(EventStore, RepeatCountGivesFurtherPasses)
     for (const Case& c : cases)
     {
         CEventManager store;
-        Record(store, {Key(WM_KEYDOWN, 'A', 10), Key(WM_KEYUP, 'A', 20)});
+        RecordEvents(store, {KeyEvent(WM_KEYDOWN, 'A', 10), KeyEvent(WM_KEYUP, 'A', 20)});
         ASSERT_TRUE(store.StartPlayer(false, false, c.repeats));
         EXPECT_EQ(c.played, PlayToEnd(store)) << "repeats " << c.repeats;
     }
@@ -143,7 +145,7 @@ TEST(EventStore, RepeatCountGivesFurtherPasses)
 TEST(EventStore, EndlessRepeatGoesOnAndANewPassStartsWithoutWaiting)
 {
     CEventManager store;
-    Record(store, {Key(WM_KEYDOWN, 'A', 10), Key(WM_KEYUP, 'A', 500)});
+    RecordEvents(store, {KeyEvent(WM_KEYDOWN, 'A', 10), KeyEvent(WM_KEYUP, 'A', 500)});
     ASSERT_TRUE(store.StartPlayer(false, false, -1));
     ExpectPlayback(store, {{HC_SKIP, 0, 0},
                            {HC_GETNEXT, 0, WM_KEYDOWN},
@@ -169,14 +171,14 @@ TEST(EventStore, PlaybackWithNothingToPlayEnds)
     } cases[] = {
         {"empty store", {}, false, 0},
         {"empty store, endless", {}, false, -1},
-        {"every event filtered", {Key(WM_KEYDOWN, 'A', 10), Key(WM_KEYUP, 'A', 20)}, true, 0},
-        {"every event filtered, endless", {Key(WM_KEYDOWN, 'A', 10), Key(WM_KEYUP, 'A', 20)}, true, -1},
-        {"every event filtered, repeats left", {Key(WM_KEYDOWN, 'A', 10)}, true, 5},
+        {"every event filtered", {KeyEvent(WM_KEYDOWN, 'A', 10), KeyEvent(WM_KEYUP, 'A', 20)}, true, 0},
+        {"every event filtered, endless", {KeyEvent(WM_KEYDOWN, 'A', 10), KeyEvent(WM_KEYUP, 'A', 20)}, true, -1},
+        {"every event filtered, repeats left", {KeyEvent(WM_KEYDOWN, 'A', 10)}, true, 5},
     };
     for (const Case& c : cases)
     {
         CEventManager store;
-        Record(store, c.events);
+        RecordEvents(store, c.events);
         ASSERT_TRUE(store.StartPlayer(false, c.skipKeyboard, c.repeats));
         EXPECT_EQ(-1, store.OnPlayEvent(HC_SKIP, nullptr)) << c.name;
     }
@@ -185,7 +187,7 @@ TEST(EventStore, PlaybackWithNothingToPlayEnds)
 TEST(EventStore, PausedOrStoppedPlaybackAnswersZero)
 {
     CEventManager store;
-    Record(store, {Key(WM_KEYDOWN, 'A', 10)});
+    RecordEvents(store, {KeyEvent(WM_KEYDOWN, 'A', 10)});
     EXPECT_EQ(0, store.OnPlayEvent(HC_SKIP, nullptr));
     ASSERT_TRUE(store.StartPlayer(false, false, 0));
     store.PausePlayer();
@@ -234,8 +236,8 @@ TEST(EventStore, NothingIsRecordedWhilePausedOrSystemModal)
 {
     CEventManager store;
     StartRecording(store);
-    const EVENTMSG a = Key(WM_KEYDOWN, 'A', 1), b = Key(WM_KEYDOWN, 'B', 2), c = Key(WM_KEYDOWN, 'C', 3),
-                   d = Key(WM_KEYDOWN, 'D', 4);
+    const EVENTMSG a = KeyEvent(WM_KEYDOWN, 'A', 1), b = KeyEvent(WM_KEYDOWN, 'B', 2), c = KeyEvent(WM_KEYDOWN, 'C', 3),
+                   d = KeyEvent(WM_KEYDOWN, 'D', 4);
     store.OnRecordEvent(HC_ACTION, &a);
     store.PauseRecorder();
     EXPECT_TRUE(store.IsRecordingPaused());
@@ -255,7 +257,7 @@ TEST(EventStore, NothingIsRecordedWhilePausedOrSystemModal)
 TEST(EventStore, RecordingAndPlayingExcludeEachOther)
 {
     CEventManager store;
-    Record(store, {Key(WM_KEYDOWN, 'A', 1)});
+    RecordEvents(store, {KeyEvent(WM_KEYDOWN, 'A', 1)});
     ASSERT_TRUE(store.StartPlayer(false, false, 0));
     CString error = L"untouched";
     EXPECT_FALSE(store.StartRecorder(nullptr, nullptr, nullptr, false, false, false, true, &error));
@@ -272,7 +274,7 @@ TEST(EventStore, StopKeepsTheEventsUnlessAskedToFreeThem)
 {
     CEventManager store;
     StartRecording(store);
-    const EVENTMSG a = Key(WM_KEYDOWN, 'A', 1);
+    const EVENTMSG a = KeyEvent(WM_KEYDOWN, 'A', 1);
     store.OnRecordEvent(HC_ACTION, &a);
     store.StopRecorder(false);
     EXPECT_EQ(1u, store.GetEventCount());
@@ -289,7 +291,7 @@ TEST(EventStore, TheArrayGrowsPastItsFirst500Events)
     StartRecording(store);
     for (DWORD i = 0; i < 1001; ++i)
     {
-        const EVENTMSG event = Key(WM_KEYDOWN, 'A', i);
+        const EVENTMSG event = KeyEvent(WM_KEYDOWN, 'A', i);
         ASSERT_EQ(0, store.OnRecordEvent(HC_ACTION, &event)) << i;
     }
     ASSERT_EQ(1001u, store.GetEventCount());
@@ -308,10 +310,10 @@ TEST(EventStore, WhenTheArrayCannotGrowTheRecordedEventsStayAndAreSaved)
         StartRecording(store);
         for (DWORD i = 0; i < 500; ++i)
         {
-            const EVENTMSG event = Key(WM_KEYDOWN, 'A', i);
+            const EVENTMSG event = KeyEvent(WM_KEYDOWN, 'A', i);
             ASSERT_EQ(0, store.OnRecordEvent(HC_ACTION, &event));
         }
-        const EVENTMSG extra = Key(WM_KEYDOWN, 'B', 500);
+        const EVENTMSG extra = KeyEvent(WM_KEYDOWN, 'B', 500);
         EXPECT_EQ(-1, store.OnRecordEvent(HC_ACTION, &extra));
         EXPECT_EQ(500u, store.GetEventCount());
 

@@ -15,7 +15,7 @@
 
 namespace
 {
-const UINT kCommandF7 = 600;
+const UINT kViewCommandF7 = 600;
 
 // A top-level window that records its commands.
 class Frame : public CWnd
@@ -147,12 +147,12 @@ TEST(CFormView, TabMovesThroughTheFormAndTheFramesAcceleratorsComeFirst)
     PostMessageW(first, WM_KEYDOWN, VK_TAB, 0);
     EXPECT_TRUE(PumpUntil([&] { return GetFocus() == second; }));
 
-    ACCEL key = {FVIRTKEY, VK_F7, kCommandF7};
+    ACCEL key = {FVIRTKEY, VK_F7, kViewCommandF7};
     HACCEL table = CreateAcceleratorTableW(&key, 1);
     AppSetAccelerators(frame, table);
     PostMessageW(second, WM_KEYDOWN, VK_F7, 0);
     EXPECT_TRUE(PumpUntil([&] { return !frame.commands.empty(); }));
-    EXPECT_EQ(std::vector<UINT>{kCommandF7}, frame.commands);
+    EXPECT_EQ(std::vector<UINT>{kViewCommandF7}, frame.commands);
     AppSetAccelerators(frame, nullptr);
     DestroyAcceleratorTable(table);
 }

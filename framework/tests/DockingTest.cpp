@@ -11,9 +11,9 @@ namespace
 {
 ::testing::Environment* const kPrivateRegistry = ::testing::AddGlobalTestEnvironment(new PrivateUserRegistry);
 
-const DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC;
+const DWORD kDockedBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC;
 const UINT kSecondBar = 0xE810;
-const wchar_t* const kProfileName = L"Bars\\State";
+const wchar_t* const kDockStateProfile = L"Bars\\State";
 
 // A frame docking two toolbars on every side.
 struct DockingFrame
@@ -26,9 +26,9 @@ struct DockingFrame
     bool Create()
     {
         if (!frame.CreateShown(0) || !view.Create(frame) ||
-            !first.CreateEx(frame.GetSafeHwnd(), TBSTYLE_FLAT, kBarStyle, AFX_IDW_TOOLBAR) ||
+            !first.CreateEx(frame.GetSafeHwnd(), TBSTYLE_FLAT, kDockedBarStyle, AFX_IDW_TOOLBAR) ||
             !first.LoadToolBar(IDR_TEST_TOOLBAR) ||
-            !second.CreateEx(frame.GetSafeHwnd(), TBSTYLE_FLAT, kBarStyle, kSecondBar) ||
+            !second.CreateEx(frame.GetSafeHwnd(), TBSTYLE_FLAT, kDockedBarStyle, kSecondBar) ||
             !second.LoadToolBar(IDR_TEST_TOOLBAR))
             return false;
         SetWindowTextW(first.GetSafeHwnd(), L"First");
@@ -156,12 +156,12 @@ TEST_F(DockingTest, TheBarStateComesBackInAFrameMadeAnew)
     docking.frame.DockControlBar(&docking.second, AFX_IDW_DOCKBAR_RIGHT);
     docking.frame.FloatControlBar(&docking.first, {320, 280});
     RECT floating = WindowRect(MiniFrameOf(docking.first));
-    docking.frame.SaveBarState(kProfileName);
+    docking.frame.SaveBarState(kDockStateProfile);
 
     DockingFrame again;
     ASSERT_TRUE(again.Create());
     CDockState state;
-    state.LoadState(kProfileName);
+    state.LoadState(kDockStateProfile);
     EXPECT_TRUE(state.FitsFrame(again.frame));
     again.frame.SetDockState(state);
     ASSERT_TRUE(again.first.IsFloating());
@@ -174,14 +174,15 @@ TEST_F(DockingTest, TheBarStateComesBackInAFrameMadeAnew)
     // Hidden bars stay hidden; a shorter state leaves no records of the longer one behind.
     again.frame.ShowControlBar(&again.second, false, false);
     again.frame.DockControlBar(&again.first, AFX_IDW_DOCKBAR_TOP);
-    again.frame.SaveBarState(kProfileName);
-    state.LoadState(kProfileName);
+    again.frame.SaveBarState(kDockStateProfile);
+    state.LoadState(kDockStateProfile);
     again.frame.ShowControlBar(&again.second, true, false);
     again.frame.SetDockState(state);
     EXPECT_FALSE(again.second.IsVisible());
     EXPECT_FALSE(again.first.IsFloating());
-    EXPECT_EQ(0, AppGetProfileInt(CDockState::SectionName(kProfileName, static_cast<int>(state.m_arrBarInfo.size())),
-                                  L"BarID", 0));
+    EXPECT_EQ(0,
+              AppGetProfileInt(CDockState::SectionName(kDockStateProfile, static_cast<int>(state.m_arrBarInfo.size())),
+                               L"BarID", 0));
 }
 
 TEST_F(DockingTest, AStateNamingABarTheFrameDoesNotHaveDoesNotFitIt)

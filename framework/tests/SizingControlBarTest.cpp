@@ -10,10 +10,10 @@ using namespace frame_test;
 
 namespace
 {
-const DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
+const DWORD kSizingBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
 const UINT kUpperId = 1964;
 const UINT kLowerId = 1963;
-const wchar_t* const kProfileName = L"Sizing\\Bars";
+const wchar_t* const kSizingStateProfile = L"Sizing\\Bars";
 
 // A frame with two sizing bars in one column on its left.
 struct SizingFrame
@@ -29,8 +29,8 @@ struct SizingFrame
             return false;
         frame.EnableDocking(CBRS_ALIGN_ANY);
         frame.SetFloatingFrameClass<CSCBMiniDockFrameWnd>();
-        if (!upper.Create(L"Upper", frame.GetSafeHwnd(), kUpperId, kBarStyle) ||
-            !lower.Create(L"Lower", frame.GetSafeHwnd(), kLowerId, kBarStyle))
+        if (!upper.Create(L"Upper", frame.GetSafeHwnd(), kUpperId, kSizingBarStyle) ||
+            !lower.Create(L"Lower", frame.GetSafeHwnd(), kLowerId, kSizingBarStyle))
             return false;
         for (CSizingControlBarCF* bar : {&upper, &lower})
         {
@@ -63,8 +63,8 @@ protected:
     {
         RECT r = WindowRect(bar.GetSafeHwnd());
         POINT middle = Center(r);
-        POINT point = code == HTBOTTOM ? POINT{middle.x, r.bottom - 2}
-                      : code == HTTOP  ? POINT{middle.x, r.top + 2}
+        POINT point = code == HTBOTTOM  ? POINT{middle.x, r.bottom - 2}
+                      : code == HTTOP   ? POINT{middle.x, r.top + 2}
                       : code == HTRIGHT ? POINT{r.right - 2, middle.y}
                                         : POINT{r.left + 2, middle.y};
         EXPECT_EQ(code, SendMessageW(bar.GetSafeHwnd(), WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)));
@@ -186,17 +186,17 @@ TEST_F(SizingControlBarTest, DraggingTheCaptionFloatsTheBarInACaptionlessFrameTh
 TEST_F(SizingControlBarTest, StoredSizesLoadAtLeastAsTheirMinimumAndMissingOnesKeepTheCurrentSize)
 {
     CString section;
-    section.Format(L"%s-SCBar-%d", kProfileName, kUpperId);
+    section.Format(L"%s-SCBar-%d", kSizingStateProfile, kUpperId);
     AppWriteProfileInt(section, L"sizeHorzCY", 10);
     AppWriteProfileInt(section, L"sizeVertCX", 150);
     upper.m_szHorz = {120, 90};
-    upper.LoadState(kProfileName);
+    upper.LoadState(kSizingStateProfile);
     EXPECT_EQ(32, upper.m_szHorz.cy);  // below the minimum height of a row
     EXPECT_EQ(120, upper.m_szHorz.cx); // not stored
     EXPECT_EQ(150, upper.m_szVert.cx);
 
     upper.m_szFloat = {333, 222};
-    upper.SaveState(kProfileName);
+    upper.SaveState(kSizingStateProfile);
     EXPECT_EQ(333, AppGetProfileInt(section, L"sizeFloatCX", 0));
     EXPECT_EQ(222, AppGetProfileInt(section, L"sizeFloatCY", 0));
 }
@@ -213,10 +213,10 @@ TEST_F(SizingControlBarTest, LoadingMovesTheFloatingRecordOfTheBarDownByTheCapti
     other.m_nBarID = kLowerId + CControlBarInfo::kFloatingDockBarFlag;
     other.m_arrBarID = {kLowerId};
     state.m_arrBarInfo = {floating, other};
-    state.SaveState(kProfileName);
+    state.SaveState(kSizingStateProfile);
 
-    CSizingControlBar::GlobalLoadState(&frame, kProfileName);
-    state.LoadState(kProfileName);
+    CSizingControlBar::GlobalLoadState(&frame, kSizingStateProfile);
+    state.LoadState(kSizingStateProfile);
     ASSERT_EQ(2u, state.m_arrBarInfo.size());
     for (const CControlBarInfo& info : state.m_arrBarInfo)
     {
@@ -230,14 +230,14 @@ TEST_F(SizingControlBarTest, TheFramesBarStateComesBackOnlyWhenItNamesNoUnknownB
     frame.FloatControlBar(&upper, {300, 250});
     const RECT floating = WindowRect(upper.GetSafeHwnd());
     lower.m_szVert.cx = 150;
-    AppSaveFrameBarState(frame, kProfileName);
+    AppSaveFrameBarState(frame, kSizingStateProfile);
     CString upperSection;
-    upperSection.Format(L"%s-SCBar-%d", kProfileName, kUpperId);
+    upperSection.Format(L"%s-SCBar-%d", kSizingStateProfile, kUpperId);
     AppWriteProfileInt(upperSection, L"sizeHorzCY", 10);
 
     SizingFrame again;
     ASSERT_TRUE(again.Create());
-    ASSERT_TRUE(AppLoadFrameBarState(again.frame, kProfileName));
+    ASSERT_TRUE(AppLoadFrameBarState(again.frame, kSizingStateProfile));
     EXPECT_TRUE(again.upper.IsFloating());
     // The floating bar keeps its size: its frame is not made larger on every load.
     RECT restored = WindowRect(again.upper.GetSafeHwnd());
@@ -249,14 +249,14 @@ TEST_F(SizingControlBarTest, TheFramesBarStateComesBackOnlyWhenItNamesNoUnknownB
 
     // A record of a bar no frame has: nothing loads, every bar keeps its default.
     CDockState state;
-    state.LoadState(kProfileName);
+    state.LoadState(kSizingStateProfile);
     CControlBarInfo unknown;
     unknown.m_nBarID = 4321;
     state.m_arrBarInfo.push_back(unknown);
-    state.SaveState(kProfileName);
+    state.SaveState(kSizingStateProfile);
     SizingFrame fresh;
     ASSERT_TRUE(fresh.Create());
-    EXPECT_FALSE(AppLoadFrameBarState(fresh.frame, kProfileName));
+    EXPECT_FALSE(AppLoadFrameBarState(fresh.frame, kSizingStateProfile));
     EXPECT_FALSE(fresh.upper.IsFloating());
     EXPECT_EQ(200, fresh.lower.m_szVert.cx);
     EXPECT_EQ(200, fresh.upper.m_szHorz.cy);

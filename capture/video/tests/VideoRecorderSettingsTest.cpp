@@ -30,7 +30,7 @@ using video_test::AnsweredDialogs;
 
 namespace
 {
-CString StatusText(const CWndVideoRecorder& recorder)
+CString RecorderStatusText(const CWndVideoRecorder& recorder)
 {
     wchar_t text[512] = L"";
     GetDlgItemTextW(recorder.GetStatusLine(), 1, text, 512);
@@ -145,7 +145,8 @@ TEST_F(VideoRecorderSettingsTest, WithoutACameraTheEnumeratorsBoxComesThenTheSta
     ASSERT_HRESULT_SUCCEEDED(devices.ListCameras({}));
     auto recorder = MakeRecorder(m_owner);
 
-    const CString enumeratorBox = L"Error creating the video device class enumerator. Error: " + GetHResultText(S_FALSE);
+    const CString enumeratorBox =
+        L"Error creating the video device class enumerator. Error: " + GetHResultText(S_FALSE);
     ASSERT_EQ(1u, m_boxes.boxes.size());
     EXPECT_EQ(enumeratorBox, m_boxes.boxes[0]);
     EXPECT_EQ(0, recorder->GetVideoDeviceCount());
@@ -179,8 +180,8 @@ TEST_F(VideoRecorderSettingsTest, TheConfiguredCameraIsMatchedOrTheFirstTakenAnd
         EXPECT_EQ(c.listed, recorder->GetVideoDeviceCount()) << c.configured;
         HMENU menu = Menu(*recorder);
         for (int i = 0; i < c.listed; ++i)
-            EXPECT_EQ(i == c.chosenItem, (GetMenuState(menu, ID_RECORDER_VIDEO_DEVICE_FIRST + i, MF_BYCOMMAND) &
-                                          MF_CHECKED) != 0)
+            EXPECT_EQ(i == c.chosenItem,
+                      (GetMenuState(menu, ID_RECORDER_VIDEO_DEVICE_FIRST + i, MF_BYCOMMAND) & MF_CHECKED) != 0)
                 << c.configured << " " << i;
         EXPECT_EQ(CString(c.cameras[c.chosenItem].c_str()), recorder->GetVideoDeviceName()) << c.configured;
         // The eleventh camera takes no audio device's id (the first audio item's).
@@ -207,10 +208,14 @@ TEST_F(VideoRecorderSettingsTest, MenusFollowTheStateAndDriverDialogsAreOffered)
         bool greyedCapturing;
     };
     const Item items[] = {
-        {ID_RECORDER_START, false, true},          {ID_RECORDER_STOP, true, false},
-        {ID_RECORDER_PAUSE, true, false},          {ID_RECORDER_RESUME, true, true},
-        {ID_RECORDER_SET_CAPTURE_FILE, false, true}, {ID_RECORDER_DIALOG_FIRST, false, true},
-        {ID_RECORDER_VIDEO_DEVICE_FIRST, false, true}, {ID_RECORDER_PREVIEW, false, true},
+        {ID_RECORDER_START, false, true},
+        {ID_RECORDER_STOP, true, false},
+        {ID_RECORDER_PAUSE, true, false},
+        {ID_RECORDER_RESUME, true, true},
+        {ID_RECORDER_SET_CAPTURE_FILE, false, true},
+        {ID_RECORDER_DIALOG_FIRST, false, true},
+        {ID_RECORDER_VIDEO_DEVICE_FIRST, false, true},
+        {ID_RECORDER_PREVIEW, false, true},
     };
     SendMessageW(*recorder, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
     for (const Item& item : items)
@@ -393,7 +398,7 @@ TEST_F(VideoRecorderSettingsTest, TheSaveShowsItsProgressAndReportsWhatThePlatfo
     EXPECT_EQ(1u, progress.AddRef());
     EXPECT_EQ(0u, progress.Release());
     EXPECT_EQ(S_OK, progress.Progress(42));
-    EXPECT_EQ(L"Save File Progress: 42%", StatusText(*recorder));
+    EXPECT_EQ(L"Save File Progress: 42%", RecorderStatusText(*recorder));
 
     const CString target = m_folder / L"saved.avi";
     EXPECT_FALSE(recorder->SaveCaptureFile(target));
