@@ -21,14 +21,14 @@ private:
 };
 } // namespace
 
-std::unique_ptr<ICapturePropertiesSheet> AppCreatePropertiesSheet()
+std::unique_ptr<ICapturePropertiesSheet> AppCreatePropertiesSheet(ICapturePageHost& host)
 {
-    return std::make_unique<CPropertiesSheetAdapter>();
+    return std::make_unique<CPropertiesSheetAdapter>(host);
 }
 
-std::unique_ptr<ICaptureSettingsSheet> AppCreateSettingsSheet()
+std::unique_ptr<ICaptureSettingsSheet> AppCreateSettingsSheet(ICapturePageHost& host)
 {
-    return std::make_unique<CSettingsSheetAdapter>();
+    return std::make_unique<CSettingsSheetAdapter>(host);
 }
 
 std::unique_ptr<IMainDialogs> AppCreateMainDialogs()

@@ -13,9 +13,11 @@
 
 class CLocalController;
 class ICaptureDialogs;
+class ICapturePageHost;
 
-std::unique_ptr<ICapturePropertiesSheet> AppCreatePropertiesSheet();
-std::unique_ptr<ICaptureSettingsSheet> AppCreateSettingsSheet();
+// The sheets serve the host, which outlives them.
+std::unique_ptr<ICapturePropertiesSheet> AppCreatePropertiesSheet(ICapturePageHost& host);
+std::unique_ptr<ICaptureSettingsSheet> AppCreateSettingsSheet(ICapturePageHost& host);
 std::unique_ptr<IMainDialogs> AppCreateMainDialogs();
 std::unique_ptr<IConfigurationStore> AppCreateConfigurationStore(CLocalController& controller);
 std::unique_ptr<ITrainingCaptureManager> AppCreateTrainingManager(ICaptureDialogs& dialogs);

@@ -6,7 +6,7 @@
 
 int CAppCaptureDialogs::EditProperties(SendParam& record, HWND parent)
 {
-    return EditCaptureProperties(record, parent);
+    return m_pageHost ? EditCaptureProperties(*m_pageHost, record, parent) : IDCANCEL;
 }
 
 int CAppCaptureDialogs::ChooseSelection(EnumSendParam recordType, EnumScreenCaptureType& type,

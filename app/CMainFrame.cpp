@@ -73,8 +73,6 @@ int CMainFrame::OnCreate(CREATESTRUCTW& cs)
     m_tray.Add(GetSafeHwnd(), m_icon);
     if (!m_bars.CreateToolAndStatusBars())
         return -1;
-    // The pages of the views read the live records through the host as they are made.
-    SetCapturePageHost(this);
     CreateSplitter();
     m_bars.CreateDockingBars();
     m_controller.SetScreenManagerOwner(&m_captures);
@@ -95,9 +93,9 @@ int CMainFrame::OnCreate(CREATESTRUCTW& cs)
 // A splitter that cannot be made leaves the frame without views; the frame goes on.
 void CMainFrame::CreateSplitter()
 {
-    m_settingsView.reset(new CFormVwSettings(AppCreateSettingsSheet(), &m_controller));
+    m_settingsView.reset(new CFormVwSettings(AppCreateSettingsSheet(*this), &m_controller));
     m_propertiesView.reset(new CFormVwProperties(
-        AppCreatePropertiesSheet(), [this](EnumSendParam type) { return IsDisplayFlagOn(type); }, &m_controller));
+        AppCreatePropertiesSheet(*this), [this](EnumSendParam type) { return IsDisplayFlagOn(type); }, &m_controller));
     RECT client = {};
     GetClientRect(GetSafeHwnd(), &client);
     if (!m_splitter.CreateStatic(GetSafeHwnd(), 2, 1, client, AFX_IDW_PANE_FIRST) ||
@@ -132,8 +130,6 @@ void CMainFrame::OnDestroy()
     m_controller.SetHost(nullptr);
     if (auto* training = dynamic_cast<CCBTManager*>(m_controller.GetTrainingManager()))
         training->SetMainWindow(nullptr);
-    if (GetCapturePageHost() == this)
-        SetCapturePageHost(nullptr);
     m_controller.SetScreenManagerOwner(nullptr);
     m_controller.SetPresentationManagerOwner(nullptr);
     AppRemoveIdleHandler(m_idleHandler);

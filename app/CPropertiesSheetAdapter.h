@@ -9,6 +9,7 @@
 class CPropertiesSheetAdapter : public ICapturePropertiesSheet
 {
 public:
+    explicit CPropertiesSheetAdapter(ICapturePageHost& host) : m_sheet(host) {}
     bool Create(HWND parent, const RECT& place) override { return AppCreateSheetAt(m_sheet, parent, place); }
     bool ShowPages(EnumSendParam type, int pageHint) override;
     bool IsModified() override { return m_sheet.IsModified(); }

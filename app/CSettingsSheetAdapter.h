@@ -10,6 +10,7 @@
 class CSettingsSheetAdapter : public ICaptureSettingsSheet
 {
 public:
+    explicit CSettingsSheetAdapter(ICapturePageHost& host) : m_sheet(host) {}
     bool Create(HWND parent, const RECT& place) override;
     void ShowPages(int recordType, int pageHint) override;
     // The sheet's Time/Action page shows the shown type's action (the sheet follows the

@@ -76,6 +76,7 @@ bool CVellumorApp::InitInstance()
     WriteScreenSaverFolder();
     CheckComponents(socketsStarted);
     m_frame.reset(new CMainFrame(CreateController()));
+    m_captureDialogs.SetPageHost(m_frame.get());
     if (!m_frame->LoadFrame())
         return false;
     ShowWindow(m_frame->GetSafeHwnd(), SW_SHOW);
@@ -91,6 +92,7 @@ void CVellumorApp::SaveRecentList() const
 
 void CVellumorApp::ExitInstance()
 {
+    m_captureDialogs.SetPageHost(nullptr);
     m_frame.reset();
     m_recentFiles.reset();
 }

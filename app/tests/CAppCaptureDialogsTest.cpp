@@ -1,6 +1,9 @@
 // The recorder's frame-rate question answered in the program's dialog: OK hands the
-// user's switch and rate back, Cancel leaves them as they were.
+// user's switch and rate back, Cancel leaves them as they were. The properties dialog
+// shows the live record of the page host the dialogs were handed.
+#include "Info/InfoAudioPlaying.h"
 #include "app/CAppCaptureDialogs.h"
+#include "capture/pages/ICapturePageHost.h"
 #include "capture/dialogs/DialogResources.h"
 #include "framework/CDialog.h"
 
@@ -33,5 +36,41 @@ TEST(CAppCaptureDialogsTest, FrameRateAnswerComesBackOnOkOnly)
         EXPECT_EQ(c.useFrameRate, useFrameRate) << c.button;
         EXPECT_EQ(c.frameRate, frameRate) << c.button;
     }
+}
+
+// A host whose live audio-playing record names its own file.
+class AudioHost : public ICapturePageHost
+{
+public:
+    AudioHost() { m_live.PlayFName = L"C:\\live.wav"; }
+    CScreenCaptureManagerBase* GetScreenCaptureManager() override { return nullptr; }
+    void ShowActionMenu() override {}
+    bool SelectRecordType(EnumSendParam) override { return false; }
+    CLocalController* GetController() override { return nullptr; }
+    SendParam* GetCaptureRecord(EnumSendParam type) override { return type == SP_AUDIO_PLAYING ? &m_live : nullptr; }
+
+    InfoAudioPlaying m_live;
+};
+
+TEST(CAppCaptureDialogsTest, PropertiesDialogShowsTheHandedHostsRecordAndNeedsAHost)
+{
+    int shown = 0;
+    const CDialog::ModalHook previous = CDialog::SetModalHook([&](CDialog& dialog) {
+        ++shown;
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    CAppCaptureDialogs dialogs;
+    InfoAudioPlaying working;
+    working.PlayFName = L"C:\\before.wav";
+    EXPECT_EQ(IDCANCEL, dialogs.EditProperties(working, nullptr));
+    EXPECT_EQ(0, shown);
+    EXPECT_EQ(CString(L"C:\\before.wav"), working.PlayFName);
+
+    AudioHost host;
+    dialogs.SetPageHost(&host);
+    EXPECT_EQ(IDOK, dialogs.EditProperties(working, nullptr));
+    CDialog::SetModalHook(previous);
+    EXPECT_EQ(1, shown);
+    EXPECT_EQ(CString(L"C:\\live.wav"), working.PlayFName);
 }
 } // namespace

@@ -8,7 +8,10 @@
 #include "capture/pages/SheetPlacement.h"
 #include "framework/AppModule.h"
 
-CDlgProperties::CDlgProperties(EnumSendParam type, HWND parent) : CDialog(IDD_PROPERTIES, parent), m_type(type) {}
+CDlgProperties::CDlgProperties(ICapturePageHost& host, EnumSendParam type, HWND parent)
+    : CDialog(IDD_PROPERTIES, parent), m_type(type), m_sheet(host)
+{
+}
 
 CDlgProperties::~CDlgProperties()
 {
@@ -45,13 +48,13 @@ void CDlgProperties::OnOK()
     EndDialog(IDOK);
 }
 
-int EditCaptureProperties(SendParam& record, HWND parent)
+int EditCaptureProperties(ICapturePageHost& host, SendParam& record, HWND parent)
 {
     const DestinationEntry* destination = FindDestination(record.GetType());
     const int type = record.GetType();
     if (!destination && (type < SP_CBT_RECORDING || type > SP_PRESENTATION_PLAYING))
         return IDCANCEL;
-    CDlgProperties dialog(record.GetType(), parent);
+    CDlgProperties dialog(host, record.GetType(), parent);
     if (dialog.DoModal() != IDOK)
         return IDCANCEL;
     SendParam* edited = dialog.TakeRecord();

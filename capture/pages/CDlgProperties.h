@@ -9,7 +9,8 @@
 class CDlgProperties : public CDialog
 {
 public:
-    CDlgProperties(EnumSendParam type, HWND parent = nullptr);
+    // host: the window the pages serve.
+    CDlgProperties(ICapturePageHost& host, EnumSendParam type, HWND parent = nullptr);
     ~CDlgProperties() override;
 
     // The record built on OK, now the caller's; null after Cancel.
@@ -28,4 +29,4 @@ private:
 
 // Runs the dialog for the record's type; on OK the record takes the pages' values and the
 // result is IDOK; otherwise the record is unchanged.
-int EditCaptureProperties(SendParam& record, HWND parent);
+int EditCaptureProperties(ICapturePageHost& host, SendParam& record, HWND parent);

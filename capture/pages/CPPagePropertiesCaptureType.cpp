@@ -7,7 +7,8 @@
 #include "framework/AppModule.h"
 #include "framework/Handles.h"
 
-CPPagePropertiesCaptureType::CPPagePropertiesCaptureType(int kind) : CPropertyPage(IDD_PROPS_CAPTURE_TYPE), m_kind(kind)
+CPPagePropertiesCaptureType::CPPagePropertiesCaptureType(ICapturePageHost& host, int kind)
+    : CPropertyPage(IDD_PROPS_CAPTURE_TYPE), m_host(host), m_kind(kind)
 {
 }
 
@@ -61,8 +62,7 @@ void CPPagePropertiesCaptureType::ShowRowType(int row)
     const int type = RowType(row);
     if (type < 0)
         return;
-    if (ICapturePageHost* host = GetCapturePageHost())
-        host->SelectRecordType(static_cast<EnumSendParam>(type));
+    m_host.SelectRecordType(static_cast<EnumSendParam>(type));
 }
 
 void CPPagePropertiesCaptureType::ShowRowMenu(int row)
@@ -108,6 +108,6 @@ LRESULT CPPagePropertiesCaptureType::WindowProc(UINT message, WPARAM wParam, LPA
     }
     LRESULT result = CPropertyPage::WindowProc(message, wParam, lParam);
     if (message == WM_RBUTTONDOWN)
-        ShowHostActionMenu();
+        m_host.ShowActionMenu();
     return result;
 }

@@ -6,10 +6,12 @@
 
 #include <commctrl.h>
 
+class ICapturePageHost;
+
 class CPPagePropertiesCaptureType : public CPropertyPage
 {
 public:
-    explicit CPPagePropertiesCaptureType(int kind);
+    CPPagePropertiesCaptureType(ICapturePageHost& host, int kind);
     ~CPPagePropertiesCaptureType() override;
 
     int GetKind() const { return m_kind; }
@@ -25,6 +27,7 @@ private:
     void ShowRowType(int row);
     void ShowRowMenu(int row);
 
+    ICapturePageHost& m_host;
     int m_kind;
     HIMAGELIST m_images = nullptr;
 };

@@ -5,8 +5,8 @@
 #include "capture/pages/PagesIds.h"
 #include "framework/AppModule.h"
 
-CPPagePropertiesCaptureTypeSettings::CPPagePropertiesCaptureTypeSettings(int kind)
-    : CPropertyPage(IDD_SETTINGS_CAPTURE_TYPE), m_kind(kind)
+CPPagePropertiesCaptureTypeSettings::CPPagePropertiesCaptureTypeSettings(ICapturePageHost& host, int kind)
+    : CPropertyPage(IDD_SETTINGS_CAPTURE_TYPE), m_host(host), m_kind(kind)
 {
 }
 
@@ -24,6 +24,6 @@ LRESULT CPPagePropertiesCaptureTypeSettings::WindowProc(UINT message, WPARAM wPa
 {
     LRESULT result = CPropertyPage::WindowProc(message, wParam, lParam);
     if (message == WM_RBUTTONDOWN)
-        ShowHostActionMenu();
+        m_host.ShowActionMenu();
     return result;
 }

@@ -3,10 +3,12 @@
 // kind's icon and the text that the kind has no settings of its own.
 #include "framework/CPropertyPage.h"
 
+class ICapturePageHost;
+
 class CPPagePropertiesCaptureTypeSettings : public CPropertyPage
 {
 public:
-    explicit CPPagePropertiesCaptureTypeSettings(int kind);
+    CPPagePropertiesCaptureTypeSettings(ICapturePageHost& host, int kind);
 
     int GetKind() const { return m_kind; }
 
@@ -15,5 +17,6 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    ICapturePageHost& m_host;
     int m_kind;
 };

@@ -9,8 +9,8 @@ const CPPagePropsCaptureBase::DurationItems kDuration = {IDC_AUDIO_PLAY_HOURS, I
                                                          IDC_AUDIO_PLAY_SECONDS};
 }
 
-CPPagePropsAudioPlaying::CPPagePropsAudioPlaying()
-    : CPPagePropsCaptureRecord(IDD_PROPS_AUDIO_PLAYING, SP_AUDIO_PLAYING, 0, PART_ALL, true)
+CPPagePropsAudioPlaying::CPPagePropsAudioPlaying(ICapturePageHost& host)
+    : CPPagePropsCaptureRecord(host, IDD_PROPS_AUDIO_PLAYING, SP_AUDIO_PLAYING, 0, PART_ALL, true)
 {
 }
 

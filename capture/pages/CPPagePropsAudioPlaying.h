@@ -5,7 +5,7 @@
 class CPPagePropsAudioPlaying : public CPPagePropsCaptureRecord<InfoAudioPlaying>
 {
 public:
-    CPPagePropsAudioPlaying();
+    explicit CPPagePropsAudioPlaying(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

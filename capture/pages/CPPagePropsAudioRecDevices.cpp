@@ -2,8 +2,8 @@
 
 #include "capture/pages/MediaPagesIds.h"
 
-CPPagePropsAudioRecDevices::CPPagePropsAudioRecDevices()
-    : CPPagePropsCaptureRecord(IDD_PROPS_AUDIO_REC_DEVICES, SP_AUDIO_RECORDING, 1, PART_SECOND_PAGE, true),
+CPPagePropsAudioRecDevices::CPPagePropsAudioRecDevices(ICapturePageHost& host)
+    : CPPagePropsCaptureRecord(host, IDD_PROPS_AUDIO_REC_DEVICES, SP_AUDIO_RECORDING, 1, PART_SECOND_PAGE, true),
       m_lists({IDC_AUDIO_DEVICE, IDC_AUDIO_FORMAT, IDC_AUDIO_PIN, 0, 0, 0})
 {
 }

@@ -7,7 +7,7 @@
 class CPPagePropsAudioRecDevices : public CPPagePropsCaptureRecord<InfoAudioRecording>
 {
 public:
-    CPPagePropsAudioRecDevices();
+    explicit CPPagePropsAudioRecDevices(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

@@ -5,5 +5,5 @@
 class CPPagePropsAudioRecFile : public CPPagePropsRecordingFile<InfoAudioRecording>
 {
 public:
-    CPPagePropsAudioRecFile();
+    explicit CPPagePropsAudioRecFile(ICapturePageHost& host);
 };

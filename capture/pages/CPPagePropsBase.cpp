@@ -6,8 +6,8 @@
 #include "framework/AppWindowText.h"
 #include "framework/CPropertySheet.h"
 
-CPPagePropsBase::CPPagePropsBase(UINT templateId, EnumSendParam type, int pageIndex)
-    : CPropertyPage(templateId), m_type(type), m_pageIndex(pageIndex)
+CPPagePropsBase::CPPagePropsBase(ICapturePageHost& host, UINT templateId, EnumSendParam type, int pageIndex)
+    : CPropertyPage(templateId), m_host(host), m_type(type), m_pageIndex(pageIndex)
 {
 }
 
@@ -24,7 +24,7 @@ LRESULT CPPagePropsBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message != WM_RBUTTONDOWN)
         return CPropertyPage::WindowProc(message, wParam, lParam);
     LRESULT result = CPropertyPage::WindowProc(message, wParam, lParam);
-    ShowHostActionMenu();
+    m_host.ShowActionMenu();
     return result;
 }
 

@@ -11,11 +11,14 @@
 #include <initializer_list>
 #include <vector>
 
+class ICapturePageHost;
+
 class CPPagePropsBase : public CPropertyPage, public IProperties
 {
 public:
-    // type and pageIndex: the record type and the page's place among its pages.
-    CPPagePropsBase(UINT templateId, EnumSendParam type, int pageIndex);
+    // host: the window of the page's sheet; type and pageIndex: the record type and the
+    // page's place among its pages.
+    CPPagePropsBase(ICapturePageHost& host, UINT templateId, EnumSendParam type, int pageIndex);
 
     EnumSendParam GetRecordType() const { return m_type; }
     int GetPageIndex() const { return m_pageIndex; }
@@ -28,6 +31,7 @@ protected:
     // The values are read by the record operations, not when the page is left.
     bool OnKillActive() override { return true; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    ICapturePageHost& Host() const { return m_host; }
 
     // Makes the page current, shows the text in a box of the icon (0: none), moves the focus to the control (0:
     // where it is) and returns false.
@@ -61,6 +65,7 @@ protected:
     void EnableItem(UINT id, bool enable);
 
 private:
+    ICapturePageHost& m_host;
     EnumSendParam m_type;
     int m_pageIndex;
     std::vector<CNumberEdit*> m_numbers;

@@ -16,8 +16,9 @@ const int kMinimumWidth = 200;
 const int kMinimumHeight = 120;
 } // namespace
 
-CPPagePropsCaptureBase::CPPagePropsCaptureBase(UINT templateId, EnumSendParam type, int pageIndex, bool waitCursor)
-    : CPPagePropsBase(templateId, type, pageIndex), m_waitCursor(waitCursor)
+CPPagePropsCaptureBase::CPPagePropsCaptureBase(ICapturePageHost& host, UINT templateId, EnumSendParam type,
+                                               int pageIndex, bool waitCursor)
+    : CPPagePropsBase(host, templateId, type, pageIndex), m_waitCursor(waitCursor)
 {
 }
 

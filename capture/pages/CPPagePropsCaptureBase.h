@@ -31,7 +31,7 @@ public:
 
 protected:
     // waitCursor: the wait cursor shows while the page fills its controls.
-    CPPagePropsCaptureBase(UINT templateId, EnumSendParam type, int pageIndex, bool waitCursor);
+    CPPagePropsCaptureBase(ICapturePageHost& host, UINT templateId, EnumSendParam type, int pageIndex, bool waitCursor);
 
     BOOL OnInitDialog() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -34,9 +34,10 @@ public:
     // part: the registry part of the page's fields (0: a one-page record, all of it).
     // readOnApply: Apply reads the controls first (otherwise it applies the copy as the
     // last IsModified or Validate left it).
-    CPPagePropsCaptureRecord(UINT templateId, EnumSendParam type, int pageIndex, unsigned int part, bool waitCursor,
-                             bool readOnApply = true)
-        : CPPagePropsCaptureBase(templateId, type, pageIndex, waitCursor), m_part(part), m_readOnApply(readOnApply)
+    CPPagePropsCaptureRecord(ICapturePageHost& host, UINT templateId, EnumSendParam type, int pageIndex,
+                             unsigned int part, bool waitCursor, bool readOnApply = true)
+        : CPPagePropsCaptureBase(host, templateId, type, pageIndex, waitCursor), m_part(part),
+          m_readOnApply(readOnApply)
     {
         // Without a live record (no manager) the page shows the record's defaults.
         R* live = Live();
@@ -87,7 +88,7 @@ protected:
     R& Copy() { return *m_copy; }
 
 private:
-    R* Live() const { return static_cast<R*>(GetLiveCaptureRecord(GetRecordType())); }
+    R* Live() const { return static_cast<R*>(Host().GetCaptureRecord(GetRecordType())); }
     // The page's own fields from the copy into the live record: the fields the record's
     // table gives the page's part; a one-page record (PART_ALL) takes the whole copy.
     void TakeOwnFields(R& live) const

@@ -16,8 +16,8 @@ bool HasTrainingExtension(const CString& path)
 }
 } // namespace
 
-CPPagePropsCbtPlaying::CPPagePropsCbtPlaying()
-    : CPPagePropsCaptureRecord(IDD_PROPS_CBT_PLAYING, SP_CBT_PLAYING, 0, PART_FIRST_PAGE, false)
+CPPagePropsCbtPlaying::CPPagePropsCbtPlaying(ICapturePageHost& host)
+    : CPPagePropsCaptureRecord(host, IDD_PROPS_CBT_PLAYING, SP_CBT_PLAYING, 0, PART_FIRST_PAGE, false)
 {
 }
 

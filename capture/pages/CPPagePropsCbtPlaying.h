@@ -6,7 +6,7 @@
 class CPPagePropsCbtPlaying : public CPPagePropsCaptureRecord<InfoCBTPlaying>
 {
 public:
-    CPPagePropsCbtPlaying();
+    explicit CPPagePropsCbtPlaying(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

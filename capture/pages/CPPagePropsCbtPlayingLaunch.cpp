@@ -9,8 +9,8 @@ const UINT kWindowEdits[] = {IDC_LAUNCH_LEFT, IDC_LAUNCH_TOP, IDC_LAUNCH_WIDTH, 
 const wchar_t kApplicationExtension[] = L".exe";
 } // namespace
 
-CPPagePropsCbtPlayingLaunch::CPPagePropsCbtPlayingLaunch()
-    : CPPagePropsCaptureRecord(IDD_PROPS_CBT_LAUNCH, SP_CBT_PLAYING, 1, PART_SECOND_PAGE, false)
+CPPagePropsCbtPlayingLaunch::CPPagePropsCbtPlayingLaunch(ICapturePageHost& host)
+    : CPPagePropsCaptureRecord(host, IDD_PROPS_CBT_LAUNCH, SP_CBT_PLAYING, 1, PART_SECOND_PAGE, false)
 {
 }
 

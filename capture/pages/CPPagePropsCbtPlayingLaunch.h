@@ -6,7 +6,7 @@
 class CPPagePropsCbtPlayingLaunch : public CPPagePropsCaptureRecord<InfoCBTPlaying>
 {
 public:
-    CPPagePropsCbtPlayingLaunch();
+    explicit CPPagePropsCbtPlayingLaunch(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

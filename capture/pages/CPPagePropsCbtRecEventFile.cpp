@@ -7,8 +7,8 @@ namespace
 const CPPagePropsCaptureBase::DurationItems kDuration = {IDC_CBT_REC_HOURS, IDC_CBT_REC_MINUTES, IDC_CBT_REC_SECONDS};
 }
 
-CPPagePropsCbtRecEventFile::CPPagePropsCbtRecEventFile()
-    : CPPagePropsCaptureRecord(IDD_PROPS_CBT_REC_FILE, SP_CBT_RECORDING, 0, PART_FIRST_PAGE, false)
+CPPagePropsCbtRecEventFile::CPPagePropsCbtRecEventFile(ICapturePageHost& host)
+    : CPPagePropsCaptureRecord(host, IDD_PROPS_CBT_REC_FILE, SP_CBT_RECORDING, 0, PART_FIRST_PAGE, false)
 {
 }
 

@@ -6,7 +6,7 @@
 class CPPagePropsCbtRecEventFile : public CPPagePropsCaptureRecord<InfoCBTRecording>
 {
 public:
-    CPPagePropsCbtRecEventFile();
+    explicit CPPagePropsCbtRecEventFile(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

@@ -2,8 +2,8 @@
 
 #include "capture/pages/MediaPagesIds.h"
 
-CPPagePropsCbtRecSound::CPPagePropsCbtRecSound()
-    : CPPagePropsCaptureRecord(IDD_PROPS_CBT_REC_SOUND, SP_CBT_RECORDING, 1, PART_SECOND_PAGE, true),
+CPPagePropsCbtRecSound::CPPagePropsCbtRecSound(ICapturePageHost& host)
+    : CPPagePropsCaptureRecord(host, IDD_PROPS_CBT_REC_SOUND, SP_CBT_RECORDING, 1, PART_SECOND_PAGE, true),
       m_lists({IDC_CBT_SOUND_DEVICE, IDC_CBT_SOUND_FORMAT, IDC_CBT_SOUND_PIN, IDC_CBT_SOUND_DEVICE_LABEL,
                IDC_CBT_SOUND_FORMAT_LABEL, IDC_CBT_SOUND_PIN_LABEL})
 {

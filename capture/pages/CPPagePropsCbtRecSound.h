@@ -7,7 +7,7 @@
 class CPPagePropsCbtRecSound : public CPPagePropsCaptureRecord<InfoCBTRecording>
 {
 public:
-    CPPagePropsCbtRecSound();
+    explicit CPPagePropsCbtRecSound(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

@@ -28,9 +28,10 @@ template <class R> class CPPagePropsPlayerWindow : public CPPagePropsCaptureReco
 protected:
     // readOnApply: Apply reads the controls first; normalSizeValue: the registry value the
     // switch starts from; remembered: the size texts the page class keeps for the run.
-    CPPagePropsPlayerWindow(UINT templateId, EnumSendParam type, bool readOnApply, const PlayerWindowItems& items,
-                            const wchar_t* normalSizeValue, CPPagePropsCaptureBase::RememberedSize& remembered)
-        : Base(templateId, type, 0, PART_ALL, true, readOnApply), m_items(items), m_remembered(remembered)
+    CPPagePropsPlayerWindow(ICapturePageHost& host, UINT templateId, EnumSendParam type, bool readOnApply,
+                            const PlayerWindowItems& items, const wchar_t* normalSizeValue,
+                            CPPagePropsCaptureBase::RememberedSize& remembered)
+        : Base(host, templateId, type, 0, PART_ALL, true, readOnApply), m_items(items), m_remembered(remembered)
     {
         m_normalSize = ReadNormalSizeSetting(normalSizeValue) && this->Copy().PlayWndWidth < 1 &&
                        this->Copy().PlayWndHeight < 1;

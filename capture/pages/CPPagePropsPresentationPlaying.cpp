@@ -13,8 +13,8 @@ const PlayerWindowItems kItems = {IDC_MOVIE_PLAY_FILE,   IDC_MOVIE_PLAY_BROWSE, 
 CPPagePropsCaptureBase::RememberedSize g_remembered;
 } // namespace
 
-CPPagePropsPresentationPlaying::CPPagePropsPresentationPlaying()
-    : CPPagePropsPlayerWindow(IDD_PROPS_MOVIE_PLAYING, SP_PRESENTATION_PLAYING, true, kItems, L"PresNormalSize",
+CPPagePropsPresentationPlaying::CPPagePropsPresentationPlaying(ICapturePageHost& host)
+    : CPPagePropsPlayerWindow(host, IDD_PROPS_MOVIE_PLAYING, SP_PRESENTATION_PLAYING, true, kItems, L"PresNormalSize",
                               g_remembered)
 {
 }

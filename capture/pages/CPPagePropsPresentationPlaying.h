@@ -6,5 +6,5 @@
 class CPPagePropsPresentationPlaying : public CPPagePropsPlayerWindow<InfoPresentationPlaying>
 {
 public:
-    CPPagePropsPresentationPlaying();
+    explicit CPPagePropsPresentationPlaying(ICapturePageHost& host);
 };

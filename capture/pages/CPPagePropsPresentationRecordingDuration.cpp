@@ -8,8 +8,8 @@ const CPPagePropsCaptureBase::DurationItems kDuration = {IDC_MOVIE_REC_HOURS, ID
                                                          IDC_MOVIE_REC_SECONDS};
 }
 
-CPPagePropsPresentationRecordingDuration::CPPagePropsPresentationRecordingDuration()
-    : CPPagePropsCaptureRecord(IDD_PROPS_MOVIE_REC_DURATION, SP_PRESENTATION_RECORDING, 1, PART_SECOND_PAGE, true)
+CPPagePropsPresentationRecordingDuration::CPPagePropsPresentationRecordingDuration(ICapturePageHost& host)
+    : CPPagePropsCaptureRecord(host, IDD_PROPS_MOVIE_REC_DURATION, SP_PRESENTATION_RECORDING, 1, PART_SECOND_PAGE, true)
 {
 }
 

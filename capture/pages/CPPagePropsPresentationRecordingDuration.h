@@ -7,7 +7,7 @@
 class CPPagePropsPresentationRecordingDuration : public CPPagePropsCaptureRecord<InfoPresentationRecording>
 {
 public:
-    CPPagePropsPresentationRecordingDuration();
+    explicit CPPagePropsPresentationRecordingDuration(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

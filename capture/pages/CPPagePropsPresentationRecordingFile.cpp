@@ -3,8 +3,8 @@
 #include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/MediaPagesIds.h"
 
-CPPagePropsPresentationRecordingFile::CPPagePropsPresentationRecordingFile()
-    : CPPagePropsCaptureRecord(IDD_PROPS_MOVIE_REC_FILE, SP_PRESENTATION_RECORDING, 0, PART_FIRST_PAGE, true)
+CPPagePropsPresentationRecordingFile::CPPagePropsPresentationRecordingFile(ICapturePageHost& host)
+    : CPPagePropsCaptureRecord(host, IDD_PROPS_MOVIE_REC_FILE, SP_PRESENTATION_RECORDING, 0, PART_FIRST_PAGE, true)
 {
 }
 

@@ -6,7 +6,7 @@
 class CPPagePropsPresentationRecordingFile : public CPPagePropsCaptureRecord<InfoPresentationRecording>
 {
 public:
-    CPPagePropsPresentationRecordingFile();
+    explicit CPPagePropsPresentationRecordingFile(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

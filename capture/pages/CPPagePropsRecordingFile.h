@@ -15,9 +15,10 @@ template <class R> class CPPagePropsRecordingFile : public CPPagePropsCaptureRec
 
 protected:
     // fillTypes: lists the file types with the index selected; browseTitle: the folder browser's title.
-    CPPagePropsRecordingFile(UINT templateId, EnumSendParam type, bool waitCursor, const RecordingFileItems& items,
-                             void (*fillTypes)(HWND, int, bool), const wchar_t* browseTitle)
-        : Base(templateId, type, 0, PART_FIRST_PAGE, waitCursor), m_items(items), m_fillTypes(fillTypes),
+    CPPagePropsRecordingFile(ICapturePageHost& host, UINT templateId, EnumSendParam type, bool waitCursor,
+                             const RecordingFileItems& items, void (*fillTypes)(HWND, int, bool),
+                             const wchar_t* browseTitle)
+        : Base(host, templateId, type, 0, PART_FIRST_PAGE, waitCursor), m_items(items), m_fillTypes(fillTypes),
           m_browseTitle(browseTitle)
     {
     }

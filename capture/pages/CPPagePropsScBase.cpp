@@ -3,12 +3,13 @@
 #include "capture/pages/ICapturePageHost.h"
 #include "capture/selection/CScreenCaptureManagerBase.h"
 
-CPPagePropsScBase::CPPagePropsScBase(UINT templateId, EnumSendParam type, int pageIndex, unsigned int part,
-                                     bool readOnApply)
-    : CPPagePropsBase(templateId, type, pageIndex), m_ops(DestinationOf(type)), m_part(part), m_readOnApply(readOnApply)
+CPPagePropsScBase::CPPagePropsScBase(ICapturePageHost& host, UINT templateId, EnumSendParam type, int pageIndex,
+                                     unsigned int part, bool readOnApply)
+    : CPPagePropsBase(host, templateId, type, pageIndex), m_ops(DestinationOf(type)), m_part(part),
+      m_readOnApply(readOnApply)
 {
     // Without a live record (no manager yet) the page shows the record's defaults.
-    SendParam* live = GetLiveDestinationRecord(type);
+    SendParam* live = host.GetDestinationRecord(type);
     m_copy = live ? m_ops.clone(*live) : m_ops.create();
 }
 
@@ -31,7 +32,7 @@ void CPPagePropsScBase::ControlsToRecord()
 bool CPPagePropsScBase::IsModified()
 {
     ControlsToRecord();
-    SendParam* live = GetLiveDestinationRecord(GetRecordType());
+    SendParam* live = Host().GetDestinationRecord(GetRecordType());
     if (!live)
         return false;
     std::unique_ptr<SendParam> shown = m_ops.clone(*live);
@@ -49,16 +50,14 @@ bool CPPagePropsScBase::Apply()
 {
     if (m_readOnApply)
         ControlsToRecord();
-    ICapturePageHost* host = GetCapturePageHost();
-    CScreenCaptureManagerBase* manager = host ? host->GetScreenCaptureManager() : nullptr;
-    if (manager)
+    if (CScreenCaptureManagerBase* manager = Host().GetScreenCaptureManager())
         manager->SetRecord(m_copy.get(), GetRecordType(), m_part);
     return m_copy->SaveToRegistry(m_part);
 }
 
 bool CPPagePropsScBase::Reset(bool reload)
 {
-    if (SendParam* live = GetLiveDestinationRecord(GetRecordType()))
+    if (SendParam* live = Host().GetDestinationRecord(GetRecordType()))
         m_ops.assign(*m_copy, *live);
     if (reload && GetSafeHwnd())
         RecordToControls();
@@ -68,8 +67,7 @@ bool CPPagePropsScBase::Reset(bool reload)
 bool CPPagePropsScBase::SetDisplayFlag(bool show)
 {
     m_ops.setDisplayFlag(*m_copy, show);
-    ICapturePageHost* host = GetCapturePageHost();
-    if (CScreenCaptureManagerBase* manager = host ? host->GetScreenCaptureManager() : nullptr)
+    if (CScreenCaptureManagerBase* manager = Host().GetScreenCaptureManager())
         manager->SetRecord(m_copy.get(), GetRecordType(), PART_SHOW_DIALOG);
     return m_copy->SaveToRegistry(PART_SHOW_DIALOG);
 }

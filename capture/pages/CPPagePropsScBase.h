@@ -18,7 +18,8 @@ public:
     // type: a destination type (7..17). part: the registry part of the page's fields; readOnApply: Apply reads the
     // controls first (otherwise it applies the copy as the last IsModified or Validate
     // left it).
-    CPPagePropsScBase(UINT templateId, EnumSendParam type, int pageIndex, unsigned int part, bool readOnApply);
+    CPPagePropsScBase(ICapturePageHost& host, UINT templateId, EnumSendParam type, int pageIndex, unsigned int part,
+                      bool readOnApply);
     ~CPPagePropsScBase() override;
 
     bool IsModified() override;

@@ -4,8 +4,8 @@
 #include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/PagesIds.h"
 
-CPPagePropsScClipboard::CPPagePropsScClipboard()
-    : CPPagePropsScBase(IDD_PROPS_SC_CLIPBOARD, SP_SC_CLIPBOARD, 0, PART_MAIN, false)
+CPPagePropsScClipboard::CPPagePropsScClipboard(ICapturePageHost& host)
+    : CPPagePropsScBase(host, IDD_PROPS_SC_CLIPBOARD, SP_SC_CLIPBOARD, 0, PART_MAIN, false)
 {
 }
 

@@ -6,7 +6,7 @@
 class CPPagePropsScClipboard : public CPPagePropsScBase
 {
 public:
-    CPPagePropsScClipboard();
+    explicit CPPagePropsScClipboard(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

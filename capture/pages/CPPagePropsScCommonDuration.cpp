@@ -5,8 +5,8 @@
 
 #include <commctrl.h>
 
-CPPagePropsScCommonDuration::CPPagePropsScCommonDuration(EnumSendParam type)
-    : CPPagePropsScBase(IDD_PROPS_SC_DURATION, type, PageIndexOf(type), PART_TIMING, false)
+CPPagePropsScCommonDuration::CPPagePropsScCommonDuration(ICapturePageHost& host, EnumSendParam type)
+    : CPPagePropsScBase(host, IDD_PROPS_SC_DURATION, type, PageIndexOf(type), PART_TIMING, false)
 {
 }
 

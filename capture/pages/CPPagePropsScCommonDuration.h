@@ -9,7 +9,7 @@ class CPPagePropsScCommonDuration : public CPPagePropsScBase
 {
 public:
     // type: the destination (7..17).
-    explicit CPPagePropsScCommonDuration(EnumSendParam type);
+    CPPagePropsScCommonDuration(ICapturePageHost& host, EnumSendParam type);
     // The page's place among the pages of a destination type.
     static int PageIndexOf(EnumSendParam type);
 

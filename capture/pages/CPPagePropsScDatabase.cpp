@@ -4,8 +4,8 @@
 #include "capture/pages/PagesIds.h"
 #include "framework/AppMessageBox.h"
 
-CPPagePropsScDatabase::CPPagePropsScDatabase()
-    : CPPagePropsScBase(IDD_PROPS_SC_DATABASE, SP_SC_DATABASE, 0, PART_MAIN, false)
+CPPagePropsScDatabase::CPPagePropsScDatabase(ICapturePageHost& host)
+    : CPPagePropsScBase(host, IDD_PROPS_SC_DATABASE, SP_SC_DATABASE, 0, PART_MAIN, false)
 {
 }
 

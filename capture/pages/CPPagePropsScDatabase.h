@@ -8,7 +8,7 @@
 class CPPagePropsScDatabase : public CPPagePropsScBase
 {
 public:
-    CPPagePropsScDatabase();
+    explicit CPPagePropsScDatabase(ICapturePageHost& host);
 
     CDbColumnsListCtrl& GetColumnsList() { return m_columns; }
 

@@ -7,7 +7,10 @@
 #include "common/PathHelpers.h"
 #include "framework/AppFileDialog.h"
 
-CPPagePropsScEditor::CPPagePropsScEditor() : CPPagePropsScBase(IDD_PROPS_SC_EDITOR, SP_SC_EDITOR, 0, PART_MAIN, false) {}
+CPPagePropsScEditor::CPPagePropsScEditor(ICapturePageHost& host)
+    : CPPagePropsScBase(host, IDD_PROPS_SC_EDITOR, SP_SC_EDITOR, 0, PART_MAIN, false)
+{
+}
 
 void CPPagePropsScEditor::InitControls()
 {

@@ -5,7 +5,7 @@
 class CPPagePropsScEditor : public CPPagePropsScBase
 {
 public:
-    CPPagePropsScEditor();
+    explicit CPPagePropsScEditor(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

@@ -9,7 +9,8 @@ namespace
 const int kMaxBody = 500;
 }
 
-CPPagePropsScEmailFile::CPPagePropsScEmailFile() : CPPagePropsScBase(IDD_PROPS_SC_EMAIL_FILE, SP_SC_EMAIL, 1, PART_SECOND_OF_TWO, true)
+CPPagePropsScEmailFile::CPPagePropsScEmailFile(ICapturePageHost& host)
+    : CPPagePropsScBase(host, IDD_PROPS_SC_EMAIL_FILE, SP_SC_EMAIL, 1, PART_SECOND_OF_TWO, true)
 {
 }
 

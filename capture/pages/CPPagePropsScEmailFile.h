@@ -5,7 +5,7 @@
 class CPPagePropsScEmailFile : public CPPagePropsScBase
 {
 public:
-    CPPagePropsScEmailFile();
+    explicit CPPagePropsScEmailFile(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

@@ -5,7 +5,8 @@
 #include "capture/pages/PagesIds.h"
 #include "framework/CWaitCursor.h"
 
-CPPagePropsScEmailInfo::CPPagePropsScEmailInfo() : CPPagePropsScBase(IDD_PROPS_SC_EMAIL_INFO, SP_SC_EMAIL, 0, PART_FIRST_OF_TWO, true)
+CPPagePropsScEmailInfo::CPPagePropsScEmailInfo(ICapturePageHost& host)
+    : CPPagePropsScBase(host, IDD_PROPS_SC_EMAIL_INFO, SP_SC_EMAIL, 0, PART_FIRST_OF_TWO, true)
 {
 }
 

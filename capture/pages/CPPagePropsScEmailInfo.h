@@ -5,7 +5,7 @@
 class CPPagePropsScEmailInfo : public CPPagePropsScBase
 {
 public:
-    CPPagePropsScEmailInfo();
+    explicit CPPagePropsScEmailInfo(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

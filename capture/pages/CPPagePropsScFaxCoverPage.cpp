@@ -10,8 +10,8 @@ namespace
 const int kMaxNote = 500;
 }
 
-CPPagePropsScFaxCoverPage::CPPagePropsScFaxCoverPage()
-    : CPPagePropsScBase(IDD_PROPS_SC_FAX_COVERPAGE, SP_SC_FAX, 1, PART_SECOND_OF_TWO, true)
+CPPagePropsScFaxCoverPage::CPPagePropsScFaxCoverPage(ICapturePageHost& host)
+    : CPPagePropsScBase(host, IDD_PROPS_SC_FAX_COVERPAGE, SP_SC_FAX, 1, PART_SECOND_OF_TWO, true)
 {
 }
 

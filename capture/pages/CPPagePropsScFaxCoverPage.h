@@ -5,7 +5,7 @@
 class CPPagePropsScFaxCoverPage : public CPPagePropsScBase
 {
 public:
-    CPPagePropsScFaxCoverPage();
+    explicit CPPagePropsScFaxCoverPage(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

@@ -4,8 +4,8 @@
 #include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/PagesIds.h"
 
-CPPagePropsScFaxRecipient::CPPagePropsScFaxRecipient()
-    : CPPagePropsScBase(IDD_PROPS_SC_FAX_RECIPIENT, SP_SC_FAX, 0, PART_FIRST_OF_TWO, true)
+CPPagePropsScFaxRecipient::CPPagePropsScFaxRecipient(ICapturePageHost& host)
+    : CPPagePropsScBase(host, IDD_PROPS_SC_FAX_RECIPIENT, SP_SC_FAX, 0, PART_FIRST_OF_TWO, true)
 {
 }
 

@@ -5,7 +5,7 @@
 class CPPagePropsScFaxRecipient : public CPPagePropsScBase
 {
 public:
-    CPPagePropsScFaxRecipient();
+    explicit CPPagePropsScFaxRecipient(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

@@ -3,8 +3,8 @@
 #include "Info/InfoScFile.h"
 #include "capture/pages/PagesIds.h"
 
-CPPagePropsScFiles::CPPagePropsScFiles()
-    : CPPagePropsScImageFile(IDD_PROPS_SC_FILES, SP_SC_FILE, PART_MAIN,
+CPPagePropsScFiles::CPPagePropsScFiles(ICapturePageHost& host)
+    : CPPagePropsScImageFile(host, IDD_PROPS_SC_FILES, SP_SC_FILE, PART_MAIN,
                              {IDC_FILE_NAME, IDC_FILE_TYPE, IDC_FILE_PATH, IDC_FILE_BROWSE, IDC_FILE_OVERWRITE})
 {
 }

@@ -5,7 +5,7 @@
 class CPPagePropsScFiles : public CPPagePropsScImageFile
 {
 public:
-    CPPagePropsScFiles();
+    explicit CPPagePropsScFiles(ICapturePageHost& host);
 
 protected:
     Fields RecordFields() override;

@@ -3,7 +3,10 @@
 #include "capture/pages/PagesIds.h"
 #include "common/IcqApi.h"
 
-CPPagePropsScIcqInfo::CPPagePropsScIcqInfo() : CPPagePropsBase(IDD_PROPS_SC_ICQ_INFO, SP_SC_ICQ, 1) {}
+CPPagePropsScIcqInfo::CPPagePropsScIcqInfo(ICapturePageHost& host)
+    : CPPagePropsBase(host, IDD_PROPS_SC_ICQ_INFO, SP_SC_ICQ, 1)
+{
+}
 
 void CPPagePropsScIcqInfo::ShowUserInfo(const ICQAPI_User* user)
 {

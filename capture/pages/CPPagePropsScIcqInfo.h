@@ -8,7 +8,7 @@ struct ICQAPI_User;
 class CPPagePropsScIcqInfo : public CPPagePropsBase
 {
 public:
-    CPPagePropsScIcqInfo();
+    explicit CPPagePropsScIcqInfo(ICapturePageHost& host);
 
     // Shows the contact's details; nothing for null.
     void ShowUserInfo(const ICQAPI_User* user);

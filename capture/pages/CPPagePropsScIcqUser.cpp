@@ -5,7 +5,10 @@
 #include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/PagesIds.h"
 
-CPPagePropsScIcqUser::CPPagePropsScIcqUser() : CPPagePropsScBase(IDD_PROPS_SC_ICQ_USER, SP_SC_ICQ, 0, PART_MAIN, false) {}
+CPPagePropsScIcqUser::CPPagePropsScIcqUser(ICapturePageHost& host)
+    : CPPagePropsScBase(host, IDD_PROPS_SC_ICQ_USER, SP_SC_ICQ, 0, PART_MAIN, false)
+{
+}
 
 CPPagePropsScIcqUser::~CPPagePropsScIcqUser()
 {

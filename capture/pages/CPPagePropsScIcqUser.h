@@ -11,7 +11,7 @@ struct ICQAPI_User;
 class CPPagePropsScIcqUser : public CPPagePropsScBase
 {
 public:
-    CPPagePropsScIcqUser();
+    explicit CPPagePropsScIcqUser(ICapturePageHost& host);
     ~CPPagePropsScIcqUser() override;
 
     bool Reset(bool reload) override;

@@ -5,9 +5,9 @@
 #include "common/PathHelpers.h"
 #include "common/PathValidation.h"
 
-CPPagePropsScImageFile::CPPagePropsScImageFile(UINT templateId, EnumSendParam type, unsigned int part,
-                                               const ImageFileItems& items)
-    : CPPagePropsScBase(templateId, type, 0, part, false), m_items(items)
+CPPagePropsScImageFile::CPPagePropsScImageFile(ICapturePageHost& host, UINT templateId, EnumSendParam type,
+                                               unsigned int part, const ImageFileItems& items)
+    : CPPagePropsScBase(host, templateId, type, 0, part, false), m_items(items)
 {
 }
 

@@ -14,7 +14,8 @@ struct ImageFileItems
 class CPPagePropsScImageFile : public CPPagePropsScBase
 {
 protected:
-    CPPagePropsScImageFile(UINT templateId, EnumSendParam type, unsigned int part, const ImageFileItems& items);
+    CPPagePropsScImageFile(ICapturePageHost& host, UINT templateId, EnumSendParam type, unsigned int part,
+                           const ImageFileItems& items);
 
     // The record's fields the page edits.
     struct Fields

@@ -4,7 +4,10 @@
 #include "capture/pages/PagesIds.h"
 #include "framework/AppPrintSetup.h"
 
-CPPagePropsScPrinter::CPPagePropsScPrinter() : CPPagePropsScBase(IDD_PROPS_SC_PRINTER, SP_SC_PRINTER, 0, PART_MAIN, false) {}
+CPPagePropsScPrinter::CPPagePropsScPrinter(ICapturePageHost& host)
+    : CPPagePropsScBase(host, IDD_PROPS_SC_PRINTER, SP_SC_PRINTER, 0, PART_MAIN, false)
+{
+}
 
 void CPPagePropsScPrinter::InitControls()
 {

@@ -5,7 +5,7 @@
 class CPPagePropsScPrinter : public CPPagePropsScBase
 {
 public:
-    CPPagePropsScPrinter();
+    explicit CPPagePropsScPrinter(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

@@ -4,8 +4,8 @@
 #include "capture/pages/PagesIds.h"
 #include "common/PathValidation.h"
 
-CPPagePropsScScreenSaver::CPPagePropsScScreenSaver()
-    : CPPagePropsScBase(IDD_PROPS_SC_SCREENSAVER, SP_SC_SCREENSAVER, 0, PART_MAIN, false)
+CPPagePropsScScreenSaver::CPPagePropsScScreenSaver(ICapturePageHost& host)
+    : CPPagePropsScBase(host, IDD_PROPS_SC_SCREENSAVER, SP_SC_SCREENSAVER, 0, PART_MAIN, false)
 {
 }
 

@@ -5,7 +5,7 @@
 class CPPagePropsScScreenSaver : public CPPagePropsScBase
 {
 public:
-    CPPagePropsScScreenSaver();
+    explicit CPPagePropsScScreenSaver(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

@@ -4,8 +4,8 @@
 #include "capture/pages/PagesIds.h"
 #include "common/PathValidation.h"
 
-CPPagePropsScWallpaper::CPPagePropsScWallpaper()
-    : CPPagePropsScBase(IDD_PROPS_SC_WALLPAPER, SP_SC_WALLPAPER, 0, PART_MAIN, false)
+CPPagePropsScWallpaper::CPPagePropsScWallpaper(ICapturePageHost& host)
+    : CPPagePropsScBase(host, IDD_PROPS_SC_WALLPAPER, SP_SC_WALLPAPER, 0, PART_MAIN, false)
 {
 }
 

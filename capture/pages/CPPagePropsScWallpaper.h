@@ -5,7 +5,7 @@
 class CPPagePropsScWallpaper : public CPPagePropsScBase
 {
 public:
-    CPPagePropsScWallpaper();
+    explicit CPPagePropsScWallpaper(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

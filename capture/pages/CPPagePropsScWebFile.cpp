@@ -3,9 +3,10 @@
 #include "Info/InfoScWeb.h"
 #include "capture/pages/PagesIds.h"
 
-CPPagePropsScWebFile::CPPagePropsScWebFile()
-    : CPPagePropsScImageFile(IDD_PROPS_SC_WEB_FILE, SP_SC_WEB, PART_FIRST_OF_TWO,
-                             {IDC_WEBFILE_NAME, IDC_WEBFILE_TYPE, IDC_WEBFILE_PATH, IDC_WEBFILE_BROWSE, IDC_WEBFILE_OVERWRITE})
+CPPagePropsScWebFile::CPPagePropsScWebFile(ICapturePageHost& host)
+    : CPPagePropsScImageFile(
+          host, IDD_PROPS_SC_WEB_FILE, SP_SC_WEB, PART_FIRST_OF_TWO,
+          {IDC_WEBFILE_NAME, IDC_WEBFILE_TYPE, IDC_WEBFILE_PATH, IDC_WEBFILE_BROWSE, IDC_WEBFILE_OVERWRITE})
 {
 }
 

@@ -5,7 +5,7 @@
 class CPPagePropsScWebFile : public CPPagePropsScImageFile
 {
 public:
-    CPPagePropsScWebFile();
+    explicit CPPagePropsScWebFile(ICapturePageHost& host);
 
 protected:
     Fields RecordFields() override;

@@ -5,7 +5,10 @@
 #include "pagekit/WebUploadAddress.h"
 #include "common/PathValidation.h"
 
-CPPagePropsScWebUpload::CPPagePropsScWebUpload() : CPPagePropsScBase(IDD_PROPS_SC_WEB_UPLOAD, SP_SC_WEB, 1, PART_SECOND_OF_TWO, false) {}
+CPPagePropsScWebUpload::CPPagePropsScWebUpload(ICapturePageHost& host)
+    : CPPagePropsScBase(host, IDD_PROPS_SC_WEB_UPLOAD, SP_SC_WEB, 1, PART_SECOND_OF_TWO, false)
+{
+}
 
 void CPPagePropsScWebUpload::InitControls()
 {

@@ -5,7 +5,7 @@
 class CPPagePropsScWebUpload : public CPPagePropsScBase
 {
 public:
-    CPPagePropsScWebUpload();
+    explicit CPPagePropsScWebUpload(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

@@ -14,8 +14,8 @@ CPPagePropsCaptureBase::RememberedSize g_remembered;
 } // namespace
 
 // Applies the copy as the last IsModified or Validate left it (Validate may have set the normal size).
-CPPagePropsVideoPlaying::CPPagePropsVideoPlaying()
-    : CPPagePropsPlayerWindow(IDD_PROPS_VIDEO_PLAYING, SP_VIDEO_PLAYING, false, kItems, L"VideoNormalSize",
+CPPagePropsVideoPlaying::CPPagePropsVideoPlaying(ICapturePageHost& host)
+    : CPPagePropsPlayerWindow(host, IDD_PROPS_VIDEO_PLAYING, SP_VIDEO_PLAYING, false, kItems, L"VideoNormalSize",
                               g_remembered)
 {
 }

@@ -6,5 +6,5 @@
 class CPPagePropsVideoPlaying : public CPPagePropsPlayerWindow<InfoVideoPlaying>
 {
 public:
-    CPPagePropsVideoPlaying();
+    explicit CPPagePropsVideoPlaying(ICapturePageHost& host);
 };

@@ -2,8 +2,8 @@
 
 #include "capture/pages/MediaPagesIds.h"
 
-CPPagePropsVideoRecAudio::CPPagePropsVideoRecAudio()
-    : CPPagePropsCaptureRecord(IDD_PROPS_VIDEO_REC_AUDIO, SP_VIDEO_RECORDING, 2, PART_THIRD_PAGE, false),
+CPPagePropsVideoRecAudio::CPPagePropsVideoRecAudio(ICapturePageHost& host)
+    : CPPagePropsCaptureRecord(host, IDD_PROPS_VIDEO_REC_AUDIO, SP_VIDEO_RECORDING, 2, PART_THIRD_PAGE, false),
       m_lists({IDC_VIDEO_AUDIO_DEVICE, IDC_VIDEO_AUDIO_FORMAT, IDC_VIDEO_AUDIO_PIN, IDC_VIDEO_AUDIO_DEVICE_LABEL,
                IDC_VIDEO_AUDIO_FORMAT_LABEL, IDC_VIDEO_AUDIO_PIN_LABEL})
 {

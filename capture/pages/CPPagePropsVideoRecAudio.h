@@ -7,7 +7,7 @@
 class CPPagePropsVideoRecAudio : public CPPagePropsCaptureRecord<InfoVideoRecording>
 {
 public:
-    CPPagePropsVideoRecAudio();
+    explicit CPPagePropsVideoRecAudio(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

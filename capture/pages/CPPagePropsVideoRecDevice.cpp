@@ -13,8 +13,8 @@ const UINT kWindowEdits[] = {IDC_VIDEO_PREVIEW_LEFT, IDC_VIDEO_PREVIEW_TOP, IDC_
                              IDC_VIDEO_PREVIEW_HEIGHT};
 }
 
-CPPagePropsVideoRecDevice::CPPagePropsVideoRecDevice()
-    : CPPagePropsCaptureRecord(IDD_PROPS_VIDEO_REC_DEVICE, SP_VIDEO_RECORDING, 1, PART_SECOND_PAGE, false)
+CPPagePropsVideoRecDevice::CPPagePropsVideoRecDevice(ICapturePageHost& host)
+    : CPPagePropsCaptureRecord(host, IDD_PROPS_VIDEO_REC_DEVICE, SP_VIDEO_RECORDING, 1, PART_SECOND_PAGE, false)
 {
 }
 

@@ -6,7 +6,7 @@
 class CPPagePropsVideoRecDevice : public CPPagePropsCaptureRecord<InfoVideoRecording>
 {
 public:
-    CPPagePropsVideoRecDevice();
+    explicit CPPagePropsVideoRecDevice(ICapturePageHost& host);
 
 protected:
     void InitControls() override;

@@ -3,8 +3,8 @@
 #include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/MediaPagesIds.h"
 
-CPPagePropsVideoRecFile::CPPagePropsVideoRecFile()
-    : CPPagePropsRecordingFile(IDD_PROPS_VIDEO_REC_FILE, SP_VIDEO_RECORDING, true,
+CPPagePropsVideoRecFile::CPPagePropsVideoRecFile(ICapturePageHost& host)
+    : CPPagePropsRecordingFile(host, IDD_PROPS_VIDEO_REC_FILE, SP_VIDEO_RECORDING, true,
                                {IDC_VIDEO_REC_NAME, IDC_VIDEO_REC_TYPE, IDC_VIDEO_REC_PATH, IDC_VIDEO_REC_BROWSE,
                                 IDC_VIDEO_REC_HOURS, IDC_VIDEO_REC_MINUTES, IDC_VIDEO_REC_SECONDS,
                                 IDC_VIDEO_REC_OVERWRITE},

@@ -5,5 +5,5 @@
 class CPPagePropsVideoRecFile : public CPPagePropsRecordingFile<InfoVideoRecording>
 {
 public:
-    CPPagePropsVideoRecFile();
+    explicit CPPagePropsVideoRecFile(ICapturePageHost& host);
 };

@@ -4,8 +4,8 @@
 #include "capture/pages/CPSheetCaptureBase.h"
 #include "capture/pages/ICapturePageHost.h"
 
-CPPageSettsBase::CPPageSettsBase(UINT templateId, int type, int pageIndex, bool actionMenu)
-    : CPropertyPage(templateId), m_type(type), m_pageIndex(pageIndex), m_actionMenu(actionMenu)
+CPPageSettsBase::CPPageSettsBase(ICapturePageHost& host, UINT templateId, int type, int pageIndex, bool actionMenu)
+    : CPropertyPage(templateId), m_host(host), m_type(type), m_pageIndex(pageIndex), m_actionMenu(actionMenu)
 {
 }
 
@@ -21,7 +21,7 @@ LRESULT CPPageSettsBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = CPropertyPage::WindowProc(message, wParam, lParam);
     if (message == WM_RBUTTONDOWN && m_actionMenu)
-        ShowHostActionMenu();
+        m_host.ShowActionMenu();
     return result;
 }
 

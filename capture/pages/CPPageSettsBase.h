@@ -6,17 +6,21 @@
 // menu on a right click of its background.
 #include "framework/CPropertyPage.h"
 
+class ICapturePageHost;
+
 class CPPageSettsBase : public CPropertyPage
 {
 public:
-    // type: the record type the sheet shows; pageIndex: the page's place among its pages.
-    CPPageSettsBase(UINT templateId, int type, int pageIndex, bool actionMenu);
+    // host: the window of the page's sheet; type: the record type the sheet shows; pageIndex: the page's place among
+    // its pages.
+    CPPageSettsBase(ICapturePageHost& host, UINT templateId, int type, int pageIndex, bool actionMenu);
 
     int GetRecordType() const { return m_type; }
 
 protected:
     bool OnSetActive() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    ICapturePageHost& Host() const { return m_host; }
 
     // The record type the sheet of the page shows now; 0 before the page is in a sheet.
     int GetSheetType() const;
@@ -27,6 +31,7 @@ protected:
     void SetCheck(UINT id, bool checked);
 
 private:
+    ICapturePageHost& m_host;
     int m_type;
     int m_pageIndex;
     bool m_actionMenu;

@@ -4,14 +4,15 @@
 #include "capture/pages/ICapturePageHost.h"
 #include "capture/pages/SettingsPagesIds.h"
 
-CPPageSettsCBTHotKeys::CPPageSettsCBTHotKeys(int type) : CPPageSettsBase(IDD_SETTS_CBT_HOT_KEYS, type, 1, false)
+CPPageSettsCBTHotKeys::CPPageSettsCBTHotKeys(ICapturePageHost& host, int type)
+    : CPPageSettsBase(host, IDD_SETTS_CBT_HOT_KEYS, type, 1, false)
 {
 }
 
 BOOL CPPageSettsCBTHotKeys::OnInitDialog()
 {
     CPPageSettsBase::OnInitDialog();
-    CLocalController* controller = GetHostController();
+    CLocalController* controller = Host().GetController();
     FillHotKeyCombo(IDC_SETTS_CBT_HOT_KEYS, controller ? controller->GetCBTHotKeys() : 0);
     return TRUE;
 }
@@ -20,7 +21,7 @@ bool CPPageSettsCBTHotKeys::OnCommand(UINT code, UINT id, HWND control)
 {
     if (id != IDC_SETTS_CBT_HOT_KEYS || code != CBN_SELCHANGE)
         return CPPageSettsBase::OnCommand(code, id, control);
-    if (CLocalController* controller = GetHostController())
+    if (CLocalController* controller = Host().GetController())
         controller->SetCBTHotKeys(GetComboIndex(id));
     return true;
 }

@@ -6,7 +6,7 @@
 class CPPageSettsCBTHotKeys : public CPPageSettsBase
 {
 public:
-    explicit CPPageSettsCBTHotKeys(int type);
+    CPPageSettsCBTHotKeys(ICapturePageHost& host, int type);
 
 protected:
     BOOL OnInitDialog() override;

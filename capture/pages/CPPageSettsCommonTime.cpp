@@ -37,7 +37,8 @@ bool IsRecordingType(int type)
 }
 } // namespace
 
-CPPageSettsCommonTime::CPPageSettsCommonTime(int type) : CPPageSettsBase(IDD_SETTS_COMMON_TIME, type, 0, true)
+CPPageSettsCommonTime::CPPageSettsCommonTime(ICapturePageHost& host, int type)
+    : CPPageSettsBase(host, IDD_SETTS_COMMON_TIME, type, 0, true)
 {
 }
 
@@ -45,7 +46,7 @@ BOOL CPPageSettsCommonTime::OnInitDialog()
 {
     CPPageSettsBase::OnInitDialog();
     const bool running = IsActionRunning(false);
-    if (CLocalController* controller = GetHostController())
+    if (CLocalController* controller = Host().GetController())
         controller->AttachTimePage(GetDlgItem(IDC_TIME_ELAPSED_LABEL), GetDlgItem(IDC_TIME_ELAPSED), running);
     UpdateTotalTime();
     m_animation.SubclassDlgItem(IDC_TIME_ANIMATION, GetSafeHwnd());
@@ -62,7 +63,7 @@ LRESULT CPPageSettsCommonTime::WindowProc(UINT message, WPARAM wParam, LPARAM lP
         m_animation.Close();
         // The display must not write into texts that are gone (or into windows that
         // later get their handles).
-        if (CLocalController* controller = GetHostController())
+        if (CLocalController* controller = Host().GetController())
             controller->AttachTimePage(nullptr, nullptr, false);
     }
     return CPPageSettsBase::WindowProc(message, wParam, lParam);
@@ -70,7 +71,7 @@ LRESULT CPPageSettsCommonTime::WindowProc(UINT message, WPARAM wParam, LPARAM lP
 
 bool CPPageSettsCommonTime::IsActionRunning(bool force)
 {
-    CLocalController* controller = GetHostController();
+    CLocalController* controller = Host().GetController();
     if (!controller)
         return false;
     const int type = GetRecordType();
@@ -125,7 +126,7 @@ void CPPageSettsCommonTime::UpdateTotalTime()
     ShowWindow(GetDlgItem(IDC_TIME_TOTAL_LABEL), playing ? SW_SHOW : SW_HIDE);
     ShowWindow(GetDlgItem(IDC_TIME_TOTAL), playing ? SW_SHOW : SW_HIDE);
     const long seconds = playing ? GetPlaybackLength() : -1;
-    if (CLocalController* controller = GetHostController())
+    if (CLocalController* controller = Host().GetController())
         controller->SetTotalToPlay(static_cast<int>(seconds));
     if (playing)
         SetDlgItemTextW(GetSafeHwnd(), IDC_TIME_TOTAL, FormatMediaLength(seconds));
@@ -138,7 +139,7 @@ bool CPPageSettsCommonTime::IsPlayingType() const
 
 long CPPageSettsCommonTime::GetPlaybackLength() const
 {
-    CLocalController* controller = GetHostController();
+    CLocalController* controller = Host().GetController();
     switch (GetRecordType())
     {
     case SP_CBT_PLAYING:

@@ -10,7 +10,7 @@
 class CPPageSettsCommonTime : public CPPageSettsBase
 {
 public:
-    explicit CPPageSettsCommonTime(int type);
+    CPPageSettsCommonTime(ICapturePageHost& host, int type);
 
     // Whether the page's record type records or plays now (force: a training about to
     // start counts as running; other kinds ignore it).

@@ -5,7 +5,8 @@
 #include "capture/pages/ICapturePageHost.h"
 #include "capture/pages/SettingsPagesIds.h"
 
-CPPageSettsScMisc::CPPageSettsScMisc(int type) : CPPageSettsBase(IDD_SETTS_SC_MISC, type, 2, true)
+CPPageSettsScMisc::CPPageSettsScMisc(ICapturePageHost& host, int type)
+    : CPPageSettsBase(host, IDD_SETTS_SC_MISC, type, 2, true)
 {
 }
 
@@ -14,7 +15,7 @@ BOOL CPPageSettsScMisc::OnInitDialog()
     CPPageSettsBase::OnInitDialog();
     m_holdTime.SubclassDlgItem(IDC_SETTS_HOLD_TIME, GetSafeHwnd());
     m_holdTime.SetRange(InfoScSettings::kMinHoldTime, InfoScSettings::kMaxHoldTime, false);
-    if (const InfoScSettings* settings = GetHostScreenSettings())
+    if (const InfoScSettings* settings = Host().GetScreenSettings())
     {
         m_holdTime.SetPos(settings->HoldTime);
         SetCheck(IDC_SETTS_SHOW_SIZE, settings->ShowSize);
@@ -27,13 +28,13 @@ BOOL CPPageSettsScMisc::OnInitDialog()
 // A failed registry write of a setter keeps the value in memory; the page says nothing.
 bool CPPageSettsScMisc::OnCommand(UINT code, UINT id, HWND control)
 {
-    InfoScSettings* settings = GetHostScreenSettings();
+    InfoScSettings* settings = Host().GetScreenSettings();
     if (id == IDC_SETTS_RLC && code == CBN_SELCHANGE)
     {
         if (settings)
         {
             settings->SetRLC(static_cast<EnumRepeatLastCapture>(GetComboIndex(id)));
-            GetHostController()->OnScreenSettingsChanged();
+            Host().GetController()->OnScreenSettingsChanged();
         }
         return true;
     }
@@ -45,7 +46,7 @@ bool CPPageSettsScMisc::OnCommand(UINT code, UINT id, HWND control)
         settings->SetShowSize(IsChecked(id));
     else
         settings->SetCaptureCursor(IsChecked(id));
-    GetHostController()->OnScreenSettingsChanged();
+    Host().GetController()->OnScreenSettingsChanged();
     return true;
 }
 
@@ -53,10 +54,10 @@ bool CPPageSettsScMisc::OnNotify(const NMHDR& header, LRESULT& result)
 {
     if (header.idFrom != IDC_SETTS_HOLD_TIME || header.code != static_cast<UINT>(NM_RELEASEDCAPTURE))
         return CPPageSettsBase::OnNotify(header, result);
-    if (InfoScSettings* settings = GetHostScreenSettings())
+    if (InfoScSettings* settings = Host().GetScreenSettings())
     {
         settings->SetHoldTime(m_holdTime.GetPos());
-        GetHostController()->OnScreenSettingsChanged();
+        Host().GetController()->OnScreenSettingsChanged();
     }
     result = 0;
     return true;

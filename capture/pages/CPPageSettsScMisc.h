@@ -10,7 +10,7 @@
 class CPPageSettsScMisc : public CPPageSettsBase
 {
 public:
-    explicit CPPageSettsScMisc(int type);
+    CPPageSettsScMisc(ICapturePageHost& host, int type);
 
 protected:
     BOOL OnInitDialog() override;

@@ -6,14 +6,15 @@
 #include "capture/pages/ICapturePageHost.h"
 #include "capture/pages/SettingsPagesIds.h"
 
-CPPageSettsScSelType::CPPageSettsScSelType(int type) : CPPageSettsBase(IDD_SETTS_SC_SEL_TYPE, type, 1, true)
+CPPageSettsScSelType::CPPageSettsScSelType(ICapturePageHost& host, int type)
+    : CPPageSettsBase(host, IDD_SETTS_SC_SEL_TYPE, type, 1, true)
 {
 }
 
 BOOL CPPageSettsScSelType::OnInitDialog()
 {
     CPPageSettsBase::OnInitDialog();
-    const InfoScSettings* settings = GetHostScreenSettings();
+    const InfoScSettings* settings = Host().GetScreenSettings();
     FillSelectionTypeCombo(GetDlgItem(IDC_SETTS_SEL_TYPE), settings ? settings->Type : SCT_RECTANGLE, true);
     return TRUE;
 }
@@ -22,11 +23,11 @@ bool CPPageSettsScSelType::OnCommand(UINT code, UINT id, HWND control)
 {
     if (id != IDC_SETTS_SEL_TYPE || code != CBN_SELCHANGE)
         return CPPageSettsBase::OnCommand(code, id, control);
-    if (InfoScSettings* settings = GetHostScreenSettings())
+    if (InfoScSettings* settings = Host().GetScreenSettings())
     {
         // A failed registry write keeps the value in memory; the page says nothing.
         settings->SetCaptureType(static_cast<EnumScreenCaptureType>(GetComboIndex(id)));
-        GetHostController()->OnScreenSettingsChanged();
+        Host().GetController()->OnScreenSettingsChanged();
     }
     return true;
 }

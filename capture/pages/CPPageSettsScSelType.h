@@ -7,7 +7,7 @@
 class CPPageSettsScSelType : public CPPageSettsBase
 {
 public:
-    explicit CPPageSettsScSelType(int type);
+    CPPageSettsScSelType(ICapturePageHost& host, int type);
 
 protected:
     BOOL OnInitDialog() override;

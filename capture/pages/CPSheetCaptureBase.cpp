@@ -47,6 +47,6 @@ LRESULT CPSheetCaptureBase::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         return TRUE;
     LRESULT result = CPropertySheet::WindowProc(message, wParam, lParam);
     if (message == WM_RBUTTONDOWN)
-        ShowHostActionMenu();
+        m_host.ShowActionMenu();
     return result;
 }

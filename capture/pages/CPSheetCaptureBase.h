@@ -8,12 +8,16 @@
 #include <memory>
 #include <vector>
 
+class ICapturePageHost;
+
 class CPSheetCaptureBase : public CPropertySheet
 {
 public:
     // No type shown yet.
     static const int kNoType = 28;
 
+    // host: the window the sheet and its pages serve; it outlives the sheet.
+    explicit CPSheetCaptureBase(ICapturePageHost& host) : m_host(host) {}
     ~CPSheetCaptureBase() override;
 
     // Makes the sheet a child of the host (CreateChildPropertySheet).
@@ -30,10 +34,12 @@ protected:
     // The pages of the type, in order; none for a type without pages.
     virtual Pages CreatePages(int type) = 0;
     const Pages& GetPages() const { return m_pages; }
+    ICapturePageHost& Host() const { return m_host; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    ICapturePageHost& m_host;
     Pages m_pages;
     int m_type = kNoType;
 };

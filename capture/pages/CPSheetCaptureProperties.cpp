@@ -46,14 +46,16 @@ template <class... Page> CPSheetCaptureBase::Pages MakePages(std::unique_ptr<Pag
 
 } // namespace
 
-CPSheetCaptureProperties::CPSheetCaptureProperties()
+CPSheetCaptureProperties::CPSheetCaptureProperties(ICapturePageHost& host) : CPSheetCaptureBase(host)
 {
     ShowPages(SP_SC_FILE, 0, true);
 }
 
 CPSheetCaptureBase::Pages CPSheetCaptureProperties::CreatePages(int type)
 {
-    auto duration = [type] { return std::make_unique<CPPagePropsScCommonDuration>(static_cast<EnumSendParam>(type)); };
+    auto duration = [this, type] {
+        return std::make_unique<CPPagePropsScCommonDuration>(Host(), static_cast<EnumSendParam>(type));
+    };
     switch (type)
     {
     case 1:
@@ -61,51 +63,55 @@ CPSheetCaptureBase::Pages CPSheetCaptureProperties::CreatePages(int type)
     case 3:
     case 4:
     case 5:
-        return MakePages(std::make_unique<CPPagePropertiesCaptureType>(type));
+        return MakePages(std::make_unique<CPPagePropertiesCaptureType>(Host(), type));
     case SP_SC_FILE:
-        return MakePages(std::make_unique<CPPagePropsScFiles>(), duration());
+        return MakePages(std::make_unique<CPPagePropsScFiles>(Host()), duration());
     case SP_SC_EDITOR:
-        return MakePages(std::make_unique<CPPagePropsScEditor>(), duration());
+        return MakePages(std::make_unique<CPPagePropsScEditor>(Host()), duration());
     case SP_SC_EMAIL:
-        return MakePages(std::make_unique<CPPagePropsScEmailInfo>(), std::make_unique<CPPagePropsScEmailFile>(),
-                         duration());
+        return MakePages(std::make_unique<CPPagePropsScEmailInfo>(Host()),
+                         std::make_unique<CPPagePropsScEmailFile>(Host()), duration());
     case SP_SC_ICQ:
-        return MakePages(std::make_unique<CPPagePropsScIcqUser>(), std::make_unique<CPPagePropsScIcqInfo>(),
+        return MakePages(std::make_unique<CPPagePropsScIcqUser>(Host()), std::make_unique<CPPagePropsScIcqInfo>(Host()),
                          duration());
     case SP_SC_PRINTER:
-        return MakePages(std::make_unique<CPPagePropsScPrinter>(), duration());
+        return MakePages(std::make_unique<CPPagePropsScPrinter>(Host()), duration());
     case SP_SC_FAX:
-        return MakePages(std::make_unique<CPPagePropsScFaxRecipient>(), std::make_unique<CPPagePropsScFaxCoverPage>(),
-                         duration());
+        return MakePages(std::make_unique<CPPagePropsScFaxRecipient>(Host()),
+                         std::make_unique<CPPagePropsScFaxCoverPage>(Host()), duration());
     case SP_SC_DATABASE:
-        return MakePages(std::make_unique<CPPagePropsScDatabase>(), duration());
+        return MakePages(std::make_unique<CPPagePropsScDatabase>(Host()), duration());
     case SP_SC_CLIPBOARD:
-        return MakePages(std::make_unique<CPPagePropsScClipboard>(), duration());
+        return MakePages(std::make_unique<CPPagePropsScClipboard>(Host()), duration());
     case SP_SC_SCREENSAVER:
-        return MakePages(std::make_unique<CPPagePropsScScreenSaver>(), duration());
+        return MakePages(std::make_unique<CPPagePropsScScreenSaver>(Host()), duration());
     case SP_SC_WALLPAPER:
-        return MakePages(std::make_unique<CPPagePropsScWallpaper>(), duration());
+        return MakePages(std::make_unique<CPPagePropsScWallpaper>(Host()), duration());
     case SP_SC_WEB:
-        return MakePages(std::make_unique<CPPagePropsScWebFile>(), std::make_unique<CPPagePropsScWebUpload>(),
-                         duration());
+        return MakePages(std::make_unique<CPPagePropsScWebFile>(Host()),
+                         std::make_unique<CPPagePropsScWebUpload>(Host()), duration());
     case SP_CBT_RECORDING:
-        return MakePages(std::make_unique<CPPagePropsCbtRecEventFile>(), std::make_unique<CPPagePropsCbtRecSound>());
+        return MakePages(std::make_unique<CPPagePropsCbtRecEventFile>(Host()),
+                         std::make_unique<CPPagePropsCbtRecSound>(Host()));
     case SP_CBT_PLAYING:
-        return MakePages(std::make_unique<CPPagePropsCbtPlaying>(), std::make_unique<CPPagePropsCbtPlayingLaunch>());
+        return MakePages(std::make_unique<CPPagePropsCbtPlaying>(Host()),
+                         std::make_unique<CPPagePropsCbtPlayingLaunch>(Host()));
     case SP_AUDIO_RECORDING:
-        return MakePages(std::make_unique<CPPagePropsAudioRecFile>(), std::make_unique<CPPagePropsAudioRecDevices>());
+        return MakePages(std::make_unique<CPPagePropsAudioRecFile>(Host()),
+                         std::make_unique<CPPagePropsAudioRecDevices>(Host()));
     case SP_AUDIO_PLAYING:
-        return MakePages(std::make_unique<CPPagePropsAudioPlaying>());
+        return MakePages(std::make_unique<CPPagePropsAudioPlaying>(Host()));
     case SP_VIDEO_RECORDING:
-        return MakePages(std::make_unique<CPPagePropsVideoRecFile>(), std::make_unique<CPPagePropsVideoRecDevice>(),
-                         std::make_unique<CPPagePropsVideoRecAudio>());
+        return MakePages(std::make_unique<CPPagePropsVideoRecFile>(Host()),
+                         std::make_unique<CPPagePropsVideoRecDevice>(Host()),
+                         std::make_unique<CPPagePropsVideoRecAudio>(Host()));
     case SP_VIDEO_PLAYING:
-        return MakePages(std::make_unique<CPPagePropsVideoPlaying>());
+        return MakePages(std::make_unique<CPPagePropsVideoPlaying>(Host()));
     case SP_PRESENTATION_RECORDING:
-        return MakePages(std::make_unique<CPPagePropsPresentationRecordingFile>(),
-                         std::make_unique<CPPagePropsPresentationRecordingDuration>());
+        return MakePages(std::make_unique<CPPagePropsPresentationRecordingFile>(Host()),
+                         std::make_unique<CPPagePropsPresentationRecordingDuration>(Host()));
     case SP_PRESENTATION_PLAYING:
-        return MakePages(std::make_unique<CPPagePropsPresentationPlaying>());
+        return MakePages(std::make_unique<CPPagePropsPresentationPlaying>(Host()));
     default:
         return {};
     }

@@ -12,7 +12,7 @@ class CPSheetCaptureProperties : public CPSheetCaptureBase
 {
 public:
     // Prepares the pages of the file destination (7).
-    CPSheetCaptureProperties();
+    explicit CPSheetCaptureProperties(ICapturePageHost& host);
     // The page of the shown type at the index, as a record page; null for none.
     CPPagePropsBase* GetRecordPage(int index) const;
 

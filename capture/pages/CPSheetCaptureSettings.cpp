@@ -6,7 +6,7 @@
 #include "capture/pages/CPPageSettsScMisc.h"
 #include "capture/pages/CPPageSettsScSelType.h"
 
-CPSheetCaptureSettings::CPSheetCaptureSettings()
+CPSheetCaptureSettings::CPSheetCaptureSettings(ICapturePageHost& host) : CPSheetCaptureBase(host)
 {
     ShowPages(7, 1, true);
 }
@@ -46,18 +46,18 @@ CPSheetCaptureBase::Pages CPSheetCaptureSettings::CreatePages(int type)
 {
     Pages pages;
     if (type >= 1 && type <= 5)
-        pages.push_back(std::make_unique<CPPagePropertiesCaptureTypeSettings>(type));
+        pages.push_back(std::make_unique<CPPagePropertiesCaptureTypeSettings>(Host(), type));
     if (type < 7 || type > 25)
         return pages;
-    pages.push_back(std::make_unique<CPPageSettsCommonTime>(type));
+    pages.push_back(std::make_unique<CPPageSettsCommonTime>(Host(), type));
     if (GetSettingsKind(type) == 1 || type == 24)
     {
-        pages.push_back(std::make_unique<CPPageSettsScSelType>(type));
-        pages.push_back(std::make_unique<CPPageSettsScMisc>(type));
+        pages.push_back(std::make_unique<CPPageSettsScSelType>(Host(), type));
+        pages.push_back(std::make_unique<CPPageSettsScMisc>(Host(), type));
     }
     else if (GetSettingsKind(type) == 2)
     {
-        pages.push_back(std::make_unique<CPPageSettsCBTHotKeys>(type));
+        pages.push_back(std::make_unique<CPPageSettsCBTHotKeys>(Host(), type));
     }
     return pages;
 }

@@ -13,7 +13,7 @@ class CPSheetCaptureSettings : public CPSheetCaptureBase
 {
 public:
     // Prepares the pages of the file destination (7) with its second page current.
-    CPSheetCaptureSettings();
+    explicit CPSheetCaptureSettings(ICapturePageHost& host);
 
     // 1 screen destinations (7..17), 2 training (18, 19), 3 audio (20, 21), 4 video
     // (22, 23), 5 movie (24, 25); 0 otherwise.

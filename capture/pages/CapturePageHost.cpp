@@ -3,31 +3,10 @@
 #include "capture/controller/CLocalController.h"
 #include "capture/selection/CScreenCaptureManagerBase.h"
 
-namespace
+SendParam* ICapturePageHost::GetDestinationRecord(EnumSendParam type)
 {
-ICapturePageHost* g_host = nullptr;
-}
-
-ICapturePageHost* GetCapturePageHost()
-{
-    return g_host;
-}
-
-void SetCapturePageHost(ICapturePageHost* host)
-{
-    g_host = host;
-}
-
-SendParam* GetLiveDestinationRecord(EnumSendParam type)
-{
-    CScreenCaptureManagerBase* manager = g_host ? g_host->GetScreenCaptureManager() : nullptr;
+    CScreenCaptureManagerBase* manager = GetScreenCaptureManager();
     return manager ? manager->GetRecord(type) : nullptr;
-}
-
-void ShowHostActionMenu()
-{
-    if (g_host)
-        g_host->ShowActionMenu();
 }
 
 SendParam* ICapturePageHost::GetCaptureRecord(EnumSendParam type)
@@ -55,19 +34,9 @@ SendParam* ICapturePageHost::GetCaptureRecord(EnumSendParam type)
     }
 }
 
-SendParam* GetLiveCaptureRecord(EnumSendParam type)
+InfoScSettings* ICapturePageHost::GetScreenSettings()
 {
-    return g_host ? g_host->GetCaptureRecord(type) : nullptr;
-}
-
-CLocalController* GetHostController()
-{
-    return g_host ? g_host->GetController() : nullptr;
-}
-
-InfoScSettings* GetHostScreenSettings()
-{
-    CLocalController* controller = GetHostController();
+    CLocalController* controller = GetController();
     CScreenCaptureManager* screen = controller ? controller->GetScreenManager() : nullptr;
     return screen ? screen->GetSettings() : nullptr;
 }

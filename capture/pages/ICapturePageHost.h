@@ -3,8 +3,8 @@
 // (the main window; a test's host window): the live screen-capture manager, whose
 // destination records the pages edit, the capture action menu and the selection of a
 // record type as if chosen in the capture-type tree, and the capture-type controller whose
-// state and managers the settings pages show and change. One host for the process; the
-// pages ask for it at every use.
+// state and managers the settings pages show and change. The owner of a sheet hands it
+// its host, the sheet hands it to its pages; the host outlives them.
 #include "Info/InfoEnums.h"
 
 class CLocalController;
@@ -32,19 +32,9 @@ public:
     // The live record of a training, audio, video or movie type (18..25); null without
     // its manager. By default the records of the host controller's managers.
     virtual SendParam* GetCaptureRecord(EnumSendParam type);
+    // The live record of a destination type through the manager; null without one.
+    SendParam* GetDestinationRecord(EnumSendParam type);
+    // The live screen-capture settings of the controller's screen manager; null without
+    // one.
+    InfoScSettings* GetScreenSettings();
 };
-
-// The host of the process; null until one is set.
-ICapturePageHost* GetCapturePageHost();
-void SetCapturePageHost(ICapturePageHost* host);
-// The live record of a destination type through the host's manager; null without one.
-SendParam* GetLiveDestinationRecord(EnumSendParam type);
-// The live record of a type 18..25 through the host; null without one.
-SendParam* GetLiveCaptureRecord(EnumSendParam type);
-// The host's action menu, when there is a host (a right click on a page or sheet).
-void ShowHostActionMenu();
-// The host's controller; null without a host or controller.
-CLocalController* GetHostController();
-// The live screen-capture settings of the host controller's screen manager; null without
-// one.
-InfoScSettings* GetHostScreenSettings();

@@ -1,7 +1,9 @@
-// Where the pages of types 18..25 find their live records when the host keeps none of
-// its own: the managers of the controller the host was handed.
+// Where the pages find their live records: the managers of the controller the host was
+// handed when the host keeps none of its own, and always the host their sheet was handed.
+#include "Info/InfoAudioPlaying.h"
 #include "capture/controller/CLocalController.h"
 #include "capture/movie/CPresentationManager.h"
+#include "capture/pages/CPSheetCaptureProperties.h"
 #include "capture/pages/ICapturePageHost.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +30,44 @@ TEST(CapturePageHost, TheControllersManagersHoldTheLiveRecords)
     managers.movie.reset(new CPresentationManager(nullptr));
     host.m_controller.reset(new CLocalController(std::move(managers)));
     IMovieCaptureManager* movie = host.m_controller->GetMovieManager();
-    SetCapturePageHost(&host);
-    EXPECT_EQ(movie->GetLiveRecord(true), GetLiveCaptureRecord(SP_PRESENTATION_RECORDING));
-    EXPECT_EQ(movie->GetLiveRecord(false), GetLiveCaptureRecord(SP_PRESENTATION_PLAYING));
-    EXPECT_NE(nullptr, GetLiveCaptureRecord(SP_PRESENTATION_PLAYING));
+    EXPECT_EQ(movie->GetLiveRecord(true), host.GetCaptureRecord(SP_PRESENTATION_RECORDING));
+    EXPECT_EQ(movie->GetLiveRecord(false), host.GetCaptureRecord(SP_PRESENTATION_PLAYING));
+    EXPECT_NE(nullptr, host.GetCaptureRecord(SP_PRESENTATION_PLAYING));
     // A kind this controller has no manager for, and a type that is no capture record.
-    EXPECT_EQ(nullptr, GetLiveCaptureRecord(SP_AUDIO_RECORDING));
-    EXPECT_EQ(nullptr, GetLiveCaptureRecord(SP_SC_FILE));
-    SetCapturePageHost(nullptr);
+    EXPECT_EQ(nullptr, host.GetCaptureRecord(SP_AUDIO_RECORDING));
+    EXPECT_EQ(nullptr, host.GetCaptureRecord(SP_SC_FILE));
+}
+
+// A host that keeps its own live audio-playing record.
+class RecordHost : public ProgramHost
+{
+public:
+    explicit RecordHost(const wchar_t* file) { m_record.PlayFName = file; }
+    SendParam* GetCaptureRecord(EnumSendParam type) override { return type == SP_AUDIO_PLAYING ? &m_record : nullptr; }
+
+    InfoAudioPlaying m_record;
+};
+
+const InfoAudioPlaying& PageCopy(CPSheetCaptureProperties& sheet)
+{
+    return *static_cast<InfoAudioPlaying*>(sheet.GetRecordPage(0)->GetRecord());
+}
+
+// Two sheets at once, each with its own host: the pages copy and compare against the live
+// record of their own sheet's host, whichever sheet was made last.
+TEST(CapturePageHost, EachSheetsPagesServeTheHostTheSheetWasHanded)
+{
+    RecordHost first(L"C:\\first.wav");
+    RecordHost second(L"C:\\second.wav");
+    CPSheetCaptureProperties firstSheet(first);
+    firstSheet.ShowPages(SP_AUDIO_PLAYING, 0, true);
+    CPSheetCaptureProperties secondSheet(second);
+    secondSheet.ShowPages(SP_AUDIO_PLAYING, 0, true);
+
+    EXPECT_EQ(CString(L"C:\\first.wav"), PageCopy(firstSheet).PlayFName);
+    EXPECT_EQ(CString(L"C:\\second.wav"), PageCopy(secondSheet).PlayFName);
+    first.m_record.PlayRepeat += 1;
+    EXPECT_TRUE(firstSheet.GetRecordPage(0)->IsModified());
+    EXPECT_FALSE(secondSheet.GetRecordPage(0)->IsModified());
 }
 } // namespace

@@ -137,7 +137,7 @@ void ClickAt(POINT screen, bool twice)
 int PropertiesDialogs::EditProperties(SendParam& record, HWND parent)
 {
     ++propertiesAsked;
-    return EditCaptureProperties(record, parent);
+    return EditCaptureProperties(m_host, record, parent);
 }
 
 void PageHostTest::SetUp()
@@ -157,13 +157,12 @@ void PageHostTest::SetUp()
     m_captureRecords[SP_PRESENTATION_PLAYING] = std::make_unique<InfoPresentationPlaying>();
     for (auto& record : m_captureRecords)
         record.second->LoadFromRegistry();
-    SetCapturePageHost(this);
     const CString hostClass = AppRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     m_host = CreateWindowExW(0, hostClass, L"Page host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 560, 420, nullptr,
                              nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(nullptr, m_host);
     SetForegroundWindow(m_host);
-    m_sheet = std::make_unique<CPSheetCaptureProperties>();
+    m_sheet = std::make_unique<CPSheetCaptureProperties>(*this);
     ASSERT_TRUE(m_sheet->Create(m_host));
 }
 
@@ -171,7 +170,6 @@ void PageHostTest::TearDown()
 {
     m_sheet.reset();
     DestroyWindow(m_host);
-    SetCapturePageHost(nullptr);
     m_manager.reset();
 }
 

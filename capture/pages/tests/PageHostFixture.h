@@ -38,6 +38,7 @@ void ClickAt(POINT screen, bool twice = false);
 class PropertiesDialogs : public ICaptureDialogs
 {
 public:
+    explicit PropertiesDialogs(ICapturePageHost& host) : m_host(host) {}
     int EditProperties(SendParam& record, HWND parent) override;
     int ChooseSelection(EnumSendParam, EnumScreenCaptureType&, std::vector<POINT>&, CString&, HWND) override
     {
@@ -48,6 +49,9 @@ public:
         return IDCANCEL;
     }
     int propertiesAsked = 0;
+
+private:
+    ICapturePageHost& m_host;
 };
 
 class PageHostTest : public ::testing::Test, public ICapturePageHost
@@ -86,7 +90,7 @@ protected:
     HWND m_host = nullptr;
     std::unique_ptr<CPSheetCaptureProperties> m_sheet;
     std::unique_ptr<CScreenCaptureManager> m_manager;
-    PropertiesDialogs m_dialogs;
+    PropertiesDialogs m_dialogs{*this};
     std::vector<EnumSendParam> m_selectedTypes;
     int m_actionMenus = 0;
 };

@@ -91,7 +91,7 @@ TEST_F(PageHostTest, ThePropertiesDialogRefusesNoCopiesAtAll)
         Click(dialog, IDOK);
     });
 
-    ASSERT_EQ(IDOK, EditCaptureProperties(working, m_host));
+    ASSERT_EQ(IDOK, EditCaptureProperties(*this, working, m_host));
     ASSERT_EQ(1u, boxes.boxes.size());
     EXPECT_EQ(CString(kOneTo999), boxes.boxes[0].text);
     EXPECT_EQ(3, working.NumCopies);
@@ -117,7 +117,7 @@ TEST_F(PageHostTest, ASheetOpensOnTheRememberedPageAndKeepsIt)
 {
     MakeValid(SP_VIDEO_RECORDING);
     ASSERT_TRUE(SaveActivePageIndex(SP_VIDEO_RECORDING, 2, true));
-    CPSheetCaptureProperties early;
+    CPSheetCaptureProperties early(*this);
     early.ShowPages(SP_VIDEO_RECORDING, LoadActivePageIndex(SP_VIDEO_RECORDING, true), true);
     ASSERT_TRUE(early.Create(m_host));
     EXPECT_EQ(2, early.GetActiveIndex());
@@ -131,7 +131,7 @@ TEST_F(PageHostTest, ASheetOpensOnTheRememberedPageAndKeepsIt)
         opened = static_cast<CDlgProperties&>(dialog).GetSheet().GetActiveIndex();
         Click(dialog, IDCANCEL);
     });
-    EXPECT_EQ(IDCANCEL, EditCaptureProperties(working, m_host));
+    EXPECT_EQ(IDCANCEL, EditCaptureProperties(*this, working, m_host));
     EXPECT_EQ(1, opened);
     EXPECT_EQ(1, LoadActivePageIndex(SP_PRESENTATION_RECORDING, true));
 }

@@ -453,7 +453,7 @@ TEST_F(KindPagesTest, SettingsPageOfEachKindSaysItHasNone)
         L"Screen Capture - No available settings", L"Training Capture - No available settings",
         L"Audio Capture - No available settings", L"Video Capture - No available settings",
         L"Movie Capture - No available settings"};
-    CPSheetCaptureSettings settings;
+    CPSheetCaptureSettings settings(*this);
     for (int kind = 1; kind <= 5; ++kind)
     {
         settings.ShowPages(kind, 0, true);
@@ -524,7 +524,7 @@ TEST_F(IcqPageTest, TheViewsPageStillHearsOfChangesAfterASecondPageCloses)
     HWND users = Item(0, IDC_ICQ_USER);
     ASSERT_EQ(1, ComboBox_GetCount(users));
     {
-        CPSheetCaptureProperties dialogSheet;
+        CPSheetCaptureProperties dialogSheet(*this);
         ASSERT_TRUE(dialogSheet.Create(m_host));
         dialogSheet.ShowPages(SP_SC_ICQ, 0, true);
         HWND dialogUsers = dialogSheet.GetRecordPage(0)->GetDlgItem(IDC_ICQ_USER);
@@ -633,7 +633,7 @@ TEST_F(PageHostTest, ThePropertiesDialogJoinsTheRecordOfAVideoRecording)
         Click(dialog, IDOK);
     });
 
-    ASSERT_EQ(IDOK, EditCaptureProperties(working, m_host));
+    ASSERT_EQ(IDOK, EditCaptureProperties(*this, working, m_host));
     EXPECT_EQ(CString(L"Joined"), working.RecFName);
     EXPECT_EQ(25, working.RecFramesRate);
     EXPECT_FALSE(working.RecAudio);

@@ -14,9 +14,8 @@ void SettingsHostTest::SetUp()
                                 L"Settings host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, place, nullptr, 0));
     AppSetMainWnd(m_host);
     SetForegroundWindow(m_host);
-    SetCapturePageHost(this);
     MakeController();
-    m_sheet = std::make_unique<CPSheetCaptureSettings>();
+    m_sheet = std::make_unique<CPSheetCaptureSettings>(*this);
     ASSERT_TRUE(m_sheet->Create(m_host));
 }
 
@@ -25,7 +24,6 @@ void SettingsHostTest::TearDown()
     m_sheet.reset();
     m_host.controller = nullptr;
     m_controller.reset();
-    SetCapturePageHost(nullptr);
     AppSetMainWnd(nullptr);
     m_host.DestroyWindow();
 }
