@@ -8,8 +8,8 @@
 #
 # Usage: build-benchmark.sh [--cpus LIST] [--tests] REV...
 #   --cpus LIST  pins each build to these processors (taskset -c LIST, e.g. 0-3)
-#   --tests      compiles only the tests' objects and their precompiled header: no products,
-#                no links, nothing shipped
+#   --tests      builds only the tests' objects and what they wait for (their precompiled
+#                header, and the libraries and programs that their targets depend on)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 pin=()
