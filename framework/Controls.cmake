@@ -20,3 +20,8 @@ vell_add_test(controls_tests
             ${CMAKE_CURRENT_LIST_DIR}/tests/TitleTipTest.cpp ${CMAKE_CURRENT_LIST_DIR}/tests/EditControlsTest.cpp
     LIBS framework
     UNMANAGED_WINDOWS)
+# As one unity source its header-click tests lost about one click run in two under Wine;
+# compiled file by file they keep every click.
+if(TARGET controls_tests)
+    set_target_properties(controls_tests PROPERTIES VELL_FILE_BY_FILE ON)
+endif()
