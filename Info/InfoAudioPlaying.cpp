@@ -17,6 +17,11 @@ InfoAudioPlaying::InfoAudioPlaying(const InfoAudioPlaying& other) = default;
 InfoAudioPlaying& InfoAudioPlaying::operator=(const InfoAudioPlaying& other) = default;
 InfoAudioPlaying::~InfoAudioPlaying() = default;
 
+bool InfoAudioPlaying::operator==(const InfoAudioPlaying& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 const RecordFields<InfoAudioPlaying>& InfoAudioPlaying::Fields()
 {
     static const RecordFields<InfoAudioPlaying> fields{
@@ -26,4 +31,19 @@ const RecordFields<InfoAudioPlaying>& InfoAudioPlaying::Fields()
         FieldOf<&InfoAudioPlaying::PlayShowDlg>(L"PlayShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 4}),
     };
     return fields;
+}
+
+RegistryValues InfoAudioPlaying::Values()
+{
+    return Fields().Values(L"AudioCapture", *this);
+}
+
+bool InfoAudioPlaying::LoadFromRegistry()
+{
+    return Values().Load();
+}
+
+bool InfoAudioPlaying::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }

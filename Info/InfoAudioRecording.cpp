@@ -23,6 +23,11 @@ InfoAudioRecording::InfoAudioRecording(const InfoAudioRecording& other) = defaul
 InfoAudioRecording& InfoAudioRecording::operator=(const InfoAudioRecording& other) = default;
 InfoAudioRecording::~InfoAudioRecording() = default;
 
+bool InfoAudioRecording::operator==(const InfoAudioRecording& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 const RecordFields<InfoAudioRecording>& InfoAudioRecording::Fields()
 {
     static const RecordFields<InfoAudioRecording> fields{
@@ -38,6 +43,21 @@ const RecordFields<InfoAudioRecording>& InfoAudioRecording::Fields()
         FieldOf<&InfoAudioRecording::RecShowDlg>(L"RecShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 10}),
     };
     return fields;
+}
+
+RegistryValues InfoAudioRecording::Values()
+{
+    return Fields().Values(L"AudioCapture", *this);
+}
+
+bool InfoAudioRecording::LoadFromRegistry()
+{
+    return Values().Load();
+}
+
+bool InfoAudioRecording::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }
 
 CString InfoAudioRecording::GetFullPathFileName() const

@@ -1,8 +1,11 @@
 #pragma once
 // InfoAudioRecording: how an audio capture is recorded.
-#include "Info/FieldRecord.h"
+#include "Info/SendParam.h"
 
-class INFO_API InfoAudioRecording : public FieldRecord<InfoAudioRecording>
+class RegistryValues;
+template <class R> class RecordFields;
+
+class INFO_API InfoAudioRecording : public SendParam
 {
 public:
     InfoAudioRecording();
@@ -11,13 +14,14 @@ public:
                        unsigned int recDuration, bool recAudition, bool recShowDlg);
     InfoAudioRecording(const InfoAudioRecording& other);
     InfoAudioRecording& operator=(const InfoAudioRecording& other);
+    bool operator==(const InfoAudioRecording& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoAudioRecording>& Fields();
-    // The record's key below the settings root.
-    static constexpr const wchar_t* kRegistryKey = L"AudioCapture";
     ~InfoAudioRecording() override;
 
     EnumSendParam GetType() const override { return SP_AUDIO_RECORDING; }
+    bool LoadFromRegistry() override;
+    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return RecShowDlg; }
 
     EnumAudioFileType GetFileType() const { return RecFType; }
@@ -34,4 +38,7 @@ public:
     unsigned int RecDuration;
     bool RecAudition;
     bool RecShowDlg;
+
+private:
+    RegistryValues Values();
 };

@@ -23,6 +23,11 @@ InfoCBTPlaying::InfoCBTPlaying(const InfoCBTPlaying& other) = default;
 InfoCBTPlaying& InfoCBTPlaying::operator=(const InfoCBTPlaying& other) = default;
 InfoCBTPlaying::~InfoCBTPlaying() = default;
 
+bool InfoCBTPlaying::operator==(const InfoCBTPlaying& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 const RecordFields<InfoCBTPlaying>& InfoCBTPlaying::Fields()
 {
     static const RecordFields<InfoCBTPlaying> fields{
@@ -42,4 +47,19 @@ const RecordFields<InfoCBTPlaying>& InfoCBTPlaying::Fields()
         FieldOf<&InfoCBTPlaying::PlayWndHeight>(L"PlayWndHeight", {PART_SECOND_PAGE}, {L"wndheight", 12, 0}),
     };
     return fields;
+}
+
+RegistryValues InfoCBTPlaying::Values()
+{
+    return Fields().Values(L"CBTCapture", *this);
+}
+
+bool InfoCBTPlaying::LoadFromRegistry()
+{
+    return Values().Load();
+}
+
+bool InfoCBTPlaying::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }

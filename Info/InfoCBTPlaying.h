@@ -1,9 +1,12 @@
 #pragma once
 // InfoCBTPlaying: how a training capture is played back, optionally after starting an
 // application in a given window rectangle.
-#include "Info/FieldRecord.h"
+#include "Info/SendParam.h"
 
-class INFO_API InfoCBTPlaying : public FieldRecord<InfoCBTPlaying>
+class RegistryValues;
+template <class R> class RecordFields;
+
+class INFO_API InfoCBTPlaying : public SendParam
 {
 public:
     InfoCBTPlaying();
@@ -13,13 +16,14 @@ public:
                    int playWndHeight);
     InfoCBTPlaying(const InfoCBTPlaying& other);
     InfoCBTPlaying& operator=(const InfoCBTPlaying& other);
+    bool operator==(const InfoCBTPlaying& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoCBTPlaying>& Fields();
-    // The record's key below the settings root.
-    static constexpr const wchar_t* kRegistryKey = L"CBTCapture";
     ~InfoCBTPlaying() override;
 
     EnumSendParam GetType() const override { return SP_CBT_PLAYING; }
+    bool LoadFromRegistry() override;
+    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return PlayShowDlg; }
 
     CString PlayFName;
@@ -36,4 +40,7 @@ public:
     int PlayWndTop;
     int PlayWndWidth;
     int PlayWndHeight;
+
+private:
+    RegistryValues Values();
 };

@@ -23,6 +23,11 @@ InfoCBTRecording::InfoCBTRecording(const InfoCBTRecording& other) = default;
 InfoCBTRecording& InfoCBTRecording::operator=(const InfoCBTRecording& other) = default;
 InfoCBTRecording::~InfoCBTRecording() = default;
 
+bool InfoCBTRecording::operator==(const InfoCBTRecording& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 const RecordFields<InfoCBTRecording>& InfoCBTRecording::Fields()
 {
     static const RecordFields<InfoCBTRecording> fields{
@@ -39,6 +44,21 @@ const RecordFields<InfoCBTRecording>& InfoCBTRecording::Fields()
         FieldOf<&InfoCBTRecording::RecShowDlg>(L"RecShowDlg", {PART_SHOW_DIALOG}, {L"showdlg", 11}),
     };
     return fields;
+}
+
+RegistryValues InfoCBTRecording::Values()
+{
+    return Fields().Values(L"CBTCapture", *this);
+}
+
+bool InfoCBTRecording::LoadFromRegistry()
+{
+    return Values().Load();
+}
+
+bool InfoCBTRecording::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }
 
 CString InfoCBTRecording::GetFullPathFileName() const

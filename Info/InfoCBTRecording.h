@@ -1,8 +1,11 @@
 #pragma once
 // InfoCBTRecording: how a training capture is recorded.
-#include "Info/FieldRecord.h"
+#include "Info/SendParam.h"
 
-class INFO_API InfoCBTRecording : public FieldRecord<InfoCBTRecording>
+class RegistryValues;
+template <class R> class RecordFields;
+
+class INFO_API InfoCBTRecording : public SendParam
 {
 public:
     InfoCBTRecording();
@@ -11,13 +14,14 @@ public:
                      bool recSkipMouse, bool recSkipKeyboard, unsigned int recDuration, bool recShowDlg);
     InfoCBTRecording(const InfoCBTRecording& other);
     InfoCBTRecording& operator=(const InfoCBTRecording& other);
+    bool operator==(const InfoCBTRecording& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoCBTRecording>& Fields();
-    // The record's key below the settings root.
-    static constexpr const wchar_t* kRegistryKey = L"CBTCapture";
     ~InfoCBTRecording() override;
 
     EnumSendParam GetType() const override { return SP_CBT_RECORDING; }
+    bool LoadFromRegistry() override;
+    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return RecShowDlg; }
 
     // RecPath, one backslash, RecFName and ".vtf".
@@ -34,4 +38,7 @@ public:
     bool RecSkipKeyboard;
     unsigned int RecDuration;
     bool RecShowDlg;
+
+private:
+    RegistryValues Values();
 };

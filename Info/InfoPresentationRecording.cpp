@@ -21,6 +21,11 @@ InfoPresentationRecording::InfoPresentationRecording(const InfoPresentationRecor
 InfoPresentationRecording& InfoPresentationRecording::operator=(const InfoPresentationRecording& other) = default;
 InfoPresentationRecording::~InfoPresentationRecording() = default;
 
+bool InfoPresentationRecording::operator==(const InfoPresentationRecording& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 // Listed in load order, which is not the order of the fields.
 const RecordFields<InfoPresentationRecording>& InfoPresentationRecording::Fields()
 {
@@ -36,6 +41,21 @@ const RecordFields<InfoPresentationRecording>& InfoPresentationRecording::Fields
         FieldOf<&InfoPresentationRecording::RecDuration>(L"RecDuration", {PART_SECOND_PAGE}, {L"duration", 5, 0}),
     };
     return fields;
+}
+
+RegistryValues InfoPresentationRecording::Values()
+{
+    return Fields().Values(L"MovieCapture", *this);
+}
+
+bool InfoPresentationRecording::LoadFromRegistry()
+{
+    return Values().Load();
+}
+
+bool InfoPresentationRecording::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }
 
 CString InfoPresentationRecording::GetFullPathFileName() const

@@ -1,8 +1,11 @@
 #pragma once
 // InfoPresentationRecording: how a movie capture is recorded, frame by frame.
-#include "Info/FieldRecord.h"
+#include "Info/SendParam.h"
 
-class INFO_API InfoPresentationRecording : public FieldRecord<InfoPresentationRecording>
+class RegistryValues;
+template <class R> class RecordFields;
+
+class INFO_API InfoPresentationRecording : public SendParam
 {
 public:
     InfoPresentationRecording();
@@ -10,13 +13,14 @@ public:
                               bool recOverwrite, int recDuration, int recFreq, int recFramesRate, bool recShowDlg);
     InfoPresentationRecording(const InfoPresentationRecording& other);
     InfoPresentationRecording& operator=(const InfoPresentationRecording& other);
+    bool operator==(const InfoPresentationRecording& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoPresentationRecording>& Fields();
-    // The record's key below the settings root.
-    static constexpr const wchar_t* kRegistryKey = L"MovieCapture";
     ~InfoPresentationRecording() override;
 
     EnumSendParam GetType() const override { return SP_PRESENTATION_RECORDING; }
+    bool LoadFromRegistry() override;
+    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return RecShowDlg; }
 
     EnumPresentationFileType GetFileType() const { return RecFileType; }
@@ -31,4 +35,7 @@ public:
     int RecFreq;       // seconds between frames; 0 takes frames on demand
     int RecFramesRate; // frames per second of the movie
     bool RecShowDlg;
+
+private:
+    RegistryValues Values();
 };

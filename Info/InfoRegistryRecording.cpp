@@ -14,6 +14,11 @@ InfoRegistryRecording::InfoRegistryRecording(const InfoRegistryRecording& other)
 InfoRegistryRecording& InfoRegistryRecording::operator=(const InfoRegistryRecording& other) = default;
 InfoRegistryRecording::~InfoRegistryRecording() = default;
 
+bool InfoRegistryRecording::operator==(const InfoRegistryRecording& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 const RecordFields<InfoRegistryRecording>& InfoRegistryRecording::Fields()
 {
     static const RecordFields<InfoRegistryRecording> fields{
@@ -31,6 +36,16 @@ const RecordFields<InfoRegistryRecording>& InfoRegistryRecording::Fields()
         FieldOf<&InfoRegistryRecording::RecShowDlg>(L"RecShowDlg", {}),
     };
     return fields;
+}
+
+RegistryValues InfoRegistryRecording::Values()
+{
+    return Fields().Values(L"RegistryCapture", *this);
+}
+
+bool InfoRegistryRecording::LoadFromRegistry()
+{
+    return Values().Load();
 }
 
 bool InfoRegistryRecording::SaveToRegistry(unsigned int)

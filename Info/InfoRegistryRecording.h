@@ -1,21 +1,24 @@
 #pragma once
 // InfoRegistryRecording: how a registry capture is recorded: which root keys of which
 // machine, into which file.
-#include "Info/FieldRecord.h"
+#include "Info/SendParam.h"
 
-class INFO_API InfoRegistryRecording : public FieldRecord<InfoRegistryRecording>
+class RegistryValues;
+template <class R> class RecordFields;
+
+class INFO_API InfoRegistryRecording : public SendParam
 {
 public:
     InfoRegistryRecording();
     InfoRegistryRecording(const InfoRegistryRecording& other);
     InfoRegistryRecording& operator=(const InfoRegistryRecording& other);
+    bool operator==(const InfoRegistryRecording& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoRegistryRecording>& Fields();
-    // The record's key below the settings root.
-    static constexpr const wchar_t* kRegistryKey = L"RegistryCapture";
     ~InfoRegistryRecording() override;
 
     EnumSendParam GetType() const override { return SP_REGISTRY_RECORDING; }
+    bool LoadFromRegistry() override;
     // Writes every value whatever the part.
     bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return RecShowDlg; }
@@ -36,4 +39,7 @@ public:
     bool RecUsersKey;
     bool RecCurConfigKey;
     bool RecShowDlg;
+
+private:
+    RegistryValues Values();
 };

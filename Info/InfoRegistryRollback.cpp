@@ -7,6 +7,11 @@ InfoRegistryRollback::InfoRegistryRollback(const InfoRegistryRollback& other) = 
 InfoRegistryRollback& InfoRegistryRollback::operator=(const InfoRegistryRollback& other) = default;
 InfoRegistryRollback::~InfoRegistryRollback() = default;
 
+bool InfoRegistryRollback::operator==(const InfoRegistryRollback& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 const RecordFields<InfoRegistryRollback>& InfoRegistryRollback::Fields()
 {
     static const RecordFields<InfoRegistryRollback> fields{
@@ -14,6 +19,16 @@ const RecordFields<InfoRegistryRollback>& InfoRegistryRollback::Fields()
         FieldOf<&InfoRegistryRollback::RollbackShowDlg>(L"RollbackShowDlg", {}),
     };
     return fields;
+}
+
+RegistryValues InfoRegistryRollback::Values()
+{
+    return Fields().Values(L"RegistryCapture", *this);
+}
+
+bool InfoRegistryRollback::LoadFromRegistry()
+{
+    return Values().Load();
 }
 
 bool InfoRegistryRollback::SaveToRegistry(unsigned int)

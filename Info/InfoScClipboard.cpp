@@ -12,6 +12,11 @@ InfoScClipboard::InfoScClipboard(const InfoScClipboard& other) = default;
 InfoScClipboard& InfoScClipboard::operator=(const InfoScClipboard& other) = default;
 InfoScClipboard::~InfoScClipboard() = default;
 
+bool InfoScClipboard::operator==(const InfoScClipboard& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 const RecordFields<InfoScClipboard>& InfoScClipboard::Fields()
 {
     static const RecordFields<InfoScClipboard> fields{
@@ -21,4 +26,19 @@ const RecordFields<InfoScClipboard>& InfoScClipboard::Fields()
         FieldOf<&InfoScClipboard::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 4, 0}),
     };
     return fields;
+}
+
+RegistryValues InfoScClipboard::Values()
+{
+    return Fields().Values(L"ScreenCapture\\Clipboard", *this);
+}
+
+bool InfoScClipboard::LoadFromRegistry()
+{
+    return Values().Load();
+}
+
+bool InfoScClipboard::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }

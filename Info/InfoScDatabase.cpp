@@ -75,6 +75,11 @@ InfoScDatabase::InfoScDatabase(const InfoScDatabase& other) = default;
 InfoScDatabase& InfoScDatabase::operator=(const InfoScDatabase& other) = default;
 InfoScDatabase::~InfoScDatabase() = default;
 
+bool InfoScDatabase::operator==(const InfoScDatabase& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 void InfoScDatabase::SetExtraColInfo(const CStringList& names, const CList<int>& numbers, const CStringList& values)
 {
     CStringList numberTexts;
@@ -108,4 +113,19 @@ const RecordFields<InfoScDatabase>& InfoScDatabase::Fields()
         FieldOf<&InfoScDatabase::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 7, 0}),
     };
     return fields;
+}
+
+RegistryValues InfoScDatabase::Values()
+{
+    return Fields().Values(L"ScreenCapture\\Db", *this);
+}
+
+bool InfoScDatabase::LoadFromRegistry()
+{
+    return Values().Load();
+}
+
+bool InfoScDatabase::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }

@@ -2,11 +2,13 @@
 // InfoScDatabase: the database destination. The image goes into BlobCol of a new row of
 // Table; ExtraColInfo packs the further columns of that row (names, type numbers and
 // values) into one text.
-#include "Info/FieldRecord.h"
+#include "Info/SendParam.h"
 #include "framework/CList.h"
 
+class RegistryValues;
+template <class R> class RecordFields;
 
-class INFO_API InfoScDatabase : public FieldRecord<InfoScDatabase>
+class INFO_API InfoScDatabase : public SendParam
 {
 public:
     InfoScDatabase();
@@ -14,13 +16,14 @@ public:
                    bool display, int duration, int frequence);
     InfoScDatabase(const InfoScDatabase& other);
     InfoScDatabase& operator=(const InfoScDatabase& other);
+    bool operator==(const InfoScDatabase& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoScDatabase>& Fields();
-    // The record's key below the settings root.
-    static constexpr const wchar_t* kRegistryKey = L"ScreenCapture\\Db";
     ~InfoScDatabase() override;
 
     EnumSendParam GetType() const override { return SP_SC_DATABASE; }
+    bool LoadFromRegistry() override;
+    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return Display; }
 
     // Replaces ExtraColInfo with the three lists; a list that is empty leaves out its section.
@@ -35,4 +38,7 @@ public:
     bool Display;
     int Duration;
     int Frequence;
+
+private:
+    RegistryValues Values();
 };

@@ -13,6 +13,11 @@ InfoScEditor::InfoScEditor(const InfoScEditor& other) = default;
 InfoScEditor& InfoScEditor::operator=(const InfoScEditor& other) = default;
 InfoScEditor::~InfoScEditor() = default;
 
+bool InfoScEditor::operator==(const InfoScEditor& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 const RecordFields<InfoScEditor>& InfoScEditor::Fields()
 {
     static const RecordFields<InfoScEditor> fields{
@@ -23,4 +28,19 @@ const RecordFields<InfoScEditor>& InfoScEditor::Fields()
         FieldOf<&InfoScEditor::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 5, 0}),
     };
     return fields;
+}
+
+RegistryValues InfoScEditor::Values()
+{
+    return Fields().Values(L"ScreenCapture\\Editor", *this);
+}
+
+bool InfoScEditor::LoadFromRegistry()
+{
+    return Values().Load();
+}
+
+bool InfoScEditor::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }

@@ -21,6 +21,11 @@ InfoScEmail::InfoScEmail(const InfoScEmail& other) = default;
 InfoScEmail& InfoScEmail::operator=(const InfoScEmail& other) = default;
 InfoScEmail::~InfoScEmail() = default;
 
+bool InfoScEmail::operator==(const InfoScEmail& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 namespace
 {
 // The text with its environment variables ("%SystemDrive%") replaced by their values;
@@ -68,6 +73,11 @@ const RecordFields<InfoScEmail>& InfoScEmail::Fields()
     return fields;
 }
 
+RegistryValues InfoScEmail::Values()
+{
+    return Fields().Values(L"ScreenCapture\\Email", *this);
+}
+
 bool InfoScEmail::LoadFromRegistry()
 {
     if (!Values().Load())
@@ -76,4 +86,9 @@ bool InfoScEmail::LoadFromRegistry()
     if (!Attached && !IsIISInstalled())
         Attached = true;
     return true;
+}
+
+bool InfoScEmail::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }

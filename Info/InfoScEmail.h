@@ -1,9 +1,12 @@
 #pragma once
 // InfoScEmail: the e-mail destination. The image is attached to the message, or, on a
 // machine with a local web server, may be embedded as a link to the server's image folder.
-#include "Info/FieldRecord.h"
+#include "Info/SendParam.h"
 
-class INFO_API InfoScEmail : public FieldRecord<InfoScEmail>
+class RegistryValues;
+template <class R> class RecordFields;
+
+class INFO_API InfoScEmail : public SendParam
 {
 public:
     InfoScEmail();
@@ -12,14 +15,14 @@ public:
                 int duration, int frequence);
     InfoScEmail(const InfoScEmail& other);
     InfoScEmail& operator=(const InfoScEmail& other);
+    bool operator==(const InfoScEmail& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoScEmail>& Fields();
-    // The record's key below the settings root.
-    static constexpr const wchar_t* kRegistryKey = L"ScreenCapture\\Email";
     ~InfoScEmail() override;
 
     EnumSendParam GetType() const override { return SP_SC_EMAIL; }
     bool LoadFromRegistry() override;
+    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return Display; }
 
     // The local web server's root folder, its environment variables expanded, followed
@@ -38,4 +41,7 @@ public:
     bool Display;
     int Duration;
     int Frequence;
+
+private:
+    RegistryValues Values();
 };

@@ -22,6 +22,11 @@ InfoScFax::InfoScFax(const InfoScFax& other) = default;
 InfoScFax& InfoScFax::operator=(const InfoScFax& other) = default;
 InfoScFax::~InfoScFax() = default;
 
+bool InfoScFax::operator==(const InfoScFax& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 // In load order, which is not the order of the fields; FType is kept in memory only.
 const RecordFields<InfoScFax>& InfoScFax::Fields()
 {
@@ -41,4 +46,19 @@ const RecordFields<InfoScFax>& InfoScFax::Fields()
         FieldOf<&InfoScFax::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 13, 0}),
     };
     return fields;
+}
+
+RegistryValues InfoScFax::Values()
+{
+    return Fields().Values(L"ScreenCapture\\Fax", *this);
+}
+
+bool InfoScFax::LoadFromRegistry()
+{
+    return Values().Load();
+}
+
+bool InfoScFax::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }

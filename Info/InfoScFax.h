@@ -1,8 +1,11 @@
 #pragma once
 // InfoScFax: the fax destination.
-#include "Info/FieldRecord.h"
+#include "Info/SendParam.h"
 
-class INFO_API InfoScFax : public FieldRecord<InfoScFax>
+class RegistryValues;
+template <class R> class RecordFields;
+
+class INFO_API InfoScFax : public SendParam
 {
 public:
     InfoScFax();
@@ -11,13 +14,14 @@ public:
               bool useCoverPage, bool showDlg, int duration, int frequence);
     InfoScFax(const InfoScFax& other);
     InfoScFax& operator=(const InfoScFax& other);
+    bool operator==(const InfoScFax& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoScFax>& Fields();
-    // The record's key below the settings root.
-    static constexpr const wchar_t* kRegistryKey = L"ScreenCapture\\Fax";
     ~InfoScFax() override;
 
     EnumSendParam GetType() const override { return SP_SC_FAX; }
+    bool LoadFromRegistry() override;
+    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return ShowDlg; }
 
     CString SvrName;
@@ -33,4 +37,7 @@ public:
     bool ShowDlg;
     int Duration;
     int Frequence;
+
+private:
+    RegistryValues Values();
 };

@@ -19,6 +19,11 @@ InfoScFile::InfoScFile(const InfoScFile& other) = default;
 InfoScFile& InfoScFile::operator=(const InfoScFile& other) = default;
 InfoScFile::~InfoScFile() = default;
 
+bool InfoScFile::operator==(const InfoScFile& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 const RecordFields<InfoScFile>& InfoScFile::Fields()
 {
     static const RecordFields<InfoScFile> fields{
@@ -33,12 +38,22 @@ const RecordFields<InfoScFile>& InfoScFile::Fields()
     return fields;
 }
 
+RegistryValues InfoScFile::Values()
+{
+    return Fields().Values(L"ScreenCapture\\File", *this);
+}
+
 bool InfoScFile::LoadFromRegistry()
 {
     if (!Values().Load())
         return false;
     InfoPaths::AppendSeparator(FPath);
     return true;
+}
+
+bool InfoScFile::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }
 
 CString InfoScFile::GetFullPathFileName() const

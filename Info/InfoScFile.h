@@ -1,8 +1,11 @@
 #pragma once
 // InfoScFile: the file destination of a screen capture.
-#include "Info/FieldRecord.h"
+#include "Info/SendParam.h"
 
-class INFO_API InfoScFile : public FieldRecord<InfoScFile>
+class RegistryValues;
+template <class R> class RecordFields;
+
+class INFO_API InfoScFile : public SendParam
 {
 public:
     InfoScFile();
@@ -10,14 +13,14 @@ public:
                int duration, int frequence);
     InfoScFile(const InfoScFile& other);
     InfoScFile& operator=(const InfoScFile& other);
+    bool operator==(const InfoScFile& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoScFile>& Fields();
-    // The record's key below the settings root.
-    static constexpr const wchar_t* kRegistryKey = L"ScreenCapture\\File";
     ~InfoScFile() override;
 
     EnumSendParam GetType() const override { return SP_SC_FILE; }
     bool LoadFromRegistry() override;
+    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return ShowDlg; }
 
     EnumFileType GetFileType() const { return FType; }
@@ -31,4 +34,7 @@ public:
     bool ShowDlg;
     int Duration;
     int Frequence;
+
+private:
+    RegistryValues Values();
 };

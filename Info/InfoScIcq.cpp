@@ -14,6 +14,11 @@ InfoScIcq::InfoScIcq(const InfoScIcq& other) = default;
 InfoScIcq& InfoScIcq::operator=(const InfoScIcq& other) = default;
 InfoScIcq::~InfoScIcq() = default;
 
+bool InfoScIcq::operator==(const InfoScIcq& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 const RecordFields<InfoScIcq>& InfoScIcq::Fields()
 {
     static const RecordFields<InfoScIcq> fields{
@@ -27,4 +32,19 @@ const RecordFields<InfoScIcq>& InfoScIcq::Fields()
         FieldOf<&InfoScIcq::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 8, 0}),
     };
     return fields;
+}
+
+RegistryValues InfoScIcq::Values()
+{
+    return Fields().Values(L"ScreenCapture\\ICQ", *this);
+}
+
+bool InfoScIcq::LoadFromRegistry()
+{
+    return Values().Load();
+}
+
+bool InfoScIcq::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // InfoScIcq: the ICQ destination; the image is sent to the contact UID at address IP.
-#include "Info/FieldRecord.h"
+#include "Info/SendParam.h"
 
-class INFO_API InfoScIcq : public FieldRecord<InfoScIcq>
+class RegistryValues;
+template <class R> class RecordFields;
+
+class INFO_API InfoScIcq : public SendParam
 {
 public:
     InfoScIcq();
@@ -10,13 +13,14 @@ public:
               int duration, int frequence);
     InfoScIcq(const InfoScIcq& other);
     InfoScIcq& operator=(const InfoScIcq& other);
+    bool operator==(const InfoScIcq& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoScIcq>& Fields();
-    // The record's key below the settings root.
-    static constexpr const wchar_t* kRegistryKey = L"ScreenCapture\\ICQ";
     ~InfoScIcq() override;
 
     EnumSendParam GetType() const override { return SP_SC_ICQ; }
+    bool LoadFromRegistry() override;
+    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return ShowDlg; }
 
     CString FirstName;
@@ -27,4 +31,7 @@ public:
     bool ShowDlg;
     int Duration;
     int Frequence;
+
+private:
+    RegistryValues Values();
 };

@@ -21,6 +21,11 @@ InfoScPrinter::InfoScPrinter(const InfoScPrinter& other) = default;
 InfoScPrinter& InfoScPrinter::operator=(const InfoScPrinter& other) = default;
 InfoScPrinter::~InfoScPrinter() = default;
 
+bool InfoScPrinter::operator==(const InfoScPrinter& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 // Takes name, driver, port, copies and orientation of the system's default printer; the
 // fields stay as they are when there is no default printer or its settings cannot be had.
 void InfoScPrinter::TakeDefaultPrinter()
@@ -71,4 +76,19 @@ const RecordFields<InfoScPrinter>& InfoScPrinter::Fields()
         FieldOf<&InfoScPrinter::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 8, 0}),
     };
     return fields;
+}
+
+RegistryValues InfoScPrinter::Values()
+{
+    return Fields().Values(L"ScreenCapture\\Printer", *this);
+}
+
+bool InfoScPrinter::LoadFromRegistry()
+{
+    return Values().Load();
+}
+
+bool InfoScPrinter::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // InfoScPrinter: the printer destination. A new record starts from the system's default
 // printer when there is one.
-#include "Info/FieldRecord.h"
+#include "Info/SendParam.h"
 
-class INFO_API InfoScPrinter : public FieldRecord<InfoScPrinter>
+class RegistryValues;
+template <class R> class RecordFields;
+
+class INFO_API InfoScPrinter : public SendParam
 {
 public:
     InfoScPrinter();
@@ -11,13 +14,14 @@ public:
                   EnumPageOrientation orientation, int numCopies, int duration, int frequence);
     InfoScPrinter(const InfoScPrinter& other);
     InfoScPrinter& operator=(const InfoScPrinter& other);
+    bool operator==(const InfoScPrinter& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoScPrinter>& Fields();
-    // The record's key below the settings root.
-    static constexpr const wchar_t* kRegistryKey = L"ScreenCapture\\Printer";
     ~InfoScPrinter() override;
 
     EnumSendParam GetType() const override { return SP_SC_PRINTER; }
+    bool LoadFromRegistry() override;
+    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return ShowDlg; }
 
     CString Name; // the printer's device name
@@ -30,5 +34,6 @@ public:
     int Frequence;
 
 private:
+    RegistryValues Values();
     void TakeDefaultPrinter();
 };

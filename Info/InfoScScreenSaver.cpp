@@ -13,6 +13,11 @@ InfoScScreenSaver::InfoScScreenSaver(const InfoScScreenSaver& other) = default;
 InfoScScreenSaver& InfoScScreenSaver::operator=(const InfoScScreenSaver& other) = default;
 InfoScScreenSaver::~InfoScScreenSaver() = default;
 
+bool InfoScScreenSaver::operator==(const InfoScScreenSaver& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 const RecordFields<InfoScScreenSaver>& InfoScScreenSaver::Fields()
 {
     static const RecordFields<InfoScScreenSaver> fields{
@@ -24,4 +29,19 @@ const RecordFields<InfoScScreenSaver>& InfoScScreenSaver::Fields()
         FieldOf<&InfoScScreenSaver::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 6, 0}),
     };
     return fields;
+}
+
+RegistryValues InfoScScreenSaver::Values()
+{
+    return Fields().Values(L"ScreenCapture\\ScreenSaver", *this);
+}
+
+bool InfoScScreenSaver::LoadFromRegistry()
+{
+    return Values().Load();
+}
+
+bool InfoScScreenSaver::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }

@@ -11,6 +11,11 @@ InfoScSettings::InfoScSettings(const InfoScSettings& other) = default;
 InfoScSettings& InfoScSettings::operator=(const InfoScSettings& other) = default;
 InfoScSettings::~InfoScSettings() = default;
 
+bool InfoScSettings::operator==(const InfoScSettings& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 // Saved in this order; the hold time and the repeat-last-capture key load within their
 // range, the capture type unchecked.
 const RecordFields<InfoScSettings>& InfoScSettings::Fields()
@@ -34,6 +39,11 @@ const RecordFields<InfoScSettings>& InfoScSettings::Fields()
         FieldOf<&InfoScSettings::Web>(L"Web", {}, {L"web", 14}),
     };
     return fields;
+}
+
+RegistryValues InfoScSettings::Values()
+{
+    return Fields().Values(L"ScreenCapture\\SendSettings", *this);
 }
 
 void InfoScSettings::Clear()
@@ -81,6 +91,11 @@ bool InfoScSettings::LoadFromRegistry()
 {
     Values().LoadEach();
     return true;
+}
+
+bool InfoScSettings::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }
 
 bool InfoScSettings::SaveField(const void* field)

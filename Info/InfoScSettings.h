@@ -3,9 +3,12 @@
 // right-button hold time, the repeat-last-capture hot key and the destination flags.
 // Unlike the other records it keeps each value that loads whatever the others, always
 // succeeds, and writes each value at once through its setter.
-#include "Info/FieldRecord.h"
+#include "Info/SendParam.h"
 
-class INFO_API InfoScSettings : public FieldRecord<InfoScSettings>
+class RegistryValues;
+template <class R> class RecordFields;
+
+class INFO_API InfoScSettings : public SendParam
 {
 public:
     // The right-button hold time's range, in milliseconds; a stored time outside it loads
@@ -16,15 +19,16 @@ public:
     InfoScSettings();
     InfoScSettings(const InfoScSettings& other);
     InfoScSettings& operator=(const InfoScSettings& other);
+    bool operator==(const InfoScSettings& other) const;
     // The persisted fields: compared, stored in the registry and carried by the
     // configuration file (all but the capture cursor flag).
     static const RecordFields<InfoScSettings>& Fields();
-    // The record's key below the settings root.
-    static constexpr const wchar_t* kRegistryKey = L"ScreenCapture\\SendSettings";
     ~InfoScSettings() override;
 
     EnumSendParam GetType() const override { return SP_SC_SETTINGS; }
     bool LoadFromRegistry() override;
+    // Only PART_ALL is known.
+    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return false; }
 
     bool SetCaptureType(EnumScreenCaptureType type);
@@ -58,6 +62,7 @@ public:
 
 private:
     bool* DestinationFlag(EnumSendParam destination);
+    RegistryValues Values();
     // Writes the registry value of that member alone.
     bool SaveField(const void* field);
 };

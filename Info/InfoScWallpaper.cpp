@@ -13,6 +13,11 @@ InfoScWallpaper::InfoScWallpaper(const InfoScWallpaper& other) = default;
 InfoScWallpaper& InfoScWallpaper::operator=(const InfoScWallpaper& other) = default;
 InfoScWallpaper::~InfoScWallpaper() = default;
 
+bool InfoScWallpaper::operator==(const InfoScWallpaper& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 const RecordFields<InfoScWallpaper>& InfoScWallpaper::Fields()
 {
     static const RecordFields<InfoScWallpaper> fields{
@@ -27,6 +32,11 @@ const RecordFields<InfoScWallpaper>& InfoScWallpaper::Fields()
     return fields;
 }
 
+RegistryValues InfoScWallpaper::Values()
+{
+    return Fields().Values(L"ScreenCapture\\Wallpaper", *this);
+}
+
 bool InfoScWallpaper::LoadFromRegistry()
 {
     if (!Values().Load())
@@ -35,4 +45,9 @@ bool InfoScWallpaper::LoadFromRegistry()
     if (DisplayType < DISPLAY_CENTRED || DisplayType > DISPLAY_STRETCHED)
         DisplayType = DISPLAY_STRETCHED;
     return true;
+}
+
+bool InfoScWallpaper::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // InfoScWallpaper: the wallpaper destination; the image becomes the desktop wallpaper.
-#include "Info/FieldRecord.h"
+#include "Info/SendParam.h"
 
-class INFO_API InfoScWallpaper : public FieldRecord<InfoScWallpaper>
+class RegistryValues;
+template <class R> class RecordFields;
+
+class INFO_API InfoScWallpaper : public SendParam
 {
 public:
     // How the wallpaper is laid out on the desktop.
@@ -18,14 +21,14 @@ public:
                     int frequence);
     InfoScWallpaper(const InfoScWallpaper& other);
     InfoScWallpaper& operator=(const InfoScWallpaper& other);
+    bool operator==(const InfoScWallpaper& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoScWallpaper>& Fields();
-    // The record's key below the settings root.
-    static constexpr const wchar_t* kRegistryKey = L"ScreenCapture\\Wallpaper";
     ~InfoScWallpaper() override;
 
     EnumSendParam GetType() const override { return SP_SC_WALLPAPER; }
     bool LoadFromRegistry() override;
+    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return ShowDlg; }
 
     CString Name;
@@ -34,4 +37,7 @@ public:
     bool ShowDlg;
     int Duration;
     int Frequence;
+
+private:
+    RegistryValues Values();
 };

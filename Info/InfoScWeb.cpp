@@ -27,6 +27,11 @@ InfoScWeb::InfoScWeb(const InfoScWeb& other) = default;
 InfoScWeb& InfoScWeb::operator=(const InfoScWeb& other) = default;
 InfoScWeb::~InfoScWeb() = default;
 
+bool InfoScWeb::operator==(const InfoScWeb& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 // The password is stored enciphered by the record itself.
 const RecordFields<InfoScWeb>& InfoScWeb::Fields()
 {
@@ -46,6 +51,11 @@ const RecordFields<InfoScWeb>& InfoScWeb::Fields()
         FieldOf<&InfoScWeb::Frequence>(L"Frequence", {PART_TIMING}, {L"frequency", 13, 0}),
     };
     return fields;
+}
+
+RegistryValues InfoScWeb::Values()
+{
+    return Fields().Values(L"ScreenCapture\\Web", *this);
 }
 
 bool InfoScWeb::LoadFromRegistry()

@@ -2,9 +2,12 @@
 // InfoScWeb: the web server destination of a screen capture. The image is written to a
 // local file and, for a remote server, uploaded by FTP. The password is held in clear
 // here and enciphered only in the registry.
-#include "Info/FieldRecord.h"
+#include "Info/SendParam.h"
 
-class INFO_API InfoScWeb : public FieldRecord<InfoScWeb>
+class RegistryValues;
+template <class R> class RecordFields;
+
+class INFO_API InfoScWeb : public SendParam
 {
 public:
     InfoScWeb();
@@ -13,10 +16,9 @@ public:
               bool showDlg, int duration, int frequence);
     InfoScWeb(const InfoScWeb& other);
     InfoScWeb& operator=(const InfoScWeb& other);
+    bool operator==(const InfoScWeb& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoScWeb>& Fields();
-    // The record's key below the settings root.
-    static constexpr const wchar_t* kRegistryKey = L"ScreenCapture\\Web";
     ~InfoScWeb() override;
 
     EnumSendParam GetType() const override { return SP_SC_WEB; }
@@ -45,4 +47,8 @@ public:
     bool ShowDlg;
     int Duration;
     int Frequence;
+
+private:
+    // Every persisted value but the password, which is stored enciphered.
+    RegistryValues Values();
 };

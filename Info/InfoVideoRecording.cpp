@@ -27,6 +27,11 @@ InfoVideoRecording::InfoVideoRecording(const InfoVideoRecording& other) = defaul
 InfoVideoRecording& InfoVideoRecording::operator=(const InfoVideoRecording& other) = default;
 InfoVideoRecording::~InfoVideoRecording() = default;
 
+bool InfoVideoRecording::operator==(const InfoVideoRecording& o) const
+{
+    return Fields().Equal(*this, o);
+}
+
 // Listed in load order, which is not the order of the fields.
 const RecordFields<InfoVideoRecording>& InfoVideoRecording::Fields()
 {
@@ -53,6 +58,21 @@ const RecordFields<InfoVideoRecording>& InfoVideoRecording::Fields()
         FieldOf<&InfoVideoRecording::RecWndHeight>(L"RecWndHeight", {PART_SECOND_PAGE}, {L"wndheight", 12, 0}),
     };
     return fields;
+}
+
+RegistryValues InfoVideoRecording::Values()
+{
+    return Fields().Values(L"VideoCapture", *this);
+}
+
+bool InfoVideoRecording::LoadFromRegistry()
+{
+    return Values().Load();
+}
+
+bool InfoVideoRecording::SaveToRegistry(unsigned int part)
+{
+    return Values().Save(part);
 }
 
 CString InfoVideoRecording::GetFullPathFileName() const

@@ -1,9 +1,12 @@
 #pragma once
 // InfoVideoRecording: how a video capture is recorded, with its preview window and the
 // optional audio track.
-#include "Info/FieldRecord.h"
+#include "Info/SendParam.h"
 
-class INFO_API InfoVideoRecording : public FieldRecord<InfoVideoRecording>
+class RegistryValues;
+template <class R> class RecordFields;
+
+class INFO_API InfoVideoRecording : public SendParam
 {
 public:
     InfoVideoRecording();
@@ -14,13 +17,14 @@ public:
                        const CString& recAudioInputPinName, bool recShowDlg);
     InfoVideoRecording(const InfoVideoRecording& other);
     InfoVideoRecording& operator=(const InfoVideoRecording& other);
+    bool operator==(const InfoVideoRecording& other) const;
     // The persisted fields: compared, copied by save part and stored in the registry.
     static const RecordFields<InfoVideoRecording>& Fields();
-    // The record's key below the settings root.
-    static constexpr const wchar_t* kRegistryKey = L"VideoCapture";
     ~InfoVideoRecording() override;
 
     EnumSendParam GetType() const override { return SP_VIDEO_RECORDING; }
+    bool LoadFromRegistry() override;
+    bool SaveToRegistry(unsigned int part) override;
     bool IsDisplayFlagOn() const override { return RecShowDlg; }
 
     EnumVideoFileType GetFileType() const { return RecFType; }
@@ -45,4 +49,7 @@ public:
     CString RecAudioInputFormat;
     CString RecAudioInputPinName;
     bool RecShowDlg;
+
+private:
+    RegistryValues Values();
 };
