@@ -187,7 +187,7 @@ TEST_F(ConfigurationCommandsTest, OpeningATrainingConfigurationArmsItsHotKeys)
 
     // One press: the hot keys are watched on a thread of the hooks' own, which answers
     // them at once however busy the window is.
-    PressTrainingHotKey();
+    ASSERT_TRUE(PressTrainingHotKey(program.Window())) << program.Describe().GetString();
     const CString file = folder / L"session.vtf";
     const bool recorded = MoveUntil([&] { return Exists(file); }, kTestGiveUpMs);
     EXPECT_TRUE(recorded) << program.Describe().GetString();

@@ -2,6 +2,7 @@
 // Each test starts the program with an empty profile of its own (recent list, window
 // placement, bar places, the pages last looked at), which is removed again afterwards.
 #include "app/tests/MainProgram.h"
+#include "testing/TestInput.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,14 @@ private:
 class ProfileFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override { ClearProfile(); }
+    // Each test also starts with no key or button held down: one that an earlier test's
+    // input left down changes what this test's input means (Ctrl held makes a dropped bar
+    // float).
+    void SetUp() override
+    {
+        ClearProfile();
+        ASSERT_TRUE(ReleaseHeldInput());
+    }
     void TearDown() override
     {
         if (program.Window())

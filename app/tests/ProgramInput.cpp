@@ -60,8 +60,13 @@ bool PressInTurn(std::initializer_list<WORD> keys)
     }
     return SendAll(inputs);
 }
-void PressTrainingHotKey()
+
+bool PressTrainingHotKey(HWND window)
 {
+    // The second repaint comes only after the thread's wait has read the window system's
+    // events, the activation's among them.
+    if (!MainProgram::Activate(window) || !MainProgram::TookInput(window) || !MainProgram::TookInput(window))
+        return false;
     const WORD keys[][2] = {{VK_CONTROL, 0}, {VK_SHIFT, 0}, {VK_F9, 0}, {VK_F9, KEYEVENTF_KEYUP},
                             {VK_SHIFT, KEYEVENTF_KEYUP}, {VK_CONTROL, KEYEVENTF_KEYUP}};
     INPUT inputs[6] = {};
@@ -71,7 +76,7 @@ void PressTrainingHotKey()
         inputs[i].ki.wVk = keys[i][0];
         inputs[i].ki.dwFlags = keys[i][1];
     }
-    SendInput(6, inputs, sizeof inputs[0]);
+    return SendInput(6, inputs, sizeof inputs[0]) == 6;
 }
 
 bool MoveUntil(const std::function<bool()>& done, DWORD limitMs)

@@ -20,8 +20,12 @@ bool PressTogether(std::initializer_list<WORD> keys);
 // Presses and lets go of each key in turn.
 bool PressInTurn(std::initializer_list<WORD> keys);
 // Ctrl+Shift+F9 sent in one batch, not waited for: nothing else comes between the
-// modifiers' presses and F9's, and no hook of the test's own sees the keys.
-void PressTrainingHotKey();
+// modifiers' presses and F9's, and no hook of the test's own sees the keys. The window is
+// first made active and its thread has taken what its activation brought: as a window
+// activates, Wine sets Ctrl, Shift and Alt of the key state from the X keyboard, where
+// injected keys are up, and the hot keys check the key state as F9 goes down. False when
+// the window never became active.
+bool PressTrainingHotKey(HWND window);
 // Moves the pointer a few pixels to and fro until done holds (a training recording takes
 // the moves as its events); false after the limit.
 bool MoveUntil(const std::function<bool()>& done, DWORD limitMs);

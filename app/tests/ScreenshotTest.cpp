@@ -284,6 +284,8 @@ TEST_F(ScreenshotTest, AfterARestartTheBarsAreWhereTheyWereLeft)
     ASSERT_TRUE(DragBar(types, {frame.right - 4, Center(frame).y}));
     ASSERT_TRUE(WaitFor([&] { return WindowRectOf(types).left > Center(frame).x; }))
         << "the capture-types bar is at " << Describe(WindowRectOf(types));
+    ASSERT_EQ(frameWindow, GetAncestor(types, GA_ROOT)) << "the capture-types bar floats at "
+                                                        << Describe(WindowRectOf(types));
     // Into the views, left of the capture-types bar's new place.
     const RECT views = WindowRectOf(splitter);
     ASSERT_TRUE(DragBar(output, {(views.left * 3 + views.right) / 4, Center(views).y}));

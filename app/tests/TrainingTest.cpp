@@ -92,7 +92,7 @@ TEST_F(TrainingTest, CtrlShiftF9StartsTheRecording)
     // the start records.
     ASSERT_NO_FATAL_FAILURE(StartForRecording());
     const DWORD answer = AnswerTime();
-    PressTrainingHotKey();
+    ASSERT_TRUE(PressTrainingHotKey(program.Window())) << program.Describe().GetString();
     EXPECT_TRUE(MovesReachTheTrainingFile()) << "The window answered in " << answer << " ms "
                                              << program.Describe().GetString();
     EXPECT_TRUE(program.Boxes().empty());
