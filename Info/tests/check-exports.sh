@@ -16,5 +16,22 @@ for symbol in \
         status=1
     fi
 done
+# Every record defines its own comparison, load and save: other modules link against
+# those names, so they must not move to a shared base. The movie playback record
+# compares as the video playback record it derives from.
+for record in InfoScFile InfoScSettings InfoScEditor InfoScClipboard InfoScIcq InfoScPrinter InfoScScreenSaver \
+    InfoScWallpaper InfoScEmail InfoScFax InfoScDatabase InfoScWeb InfoCBTRecording InfoCBTPlaying \
+    InfoAudioRecording InfoAudioPlaying InfoVideoRecording InfoVideoPlaying InfoPresentationRecording \
+    InfoPresentationPlaying InfoRegistryRecording InfoRegistryRollback; do
+    name=${#record}$record
+    symbols="_ZN${name}16LoadFromRegistryEv _ZN${name}14SaveToRegistryEj"
+    [ "$record" = InfoPresentationPlaying ] || symbols+=" _ZNK${name}eqERKS_"
+    for symbol in $symbols; do
+        if ! grep -q "\b$symbol\b" <<<"$exports"; then
+            echo "Info.dll does not export $symbol"
+            status=1
+        fi
+    done
+done
 [ $status -eq 0 ] && echo "Info.dll exports the record classes."
 exit $status
