@@ -34,8 +34,11 @@ HRESULT CVideoPlayerGraph::Build(const CString& path, HWND window, const std::fu
                                   reinterpret_cast<void**>(m_graph.GetAddressOf()));
     if (FAILED(hr))
         return hr;
+    ComPtr<IBaseFilter> renderer;
+    AddWindowRenderer(renderer);
     hr = FirstFailure({
         [&] { return m_graph->RenderFile(path, nullptr); },
+        [&] { return renderer ? DropUnusedRenderer(renderer.Get()) : S_OK; },
         [&] { return QueryInterfaces(); },
         [&] { return m_events->SetNotifyWindow(reinterpret_cast<OAHWND>(window), WM_PLAYER_GRAPH_EVENT, 0); },
         [&] { return m_videoWindow->put_Owner(reinterpret_cast<OAHWND>(window)); },
@@ -51,6 +54,32 @@ HRESULT CVideoPlayerGraph::Build(const CString& path, HWND window, const std::fu
         m_frameStep->CanStep(0, nullptr) != S_OK)
         m_frameStep.Reset();
     return S_OK;
+}
+
+// The graph builder picks the renderer of a file's video by merit, and under Wine the one it
+// picks paints nothing as a child window. The older Video Renderer draws in a child window
+// everywhere, so it joins the graph first and the rendering connects the video to it. Where
+// it cannot be made or added, the rendering picks a renderer of its own.
+void CVideoPlayerGraph::AddWindowRenderer(ComPtr<IBaseFilter>& renderer)
+{
+    if (FAILED(CoCreateInstance(CLSID_VideoRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
+                                reinterpret_cast<void**>(renderer.ReleaseAndGetAddressOf()))) ||
+        FAILED(m_graph->AddFilter(renderer.Get(), L"Video Renderer")))
+        renderer.Reset();
+}
+
+// A file without video leaves the renderer unconnected: it goes, so that the graph has
+// no video window.
+HRESULT CVideoPlayerGraph::DropUnusedRenderer(IBaseFilter* renderer)
+{
+    ComPtr<IEnumPins> pins;
+    ComPtr<IPin> pin, peer;
+    HRESULT hr = renderer->EnumPins(pins.GetAddressOf());
+    if (FAILED(hr))
+        return hr;
+    if (pins->Next(1, pin.GetAddressOf(), nullptr) == S_OK && SUCCEEDED(pin->ConnectedTo(peer.GetAddressOf())))
+        return S_OK;
+    return m_graph->RemoveFilter(renderer);
 }
 
 HRESULT CVideoPlayerGraph::QueryInterfaces()
@@ -72,6 +101,10 @@ HRESULT CVideoPlayerGraph::QueryInterfaces()
 
 void CVideoPlayerGraph::Release()
 {
+    // A graph that still streams would paint into, and wait on, a window that goes away:
+    // it stops first, then its video window leaves this window before the graph goes.
+    if (m_control)
+        m_control->Stop();
     if (m_videoWindow)
     {
         m_videoWindow->put_Visible(OAFALSE);

@@ -21,6 +21,7 @@ struct IVideoWindow;
 struct IBasicVideo;
 struct IBasicAudio;
 struct IVideoFrameStep;
+struct IBaseFilter;
 
 class CVideoPlayerGraph
 {
@@ -36,7 +37,8 @@ public:
     // after the graph was made (rendering, the interfaces, the event route, the video
     // window); the first failing code is the result.
     HRESULT Build(const CString& path, HWND window, const std::function<void(HRESULT)>& warn);
-    // Hides the video window, stops the event route and releases every interface.
+    // Stops the graph, hides the video window and gives it up as a child, stops the event
+    // route and releases every interface.
     void Release();
 
     bool HasControl() const { return m_control != nullptr; }
@@ -82,6 +84,8 @@ public:
     HRESULT LeaveFullScreen(HWND previousDrain);
 
 private:
+    void AddWindowRenderer(ComPtr<IBaseFilter>& renderer);
+    HRESULT DropUnusedRenderer(IBaseFilter* renderer);
     HRESULT QueryInterfaces();
 
     ComPtr<IGraphBuilder> m_graph;

@@ -10,6 +10,7 @@
 #include "framework/CWaitCursor.h"
 #include "framework/Handles.h"
 
+#include <algorithm>
 #include <commdlg.h>
 #include <evcode.h>
 #include <iterator>
@@ -113,8 +114,6 @@ CWndVideoPlayer::CWndVideoPlayer(const InfoVideoPlaying* playing, HWND owner) : 
 CWndVideoPlayer::~CWndVideoPlayer()
 {
     m_ownerDeletes = true;
-    if (m_graph.HasControl())
-        m_graph.Stop();
     m_graph.Release();
     DestroyWindow();
     AppUnregisterWndClass(m_className);
@@ -260,16 +259,47 @@ HRESULT CWndVideoPlayer::ApplySize(int multiplier, int divider)
         m_currentWidth = width * multiplier / divider;
         m_currentHeight = height * multiplier / divider;
     }
-    const int frameWidth = 2 * (GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXFIXEDFRAME));
-    const int frameHeight = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
-                            2 * (GetSystemMetrics(SM_CYEDGE) + GetSystemMetrics(SM_CYFIXEDFRAME));
-    SetWindowPos(*this, nullptr, 0, 0, m_currentWidth + frameWidth, m_currentHeight + frameHeight,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER);
+    SizeWithinWorkArea();
     PlaceVideo();
     for (const SizeItem& item : kSizeItems)
         if (item.multiplier == multiplier && item.divider == divider)
             CheckSizeItem(item.id);
     return S_OK;
+}
+
+// The window keeps its place unless that would put a part of it outside the work area.
+void CWndVideoPlayer::SizeWithinWorkArea()
+{
+    const SIZE frame = {2 * (GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXFIXEDFRAME)),
+                        GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
+                            2 * (GetSystemMetrics(SM_CYEDGE) + GetSystemMetrics(SM_CYFIXEDFRAME))};
+    MONITORINFO monitor = {sizeof(monitor)};
+    GetMonitorInfoW(MonitorFromWindow(*this, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const SIZE area = FitVideoArea({m_currentWidth, m_currentHeight}, frame,
+                                   {work.right - work.left, work.bottom - work.top});
+    m_currentWidth = area.cx;
+    m_currentHeight = area.cy;
+    const int width = area.cx + frame.cx;
+    const int height = area.cy + frame.cy;
+    RECT window = {};
+    GetWindowRect(*this, &window);
+    const LONG left = std::max(work.left, std::min(window.left, work.right - width));
+    const LONG top = std::max(work.top, std::min(window.top, work.bottom - height));
+    const UINT move = left == window.left && top == window.top ? SWP_NOMOVE : 0;
+    SetWindowPos(*this, nullptr, left, top, width, height, move | SWP_NOZORDER | SWP_NOOWNERZORDER);
+}
+
+SIZE CWndVideoPlayer::FitVideoArea(SIZE video, SIZE frame, SIZE workArea)
+{
+    const LONG roomWidth = std::max(1L, workArea.cx - frame.cx);
+    const LONG roomHeight = std::max(1L, workArea.cy - frame.cy);
+    if (video.cx <= roomWidth && video.cy <= roomHeight)
+        return video;
+    // The side that overflows more sets the scale.
+    if (static_cast<LONGLONG>(video.cx) * roomHeight > static_cast<LONGLONG>(video.cy) * roomWidth)
+        return {roomWidth, static_cast<LONG>(static_cast<LONGLONG>(video.cy) * roomWidth / video.cx)};
+    return {static_cast<LONG>(static_cast<LONGLONG>(video.cx) * roomHeight / video.cy), roomHeight};
 }
 
 void CWndVideoPlayer::CheckSizeItem(UINT id)
@@ -620,6 +650,11 @@ LRESULT CWndVideoPlayer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
+    case WM_CLOSE:
+        // The user's closing stops the graph while the window is still whole and shown.
+        Stop();
+        m_graph.Release();
+        break;
     case WM_DESTROY:
         OnDestroy();
         break;

@@ -43,6 +43,10 @@ public:
     // its user.
     bool WasClosedAs(HWND window) const { return window && window == m_closedWindow; }
 
+    // The video area for a video of that size in a window with frame around it: the size
+    // itself, or else the largest size of its proportions whose window fits workArea.
+    static SIZE FitVideoArea(SIZE video, SIZE frame, SIZE workArea);
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -61,6 +65,8 @@ private:
     // size scaled) and checks the matching item of the Size menu.
     HRESULT ApplySize(int multiplier, int divider);
     void CheckSizeItem(UINT id);
+    // Sizes the window for the current video size, fitted to its monitor's work area.
+    void SizeWithinWorkArea();
     void PlaceVideo();
     // Mutes or unmutes the sound by the record's PlayAudio.
     HRESULT ApplyMute();

@@ -8,6 +8,7 @@
 #include "testing/TestFolder.h"
 #include "testing/TestPump.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -309,4 +310,70 @@ TEST_F(VideoPlayerTest, DeletingThePlayerPostsNothingToItsOwner)
 
     const std::vector<UINT> expected = {WM_PLAYER_STARTED, WM_PLAYER_STOPPED};
     EXPECT_EQ(expected, m_owner.messages);
+}
+
+TEST(VideoPlayerSize, AVideoTooLargeForTheWorkAreaKeepsItsProportionsWithinIt)
+{
+    const SIZE frame = {8, 50};
+    struct Case
+    {
+        SIZE video;
+        SIZE workArea;
+        SIZE expected;
+    };
+    const Case cases[] = {
+        {{400, 300}, {1920, 1040}, {400, 300}},    // fits as it is
+        {{1912, 990}, {1920, 1040}, {1912, 990}},  // fits exactly
+        {{1920, 1080}, {1920, 1040}, {1760, 990}}, // too high: the height sets the scale
+        {{3840, 1080}, {1920, 1040}, {1912, 537}}, // too wide
+        {{800, 600}, {100, 40}, {1, 1}},           // no room at all: the least there is
+    };
+    for (const Case& c : cases)
+    {
+        const SIZE area = CWndVideoPlayer::FitVideoArea(c.video, frame, c.workArea);
+        EXPECT_EQ(c.expected.cx, area.cx) << c.video.cx << "x" << c.video.cy;
+        EXPECT_EQ(c.expected.cy, area.cy) << c.video.cx << "x" << c.video.cy;
+    }
+}
+
+// A movie of the screen's size plays in a window that the work area holds.
+TEST_F(VideoPlayerTest, ADesktopSizedMovieFitsTheWorkArea)
+{
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    ASSERT_TRUE(WriteTestMovie(m_moviePath, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 2));
+    m_playing.PlayWndLeft = 40;
+    m_playing.PlayWndTop = 30;
+    auto player = MakePlayer(m_owner);
+    ASSERT_TRUE(player->Play()) << player->GetErrorText().GetString();
+
+    RECT window = {};
+    GetWindowRect(*player, &window);
+    EXPECT_GE(window.left, work.left);
+    EXPECT_GE(window.top, work.top);
+    EXPECT_LE(window.right, work.right);
+    EXPECT_LE(window.bottom, work.bottom);
+    EXPECT_TRUE(m_dialogs.boxes.empty());
+}
+
+// The movie's frames are painted in the player's video area: each frame is a plain
+// colour of green 120 and blue 200.
+TEST_F(VideoPlayerTest, TheMoviesPictureShowsInThePlayer)
+{
+    ASSERT_TRUE(WriteTestMovie(m_moviePath, kMovieWidth, kMovieHeight, 50));
+    auto player = MakePlayer(m_owner);
+    ASSERT_TRUE(player->Play()) << player->GetErrorText().GetString();
+    RECT client = {};
+    GetClientRect(*player, &client);
+    POINT middle = {client.right / 2, client.bottom / 2};
+    ClientToScreen(*player, &middle);
+    COLORREF seen = CLR_INVALID;
+    const bool shown = PumpUntil([&] {
+        HDC screen = GetDC(nullptr);
+        seen = GetPixel(screen, middle.x, middle.y);
+        ReleaseDC(nullptr, screen);
+        return std::abs(GetGValue(seen) - 120) <= 8 && std::abs(GetBValue(seen) - 200) <= 8;
+    });
+    EXPECT_TRUE(shown) << std::hex << "the player's middle is 0x" << seen;
+    EXPECT_TRUE(player->Stop());
 }
