@@ -1,6 +1,9 @@
 #include "Info/InfoScSettings.h"
 #include "Info/RecordFields.h"
 
+#include <algorithm>
+#include <iterator>
+
 InfoScSettings::InfoScSettings()
 {
     Clear();
@@ -53,38 +56,21 @@ void InfoScSettings::Clear()
     RLC = RLC_CTRL_SHIFT_F9;
     HoldTime = kMinHoldTime;
     CaptCursor = false;
-    File = Printer = Fax = Editor = Email = ICQ = Clipboard = Db = ScreenSaver = Wallpaper = Web = false;
+    for (bool InfoScSettings::*flag : kScDestinationFlags)
+        this->*flag = false;
 }
 
 bool InfoScSettings::IsSelectionDone() const
 {
-    return File || Printer || Fax || Editor || Email || ICQ || Clipboard || Db || ScreenSaver || Wallpaper || Web;
+    return std::any_of(std::begin(kScDestinationFlags), std::end(kScDestinationFlags),
+                       [this](bool InfoScSettings::*flag) { return this->*flag; });
 }
 
 bool* InfoScSettings::DestinationFlag(EnumSendParam destination)
 {
-    struct Entry
-    {
-        EnumSendParam type;
-        bool InfoScSettings::*flag;
-    };
-    static const Entry entries[] = {
-        {SP_SC_FILE, &InfoScSettings::File},
-        {SP_SC_EDITOR, &InfoScSettings::Editor},
-        {SP_SC_EMAIL, &InfoScSettings::Email},
-        {SP_SC_ICQ, &InfoScSettings::ICQ},
-        {SP_SC_PRINTER, &InfoScSettings::Printer},
-        {SP_SC_FAX, &InfoScSettings::Fax},
-        {SP_SC_DATABASE, &InfoScSettings::Db},
-        {SP_SC_CLIPBOARD, &InfoScSettings::Clipboard},
-        {SP_SC_SCREENSAVER, &InfoScSettings::ScreenSaver},
-        {SP_SC_WALLPAPER, &InfoScSettings::Wallpaper},
-        {SP_SC_WEB, &InfoScSettings::Web},
-    };
-    for (const Entry& e : entries)
-        if (e.type == destination)
-            return &(this->*e.flag);
-    return nullptr;
+    if (destination < SP_SC_FILE || destination > SP_SC_WEB)
+        return nullptr;
+    return &(this->*kScDestinationFlags[destination - SP_SC_FILE]);
 }
 
 bool InfoScSettings::LoadFromRegistry()

@@ -66,3 +66,13 @@ private:
     // Writes the registry value of that member alone.
     bool SaveField(const void* field);
 };
+
+// The destination flags in record-type order (SP_SC_FILE to SP_SC_WEB): the one list of
+// them, indexed by record type wherever a destination's flag is wanted.
+inline constexpr bool InfoScSettings::*kScDestinationFlags[] = {
+    &InfoScSettings::File,        &InfoScSettings::Editor,    &InfoScSettings::Email, &InfoScSettings::ICQ,
+    &InfoScSettings::Printer,     &InfoScSettings::Fax,       &InfoScSettings::Db,    &InfoScSettings::Clipboard,
+    &InfoScSettings::ScreenSaver, &InfoScSettings::Wallpaper, &InfoScSettings::Web,
+};
+static_assert(sizeof(kScDestinationFlags) / sizeof(kScDestinationFlags[0]) == SP_SC_WEB - SP_SC_FILE + 1,
+              "one destination flag per screen destination");

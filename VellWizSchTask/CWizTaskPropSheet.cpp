@@ -15,6 +15,35 @@ CString CurrentUserName()
     DWORD size = 1024;
     return GetUserNameW(name, &size) ? CString(name) : CString();
 }
+
+// The record that the sheet's page Page edits.
+template <auto Page> SendParam& PageRecord(CWizTaskPropSheet& sheet)
+{
+    return (sheet.*Page).m_record;
+}
+
+struct DestinationRecordOf
+{
+    EnumSendParam type;
+    SendParam& (*record)(CWizTaskPropSheet& sheet);
+};
+
+// The page record of each screen destination, one entry per row of the destination
+// table; the web upload page edits the web file page's record.
+constexpr DestinationRecordOf kDestinationRecords[] = {
+    {SP_SC_FILE, &PageRecord<&CWizTaskPropSheet::m_scFile>},
+    {SP_SC_EDITOR, &PageRecord<&CWizTaskPropSheet::m_scEditor>},
+    {SP_SC_EMAIL, &PageRecord<&CWizTaskPropSheet::m_scEmail>},
+    {SP_SC_ICQ, &PageRecord<&CWizTaskPropSheet::m_scIcq>},
+    {SP_SC_PRINTER, &PageRecord<&CWizTaskPropSheet::m_scPrinter>},
+    {SP_SC_FAX, &PageRecord<&CWizTaskPropSheet::m_scFax>},
+    {SP_SC_DATABASE, &PageRecord<&CWizTaskPropSheet::m_scDatabase>},
+    {SP_SC_CLIPBOARD, &PageRecord<&CWizTaskPropSheet::m_scClipboard>},
+    {SP_SC_SCREENSAVER, &PageRecord<&CWizTaskPropSheet::m_scScreenSaver>},
+    {SP_SC_WALLPAPER, &PageRecord<&CWizTaskPropSheet::m_scWallpaper>},
+    {SP_SC_WEB, &PageRecord<&CWizTaskPropSheet::m_scWebFile>},
+};
+static_assert(FollowsDestinationRows(kDestinationRecords), "the wizard lacks the page of a screen destination");
 } // namespace
 
 CWizTaskPropSheet::CWizTaskPropSheet(CTaskScheduler& scheduler, bool newTask)
@@ -89,33 +118,8 @@ LRESULT CWizTaskPropSheet::PageAround(UINT page, bool forward) const
 
 SendParam* CWizTaskPropSheet::DestinationRecord(int destination)
 {
-    switch (destination)
-    {
-    case SP_SC_FILE:
-        return &m_scFile.m_record;
-    case SP_SC_EDITOR:
-        return &m_scEditor.m_record;
-    case SP_SC_CLIPBOARD:
-        return &m_scClipboard.m_record;
-    case SP_SC_SCREENSAVER:
-        return &m_scScreenSaver.m_record;
-    case SP_SC_WALLPAPER:
-        return &m_scWallpaper.m_record;
-    case SP_SC_EMAIL:
-        return &m_scEmail.m_record;
-    case SP_SC_FAX:
-        return &m_scFax.m_record;
-    case SP_SC_ICQ:
-        return &m_scIcq.m_record;
-    case SP_SC_DATABASE:
-        return &m_scDatabase.m_record;
-    case SP_SC_PRINTER:
-        return &m_scPrinter.m_record;
-    case SP_SC_WEB:
-        return &m_scWebFile.m_record;
-    default:
-        return nullptr;
-    }
+    const DestinationRecordOf* entry = DestinationEntryIn(kDestinationRecords, destination);
+    return entry ? &entry->record(*this) : nullptr;
 }
 
 const SendParam* CWizTaskPropSheet::DestinationRecord(int destination) const

@@ -46,12 +46,11 @@ template <class R, bool R::*Flag> struct RecordOps
 
 // The row of a destination whose settings record is of class R.
 template <class R, bool R::*Flag>
-constexpr DestinationEntry Row(EnumSendParam type, bool InfoScSettings::*flag, const wchar_t* name,
-                               const wchar_t* label, const wchar_t* element)
+constexpr DestinationEntry Row(EnumSendParam type, const wchar_t* name, const wchar_t* label, const wchar_t* element)
 {
     using Ops = RecordOps<R, Flag>;
     return {type,
-            flag,
+            kScDestinationFlags[type - SP_SC_FILE],
             name,
             label,
             element,
@@ -68,41 +67,26 @@ constexpr DestinationEntry Row(EnumSendParam type, bool InfoScSettings::*flag, c
 } // namespace
 
 extern constexpr DestinationEntry kDestinationTable[kDestinationCount] = {
-    Row<InfoScFile, &InfoScFile::ShowDlg>(SP_SC_FILE, &InfoScSettings::File, L"File", L"File: ", L"file"),
-    Row<InfoScEditor, &InfoScEditor::ShowDlg>(SP_SC_EDITOR, &InfoScSettings::Editor, L"Graphic Editor",
-                                              L"Graphic Editor: ", L"editor"),
-    Row<InfoScEmail, &InfoScEmail::Display>(SP_SC_EMAIL, &InfoScSettings::Email, L"Email", L"Email: ", L"email"),
-    Row<InfoScIcq, &InfoScIcq::ShowDlg>(SP_SC_ICQ, &InfoScSettings::ICQ, L"ICQ", L"ICQ: ", L"icq"),
-    Row<InfoScPrinter, &InfoScPrinter::ShowDlg>(SP_SC_PRINTER, &InfoScSettings::Printer, L"Printer", L"Printer: ",
-                                                L"printer"),
-    Row<InfoScFax, &InfoScFax::ShowDlg>(SP_SC_FAX, &InfoScSettings::Fax, L"Fax", L"Fax: ", L"fax"),
-    Row<InfoScDatabase, &InfoScDatabase::Display>(SP_SC_DATABASE, &InfoScSettings::Db, L"Database", L"Database: ",
-                                                  L"db"),
-    Row<InfoScClipboard, &InfoScClipboard::ShowDlg>(SP_SC_CLIPBOARD, &InfoScSettings::Clipboard, L"Clipboard",
-                                                    L"Clipboard: ", L"clipboard"),
-    Row<InfoScScreenSaver, &InfoScScreenSaver::ShowDlg>(SP_SC_SCREENSAVER, &InfoScSettings::ScreenSaver,
-                                                        L"Screen Saver", L"Screen Saver: ", L"screensaver"),
-    Row<InfoScWallpaper, &InfoScWallpaper::ShowDlg>(SP_SC_WALLPAPER, &InfoScSettings::Wallpaper, L"Wallpaper",
-                                                    L"Wallpaper: ", L"wallpaper"),
-    Row<InfoScWeb, &InfoScWeb::ShowDlg>(SP_SC_WEB, &InfoScSettings::Web, L"Web Server", L"Web: ", L"web"),
+    Row<InfoScFile, &InfoScFile::ShowDlg>(SP_SC_FILE, L"File", L"File: ", L"file"),
+    Row<InfoScEditor, &InfoScEditor::ShowDlg>(SP_SC_EDITOR, L"Graphic Editor", L"Graphic Editor: ", L"editor"),
+    Row<InfoScEmail, &InfoScEmail::Display>(SP_SC_EMAIL, L"Email", L"Email: ", L"email"),
+    Row<InfoScIcq, &InfoScIcq::ShowDlg>(SP_SC_ICQ, L"ICQ", L"ICQ: ", L"icq"),
+    Row<InfoScPrinter, &InfoScPrinter::ShowDlg>(SP_SC_PRINTER, L"Printer", L"Printer: ", L"printer"),
+    Row<InfoScFax, &InfoScFax::ShowDlg>(SP_SC_FAX, L"Fax", L"Fax: ", L"fax"),
+    Row<InfoScDatabase, &InfoScDatabase::Display>(SP_SC_DATABASE, L"Database", L"Database: ", L"db"),
+    Row<InfoScClipboard, &InfoScClipboard::ShowDlg>(SP_SC_CLIPBOARD, L"Clipboard", L"Clipboard: ", L"clipboard"),
+    Row<InfoScScreenSaver, &InfoScScreenSaver::ShowDlg>(SP_SC_SCREENSAVER, L"Screen Saver", L"Screen Saver: ",
+                                                        L"screensaver"),
+    Row<InfoScWallpaper, &InfoScWallpaper::ShowDlg>(SP_SC_WALLPAPER, L"Wallpaper", L"Wallpaper: ", L"wallpaper"),
+    Row<InfoScWeb, &InfoScWeb::ShowDlg>(SP_SC_WEB, L"Web Server", L"Web: ", L"web"),
 };
 
-namespace
-{
-constexpr bool InTypeOrder()
-{
-    for (int i = 0; i < kDestinationCount; ++i)
-        if (kDestinationTable[i].type != SP_SC_FILE + i)
-            return false;
-    return true;
-}
 // The lookups index the table by record type.
-static_assert(InTypeOrder(), "the destination table is not in record-type order");
-} // namespace
+static_assert(FollowsDestinationRows(kDestinationTable), "the destination table is not in record-type order");
 
 const DestinationEntry* FindDestination(int type)
 {
-    return type >= SP_SC_FILE && type <= SP_SC_WEB ? &kDestinationTable[type - SP_SC_FILE] : nullptr;
+    return DestinationEntryIn(kDestinationTable, type);
 }
 
 const DestinationEntry& DestinationOf(EnumSendParam type)

@@ -5,9 +5,12 @@
 // configuration file, and the operations on its record whatever the record's class.
 // The destination set, the destination pages, the configuration file and Find read
 // the rows; the places that visit the destinations in an order of their own list only
-// their record types and look the rest up here.
+// their record types and look the rest up here. A layer above this one that needs a
+// value of its own per destination (a page class, Find's fields) keeps a table of its
+// own with one entry per row, in the rows' order, checked by FollowsDestinationRows.
 #include "Info/InfoScSettings.h"
 
+#include <cstddef>
 #include <memory>
 
 class RecordFieldVisitor;
@@ -22,7 +25,7 @@ struct DestinationTiming
 struct DestinationEntry
 {
     EnumSendParam type;
-    // On when the settings send captures to this destination.
+    // On when the settings send captures to this destination (kScDestinationFlags' entry).
     bool InfoScSettings::*flag;
     // "File", "Graphic Editor", ..., "Web Server".
     const wchar_t* name;
@@ -52,6 +55,26 @@ const int kDestinationCount = SP_SC_WEB - SP_SC_FILE + 1;
 
 // The rows in record-type order.
 extern const DestinationEntry kDestinationTable[kDestinationCount];
+
+// Whether a table of entries keyed by their member `type` holds one entry per row, in
+// the rows' order.
+template <class Entry, std::size_t N> constexpr bool FollowsDestinationRows(const Entry (&entries)[N])
+{
+    if (N != static_cast<std::size_t>(kDestinationCount))
+        return false;
+    for (int i = 0; i < kDestinationCount; ++i)
+        if (entries[i].type != SP_SC_FILE + i)
+            return false;
+    return true;
+}
+
+// The entry of the record type in such a table; null for a type that names no screen
+// destination.
+template <class Entry, std::size_t N> constexpr const Entry* DestinationEntryIn(const Entry (&entries)[N], int type)
+{
+    static_assert(N == static_cast<std::size_t>(kDestinationCount), "a destination table holds one entry per row");
+    return type >= SP_SC_FILE && type <= SP_SC_WEB ? &entries[type - SP_SC_FILE] : nullptr;
+}
 
 // The row of the record type; null for a type that names no screen destination.
 const DestinationEntry* FindDestination(int type);

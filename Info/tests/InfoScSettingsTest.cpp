@@ -118,3 +118,47 @@ TEST_F(InfoScSettingsTest, SettersWriteAtOnce)
     EXPECT_EQ(1u, Dword(kKey, L"RLC"));
     EXPECT_EQ(1u, Dword(kKey, L"CaptCursor"));
 }
+
+// Each destination's selection is its own flag and registry value; the types on either
+// side of the destinations select nothing.
+TEST_F(InfoScSettingsTest, EachDestinationIsSelectedAloneUnderItsOwnValue)
+{
+    const struct
+    {
+        EnumSendParam type;
+        const wchar_t* value;
+    } kDestinations[] = {
+        {SP_SC_FILE, L"File"},
+        {SP_SC_EDITOR, L"Editor"},
+        {SP_SC_EMAIL, L"Email"},
+        {SP_SC_ICQ, L"ICQ"},
+        {SP_SC_PRINTER, L"Printer"},
+        {SP_SC_FAX, L"Fax"},
+        {SP_SC_DATABASE, L"Db"},
+        {SP_SC_CLIPBOARD, L"Clipboard"},
+        {SP_SC_SCREENSAVER, L"ScreenSaver"},
+        {SP_SC_WALLPAPER, L"Wallpaper"},
+        {SP_SC_WEB, L"Web"},
+    };
+    InfoScSettings s;
+    for (const auto& d : kDestinations)
+    {
+        SCOPED_TRACE(d.type);
+        s.Clear();
+        EXPECT_FALSE(s.IsSelectionDone());
+        EXPECT_TRUE(s.SetSelection(d.type, true));
+        EXPECT_TRUE(s.IsSelectionDone());
+        EXPECT_EQ(1u, Dword(kKey, d.value));
+        InfoScSettings loaded;
+        loaded.Clear();
+        loaded.LoadFromRegistry();
+        EXPECT_TRUE(loaded == s);
+        EXPECT_TRUE(s.SetSelection(d.type, false));
+        EXPECT_FALSE(s.IsSelectionDone());
+        EXPECT_EQ(0u, Dword(kKey, d.value));
+    }
+    const InfoScSettings before(s);
+    for (int outside : {SP_SC_FILE - 1, SP_SC_WEB + 1})
+        EXPECT_FALSE(s.SetSelection(static_cast<EnumSendParam>(outside), true)) << outside;
+    EXPECT_TRUE(s == before);
+}

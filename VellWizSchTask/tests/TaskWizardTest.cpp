@@ -158,6 +158,20 @@ protected:
         return wizard;
     }
 
+    // A new wizard with the web server chosen and its file going to the folder, moved on
+    // by Next to the upload page (the caller checks it got there).
+    std::unique_ptr<CWizTaskPropSheet> OpenOnWebUpload(const CString& folder)
+    {
+        auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
+        sheet->m_scType.m_value = SP_SC_WEB;
+        sheet->m_scWebFile.m_record.FPath = folder;
+        EXPECT_TRUE(sheet->CreateWizard(nullptr));
+        const WizardDriver wizard(sheet->GetSafeHwnd());
+        for (int step = 0; step < 4 && wizard.Sheet(); ++step)
+            wizard.PressNext();
+        return sheet;
+    }
+
     // From the introduction through a screen capture to a file, drawn as a rectangle,
     // up to the Name page.
     void ScreenFileRectangle(const WizardDriver& wizard, const CString& folder)
@@ -432,13 +446,8 @@ TEST_F(TaskWizardTest, TheWebUploadNeedsAUserOnlyWithAPassword)
     TestFolder folder;
     for (const auto& c : kCases)
     {
-        auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
-        sheet->m_scType.m_value = SP_SC_WEB;
-        sheet->m_scWebFile.m_record.FPath = folder.Path();
-        ASSERT_TRUE(sheet->CreateWizard(nullptr));
+        auto sheet = OpenOnWebUpload(folder.Path());
         WizardDriver wizard(sheet->GetSafeHwnd());
-        for (int step = 0; step < 4; ++step)
-            wizard.PressNext();
         ASSERT_EQ(static_cast<UINT>(IDD_WIZ_SC_WEB_UPLOAD), wizard.PageId());
         SetWindowTextW(wizard.Item(IDC_WZ_WEB_USER), c.user);
         SetWindowTextW(wizard.Item(IDC_WZ_WEB_PASSWORD), c.password);
@@ -458,13 +467,8 @@ TEST_F(TaskWizardTest, TheWebUploadNeedsAUserOnlyWithAPassword)
 TEST_F(TaskWizardTest, TheWebUploadRefusesAHostThatDoesNotParseNamingTheTextTried)
 {
     TestFolder folder;
-    auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
-    sheet->m_scType.m_value = SP_SC_WEB;
-    sheet->m_scWebFile.m_record.FPath = folder.Path();
-    ASSERT_TRUE(sheet->CreateWizard(nullptr));
+    auto sheet = OpenOnWebUpload(folder.Path());
     WizardDriver wizard(sheet->GetSafeHwnd());
-    for (int step = 0; step < 4; ++step)
-        wizard.PressNext();
     ASSERT_EQ(static_cast<UINT>(IDD_WIZ_SC_WEB_UPLOAD), wizard.PageId());
     SetWindowTextW(wizard.Item(IDC_WZ_WEB_HOST), L"bad host");
     BoxAnswers boxes;

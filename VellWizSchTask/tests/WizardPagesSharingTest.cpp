@@ -1,14 +1,17 @@
 // The wizard's type lists show one image list as their normal and small images and leave
-// it to their page, which frees it once; the credentials page says where a task runs.
+// it to their page, which frees it once; the credentials page says where a task runs;
+// each screen destination has a page record of its own.
 #include "VellWizSchTask/CTaskScheduler.h"
 #include "VellWizSchTask/CWizTaskPropSheet.h"
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "framework/AppWindowText.h"
 #include "framework/tests/ImageListReferences.h"
+#include "pagekit/DestinationTable.h"
 #include "testing/ScratchProfileTest.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 class WizardPagesSharingTest : public ScratchProfileTest
 {
@@ -53,4 +56,24 @@ TEST_F(WizardPagesSharingTest, TheCredentialsPageSaysTheTaskRunsWhileItsUserIsLo
     const CString note = AppGetWindowText(sheet->m_credentials.GetDlgItem(IDC_CRED_SESSION_NOTE));
     EXPECT_GE(note.Find(L"only while this user is logged on"), 0) << note.ToAnsi(CP_UTF8);
     EXPECT_GE(note.Find(L"empty password keeps the stored one"), 0) << note.ToAnsi(CP_UTF8);
+}
+
+// Each screen destination has its own page record of its type; other types have none.
+TEST_F(WizardPagesSharingTest, EachScreenDestinationHasItsOwnPageRecord)
+{
+    CWizTaskPropSheet sheet(m_scheduler, true);
+    const CWizTaskPropSheet& readOnly = sheet;
+    std::set<const SendParam*> records;
+    for (const DestinationEntry& row : kDestinationTable)
+    {
+        SCOPED_TRACE(row.type);
+        SendParam* record = sheet.DestinationRecord(row.type);
+        ASSERT_NE(nullptr, record);
+        EXPECT_EQ(row.type, record->GetType());
+        EXPECT_EQ(record, readOnly.DestinationRecord(row.type));
+        EXPECT_TRUE(records.insert(record).second);
+    }
+    EXPECT_EQ(&sheet.m_scWebFile.m_record, sheet.DestinationRecord(SP_SC_WEB));
+    for (int other : {0, SP_SC_FILE - 1, int{SP_CBT_RECORDING}, int{SP_SC_SETTINGS}})
+        EXPECT_EQ(nullptr, sheet.DestinationRecord(other)) << other;
 }

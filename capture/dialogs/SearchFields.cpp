@@ -6,6 +6,7 @@
 #include "Info/InfoCBTRecording.h"
 #include "Info/InfoPresentationPlaying.h"
 #include "Info/InfoPresentationRecording.h"
+#include "Info/InfoScClipboard.h"
 #include "Info/InfoScDatabase.h"
 #include "Info/InfoScEditor.h"
 #include "Info/InfoScEmail.h"
@@ -19,6 +20,7 @@
 #include "Info/InfoVideoRecording.h"
 #include "capture/pages/MediaPagesIds.h"
 #include "capture/pages/PagesIds.h"
+#include "pagekit/DestinationTable.h"
 
 namespace
 {
@@ -58,6 +60,90 @@ std::vector<SearchField> IcqFields(const InfoScIcq& icq)
         fields.insert(fields.begin(), {0, IDC_ICQ_USER, Decimal(icq.UID)});
     return fields;
 }
+
+std::vector<SearchField> FileFields(const InfoScFile& file)
+{
+    return {{0, IDC_FILE_NAME, file.FName}, {0, IDC_FILE_PATH, file.FPath}};
+}
+
+std::vector<SearchField> EditorFields(const InfoScEditor& editor)
+{
+    return {{0, IDC_EDITOR_LOCATION, editor.FName}};
+}
+
+std::vector<SearchField> EmailFields(const InfoScEmail& mail)
+{
+    return {{0, IDC_MAIL_SERVER, mail.Server}, {0, IDC_MAIL_FROM, mail.From},       {0, IDC_MAIL_TO, mail.To},
+            {0, IDC_MAIL_CC, mail.CC},         {1, IDC_MAIL_SUBJECT, mail.Subject}, {1, IDC_MAIL_BODY, mail.Body}};
+}
+
+std::vector<SearchField> PrinterFields(const InfoScPrinter& printer)
+{
+    return {{0, IDC_PRINTER_NAME, printer.Name},
+            {0, IDC_PRINTER_DRIVER, printer.DrvName},
+            {0, IDC_PRINTER_PORT, printer.PortName},
+            {0, IDC_PRINTER_COPIES, Decimal(printer.NumCopies)}};
+}
+
+std::vector<SearchField> FaxFields(const InfoScFax& fax)
+{
+    return {{0, IDC_PAGE_COMBO, fax.SvrName},           {0, IDC_FAX_RECIPIENT_NAME, fax.RecName},
+            {0, IDC_FAX_NUMBER, fax.RecNumber},         {0, IDC_FAX_COMPANY, fax.RecCompany},
+            {0, IDC_FAX_DEPARTMENT, fax.RecDepartment}, {1, IDC_FAX_COVER_NAME, fax.CoverPageName},
+            {1, IDC_FAX_SUBJECT, fax.Subject},          {1, IDC_FAX_NOTE, fax.Note}};
+}
+
+std::vector<SearchField> DatabaseFields(const InfoScDatabase& database)
+{
+    return {{0, IDC_DB_CONNECTION, database.ConnStr},
+            {0, IDC_DB_TABLE, database.Table},
+            {0, IDC_DB_IMAGE_COLUMN, database.BlobCol}};
+}
+
+// The clipboard's pages hold no text.
+std::vector<SearchField> ClipboardFields(const InfoScClipboard&)
+{
+    return {};
+}
+
+std::vector<SearchField> ScreenSaverFields(const InfoScScreenSaver& saver)
+{
+    return {{0, IDC_SAVER_NAME, saver.Name}};
+}
+
+std::vector<SearchField> WallpaperFields(const InfoScWallpaper& wallpaper)
+{
+    return {{0, IDC_WALLPAPER_NAME, wallpaper.Name}};
+}
+
+// The fields of a record of class R, from the function of that class.
+template <class R, std::vector<SearchField> (*Fields)(const R&)>
+std::vector<SearchField> FieldsOfRecord(const SendParam& record)
+{
+    return Fields(static_cast<const R&>(record));
+}
+
+struct DestinationFields
+{
+    EnumSendParam type;
+    std::vector<SearchField> (*fields)(const SendParam& record);
+};
+
+// Each screen destination's fields, one entry per row of the destination table.
+constexpr DestinationFields kDestinationFields[] = {
+    {SP_SC_FILE, &FieldsOfRecord<InfoScFile, FileFields>},
+    {SP_SC_EDITOR, &FieldsOfRecord<InfoScEditor, EditorFields>},
+    {SP_SC_EMAIL, &FieldsOfRecord<InfoScEmail, EmailFields>},
+    {SP_SC_ICQ, &FieldsOfRecord<InfoScIcq, IcqFields>},
+    {SP_SC_PRINTER, &FieldsOfRecord<InfoScPrinter, PrinterFields>},
+    {SP_SC_FAX, &FieldsOfRecord<InfoScFax, FaxFields>},
+    {SP_SC_DATABASE, &FieldsOfRecord<InfoScDatabase, DatabaseFields>},
+    {SP_SC_CLIPBOARD, &FieldsOfRecord<InfoScClipboard, ClipboardFields>},
+    {SP_SC_SCREENSAVER, &FieldsOfRecord<InfoScScreenSaver, ScreenSaverFields>},
+    {SP_SC_WALLPAPER, &FieldsOfRecord<InfoScWallpaper, WallpaperFields>},
+    {SP_SC_WEB, &FieldsOfRecord<InfoScWeb, WebFields>},
+};
+static_assert(FollowsDestinationRows(kDestinationFields), "Find lacks the fields of a screen destination");
 
 // The recording and playing records of training, audio, video and movie capture.
 std::vector<SearchField> CaptureKindFields(const SendParam& record)
@@ -137,55 +223,9 @@ std::vector<SearchField> CaptureKindFields(const SendParam& record)
 
 std::vector<SearchField> SearchableFields(const SendParam& record)
 {
-    switch (record.GetType())
-    {
-    case SP_SC_FILE:
-    {
-        const auto& file = static_cast<const InfoScFile&>(record);
-        return {{0, IDC_FILE_NAME, file.FName}, {0, IDC_FILE_PATH, file.FPath}};
-    }
-    case SP_SC_EDITOR:
-        return {{0, IDC_EDITOR_LOCATION, static_cast<const InfoScEditor&>(record).FName}};
-    case SP_SC_EMAIL:
-    {
-        const auto& mail = static_cast<const InfoScEmail&>(record);
-        return {{0, IDC_MAIL_SERVER, mail.Server}, {0, IDC_MAIL_FROM, mail.From},       {0, IDC_MAIL_TO, mail.To},
-                {0, IDC_MAIL_CC, mail.CC},         {1, IDC_MAIL_SUBJECT, mail.Subject}, {1, IDC_MAIL_BODY, mail.Body}};
-    }
-    case SP_SC_ICQ:
-        return IcqFields(static_cast<const InfoScIcq&>(record));
-    case SP_SC_PRINTER:
-    {
-        const auto& printer = static_cast<const InfoScPrinter&>(record);
-        return {{0, IDC_PRINTER_NAME, printer.Name},
-                {0, IDC_PRINTER_DRIVER, printer.DrvName},
-                {0, IDC_PRINTER_PORT, printer.PortName},
-                {0, IDC_PRINTER_COPIES, Decimal(printer.NumCopies)}};
-    }
-    case SP_SC_FAX:
-    {
-        const auto& fax = static_cast<const InfoScFax&>(record);
-        return {{0, IDC_PAGE_COMBO, fax.SvrName},           {0, IDC_FAX_RECIPIENT_NAME, fax.RecName},
-                {0, IDC_FAX_NUMBER, fax.RecNumber},         {0, IDC_FAX_COMPANY, fax.RecCompany},
-                {0, IDC_FAX_DEPARTMENT, fax.RecDepartment}, {1, IDC_FAX_COVER_NAME, fax.CoverPageName},
-                {1, IDC_FAX_SUBJECT, fax.Subject},          {1, IDC_FAX_NOTE, fax.Note}};
-    }
-    case SP_SC_DATABASE:
-    {
-        const auto& database = static_cast<const InfoScDatabase&>(record);
-        return {{0, IDC_DB_CONNECTION, database.ConnStr},
-                {0, IDC_DB_TABLE, database.Table},
-                {0, IDC_DB_IMAGE_COLUMN, database.BlobCol}};
-    }
-    case SP_SC_SCREENSAVER:
-        return {{0, IDC_SAVER_NAME, static_cast<const InfoScScreenSaver&>(record).Name}};
-    case SP_SC_WALLPAPER:
-        return {{0, IDC_WALLPAPER_NAME, static_cast<const InfoScWallpaper&>(record).Name}};
-    case SP_SC_WEB:
-        return WebFields(static_cast<const InfoScWeb&>(record));
-    default:
-        return CaptureKindFields(record);
-    }
+    if (const DestinationFields* destination = DestinationEntryIn(kDestinationFields, record.GetType()))
+        return destination->fields(record);
+    return CaptureKindFields(record);
 }
 
 bool MatchesSearch(const CString& field, const CString& text, bool matchCase, bool wholeWord)

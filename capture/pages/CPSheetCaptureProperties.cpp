@@ -44,6 +44,34 @@ template <class... Page> CPSheetCaptureBase::Pages MakePages(std::unique_ptr<Pag
     return list;
 }
 
+// The pages of the classes, in that order, on the host.
+template <class... Page> CPSheetCaptureBase::Pages PagesOf(ICapturePageHost& host)
+{
+    return MakePages(std::make_unique<Page>(host)...);
+}
+
+struct DestinationPages
+{
+    EnumSendParam type;
+    // The destination's own pages; the duration page follows them.
+    CPSheetCaptureBase::Pages (*make)(ICapturePageHost& host);
+};
+
+// Each screen destination's pages, one entry per row of the destination table.
+constexpr DestinationPages kDestinationPages[] = {
+    {SP_SC_FILE, &PagesOf<CPPagePropsScFiles>},
+    {SP_SC_EDITOR, &PagesOf<CPPagePropsScEditor>},
+    {SP_SC_EMAIL, &PagesOf<CPPagePropsScEmailInfo, CPPagePropsScEmailFile>},
+    {SP_SC_ICQ, &PagesOf<CPPagePropsScIcqUser, CPPagePropsScIcqInfo>},
+    {SP_SC_PRINTER, &PagesOf<CPPagePropsScPrinter>},
+    {SP_SC_FAX, &PagesOf<CPPagePropsScFaxRecipient, CPPagePropsScFaxCoverPage>},
+    {SP_SC_DATABASE, &PagesOf<CPPagePropsScDatabase>},
+    {SP_SC_CLIPBOARD, &PagesOf<CPPagePropsScClipboard>},
+    {SP_SC_SCREENSAVER, &PagesOf<CPPagePropsScScreenSaver>},
+    {SP_SC_WALLPAPER, &PagesOf<CPPagePropsScWallpaper>},
+    {SP_SC_WEB, &PagesOf<CPPagePropsScWebFile, CPPagePropsScWebUpload>},
+};
+static_assert(FollowsDestinationRows(kDestinationPages), "the properties lack the pages of a screen destination");
 } // namespace
 
 CPSheetCaptureProperties::CPSheetCaptureProperties(ICapturePageHost& host) : CPSheetCaptureBase(host)
@@ -53,9 +81,12 @@ CPSheetCaptureProperties::CPSheetCaptureProperties(ICapturePageHost& host) : CPS
 
 CPSheetCaptureBase::Pages CPSheetCaptureProperties::CreatePages(int type)
 {
-    auto duration = [this, type] {
-        return std::make_unique<CPPagePropsScCommonDuration>(Host(), static_cast<EnumSendParam>(type));
-    };
+    if (const DestinationPages* destination = DestinationEntryIn(kDestinationPages, type))
+    {
+        Pages pages = destination->make(Host());
+        pages.push_back(std::make_unique<CPPagePropsScCommonDuration>(Host(), static_cast<EnumSendParam>(type)));
+        return pages;
+    }
     switch (type)
     {
     case 1:
@@ -64,54 +95,22 @@ CPSheetCaptureBase::Pages CPSheetCaptureProperties::CreatePages(int type)
     case 4:
     case 5:
         return MakePages(std::make_unique<CPPagePropertiesCaptureType>(Host(), type));
-    case SP_SC_FILE:
-        return MakePages(std::make_unique<CPPagePropsScFiles>(Host()), duration());
-    case SP_SC_EDITOR:
-        return MakePages(std::make_unique<CPPagePropsScEditor>(Host()), duration());
-    case SP_SC_EMAIL:
-        return MakePages(std::make_unique<CPPagePropsScEmailInfo>(Host()),
-                         std::make_unique<CPPagePropsScEmailFile>(Host()), duration());
-    case SP_SC_ICQ:
-        return MakePages(std::make_unique<CPPagePropsScIcqUser>(Host()), std::make_unique<CPPagePropsScIcqInfo>(Host()),
-                         duration());
-    case SP_SC_PRINTER:
-        return MakePages(std::make_unique<CPPagePropsScPrinter>(Host()), duration());
-    case SP_SC_FAX:
-        return MakePages(std::make_unique<CPPagePropsScFaxRecipient>(Host()),
-                         std::make_unique<CPPagePropsScFaxCoverPage>(Host()), duration());
-    case SP_SC_DATABASE:
-        return MakePages(std::make_unique<CPPagePropsScDatabase>(Host()), duration());
-    case SP_SC_CLIPBOARD:
-        return MakePages(std::make_unique<CPPagePropsScClipboard>(Host()), duration());
-    case SP_SC_SCREENSAVER:
-        return MakePages(std::make_unique<CPPagePropsScScreenSaver>(Host()), duration());
-    case SP_SC_WALLPAPER:
-        return MakePages(std::make_unique<CPPagePropsScWallpaper>(Host()), duration());
-    case SP_SC_WEB:
-        return MakePages(std::make_unique<CPPagePropsScWebFile>(Host()),
-                         std::make_unique<CPPagePropsScWebUpload>(Host()), duration());
     case SP_CBT_RECORDING:
-        return MakePages(std::make_unique<CPPagePropsCbtRecEventFile>(Host()),
-                         std::make_unique<CPPagePropsCbtRecSound>(Host()));
+        return PagesOf<CPPagePropsCbtRecEventFile, CPPagePropsCbtRecSound>(Host());
     case SP_CBT_PLAYING:
-        return MakePages(std::make_unique<CPPagePropsCbtPlaying>(Host()),
-                         std::make_unique<CPPagePropsCbtPlayingLaunch>(Host()));
+        return PagesOf<CPPagePropsCbtPlaying, CPPagePropsCbtPlayingLaunch>(Host());
     case SP_AUDIO_RECORDING:
-        return MakePages(std::make_unique<CPPagePropsAudioRecFile>(Host()),
-                         std::make_unique<CPPagePropsAudioRecDevices>(Host()));
+        return PagesOf<CPPagePropsAudioRecFile, CPPagePropsAudioRecDevices>(Host());
     case SP_AUDIO_PLAYING:
-        return MakePages(std::make_unique<CPPagePropsAudioPlaying>(Host()));
+        return PagesOf<CPPagePropsAudioPlaying>(Host());
     case SP_VIDEO_RECORDING:
-        return MakePages(std::make_unique<CPPagePropsVideoRecFile>(Host()),
-                         std::make_unique<CPPagePropsVideoRecDevice>(Host()),
-                         std::make_unique<CPPagePropsVideoRecAudio>(Host()));
+        return PagesOf<CPPagePropsVideoRecFile, CPPagePropsVideoRecDevice, CPPagePropsVideoRecAudio>(Host());
     case SP_VIDEO_PLAYING:
-        return MakePages(std::make_unique<CPPagePropsVideoPlaying>(Host()));
+        return PagesOf<CPPagePropsVideoPlaying>(Host());
     case SP_PRESENTATION_RECORDING:
-        return MakePages(std::make_unique<CPPagePropsPresentationRecordingFile>(Host()),
-                         std::make_unique<CPPagePropsPresentationRecordingDuration>(Host()));
+        return PagesOf<CPPagePropsPresentationRecordingFile, CPPagePropsPresentationRecordingDuration>(Host());
     case SP_PRESENTATION_PLAYING:
-        return MakePages(std::make_unique<CPPagePropsPresentationPlaying>(Host()));
+        return PagesOf<CPPagePropsPresentationPlaying>(Host());
     default:
         return {};
     }

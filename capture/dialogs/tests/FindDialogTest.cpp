@@ -1,12 +1,20 @@
 #include "Info/InfoAudioPlaying.h"
 #include "Info/InfoAudioRecording.h"
 #include "Info/InfoCBTRecording.h"
+#include "Info/InfoScDatabase.h"
+#include "Info/InfoScEditor.h"
+#include "Info/InfoScFax.h"
 #include "Info/InfoScIcq.h"
+#include "Info/InfoScPrinter.h"
+#include "Info/InfoScScreenSaver.h"
+#include "Info/InfoScWallpaper.h"
 #include "Info/InfoVideoRecording.h"
 #include "Info/InfoScEmail.h"
 #include "Info/InfoScFile.h"
 #include "Info/InfoScWeb.h"
 #include "pagekit/CaptureTables.h"
+#include "pagekit/DestinationTable.h"
+#include "capture/pages/PagesIds.h"
 #include "capture/dialogs/CDlgSearch.h"
 #include "capture/dialogs/DialogResources.h"
 #include "capture/dialogs/SearchFields.h"
@@ -18,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 TEST(SearchMatchTest, MatchesByCaseWordAndPart)
 {
@@ -93,6 +102,51 @@ TEST(SearchFieldsTest, ListChoicesAreSearchedOnTheirPage)
     EXPECT_FALSE(HasField(none, 0, 1154, L"0")) << "No contact chosen: the list shows no number.";
     for (const SearchField& field : SearchableFields(audio))
         EXPECT_NE(audio.RecInputFormat, field.text) << "The format list shows a description, not the format text.";
+}
+
+// Each screen destination's record is searched on its own pages, the second page's
+// fields on the second page; the clipboard's pages hold no text.
+TEST(SearchFieldsTest, EachScreenDestinationIsSearchedOnItsOwnPages)
+{
+    // One text field of each destination's record, and the page and control that show it.
+    const struct
+    {
+        EnumSendParam type;
+        CString& (*field)(SendParam& record);
+        int page;
+        UINT control;
+    } cases[] = {
+        {SP_SC_FILE, [](SendParam& r) -> CString& { return static_cast<InfoScFile&>(r).FName; }, 0, IDC_FILE_NAME},
+        {SP_SC_EDITOR, [](SendParam& r) -> CString& { return static_cast<InfoScEditor&>(r).FName; }, 0,
+         IDC_EDITOR_LOCATION},
+        {SP_SC_EMAIL, [](SendParam& r) -> CString& { return static_cast<InfoScEmail&>(r).Body; }, 1, IDC_MAIL_BODY},
+        {SP_SC_ICQ, [](SendParam& r) -> CString& { return static_cast<InfoScIcq&>(r).LastName; }, 0, IDC_ICQ_LAST_NAME},
+        {SP_SC_PRINTER, [](SendParam& r) -> CString& { return static_cast<InfoScPrinter&>(r).PortName; }, 0,
+         IDC_PRINTER_PORT},
+        {SP_SC_FAX, [](SendParam& r) -> CString& { return static_cast<InfoScFax&>(r).Note; }, 1, IDC_FAX_NOTE},
+        {SP_SC_DATABASE, [](SendParam& r) -> CString& { return static_cast<InfoScDatabase&>(r).Table; }, 0,
+         IDC_DB_TABLE},
+        {SP_SC_SCREENSAVER, [](SendParam& r) -> CString& { return static_cast<InfoScScreenSaver&>(r).Name; }, 0,
+         IDC_SAVER_NAME},
+        {SP_SC_WALLPAPER, [](SendParam& r) -> CString& { return static_cast<InfoScWallpaper&>(r).Name; }, 0,
+         IDC_WALLPAPER_NAME},
+        {SP_SC_WEB, [](SendParam& r) -> CString& { return static_cast<InfoScWeb&>(r).HostAddress; }, 1, IDC_WEB_HOST},
+    };
+    for (const DestinationEntry& row : kDestinationTable)
+    {
+        SCOPED_TRACE(row.type);
+        const std::unique_ptr<SendParam> record = row.create();
+        const auto found =
+            std::find_if(std::begin(cases), std::end(cases), [&row](const auto& c) { return c.type == row.type; });
+        if (found == std::end(cases))
+        {
+            EXPECT_EQ(SP_SC_CLIPBOARD, row.type) << "Only the clipboard has no text to search.";
+            EXPECT_TRUE(SearchableFields(*record).empty());
+            continue;
+        }
+        found->field(*record) = L"Searched text";
+        EXPECT_TRUE(HasField(*record, found->page, found->control, L"Searched text"));
+    }
 }
 
 namespace
