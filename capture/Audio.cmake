@@ -6,9 +6,8 @@ target_link_libraries(capture PUBLIC audio_engine)
 
 vell_add_test(audio_manager_tests
     SOURCES
-        ${CMAKE_SOURCE_DIR}/audio/tests/AudioTestSupport.cpp
         ${_audio}/tests/AudioManagerRecordingTest.cpp
         ${_audio}/tests/CAudioManagerTest.cpp
-    LIBS capture winmm
+    LIBS capture audio_test_support winmm
     PEERS audio
     TIMEOUT 120)

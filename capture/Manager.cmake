@@ -10,13 +10,15 @@ target_sources(capture PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/destinations/CEnabledRecords.cpp)
 target_link_libraries(capture PUBLIC user32 gdi32 shell32 advapi32)
 
+# The owner window of screen and movie captures in the managers' tests.
+vell_add_test_support(capture_owner_test_support SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/TestCaptureOwner.cpp
+                      LIBS capture)
+
 vell_add_test(manager_tests
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/HkVellTestSupport.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/tests/SelectionCursorSetTest.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/SelectionCursorSetTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/tests/CScreenCaptureManagerTest.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/tests/TestCaptureOwner.cpp
             ${CMAKE_CURRENT_LIST_DIR}/CaptureStrings.rc
-    LIBS capture
+    LIBS capture hkvell_test_support capture_owner_test_support
     UNMANAGED_WINDOWS)
 
 if(TARGET manager_tests AND TARGET HkVell)

@@ -4,11 +4,9 @@ target_sources(capture PRIVATE ${CMAKE_CURRENT_LIST_DIR}/movie/CPresentationMana
 
 # Real mouse input through the watch library selects the frames.
 vell_add_test(movie_manager_tests
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/HkVellTestSupport.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/tests/CPresentationManagerTest.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/tests/TestCaptureOwner.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/CPresentationManagerTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/CaptureStrings.rc
-    LIBS capture
+    LIBS capture hkvell_test_support capture_owner_test_support
     UNMANAGED_WINDOWS)
 
 if(TARGET movie_manager_tests AND TARGET HkVell)

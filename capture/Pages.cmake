@@ -56,14 +56,20 @@ target_sources(capture PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/pages/TrainingFileLength.cpp)
 target_link_libraries(capture PUBLIC comctl32)
 
+# The devices the page tests list in place of the system's (the tasks manager's wizard
+# tests list them too), and the host of the page tests: a properties sheet over stand-in
+# dialogs, typing and clicking into it, and the registry it changes.
+vell_add_test_support(devices_test_support SOURCES ${CMAKE_CURRENT_LIST_DIR}/pages/tests/StandInDevices.cpp
+                      LIBS capture_pagekit)
+vell_add_test_support(pages_test_support SOURCES ${CMAKE_CURRENT_LIST_DIR}/pages/tests/PageHostFixture.cpp
+                      LIBS capture devices_test_support)
+
 vell_add_test(pages_tests
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/pages/tests/PageHostFixture.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/pages/tests/PagesContractTest.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/pages/tests/PagesContractTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/pages/tests/PageChecksTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/pages/tests/PagesDialogsTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/pages/tests/CaptureTypeImagesTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/pages/tests/CaptureUiHelpersTest.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/pages/tests/StandInDevices.cpp
             ${CMAKE_CURRENT_LIST_DIR}/pages/tests/CapturePageHostTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/pages/tests/MediaPageDevicesTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/pages/tests/MediaPageEnablingTest.cpp
@@ -73,7 +79,7 @@ vell_add_test(pages_tests
             ${CMAKE_CURRENT_LIST_DIR}/pages/SettingsPages.rc
             ${CMAKE_CURRENT_LIST_DIR}/pages/MediaPropertyPages.rc
             ${CMAKE_CURRENT_LIST_DIR}/CaptureStrings.rc
-    LIBS capture testcamera_support
+    LIBS capture pages_test_support testcamera_support
     PEERS odbc
     UNMANAGED_WINDOWS
     TIMEOUT 480)
@@ -84,26 +90,20 @@ endif()
 # The capture-settings pages over a controller with the real screen, movie and training
 # managers; real training files, WAV and AVI files give the playing types' lengths.
 vell_add_test(settings_pages_tests
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/pages/tests/PageHostFixture.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/pages/tests/SettingsHostFixture.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/pages/tests/StandInDevices.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/pages/tests/SettingsHostFixture.cpp
             ${CMAKE_CURRENT_LIST_DIR}/pages/tests/SettingsPagesTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/pages/tests/TimePageTest.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/training/tests/TrainingTestSupport.cpp
-            ${CMAKE_SOURCE_DIR}/audio/tests/AudioTestSupport.cpp
             ${CMAKE_CURRENT_LIST_DIR}/pages/Pages.rc
             ${CMAKE_CURRENT_LIST_DIR}/pages/SettingsPages.rc
             ${CMAKE_CURRENT_LIST_DIR}/CaptureStrings.rc
-    LIBS capture_training cuehook_core
+    LIBS capture_training cuehook_core pages_test_support training_test_support audio_test_support
     UNMANAGED_WINDOWS)
 
 # The printer page's print set-up, which lists the printers of the test run's CUPS.
 vell_add_test(pages_printer_tests
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/pages/tests/PageHostFixture.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/pages/tests/StandInDevices.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/pages/tests/PrinterPageTest.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/pages/tests/PrinterPageTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/pages/Pages.rc
             ${CMAKE_CURRENT_LIST_DIR}/CaptureStrings.rc
-    LIBS capture
+    LIBS capture pages_test_support
     PEERS printer
     UNMANAGED_WINDOWS)

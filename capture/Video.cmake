@@ -33,6 +33,11 @@ vell_add_test(video_manager_tests
     UNMANAGED_WINDOWS
     TIMEOUT 180)
 
+# Reading recorded AVI files back, with the test camera's frame numbers, for the tests
+# and the video capture benchmark (built also without the tests).
+add_library(avi_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/video/tests/AviReadBack.cpp)
+target_link_libraries(avi_test_support PUBLIC framework testcamera_support vfw32)
+
 # The recorder records from the test camera (and the test audio device), registered in
 # its display slot's prefix.
 vell_add_test(video_recorder_tests
@@ -42,9 +47,8 @@ vell_add_test(video_recorder_tests
         ${CMAKE_CURRENT_LIST_DIR}/video/tests/CCrossbarRouterTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/video/tests/CaptureGraphBuilderTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/video/tests/CRecorderGraphTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/video/tests/AviReadBack.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CaptureStrings.rc
-    LIBS capture testcamera_support vfw32
+    LIBS capture avi_test_support testcamera_support
     PEERS audio
     UNMANAGED_WINDOWS
     TIMEOUT 240)

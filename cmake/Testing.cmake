@@ -23,6 +23,29 @@ if(VELL_BUILD_TESTS)
     add_subdirectory(${VELL_GOOGLETEST_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endif()
 
+# Parses the arguments of the declaration COMMAND of the test target NAME into PREFIX_...
+# (cmake_parse_arguments), and returns from the declaration when the tests are not built.
+macro(_vell_test_arguments command prefix options single multi)
+    if(NOT VELL_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(${prefix} "${options}" "${single}" "${multi}" ${ARGN})
+    if(${prefix}_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "${name}: unknown arguments of ${command}: ${${prefix}_UNPARSED_ARGUMENTS}.")
+    endif()
+endmacro()
+
+# vell_add_test_support(NAME SOURCES ... [LIBS ...])
+# A test-support library: helpers that several test programs share, compiled once and
+# linked by each program that needs them (vell_add_test's LIBS). It links the shared
+# test helpers (testmain) and LIBS for its users, so it is compiled as the test programs
+# are (cmake/Precompiled.cmake). Test-only: no product reaches it.
+function(vell_add_test_support name)
+    _vell_test_arguments(vell_add_test_support S "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${S_SOURCES})
+    target_link_libraries(${name} PUBLIC ${S_LIBS} testmain)
+endfunction()
+
 # vell_add_test(NAME SOURCES ... LIBS ... [PEERS ...] [CHECK script] [TIMEOUT s]
 #               [SHARDS n] [LOCKS name ...] [UNMANAGED_WINDOWS])
 # One ctest entry per test program, run by cmake/run-wine-test.sh under Wine in a
@@ -48,13 +71,7 @@ endif()
 set(VELL_TEST_PEERS smtp ftp odbc printer audio)
 set(VELL_TEST_TEARDOWN 60)
 function(vell_add_test name)
-    if(NOT VELL_BUILD_TESTS)
-        return()
-    endif()
-    cmake_parse_arguments(T "UNMANAGED_WINDOWS" "TIMEOUT;CHECK;SHARDS" "SOURCES;LIBS;PEERS;LOCKS" ${ARGN})
-    if(T_UNPARSED_ARGUMENTS)
-        message(FATAL_ERROR "${name}: unknown arguments of vell_add_test: ${T_UNPARSED_ARGUMENTS}.")
-    endif()
+    _vell_test_arguments(vell_add_test T "UNMANAGED_WINDOWS" "TIMEOUT;CHECK;SHARDS" "SOURCES;LIBS;PEERS;LOCKS" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()

@@ -23,7 +23,7 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || { echo "Usage: build-benchmark.sh [--cpus LIST] [--tests] REV..." >&2; exit 2; }
 # The objects of targets that are test programs or their support.
-test_objects='(_tests|testmain|testsupport|vell_test_pch)[.]dir/'
+test_objects='(_tests|_test_support|testmain|testsupport|vell_test_pch)[.]dir/'
 
 base=$(mktemp -d /tmp/vell-buildbench.XXXXXX)
 trap 'rm -rf "$base"' EXIT
