@@ -41,8 +41,7 @@ TEST_F(KeyboardTest, OutputRefusesTypingAndF6MovesBetweenThePanes)
     ASSERT_NE(nullptr, splitter);
     HWND upper = GetDlgItem(splitter, kSplitterId);
     HWND lower = GetDlgItem(splitter, kLowerPaneId);
-    ASSERT_TRUE(ClickCenterOf(output));
-    ASSERT_TRUE(WaitFor([&] { return Focus() == output; }));
+    ASSERT_TRUE(ClickToFocus(output));
 
     // The keys are handled in order, and what a key types comes before the next key: once
     // F6 has moved the focus, what the keys before it typed has reached the output.

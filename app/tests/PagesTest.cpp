@@ -48,17 +48,14 @@ CString EditText(HWND edit)
 }
 
 // Clicks into the edit and selects its whole text with Home, Shift+End.
-void SelectAllOf(HWND edit)
+bool SelectAllOf(HWND edit)
 {
-    ClickCenterOf(edit);
-    PressTogether({VK_HOME});
-    PressTogether({VK_SHIFT, VK_END});
+    return ClickToFocus(edit) && PressTogether({VK_HOME}) && PressTogether({VK_SHIFT, VK_END});
 }
 
-void TypeOver(HWND edit, const wchar_t* text)
+bool TypeOver(HWND edit, const wchar_t* text)
 {
-    SelectAllOf(edit);
-    TypeTextSettled(text);
+    return SelectAllOf(edit) && TypeTextSettled(text);
 }
 
 CString StoredFileName()
@@ -164,8 +161,8 @@ TEST_F(PagesTest, AnEditReachesTheRecordOnlyThroughSave)
     StartProgram();
     HWND name = ShowFileName(L"before");
     ASSERT_NE(nullptr, name);
-    TypeOver(name, L"after");
-    ASSERT_TRUE(WaitFor([&] { return SaveEnabled(); }));
+    ASSERT_TRUE(TypeOver(name, L"after"));
+    ASSERT_TRUE(WaitFor([&] { return SaveEnabled(); })) << EditText(name).ToAnsi(CP_UTF8);
     EXPECT_EQ(L"before", StoredFileName());
 
     // Leaving the edited pages asks; No drops the edit.
@@ -178,8 +175,8 @@ TEST_F(PagesTest, AnEditReachesTheRecordOnlyThroughSave)
     name = ShowFileName(L"before");
     ASSERT_NE(nullptr, name);
 
-    TypeOver(name, L"after");
-    ASSERT_TRUE(WaitFor([&] { return SaveEnabled(); }));
+    ASSERT_TRUE(TypeOver(name, L"after"));
+    ASSERT_TRUE(WaitFor([&] { return SaveEnabled(); })) << EditText(name).ToAnsi(CP_UTF8);
     ClickCenterOf(program.ChildById(IDC_PROPS_SAVE));
     EXPECT_TRUE(WaitFor([&] { return !SaveEnabled(); }));
     EXPECT_EQ(L"after", StoredFileName());
@@ -211,20 +208,20 @@ TEST_F(PagesTest, EditKeysCopyCutAndPasteInAPageField)
     StartProgram();
     HWND name = ShowFileName(L"before");
     ASSERT_NE(nullptr, name);
-    TypeOver(name, L"after");
-    ASSERT_TRUE(WaitFor([&] { return EditText(name) == L"after"; }));
+    ASSERT_TRUE(TypeOver(name, L"after"));
+    ASSERT_TRUE(WaitFor([&] { return EditText(name) == L"after"; })) << EditText(name).ToAnsi(CP_UTF8);
     const WORD copyKeys[][2] = {{'C', VK_CONTROL}, {VK_INSERT, VK_CONTROL}};
     for (const auto& keys : copyKeys)
     {
         ClearClipboard();
         CClipboardWatch clipboard;
-        SelectAllOf(name);
+        ASSERT_TRUE(SelectAllOf(name));
         PressTogether({keys[1], keys[0]});
         EXPECT_TRUE(WaitFor([&] { return clipboard.Text() == L"after"; })) << keys[0];
     }
     ClearClipboard();
     CClipboardWatch clipboard;
-    SelectAllOf(name);
+    ASSERT_TRUE(SelectAllOf(name));
     PressTogether({VK_SHIFT, VK_DELETE});
     EXPECT_TRUE(WaitFor([&] { return EditText(name).IsEmpty() && clipboard.Text() == L"after"; }));
     PressTogether({VK_SHIFT, VK_INSERT});

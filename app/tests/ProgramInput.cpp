@@ -35,6 +35,23 @@ bool ClickCenterOf(HWND window)
     return LeftClicks(1);
 }
 
+bool ActivateSettled(HWND window)
+{
+    // The second repaint comes only after the thread's wait has read the window system's
+    // events, the activation's among them.
+    const HWND top = GetAncestor(window, GA_ROOT);
+    return MainProgram::Activate(top) && MainProgram::TookInput(top) && MainProgram::TookInput(top);
+}
+
+bool ClickToFocus(HWND control)
+{
+    const DWORD thread = GetWindowThreadProcessId(control, nullptr);
+    return ActivateSettled(control) && ClickCenterOf(control) && WaitFor([&] {
+               GUITHREADINFO info = {sizeof info};
+               return GetGUIThreadInfo(thread, &info) && info.hwndFocus == control;
+           });
+}
+
 bool DoubleClickAt(HWND window, POINT point)
 {
     return SendMoveToSettled(point) && MainProgram::TookInput(window) && LeftClicks(2);
@@ -63,9 +80,7 @@ bool PressInTurn(std::initializer_list<WORD> keys)
 
 bool PressTrainingHotKey(HWND window)
 {
-    // The second repaint comes only after the thread's wait has read the window system's
-    // events, the activation's among them.
-    if (!MainProgram::Activate(window) || !MainProgram::TookInput(window) || !MainProgram::TookInput(window))
+    if (!ActivateSettled(window))
         return false;
     const WORD keys[][2] = {{VK_CONTROL, 0}, {VK_SHIFT, 0}, {VK_F9, 0}, {VK_F9, KEYEVENTF_KEYUP},
                             {VK_SHIFT, KEYEVENTF_KEYUP}, {VK_CONTROL, KEYEVENTF_KEYUP}};

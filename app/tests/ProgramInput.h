@@ -11,6 +11,14 @@ namespace app_test
 {
 // A left click in the middle of the window.
 bool ClickCenterOf(HWND window);
+// Makes the window's top-level window active and waits until its thread has read what the
+// activation brought: as a window activates, Wine sets Ctrl, Shift and Alt of the key state
+// from the X keyboard, where injected keys are up, so a modifier pressed before that would
+// be let go. False when the window never became active.
+bool ActivateSettled(HWND window);
+// Activates the control's window (ActivateSettled), clicks in the middle of the control and
+// waits until it has the keyboard focus: keys sent before that reach the window that had it.
+bool ClickToFocus(HWND control);
 // A left double click at the screen point over the window, once the window's thread has
 // taken the pointer's move there: a title tip that the move shows is up before the first
 // press.
@@ -21,10 +29,8 @@ bool PressTogether(std::initializer_list<WORD> keys);
 bool PressInTurn(std::initializer_list<WORD> keys);
 // Ctrl+Shift+F9 sent in one batch, not waited for: nothing else comes between the
 // modifiers' presses and F9's, and no hook of the test's own sees the keys. The window is
-// first made active and its thread has taken what its activation brought: as a window
-// activates, Wine sets Ctrl, Shift and Alt of the key state from the X keyboard, where
-// injected keys are up, and the hot keys check the key state as F9 goes down. False when
-// the window never became active.
+// first activated (ActivateSettled): the hot keys check the key state as F9 goes down.
+// False when the window never became active.
 bool PressTrainingHotKey(HWND window);
 // Moves the pointer a few pixels to and fro until done holds (a training recording takes
 // the moves as its events); false after the limit.

@@ -3,6 +3,7 @@
 // menu shows the Record command's toolbar image in Record's row.
 #include "app/AppIds.h"
 #include "app/tests/ProfileFixture.h"
+#include "app/tests/ProgramInput.h"
 #include "app/tests/ProgramMenu.h"
 #include "app/tests/Screenshot.h"
 #include "framework/CToolBar.h"
@@ -87,9 +88,12 @@ POINT CaptionPoint(HWND bar)
 }
 
 // Drags the bar by its caption to the point as a user does: the button goes down, the bar
-// takes the mouse, the pointer moves there in steps, and the button comes up.
+// takes the mouse, the pointer moves there in steps, and the button comes up. The window is
+// active first, so that its activation's events do not arrive in the middle of the drag.
 bool DragBar(HWND bar, POINT to)
 {
+    if (!ActivateSettled(bar))
+        return false;
     const POINT from = CaptionPoint(bar);
     MouseAt(from);
     MouseAt(from, MOUSEEVENTF_LEFTDOWN);
@@ -284,8 +288,9 @@ TEST_F(ScreenshotTest, AfterARestartTheBarsAreWhereTheyWereLeft)
     ASSERT_TRUE(DragBar(types, {frame.right - 4, Center(frame).y}));
     ASSERT_TRUE(WaitFor([&] { return WindowRectOf(types).left > Center(frame).x; }))
         << "the capture-types bar is at " << Describe(WindowRectOf(types));
-    ASSERT_EQ(frameWindow, GetAncestor(types, GA_ROOT)) << "the capture-types bar floats at "
-                                                        << Describe(WindowRectOf(types));
+    ASSERT_EQ(frameWindow, GetAncestor(types, GA_ROOT))
+        << "the capture-types bar, dropped at the right of " << Describe(frame) << ", floats at "
+        << Describe(WindowRectOf(types));
     // Into the views, left of the capture-types bar's new place.
     const RECT views = WindowRectOf(splitter);
     ASSERT_TRUE(DragBar(output, {(views.left * 3 + views.right) / 4, Center(views).y}));
