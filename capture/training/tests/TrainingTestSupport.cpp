@@ -32,6 +32,26 @@ LRESULT CALLBACK TargetProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// Translates a key message into the characters it types, as TranslateMessage does, but with
+// the keys held as this thread's key messages tell. Under Wine the key state takes Ctrl,
+// Shift and Alt from the X keyboard, where injected keys are up, whenever the window gains
+// the X focus, and a new window gains it at its first click: a Shift replayed just after
+// that click could be let go before the next key. Windows keeps the state the messages made.
+// False for messages other than keys.
+bool TypeWithKeysReceived(const MSG& message, BYTE (&held)[256])
+{
+    const bool down = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+    if (!down && message.message != WM_KEYUP && message.message != WM_SYSKEYUP)
+        return false;
+    const UINT key = static_cast<UINT>(message.wParam) & 0xFF;
+    held[key] = down ? 0x80 : 0;
+    wchar_t typed[4] = {};
+    const int count = down ? ToUnicode(key, HIWORD(message.lParam) & 0xFF, held, typed, ARRAYSIZE(typed), 0) : 0;
+    for (int i = 0; i < count; ++i)
+        PostMessageW(message.hwnd, message.message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, typed[i], message.lParam);
+    return true;
+}
+
 // The target program: its window in front until it is closed.
 DWORD RunTarget(int, wchar_t**)
 {
@@ -51,10 +71,12 @@ DWORD RunTarget(int, wchar_t**)
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
     SetFocus(edit);
+    BYTE held[256] = {};
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0)
     {
-        TranslateMessage(&message);
+        if (!TypeWithKeysReceived(message, held))
+            TranslateMessage(&message);
         DispatchMessageW(&message);
     }
     return 0;
