@@ -14,6 +14,7 @@
 
 const wchar_t* const kFormat = L"0,88200,2,1,44100,16,1"; // 44100 Hz, 16-bit mono
 const double kToneHz = 1000;
+const int kTonePeak = 12000;
 
 // How long a recording ran: at least from the start's return to the stop's call, at most
 // from the start's call to the stop's return (which a loaded machine stretches).
@@ -28,7 +29,7 @@ class AudioRecordingTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(WriteToneWave(m_toneFile, 30, kToneHz, 12000));
+        ASSERT_TRUE(WriteToneWave(m_toneFile, 30, kToneHz, kTonePeak));
         m_tone->SetNotifyTarget(m_toneLog.Window());
         ASSERT_HRESULT_SUCCEEDED(m_tone->StartPlaying(m_toneFile, 0)) << GetAudioErrorText().ToAnsi(CP_UTF8);
     }

@@ -6,6 +6,8 @@
 #include "common/SystemHelpers.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestFiles.h"
+#include <algorithm>
+#include <cstdlib>
 #include <vfwmsgs.h>
 
 namespace
@@ -87,14 +89,21 @@ TEST_F(AudioRecordingTest, OnlyTheNamedInputIsHeardAndAuditionStillRecords)
     Record(*graph, line, L"Line In", 1);
     EXPECT_LT(MeasureTone(ReadRecording(line), 0.5).peak, 50);
 
-    // Heard while recorded: the device has no preview pin, so a Smart Tee splits it.
+    // Heard while recorded: the device has no preview pin, so a Smart Tee splits it. The
+    // microphone hears what is played, the audition too, which comes back into the
+    // recording a moment later on top of the tone: the level of the tone's pitch rises
+    // and falls with the echoes' phase, down to near silence for a while.
     const CString heard = m_folder / L"heard.wav";
     CAudioGraphPtr audition(new CAudioGraph());
     audition->SetAudition(true);
     const RunTime ran = Record(*audition, heard, L"mICROPHONE", 1.5);
     const WaveFile wave = ReadRecording(heard);
     ExpectLengthOf(ran, wave.Seconds());
-    EXPECT_NEAR(kToneHz, MeasureTone(wave, 0.5).frequency, 20);
+    EXPECT_NEAR(kToneHz, MeasureTone(wave, 1.0).frequency, 20);
+    const std::vector<int> levels = PeakLevels(wave, 0.05);
+    EXPECT_TRUE(std::any_of(levels.begin(), levels.end(),
+                            [](int level) { return std::abs(level - kTonePeak) > kTonePeak / 5; }))
+        << "levels of each 50 ms: " << ::testing::PrintToString(levels);
 }
 
 TEST_F(AudioRecordingTest, ThePinPropertiesAreThoseOfTheSelectedInput)

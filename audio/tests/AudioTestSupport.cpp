@@ -73,35 +73,69 @@ bool ReadWaveFile(const CString& path, WaveFile& wave)
     return true;
 }
 
+namespace
+{
+// The 16-bit mono samples of a wave; empty for any other format.
+std::pair<const short*, size_t> MonoSamples(const WaveFile& wave)
+{
+    if (wave.format.wBitsPerSample != 16 || wave.format.nChannels != 1)
+        return {nullptr, 0};
+    return {reinterpret_cast<const short*>(wave.data.data()), wave.data.size() / 2};
+}
+
+int PeakOf(const short* samples, size_t count)
+{
+    int peak = 0;
+    for (size_t n = 0; n < count; ++n)
+        peak = (std::max)(peak, std::abs(static_cast<int>(samples[n])));
+    return peak;
+}
+} // namespace
+
 ToneMeasure MeasureTone(const WaveFile& wave, double lastSeconds)
 {
     ToneMeasure tone;
-    const size_t count = wave.data.size() / 2;
-    const size_t rate = wave.format.nSamplesPerSec;
-    const size_t wanted = static_cast<size_t>(lastSeconds * rate);
-    if (wave.format.wBitsPerSample != 16 || wave.format.nChannels != 1 || count < wanted || wanted < 2)
+    const auto [all, count] = MonoSamples(wave);
+    const size_t wanted = static_cast<size_t>(lastSeconds * wave.format.nSamplesPerSec);
+    if (count < wanted || wanted < 2)
         return tone;
-    const short* samples = reinterpret_cast<const short*>(wave.data.data()) + (count - wanted);
+    const short* samples = all + (count - wanted);
+    tone.peak = PeakOf(samples, wanted);
     // The pitch from the median time between rising zero crossings (placed between the
-    // samples): a dropout of the sound server, a gap or a burst, stretches only the few
-    // periods it falls into.
+    // samples). A crossing counts only once the wave has gone below a quarter of the
+    // peak since the last one, so that the noise of a quiet stretch (a dropout of the
+    // sound server, or a tone that its own echo cancels for a while) adds no periods,
+    // and a gap or a burst stretches only the few periods it falls into.
+    const int armLevel = -tone.peak / 4;
     std::vector<double> periods;
     double lastCrossing = -1;
+    bool armed = false;
     for (size_t n = 1; n < wanted; ++n)
     {
-        tone.peak = (std::max)(tone.peak, std::abs(static_cast<int>(samples[n])));
-        if (samples[n - 1] >= 0 || samples[n] < 0)
+        armed = armed || samples[n - 1] < armLevel;
+        if (!armed || samples[n - 1] >= 0 || samples[n] < 0)
             continue;
         const double crossing = n - 1 + samples[n - 1] / static_cast<double>(samples[n - 1] - samples[n]);
         if (lastCrossing >= 0)
             periods.push_back(crossing - lastCrossing);
         lastCrossing = crossing;
+        armed = false;
     }
     if (periods.empty())
         return tone;
     std::nth_element(periods.begin(), periods.begin() + periods.size() / 2, periods.end());
-    tone.frequency = rate / periods[periods.size() / 2];
+    tone.frequency = wave.format.nSamplesPerSec / periods[periods.size() / 2];
     return tone;
+}
+
+std::vector<int> PeakLevels(const WaveFile& wave, double stretchSeconds)
+{
+    const auto [samples, count] = MonoSamples(wave);
+    const size_t stretch = static_cast<size_t>(stretchSeconds * wave.format.nSamplesPerSec);
+    std::vector<int> levels;
+    for (size_t start = 0; stretch && start + stretch <= count; start += stretch)
+        levels.push_back(PeakOf(samples + start, stretch));
+    return levels;
 }
 
 CNotificationLog::CNotificationLog()

@@ -28,6 +28,8 @@ struct ToneMeasure
     int peak = 0;
 };
 ToneMeasure MeasureTone(const WaveFile& wave, double lastSeconds);
+// The largest sample of each whole stretch of that length of a 16-bit mono wave.
+std::vector<int> PeakLevels(const WaveFile& wave, double stretchSeconds);
 
 // A hidden window that logs the audio notifications (WM_USER+115..122) it receives, in
 // order, as offsets from WM_USER.
