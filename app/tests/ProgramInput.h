@@ -4,6 +4,7 @@
 // program's queue in the order of the calls; a call that the next input depends on also
 // waits until the window's thread has taken them (MainProgram::TookInput).
 #include <functional>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <windows.h>
 
@@ -14,11 +15,11 @@ bool ClickCenterOf(HWND window);
 // Makes the window's top-level window active and waits until its thread has read what the
 // activation brought: as a window activates, Wine sets Ctrl, Shift and Alt of the key state
 // from the X keyboard, where injected keys are up, so a modifier pressed before that would
-// be let go. False when the window never became active.
-bool ActivateSettled(HWND window);
+// be let go. A failure says which step did not happen and where the input was then.
+::testing::AssertionResult ActivateSettled(HWND window);
 // Activates the control's window (ActivateSettled), clicks in the middle of the control and
 // waits until it has the keyboard focus: keys sent before that reach the window that had it.
-bool ClickToFocus(HWND control);
+::testing::AssertionResult ClickToFocus(HWND control);
 // A left double click at the screen point over the window, once the window's thread has
 // taken the pointer's move there: a title tip that the move shows is up before the first
 // press.
