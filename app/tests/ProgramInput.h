@@ -31,7 +31,7 @@ bool PressInTurn(std::initializer_list<WORD> keys);
 // Ctrl+Shift+F9 sent in one batch, not waited for: nothing else comes between the
 // modifiers' presses and F9's, and no hook of the test's own sees the keys. The window is
 // first activated (ActivateSettled): the hot keys check the key state as F9 goes down.
-// False when the window never became active.
+// False when that activation fails.
 bool PressTrainingHotKey(HWND window);
 // Moves the pointer a few pixels to and fro until done holds (a training recording takes
 // the moves as its events); false after the limit.
