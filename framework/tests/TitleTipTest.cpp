@@ -76,8 +76,26 @@ TEST_F(TitleTipTest, NoTipWhileAButtonIsHeld)
     ReleaseCapture();
 }
 
+// Widens the double-click time while it lives: two clicks with a wait for the list and a
+// move between them count as one double click only within that time, which a busy
+// machine can outlast. Not stored: the setting goes with the process.
+class WideDoubleClickTime
+{
+public:
+    WideDoubleClickTime() : m_saved(GetDoubleClickTime())
+    {
+        SystemParametersInfoW(SPI_SETDOUBLECLICKTIME, 60000, nullptr, 0);
+    }
+    ~WideDoubleClickTime() { SystemParametersInfoW(SPI_SETDOUBLECLICKTIME, m_saved, nullptr, 0); }
+
+private:
+    const UINT m_saved;
+};
+
 TEST_F(TitleTipTest, DoubleClickOnTheTipReachesTheList)
 {
+    const WideDoubleClickTime wide;
+    ASSERT_EQ(60000u, GetDoubleClickTime());
     const POINT point = OnScreen(CellPoint(0, 0));
     ASSERT_TRUE(MoveMouseTo(point));
     ASSERT_TRUE(TipShown());
