@@ -1,19 +1,21 @@
-# The layers of the product, lowest first. A target reaches, through its links, only
-# targets of its own layer and of the layers below it; configuring checks every shipped
-# program and library and every target they reach (cmake/ProductLinks.cmake). The tasks
-# manager and the screen saver lie below the capture engine, which neither may reach.
+# The layers of the product as a graph: each layer names the layers it uses directly, and
+# is declared after them. A target reaches, through its links, only targets of its own
+# layer and of the layers its layer uses, however far down; an include keeps to the same
+# rule. Configuring checks every shipped program and library, every target they reach
+# and every include of a layer's folder (cmake/ProductLinks.cmake). Siblings keep apart:
+# the tasks manager and the screen saver use no capture engine, the job lines no hooks.
 # The precompiled header's host, which every target reuses, holds system headers only.
-vell_layer(framework      vell_pch framework)
-vell_layer(utilities      common filterkit)
-vell_layer(settings       Info)
-vell_layer(audio          audio_engine VellWavDest)
-vell_layer(hooks          cuehook_core Cuehook HkVell)
-vell_layer(joblines       joblines)
-vell_layer(pagekit        capture_pagekit)
-vell_layer(screensaver    screensaver_core VellScreenSaver)
-vell_layer(tasks          taskmngr_core taskmngr_ui VellTaskMngr)
-vell_layer(capture        capture)
-vell_layer(capture_ui     capture_dialogs capture_training)
-vell_layer(configuration  config)
-vell_layer(runjobs        runjobs_core VellRunJobs)
-vell_layer(app            app_core Vellumor)
+vell_layer(framework                                      TARGETS vell_pch framework)
+vell_layer(utilities     USES framework                   TARGETS common filterkit)
+vell_layer(settings      USES utilities                   TARGETS Info)
+vell_layer(audio         USES utilities                   TARGETS audio_engine VellWavDest)
+vell_layer(hooks         USES audio                       TARGETS cuehook_core Cuehook HkVell)
+vell_layer(joblines      USES settings                    TARGETS joblines)
+vell_layer(pagekit       USES settings audio              TARGETS capture_pagekit)
+vell_layer(screensaver   USES utilities                   TARGETS screensaver_core VellScreenSaver)
+vell_layer(tasks         USES joblines pagekit            TARGETS taskmngr_core taskmngr_ui VellTaskMngr)
+vell_layer(capture       USES pagekit hooks               TARGETS capture)
+vell_layer(capture_ui    USES capture                     TARGETS capture_dialogs capture_training)
+vell_layer(configuration USES capture                     TARGETS config)
+vell_layer(runjobs       USES joblines capture_ui         TARGETS runjobs_core VellRunJobs)
+vell_layer(app           USES configuration capture_ui    TARGETS app_core Vellumor)

@@ -56,12 +56,29 @@ function(vell_check_product_links)
     endforeach()
 endfunction()
 
-# vell_layer(name target...): declares the next layer up and the targets it holds. Layers
-# are declared once, lowest first; a target may reach the targets of its own layer and of
-# the layers below it.
+# vell_layer(name [USES layer...] TARGETS target...): declares a layer, the layers it may
+# use directly and the targets it holds. Layers are declared once, each after the layers
+# it uses, so the graph has no cycle. A target may reach the targets of its own layer and
+# of every layer its layer uses, directly or through the layers those use; siblings that
+# neither uses keep apart.
 function(vell_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;TARGETS")
+    get_property(declared GLOBAL PROPERTY VELL_LAYERS)
+    if(name IN_LIST declared)
+        message(FATAL_ERROR "Layer ${name} is declared twice.")
+    endif()
+    set(closure)
+    foreach(used ${arg_USES})
+        if(NOT used IN_LIST declared)
+            message(FATAL_ERROR "Layer ${name} uses ${used}, which is not declared before it.")
+        endif()
+        get_property(below GLOBAL PROPERTY VELL_LAYER_USES_${used})
+        list(APPEND closure ${used} ${below})
+    endforeach()
+    list(REMOVE_DUPLICATES closure)
+    set_property(GLOBAL PROPERTY VELL_LAYER_USES_${name} ${closure})
     set_property(GLOBAL APPEND PROPERTY VELL_LAYERS ${name})
-    foreach(target ${ARGN})
+    foreach(target ${arg_TARGETS})
         if(NOT TARGET ${target})
             message(FATAL_ERROR "Layer ${name} names ${target}, which is no target.")
         endif()
@@ -74,38 +91,55 @@ function(vell_layer name)
     endforeach()
 endfunction()
 
-# Sets the caller's variable out to the position of target's layer, counted from the
-# lowest, or to -1 when target is in no layer.
-function(_vell_layer_index target out)
-    get_property(layer GLOBAL PROPERTY VELL_LAYER_OF_${target})
-    get_property(layers GLOBAL PROPERTY VELL_LAYERS)
-    list(FIND layers "${layer}" index)
-    set(${out} ${index} PARENT_SCOPE)
+# Sets the caller's variable out to how layer own may reach layer other: "own" (the same
+# layer), "uses" (a layer it uses, however far down), "above" (a layer that uses it) or
+# "apart" (neither uses the other).
+function(_vell_layer_relation own other out)
+    get_property(uses GLOBAL PROPERTY VELL_LAYER_USES_${own})
+    get_property(used_by GLOBAL PROPERTY VELL_LAYER_USES_${other})
+    if(own STREQUAL other)
+        set(relation own)
+    elseif(other IN_LIST uses)
+        set(relation uses)
+    elseif(own IN_LIST used_by)
+        set(relation above)
+    else()
+        set(relation apart)
+    endif()
+    set(${out} ${relation} PARENT_SCOPE)
 endfunction()
 
 # vell_check_layers(product...): configuring fails when a target of the layer table
-# reaches, however far down its libraries, a target of a layer above its own, or when
-# one of the products or a library they reach is in no layer (custom targets, and the
-# test stand-ins and helpers that vell_check_product_links keeps out, excepted).
+# reaches, however far down its libraries, a target of a layer its own layer does not
+# use, or when one of the products or a library they reach is in no layer (custom
+# targets, and the test stand-ins and helpers that vell_check_product_links keeps out,
+# excepted).
 function(vell_check_layers)
     _vell_reachable(reached ${ARGN})
     foreach(target ${reached})
-        _vell_layer_index(${target} index)
+        get_property(layer GLOBAL PROPERTY VELL_LAYER_OF_${target})
         get_target_property(type ${target} TYPE)
         get_target_property(folder ${target} SOURCE_DIR)
         file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${folder})
-        if(index EQUAL -1 AND NOT type STREQUAL "UTILITY" AND NOT folder MATCHES "^(standins|testing)(/|$)")
+        if(NOT layer AND NOT type STREQUAL "UTILITY" AND NOT folder MATCHES "^(standins|testing)(/|$)")
             message(FATAL_ERROR "${target} belongs to no layer: declare it with vell_layer.")
         endif()
     endforeach()
     get_property(targets GLOBAL PROPERTY VELL_LAYER_TARGETS)
     foreach(target ${targets})
-        _vell_layer_index(${target} own)
+        get_property(own GLOBAL PROPERTY VELL_LAYER_OF_${target})
         _vell_reachable(below ${target})
         foreach(lower ${below})
-            _vell_layer_index(${lower} index)
-            if(index GREATER own)
+            get_property(layer GLOBAL PROPERTY VELL_LAYER_OF_${lower})
+            if(NOT layer)
+                continue()
+            endif()
+            _vell_layer_relation(${own} ${layer} relation)
+            if(relation STREQUAL "above")
                 message(FATAL_ERROR "${target} reaches ${lower}, a target of a layer above it.")
+            elseif(relation STREQUAL "apart")
+                message(FATAL_ERROR "${target} reaches ${lower}, a target of layer ${layer}, "
+                                    "which its layer ${own} does not use.")
             endif()
         endforeach()
     endforeach()
@@ -123,14 +157,14 @@ function(_vell_owning_folder path out)
 endfunction()
 
 # vell_check_includes(root): configuring fails when a source or header of a layered
-# library includes a file of a layer above its own, or a file of a folder of no layer
-# (the test stand-ins and helpers, say). A library's folder is the one it is declared in;
-# it holds the files in it and its subfolders that no other library's folder holds, its
-# tests/ and bench/ left out. Quoted includes name a path from root, or from the
-# including file's folder; those that name neither are system headers.
+# library includes a file of a layer its own layer does not use, or a file of a folder of
+# no layer (the test stand-ins and helpers, say). A library's folder is the one it is
+# declared in; it holds the files in it and its subfolders that no other library's folder
+# holds, its tests/ and bench/ left out. An include, quoted or in angle brackets, names a
+# project file when it is a path from root, or (quoted) from the including file's folder;
+# those that name neither are system headers.
 function(vell_check_includes root)
     get_property(targets GLOBAL PROPERTY VELL_LAYER_TARGETS)
-    get_property(layers GLOBAL PROPERTY VELL_LAYERS)
     set(folders)
     foreach(target ${targets})
         get_target_property(dir ${target} SOURCE_DIR)
@@ -138,17 +172,16 @@ function(vell_check_includes root)
         if(NOT folder OR folder MATCHES "^\\.\\.")
             continue()
         endif()
-        _vell_layer_index(${target} index)
-        if(DEFINED _vell_layer_of_folder_${folder} AND NOT _vell_layer_of_folder_${folder} EQUAL index)
+        get_property(layer GLOBAL PROPERTY VELL_LAYER_OF_${target})
+        if(DEFINED _vell_layer_of_folder_${folder} AND NOT _vell_layer_of_folder_${folder} STREQUAL layer)
             message(FATAL_ERROR "${folder}/ holds targets of two layers.")
         endif()
-        set(_vell_layer_of_folder_${folder} ${index})
+        set(_vell_layer_of_folder_${folder} ${layer})
         list(APPEND folders ${folder})
     endforeach()
     list(REMOVE_DUPLICATES folders)
     foreach(folder ${folders})
         set(own ${_vell_layer_of_folder_${folder}})
-        list(GET layers ${own} own_name)
         file(GLOB_RECURSE files RELATIVE ${root} ${root}/${folder}/*.h ${root}/${folder}/*.cpp
                                                  ${root}/${folder}/*.c ${root}/${folder}/*.rc)
         foreach(file ${files})
@@ -157,23 +190,26 @@ function(vell_check_includes root)
                 continue()
             endif()
             get_filename_component(here ${file} DIRECTORY)
-            file(STRINGS ${root}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+            file(STRINGS ${root}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
             foreach(line ${lines})
-                string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" included "${line}")
-                if(EXISTS ${root}/${here}/${included})
+                string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]+)[\">].*$" "\\1" included "${line}")
+                if(line MATCHES "include[ \t]*\"" AND EXISTS ${root}/${here}/${included})
                     file(RELATIVE_PATH included ${root} ${root}/${here}/${included})
-                elseif(NOT EXISTS ${root}/${included})
+                elseif(NOT EXISTS ${root}/${included} OR IS_DIRECTORY ${root}/${included})
                     continue()
                 endif()
                 _vell_owning_folder(${included} target_folder)
                 if(NOT target_folder)
                     message(FATAL_ERROR "${file} includes ${included}, a file of no layer.")
                 endif()
-                set(index ${_vell_layer_of_folder_${target_folder}})
-                if(index GREATER own)
-                    list(GET layers ${index} name)
-                    message(FATAL_ERROR "${file} includes ${included}, a file of layer ${name} "
-                                        "above its own layer ${own_name}.")
+                set(layer ${_vell_layer_of_folder_${target_folder}})
+                _vell_layer_relation(${own} ${layer} relation)
+                if(relation STREQUAL "above")
+                    message(FATAL_ERROR "${file} includes ${included}, a file of layer ${layer} "
+                                        "above its own layer ${own}.")
+                elseif(relation STREQUAL "apart")
+                    message(FATAL_ERROR "${file} includes ${included}, a file of layer ${layer}, "
+                                        "which its own layer ${own} does not use.")
                 endif()
             endforeach()
         endforeach()

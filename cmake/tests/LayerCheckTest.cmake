@@ -1,8 +1,9 @@
-# Configures the layer fixture three times: as it is (it must configure), with a link
-# that reaches a layer above, and with a library in no layer (each must fail with the
-# check's message). Then configures a copy of the include fixture three times: as it is,
-# with a header of the low layer that includes one of the high layer, and with one that
-# includes a file of no layer.
+# Configures the layer fixture as it is (it must configure), with a link that reaches a
+# layer above, with a library in no layer and with a link to a sibling layer (each must
+# fail with the check's message). Then configures a copy of the include fixture as it is,
+# and with one wrong include each: a header of the low layer that includes one of the
+# high layer (quoted, and in angle brackets), one that includes a file of no layer, and a
+# header of the high layer that includes one of its sibling side.
 function(configure_fixture case out_result out_output)
     file(REMOVE_RECURSE ${WORK}/${case})
     execute_process(COMMAND ${CMAKE_COMMAND} -S ${FIXTURE} -B ${WORK}/${case} -G ${GENERATOR}
@@ -17,24 +18,27 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "The fixture in order failed to configure:\n${output}")
 endif()
 
-set(cases indirect unlayered)
-set(messages "base reaches top, a target of a layer above it." "stray belongs to no layer")
+set(cases indirect unlayered sibling)
+set(messages "base reaches top, a target of a layer above it." "stray belongs to no layer"
+             "middle reaches side, a target of layer side, which its layer mid does not use.")
 foreach(case expected IN ZIP_LISTS cases messages)
     configure_fixture(${case} result output)
-    string(FIND "${output}" "${expected}" found)
+    # CMake wraps a long message over several lines.
+    string(REGEX REPLACE "[ \n]+" " " output_flat "${output}")
+    string(FIND "${output_flat}" "${expected}" found)
     if(result EQUAL 0 OR found EQUAL -1)
         message(FATAL_ERROR "With the ${case} link the configure should fail with \"${expected}\"; "
                             "it ended with ${result}:\n${output}")
     endif()
 endforeach()
 
-# Copies the include fixture to a fresh folder, appends wrong_include to its low header
-# and configures it.
-function(configure_include_fixture case wrong_include out_result out_output)
+# Copies the include fixture to a fresh folder, appends wrong_include to the fixture's
+# file header and configures it.
+function(configure_include_fixture case header wrong_include out_result out_output)
     set(copy ${WORK}/includes-${case})
     file(REMOVE_RECURSE ${copy})
     file(COPY ${INCLUDE_FIXTURE}/ DESTINATION ${copy}/src)
-    file(APPEND ${copy}/src/low/Low.h "${wrong_include}")
+    file(APPEND ${copy}/src/${header} "${wrong_include}")
     execute_process(COMMAND ${CMAKE_COMMAND} -S ${copy}/src -B ${copy}/build -G ${GENERATOR}
                             -D CHECKS=${CHECKS}
                     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -42,17 +46,21 @@ function(configure_include_fixture case wrong_include out_result out_output)
     set(${out_output} "${output}" PARENT_SCOPE)
 endfunction()
 
-configure_include_fixture(none "" result output)
+configure_include_fixture(none low/Low.h "" result output)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "The include fixture in order failed to configure:\n${output}")
 endif()
 
-set(cases upward unlayered)
-set(includes "#include \"high/High.h\"\n" "#include \"stray/Stray.h\"\n")
+set(cases upward angled unlayered sibling)
+set(headers low/Low.h low/Low.h low/Low.h high/High.h)
+set(includes "#include \"high/High.h\"\n" "#include <high/High.h>\n" "#include \"stray/Stray.h\"\n"
+             "#include \"side/Side.h\"\n")
 set(messages "low/Low.h includes high/High.h, a file of layer high above its own layer low."
-             "low/Low.h includes stray/Stray.h, a file of no layer.")
-foreach(case include expected IN ZIP_LISTS cases includes messages)
-    configure_include_fixture(${case} "${include}" result output)
+             "low/Low.h includes high/High.h, a file of layer high above its own layer low."
+             "low/Low.h includes stray/Stray.h, a file of no layer."
+             "high/High.h includes side/Side.h, a file of layer side, which its own layer high does not use.")
+foreach(case header include expected IN ZIP_LISTS cases headers includes messages)
+    configure_include_fixture(${case} ${header} "${include}" result output)
     string(REGEX REPLACE "[ \n]+" " " output_flat "${output}")
     string(FIND "${output_flat}" "${expected}" found)
     if(result EQUAL 0 OR found EQUAL -1)
@@ -60,5 +68,5 @@ foreach(case include expected IN ZIP_LISTS cases includes messages)
                             "it ended with ${result}:\n${output}")
     endif()
 endforeach()
-message(STATUS "The layer check passes both fixtures in order and stops both wrong links and "
-               "both wrong includes.")
+message(STATUS "The layer check passes both fixtures in order and stops every wrong link and "
+               "every wrong include.")
