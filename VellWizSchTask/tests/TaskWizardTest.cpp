@@ -784,7 +784,7 @@ TEST_F(TaskWizardTest, AMovieRecordingTaskCarriesItsFileTimingAndSelection)
     ASSERT_TRUE(sheet->IsFinished());
 
     CStringArray args;
-    SplitCommandLine(SavedJobLine(name), args);
+    CDlgTasks::SplitCommandLine(SavedJobLine(name), args);
     const std::vector<const wchar_t*> argv = Pointers(args);
     const CJobLine job(static_cast<int>(argv.size()), argv.data(), false);
     ASSERT_NE(nullptr, job.GetRecord());
@@ -914,7 +914,7 @@ TEST_F(TaskWizardTest, AChangedTasksLineGoesIntoThePagesAndComesBackTheSame)
     {
         SCOPED_TRACE(line.ToAnsi(CP_UTF8));
         CStringArray args;
-        SplitCommandLine(line, args);
+        CDlgTasks::SplitCommandLine(line, args);
         const std::vector<const wchar_t*> argv = Pointers(args);
         const CJobLine job(static_cast<int>(argv.size()), argv.data(), false);
         CWizTaskPropSheet sheet(m_scheduler, false);
@@ -927,7 +927,7 @@ TEST_F(TaskWizardTest, AChangedTasksLineGoesIntoThePagesAndComesBackTheSame)
 std::unique_ptr<CJobLine> ParsedJob(const CTaskRecord& task)
 {
     CStringArray args;
-    SplitCommandLine(task.parameters, args);
+    CDlgTasks::SplitCommandLine(task.parameters, args);
     const std::vector<const wchar_t*> argv = Pointers(args);
     return std::make_unique<CJobLine>(static_cast<int>(argv.size()), argv.data(), false);
 }
