@@ -18,6 +18,7 @@
 #include "common/SystemHelpers.h"
 #include "common/tests/ScreenTestWindow.h"
 #include "framework/AppWindowText.h"
+#include "framework/CTtEdit.h"
 #include "framework/tests/ControlsTestSupport.h"
 #include "joblines/CJobLine.h"
 #include "runjobs/tests/JobRunSupport.h"
@@ -476,6 +477,27 @@ TEST_F(TaskWizardTest, TheWebUploadRefusesAHostThatDoesNotParseNamingTheTextTrie
     ASSERT_EQ(1u, boxes.texts.size());
     EXPECT_EQ(CString(L"Invalid parsed URL 'ftp://bad host'."), boxes.texts[0]);
     EXPECT_EQ(static_cast<UINT>(IDD_WIZ_SC_WEB_UPLOAD), wizard.PageId());
+}
+
+TEST_F(TaskWizardTest, ANameTooLongForItsEditShowsWholeInATitleTipWhenTheMouseRestsOnIt)
+{
+    const CString name = L"Every weekday morning, the whole desktop of the reception computer into the shared folder";
+    auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, false);
+    sheet->m_task.name = name;
+    ASSERT_TRUE(sheet->CreateWizard(nullptr));
+    ASSERT_TRUE(PumpUntilInFront(sheet->GetSafeHwnd()));
+    ASSERT_TRUE(sheet->SetActivePage(sheet->GetPageIndex(&sheet->m_name)));
+    const WizardDriver wizard(sheet->GetSafeHwnd());
+    HWND edit = wizard.Item(IDC_NAME_NAME);
+    ASSERT_EQ(name, wizard.Text(IDC_NAME_NAME));
+    auto* tipped = dynamic_cast<CTtEdit*>(CWnd::FromHandle(edit));
+    ASSERT_NE(nullptr, tipped) << "The name edit shows no title tip.";
+
+    RECT rect = {};
+    GetWindowRect(edit, &rect);
+    ASSERT_TRUE(MoveMouseTo({rect.left + 20, (rect.top + rect.bottom) / 2}));
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(tipped->GetTitleTip()) != FALSE; }));
+    EXPECT_EQ(CString(L" ") + name, AppGetWindowText(tipped->GetTitleTip()));
 }
 
 TEST_F(TaskWizardTest, PagesKeepTheUserUntilTheirDataIsCompleteAndBackRetracesTheWay)
