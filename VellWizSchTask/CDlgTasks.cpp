@@ -2,7 +2,6 @@
 
 #include "VellWizSchTask/CTaskScheduler.h"
 #include "VellWizSchTask/CWizTaskPropSheet.h"
-#include "VellWizSchTask/JobLineText.h"
 #include "VellWizSchTask/TaskMngrResources.h"
 #include "common/AppHelp.h"
 #include "framework/AppMessageBox.h"
@@ -10,6 +9,7 @@
 #include "framework/CWaitCursor.h"
 #include "joblines/CJobLine.h"
 
+#include <shellapi.h>
 #include <vector>
 
 namespace
@@ -96,6 +96,21 @@ void CDlgTasks::OnDelete()
     AppMessageBox(message, MB_OK, GetSafeHwnd());
 }
 
+void CDlgTasks::SplitCommandLine(const CString& parameters, CStringArray& argv)
+{
+    argv.RemoveAll();
+    argv.Add(L"VellRunJobs.exe");
+    // The program's own name leads, as in the runner's command line.
+    const CString line = L"VellRunJobs.exe " + parameters;
+    int count = 0;
+    LPWSTR* split = CommandLineToArgvW(line, &count);
+    if (!split)
+        return;
+    for (int i = 1; i < count; ++i)
+        argv.Add(split[i]);
+    LocalFree(split);
+}
+
 namespace
 {
 // Hands the task's job line to the wizard's pages; a line the runner's reader refuses
@@ -103,7 +118,7 @@ namespace
 void TransferTaskJob(const CTaskRecord& task, CWizTaskPropSheet& wizard)
 {
     CStringArray args;
-    SplitCommandLine(task.parameters, args);
+    CDlgTasks::SplitCommandLine(task.parameters, args);
     std::vector<const wchar_t*> argv;
     for (int i = 0; i < args.GetSize(); ++i)
         argv.push_back(args[i].GetString());

@@ -6,6 +6,7 @@
 // held, brings this dialog forward and ends before any window of its own exists.
 #include "VellWizSchTask/CTasksListCtrl.h"
 #include "common/CInstanceCop.h"
+#include "framework/CArray.h"
 #include "framework/CDialog.h"
 #include "framework/Handles.h"
 
@@ -21,6 +22,11 @@ public:
     ~CDlgTasks() override;
 
     CTasksListCtrl& GetList() { return m_list; }
+
+    // The argument vector of the job runner started with a task's parameters: argv[0] is
+    // "VellRunJobs.exe", then every argument of parameters, of any length, split by the
+    // rules the runner's start-up uses (JobLineText.h).
+    static void SplitCommandLine(const CString& parameters, CStringArray& argv);
 
 protected:
     BOOL OnInitDialog() override;

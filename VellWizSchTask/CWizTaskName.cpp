@@ -28,6 +28,7 @@ BOOL CWizTaskName::OnInitDialog()
 {
     CWizTaskPage::OnInitDialog();
     m_record = m_sheet.m_task;
+    m_nameEdit.SubclassDlgItem(IDC_NAME_NAME, GetSafeHwnd());
     SendMessageW(GetDlgItem(IDC_NAME_NAME), EM_LIMITTEXT, 256, 0);
     SetItemText(IDC_NAME_NAME, m_record.name);
     SetItemText(IDC_NAME_COMMENT, m_record.comment);

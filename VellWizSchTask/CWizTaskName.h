@@ -1,9 +1,10 @@
 #pragma once
 // CWizTaskName: the task's name, comment and how often it runs (daily, weekly, monthly,
 // one time only), which decides the schedule page that follows. Next refuses a name
-// that cannot be a file name.
+// that cannot be a file name. A name too long for its edit shows whole in a title tip.
 #include "VellWizSchTask/CTaskRecord.h"
 #include "VellWizSchTask/CWizTaskPage.h"
+#include "framework/CTtEdit.h"
 
 class CWizTaskName : public CWizTaskPage
 {
@@ -20,4 +21,5 @@ protected:
 
 private:
     CTaskRecord m_record;
+    CTtEdit m_nameEdit;
 };

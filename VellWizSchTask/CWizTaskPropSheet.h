@@ -5,8 +5,11 @@
 // the task and leaves what it wrote in m_task.
 #include "VellWizSchTask/CTaskRecord.h"
 #include "VellWizSchTask/CWizTaskAudioPlaying.h"
+#include "VellWizSchTask/CWizTaskAudioType.h"
 #include "VellWizSchTask/CWizTaskCBTPlaying.h"
 #include "VellWizSchTask/CWizTaskCBTPlayingLaunch.h"
+#include "VellWizSchTask/CWizTaskCBTType.h"
+#include "VellWizSchTask/CWizTaskCaptureType.h"
 #include "VellWizSchTask/CWizTaskCredentials.h"
 #include "VellWizSchTask/CWizTaskFinish.h"
 #include "VellWizSchTask/CWizTaskFrequenceDaily.h"
@@ -18,6 +21,7 @@
 #include "VellWizSchTask/CWizTaskPresentationPlayingGeneral.h"
 #include "VellWizSchTask/CWizTaskPresentationRecordingDuration.h"
 #include "VellWizSchTask/CWizTaskPresentationRecordingGeneral.h"
+#include "VellWizSchTask/CWizTaskPresentationType.h"
 #include "VellWizSchTask/CWizTaskScClipboard.h"
 #include "VellWizSchTask/CWizTaskScCommonDuration.h"
 #include "VellWizSchTask/CWizTaskScDatabase.h"
@@ -29,11 +33,12 @@
 #include "VellWizSchTask/CWizTaskScPrinter.h"
 #include "VellWizSchTask/CWizTaskScScreenSaver.h"
 #include "VellWizSchTask/CWizTaskScSelectionType.h"
+#include "VellWizSchTask/CWizTaskScType.h"
 #include "VellWizSchTask/CWizTaskScWallpaper.h"
 #include "VellWizSchTask/CWizTaskScWebFile.h"
 #include "VellWizSchTask/CWizTaskScWebUpload.h"
-#include "VellWizSchTask/CWizTaskTypePage.h"
 #include "VellWizSchTask/CWizTaskVideoPlaying.h"
+#include "VellWizSchTask/CWizTaskVideoType.h"
 #include "VellWizSchTask/CWizTaskVideoRecordingName.h"
 #include "VellWizSchTask/WizardPath.h"
 #include "VellWizSchTask/CWizTaskAudioRecording.h"
@@ -71,8 +76,8 @@ public:
     bool IsNewTask() const { return m_newTask; }
 
     CWizTaskIntro m_intro;
-    CWizTaskTypePage m_captureType;
-    CWizTaskTypePage m_scType;
+    CWizTaskCaptureType m_captureType;
+    CWizTaskScType m_scType;
     CWizTaskScFile m_scFile;
     CWizTaskScScreenSaver m_scScreenSaver;
     CWizTaskScWallpaper m_scWallpaper;
@@ -87,12 +92,12 @@ public:
     CWizTaskScWebUpload m_scWebUpload;
     CWizTaskScCommonDuration m_scDuration;
     CWizTaskScSelectionType m_scSelection;
-    CWizTaskTypePage m_cbtType;
-    CWizTaskTypePage m_audioType;
+    CWizTaskCBTType m_cbtType;
+    CWizTaskAudioType m_audioType;
     CWizTaskAudioPlaying m_audioPlaying;
-    CWizTaskTypePage m_videoType;
+    CWizTaskVideoType m_videoType;
     CWizTaskVideoPlaying m_videoPlaying;
-    CWizTaskTypePage m_presentationType;
+    CWizTaskPresentationType m_presentationType;
     // The movie recording that its two pages edit.
     InfoPresentationRecording m_movieRecording;
     CWizTaskPresentationRecordingGeneral m_presentationGeneral;

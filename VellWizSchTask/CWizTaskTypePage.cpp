@@ -2,15 +2,8 @@
 
 #include "VellWizSchTask/CaptureTypeRows.h"
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "pagekit/IcqApiAccess.h"
-#include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
 #include "framework/Handles.h"
-
-namespace
-{
-const int kIcqDestination = 10;
-} // namespace
 
 CWizTaskTypePage::CWizTaskTypePage(CWizTaskPropSheet& sheet, UINT templateId, UINT titleId, UINT subtitleId,
                                    UINT listId, int group, int value)
@@ -97,19 +90,5 @@ bool CWizTaskTypePage::OnNotify(const NMHDR& header, LRESULT& result)
 
 LRESULT CWizTaskTypePage::OnWizardBack()
 {
-    // The capture-kind page goes back to its neighbour, the introduction.
-    return m_group == 0 ? 0 : IDD_WIZ_CAPTURE_TYPE;
-}
-
-bool CWizTaskTypePage::CheckNext()
-{
-    if (m_group != 1 || m_value != kIcqDestination)
-        return true;
-    int version = 0;
-    if (!InitIcqApi(&version))
-    {
-        AppMessageBox(IDS_WIZ_ICQ_MISSING, MB_OK, GetSheetWindow());
-        return false;
-    }
-    return AppMessageBox(IDS_WIZ_ICQ_WARNING, MB_YESNO | MB_ICONQUESTION, GetSheetWindow()) == IDYES;
+    return IDD_WIZ_CAPTURE_TYPE;
 }

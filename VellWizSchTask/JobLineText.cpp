@@ -1,7 +1,5 @@
 #include "VellWizSchTask/JobLineText.h"
 
-#include <shellapi.h>
-
 namespace
 {
 // One argument between double quotes, escaped so that it splits back to itself.
@@ -40,19 +38,4 @@ CString QuoteJobText(const CString& value)
 CString QuoteJobPlain(const CString& value)
 {
     return value.IsEmpty() || value.FindOneOf(L" \t\"") >= 0 ? QuoteArgument(value) : value;
-}
-
-void SplitCommandLine(const CString& parameters, CStringArray& argv)
-{
-    argv.RemoveAll();
-    argv.Add(L"VellRunJobs.exe");
-    // The program's own name leads, as in the runner's command line.
-    const CString line = L"VellRunJobs.exe " + parameters;
-    int count = 0;
-    LPWSTR* split = CommandLineToArgvW(line, &count);
-    if (!split)
-        return;
-    for (int i = 1; i < count; ++i)
-        argv.Add(split[i]);
-    LocalFree(split);
 }

@@ -30,9 +30,9 @@ CErrorInfo::CErrorInfo(HRESULT hr, const wchar_t* message) : m_hr(hr)
     AppendLine(message);
 }
 
-CErrorInfo::CErrorInfo(const CErrorInfo& other) : m_hr(other.m_hr), m_message(other.m_message)
+CErrorInfo::CErrorInfo(const CErrorInfo& other)
+    : m_hr(other.m_hr), m_message(other.m_message), m_createErrorInfo(other.m_createErrorInfo)
 {
-    m_createErrorInfo = other.m_createErrorInfo;
 }
 
 HRESULT CErrorInfo::FromWin32(DWORD error)
@@ -217,12 +217,12 @@ IErrorInfo* CErrorInfo::SetErrorInfo(ICreateErrorInfo* create)
 
 ICreateErrorInfo* CErrorInfo::CreateErrorInfo()
 {
-    if (!m_createErrorInfo && FAILED(::CreateErrorInfo(m_createErrorInfo.ReleaseAndGetAddressOf())))
+    if (!m_createErrorInfo && FAILED(::CreateErrorInfo(m_createErrorInfo.Receive())))
         return nullptr;
-    const ComPtr<IErrorInfo> published = Adopt(SetErrorInfo(m_createErrorInfo.Get()));
-    ICreateErrorInfo* create = nullptr;
-    m_createErrorInfo.CopyTo(&create);
-    return create;
+    const ComPtr<IErrorInfo> published = Adopt(SetErrorInfo(m_createErrorInfo));
+    // The caller's reference.
+    m_createErrorInfo->AddRef();
+    return m_createErrorInfo;
 }
 
 wchar_t* CErrorInfo::FormatErrorMessage(HRESULT hr)

@@ -4,7 +4,7 @@
 // thread's COM error information, so a COM caller sees the same text.
 //
 // The virtual operations are declared in their virtual-table order; keep it.
-#include "framework/ComPtr.h"
+#include "common/auto_p.h"
 #include <windows.h>
 #include <oaidl.h>
 #include <cstdarg>
@@ -78,5 +78,5 @@ private:
 
     HRESULT m_hr = 0;
     std::wstring m_message;
-    ComPtr<ICreateErrorInfo> m_createErrorInfo;
+    auto_rel<ICreateErrorInfo> m_createErrorInfo;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Small owning holders: auto_p owns one object, auto_pa owns an array.
+// Small owning holders: auto_p owns one object, auto_pa owns an array, auto_rel holds
+// one reference to a COM interface.
 //
 // Every operation is virtual and the declaration order is the virtual-table layout that
 // other modules compiled against these templates rely on; that is why several accessors
@@ -141,4 +142,91 @@ public:
         auto_p<T>::Transfer(other);
         return *this;
     }
+};
+
+// Holds one reference to a COM interface while the pointer is not null.
+template <class T> class auto_rel
+{
+public:
+    auto_rel() = default;
+    auto_rel(const auto_rel& other) : m_p(other.m_p)
+    {
+        if (m_p)
+            m_p->AddRef();
+    }
+
+    virtual ~auto_rel() { Release(); }
+
+    // Holds p with a reference of its own; returns p.
+    virtual T* operator=(T* p)
+    {
+        if (p != m_p)
+        {
+            // The new reference comes first: both pointers may lead to one object.
+            if (p)
+                p->AddRef();
+            Release();
+            m_p = p;
+        }
+        return m_p;
+    }
+    virtual T* operator=(const auto_rel& other) { return operator=(other.m_p); }
+
+    // Takes over the caller's reference to p.
+    virtual auto_rel& Attach(T* p)
+    {
+        if (p != m_p)
+            Release();
+        m_p = p;
+        return *this;
+    }
+    // Takes over the reference that other held; other ends up empty.
+    virtual auto_rel& Attach(auto_rel& other)
+    {
+        if (std::addressof(other) != this)
+        {
+            T* p = other.m_p;
+            other.m_p = nullptr;
+            Attach(p);
+        }
+        return *this;
+    }
+
+    virtual operator T*() const { return m_p; }
+    virtual T* operator->() const { return m_p; }
+    virtual T* GetInterfacePtr() const { return m_p; }
+    virtual T** operator&() { return &m_p; }
+    virtual T* const* operator&() const { return &m_p; }
+    virtual T* get() { return m_p; }
+    virtual T* get() const { return m_p; }
+    virtual T** GetAddress() { return &m_p; }
+    virtual T& operator*() const { return *m_p; }
+
+    // For a creating call that writes a new interface with its reference: the one held
+    // so far is released first.
+    virtual T** Receive()
+    {
+        Release();
+        return &m_p;
+    }
+
+    virtual explicit operator bool() const { return m_p != nullptr; }
+    virtual bool IsValid() const { return m_p != nullptr; }
+    virtual bool operator!() const { return m_p == nullptr; }
+    virtual bool IsNull() const { return m_p == nullptr; }
+    virtual bool operator==(const auto_rel& other) const { return m_p == other.m_p; }
+    virtual bool operator==(T* p) const { return m_p == p; }
+
+    // Drops the held reference; the count that the interface reports, or 0 when empty.
+    virtual ULONG Release()
+    {
+        if (!m_p)
+            return 0;
+        T* p = m_p;
+        m_p = nullptr;
+        return p->Release();
+    }
+
+private:
+    T* m_p = nullptr;
 };

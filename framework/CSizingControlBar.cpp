@@ -623,6 +623,20 @@ void CSizingControlBar::OnTrackInvertTracker()
 
 // ---- messages
 
+void CSizingControlBar::OnNcLButtonDown(UINT hitCode, POINT screen)
+{
+    if (!m_bTracking && !IsFloating() && hitCode >= HTLEFT && hitCode <= HTBOTTOMRIGHT)
+        StartTracking(hitCode, screen);
+}
+
+bool CSizingControlBar::OnLButtonDblClk()
+{
+    if (!m_pDockBar || !m_pDockContext)
+        return false;
+    m_pDockContext->ToggleDocking();
+    return true;
+}
+
 LRESULT CSizingControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -663,8 +677,7 @@ LRESULT CSizingControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     case WM_NCHITTEST:
         return HitTest(point);
     case WM_NCLBUTTONDOWN:
-        if (!m_bTracking && !IsFloating() && wParam >= HTLEFT && wParam <= HTBOTTOMRIGHT)
-            StartTracking(static_cast<UINT>(wParam), point);
+        OnNcLButtonDown(static_cast<UINT>(wParam), point);
         return 0;
     case WM_LBUTTONDOWN:
         if (m_pDockBar && m_pDockContext && !m_pDockContext->IsDragging())
@@ -675,11 +688,8 @@ LRESULT CSizingControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         }
         break;
     case WM_LBUTTONDBLCLK:
-        if (m_pDockBar && m_pDockContext)
-        {
-            m_pDockContext->ToggleDocking();
+        if (OnLButtonDblClk())
             return 0;
-        }
         break;
     case WM_SIZE:
         if (m_dwSCBStyle & SCBS_SIZECHILD)

@@ -57,6 +57,13 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A non-client left press: on a docked bar, an edge (HTLEFT to HTBOTTOMRIGHT)
+    // starts tracking at the screen point unless tracking already runs.
+    void OnNcLButtonDown(UINT hitCode, POINT screen);
+    // A left double click: a bar in a dock bar docks or floats through its dock context;
+    // false for a bar in no dock bar or without a dock context (the default handling
+    // runs then).
+    bool OnLButtonDblClk();
 
     virtual void StartTracking(UINT hitCode, POINT screen);
     virtual void StopTracking();

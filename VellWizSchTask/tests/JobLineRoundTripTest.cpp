@@ -21,6 +21,7 @@
 #include "Info/InfoScWallpaper.h"
 #include "Info/InfoScWeb.h"
 #include "Info/InfoVideoRecording.h"
+#include "VellWizSchTask/CDlgTasks.h"
 #include "VellWizSchTask/JobLineBuilder.h"
 #include "VellWizSchTask/JobLineText.h"
 #include "VellWizSchTask/tests/TaskStoreSupport.h"
@@ -158,7 +159,7 @@ TEST(JobLineRoundTripTest, EveryDestinationAndKindComesBackThroughTheSchedulerAn
         ASSERT_EQ(line, read.parameters);
 
         CStringArray argv;
-        SplitCommandLine(read.parameters, argv);
+        CDlgTasks::SplitCommandLine(read.parameters, argv);
         const std::vector<const wchar_t*> pointers = Pointers(argv);
         try
         {
@@ -202,14 +203,15 @@ TEST(JobLineRoundTripTest, SplitKeepsFlagTextsAndLongValuesInsideTheirValue)
 {
     const CString longValue = Repeat(L"a-path -to ", 1200);
     CStringArray argv;
-    SplitCommandLine(L"-file " + QuoteJobText(longValue) + L" -path " + QuoteJobText(L"C:\\") + L" -x", argv);
+    CDlgTasks::SplitCommandLine(L"-file " + QuoteJobText(longValue) + L" -path " + QuoteJobText(L"C:\\") + L" -x",
+                                argv);
     ASSERT_EQ(6, argv.GetSize());
     EXPECT_EQ(CString(L"VellRunJobs.exe"), argv[0]);
     EXPECT_EQ(longValue, argv[2]);
     EXPECT_EQ(CString(L"C:\\"), argv[4]);
     EXPECT_EQ(CString(L"-x"), argv[5]);
 
-    SplitCommandLine(L"", argv);
+    CDlgTasks::SplitCommandLine(L"", argv);
     EXPECT_EQ(1, argv.GetSize());
 }
 

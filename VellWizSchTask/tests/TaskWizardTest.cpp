@@ -18,6 +18,7 @@
 #include "common/SystemHelpers.h"
 #include "common/tests/ScreenTestWindow.h"
 #include "framework/AppWindowText.h"
+#include "framework/CTtEdit.h"
 #include "framework/tests/ControlsTestSupport.h"
 #include "joblines/CJobLine.h"
 #include "runjobs/tests/JobRunSupport.h"
@@ -478,6 +479,27 @@ TEST_F(TaskWizardTest, TheWebUploadRefusesAHostThatDoesNotParseNamingTheTextTrie
     EXPECT_EQ(static_cast<UINT>(IDD_WIZ_SC_WEB_UPLOAD), wizard.PageId());
 }
 
+TEST_F(TaskWizardTest, ANameTooLongForItsEditShowsWholeInATitleTipWhenTheMouseRestsOnIt)
+{
+    const CString name = L"Every weekday morning, the whole desktop of the reception computer into the shared folder";
+    auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, false);
+    sheet->m_task.name = name;
+    ASSERT_TRUE(sheet->CreateWizard(nullptr));
+    ASSERT_TRUE(PumpUntilInFront(sheet->GetSafeHwnd()));
+    ASSERT_TRUE(sheet->SetActivePage(sheet->GetPageIndex(&sheet->m_name)));
+    const WizardDriver wizard(sheet->GetSafeHwnd());
+    HWND edit = wizard.Item(IDC_NAME_NAME);
+    ASSERT_EQ(name, wizard.Text(IDC_NAME_NAME));
+    auto* tipped = dynamic_cast<CTtEdit*>(CWnd::FromHandle(edit));
+    ASSERT_NE(nullptr, tipped) << "The name edit shows no title tip.";
+
+    RECT rect = {};
+    GetWindowRect(edit, &rect);
+    ASSERT_TRUE(MoveMouseTo({rect.left + 20, (rect.top + rect.bottom) / 2}));
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(tipped->GetTitleTip()) != FALSE; }));
+    EXPECT_EQ(CString(L" ") + name, AppGetWindowText(tipped->GetTitleTip()));
+}
+
 TEST_F(TaskWizardTest, PagesKeepTheUserUntilTheirDataIsCompleteAndBackRetracesTheWay)
 {
     TestFolder folder;
@@ -784,7 +806,7 @@ TEST_F(TaskWizardTest, AMovieRecordingTaskCarriesItsFileTimingAndSelection)
     ASSERT_TRUE(sheet->IsFinished());
 
     CStringArray args;
-    SplitCommandLine(SavedJobLine(name), args);
+    CDlgTasks::SplitCommandLine(SavedJobLine(name), args);
     const std::vector<const wchar_t*> argv = Pointers(args);
     const CJobLine job(static_cast<int>(argv.size()), argv.data(), false);
     ASSERT_NE(nullptr, job.GetRecord());
@@ -914,7 +936,7 @@ TEST_F(TaskWizardTest, AChangedTasksLineGoesIntoThePagesAndComesBackTheSame)
     {
         SCOPED_TRACE(line.ToAnsi(CP_UTF8));
         CStringArray args;
-        SplitCommandLine(line, args);
+        CDlgTasks::SplitCommandLine(line, args);
         const std::vector<const wchar_t*> argv = Pointers(args);
         const CJobLine job(static_cast<int>(argv.size()), argv.data(), false);
         CWizTaskPropSheet sheet(m_scheduler, false);
@@ -927,7 +949,7 @@ TEST_F(TaskWizardTest, AChangedTasksLineGoesIntoThePagesAndComesBackTheSame)
 std::unique_ptr<CJobLine> ParsedJob(const CTaskRecord& task)
 {
     CStringArray args;
-    SplitCommandLine(task.parameters, args);
+    CDlgTasks::SplitCommandLine(task.parameters, args);
     const std::vector<const wchar_t*> argv = Pointers(args);
     return std::make_unique<CJobLine>(static_cast<int>(argv.size()), argv.data(), false);
 }

@@ -1,7 +1,9 @@
 // The wizard's type lists show one image list as their normal and small images and leave
-// it to their page, which frees it once; the credentials page says where a task runs;
-// each screen destination has a page record of its own.
+// it to their page, which frees it once; each type page starts on its own row and goes
+// back to its own page; the credentials page says where a task runs; each screen
+// destination has a page record of its own.
 #include "VellWizSchTask/CTaskScheduler.h"
+#include "VellWizSchTask/CaptureTypeRows.h"
 #include "VellWizSchTask/CWizTaskPropSheet.h"
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "framework/AppWindowText.h"
@@ -13,6 +15,12 @@
 #include <memory>
 #include <set>
 
+namespace
+{
+// The wizard's Back button.
+const UINT kBackButton = 0x3023;
+} // namespace
+
 class WizardPagesSharingTest : public ScratchProfileTest
 {
 protected:
@@ -21,21 +29,21 @@ protected:
 
 TEST_F(WizardPagesSharingTest, ATypeListSharesItsImagesWithItsPage)
 {
-    const struct
-    {
-        CWizTaskTypePage CWizTaskPropSheet::*page;
-        UINT list;
-    } kPages[] = {{&CWizTaskPropSheet::m_captureType, IDC_WZ_CAPTURE_TYPE_LIST},
-                  {&CWizTaskPropSheet::m_scType, IDC_SC_TYPE_LIST},
-                  {&CWizTaskPropSheet::m_cbtType, IDC_CBT_TYPE_LIST},
-                  {&CWizTaskPropSheet::m_audioType, IDC_AUDIO_TYPE_LIST},
-                  {&CWizTaskPropSheet::m_videoType, IDC_VIDEO_TYPE_LIST},
-                  {&CWizTaskPropSheet::m_presentationType, IDC_PRESENTATION_TYPE_LIST}};
     auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
     ASSERT_TRUE(sheet->CreateWizard(nullptr));
+    const struct
+    {
+        CWizTaskTypePage& page;
+        UINT list;
+    } kPages[] = {{sheet->m_captureType, IDC_WZ_CAPTURE_TYPE_LIST},
+                  {sheet->m_scType, IDC_SC_TYPE_LIST},
+                  {sheet->m_cbtType, IDC_CBT_TYPE_LIST},
+                  {sheet->m_audioType, IDC_AUDIO_TYPE_LIST},
+                  {sheet->m_videoType, IDC_VIDEO_TYPE_LIST},
+                  {sheet->m_presentationType, IDC_PRESENTATION_TYPE_LIST}};
     for (const auto& p : kPages)
     {
-        CWizTaskTypePage& page = (*sheet).*p.page;
+        CWizTaskTypePage& page = p.page;
         sheet->SetActivePage(sheet->GetPageIndex(&page));
         HWND list = page.GetDlgItem(p.list);
         ASSERT_NE(nullptr, list) << p.list;
@@ -45,6 +53,54 @@ TEST_F(WizardPagesSharingTest, ATypeListSharesItsImagesWithItsPage)
         EXPECT_EQ(ListView_GetItemCount(list), ImageList_GetImageCount(images)) << p.list;
         // The page's own reference is all that is left when the list goes.
         EXPECT_EQ(1u, ImageListReferencesAfter(images, [list] { DestroyWindow(list); })) << p.list;
+    }
+}
+
+// A type page opens on its own first choice, takes the row chosen in its list, and Back
+// leads to the capture-kind page, from which it leads to the introduction.
+TEST_F(WizardPagesSharingTest, EachTypePageStartsOnItsOwnRowAndGoesBackToItsOwnPage)
+{
+    auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
+    ASSERT_TRUE(sheet->CreateWizard(nullptr));
+    CWizTaskCaptureType& captureType = sheet->m_captureType;
+    CWizTaskScType& scType = sheet->m_scType;
+    CWizTaskCBTType& cbtType = sheet->m_cbtType;
+    CWizTaskAudioType& audioType = sheet->m_audioType;
+    CWizTaskVideoType& videoType = sheet->m_videoType;
+    CWizTaskPresentationType& presentationType = sheet->m_presentationType;
+    const struct
+    {
+        CWizTaskTypePage& page;
+        UINT list;
+        int group;
+        int first;
+        UINT back;
+    } kPages[] = {{captureType, IDC_WZ_CAPTURE_TYPE_LIST, 0, 1, IDD_WIZ_INTRO},
+                  {scType, IDC_SC_TYPE_LIST, 1, SP_SC_FILE, IDD_WIZ_CAPTURE_TYPE},
+                  {cbtType, IDC_CBT_TYPE_LIST, 2, SP_CBT_RECORDING, IDD_WIZ_CAPTURE_TYPE},
+                  {audioType, IDC_AUDIO_TYPE_LIST, 3, SP_AUDIO_RECORDING, IDD_WIZ_CAPTURE_TYPE},
+                  {videoType, IDC_VIDEO_TYPE_LIST, 4, SP_VIDEO_RECORDING, IDD_WIZ_CAPTURE_TYPE},
+                  {presentationType, IDC_PRESENTATION_TYPE_LIST, 5, SP_PRESENTATION_RECORDING, IDD_WIZ_CAPTURE_TYPE}};
+    const HWND back = GetDlgItem(sheet->GetSafeHwnd(), kBackButton);
+    for (const auto& p : kPages)
+    {
+        SCOPED_TRACE(p.list);
+        ASSERT_TRUE(sheet->SetActivePage(sheet->GetPageIndex(&p.page)));
+        HWND list = p.page.GetDlgItem(p.list);
+        const std::vector<CaptureTypeRow> rows = CaptureTypeRows(p.group);
+        ASSERT_EQ(static_cast<int>(rows.size()), ListView_GetItemCount(list));
+        const int chosen = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+        ASSERT_GE(chosen, 0);
+        EXPECT_EQ(p.first, rows[static_cast<size_t>(chosen)].value);
+        EXPECT_EQ(p.first, p.page.m_value);
+
+        const int last = static_cast<int>(rows.size()) - 1;
+        ListView_SetItemState(list, last, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        EXPECT_EQ(rows.back().value, p.page.m_value);
+
+        SendMessageW(sheet->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kBackButton, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(back));
+        EXPECT_EQ(p.back, sheet->GetPage(sheet->GetActiveIndex())->GetTemplateId());
     }
 }
 

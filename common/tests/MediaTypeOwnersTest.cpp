@@ -3,6 +3,7 @@
 // structure; receiving again frees what was held first.
 #include "common/CMediaTypeContents.h"
 #include "common/CMediaTypeOwner.h"
+#include "common/tests/CountedUnknown.h"
 #include "testing/TaskMemorySpy.h"
 #include <gtest/gtest.h>
 
@@ -10,20 +11,6 @@
 
 namespace
 {
-// A COM object that only counts its references.
-class CountedUnknown : public IUnknown
-{
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** out) override
-    {
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++refs; }
-    ULONG STDMETHODCALLTYPE Release() override { return --refs; }
-    ULONG refs = 1;
-};
-
 // Fills in a type as a pin does: a format block of the task allocator and a reference
 // to the object, which the type then owns.
 void FillType(AM_MEDIA_TYPE& type, CountedUnknown& object)

@@ -15,13 +15,22 @@ const UINT kUpperId = 1964;
 const UINT kLowerId = 1963;
 const wchar_t* const kSizingStateProfile = L"Sizing\\Bars";
 
+// A sizing bar whose press handlers a test calls as its window procedure does.
+class HandlersBar : public CSizingControlBarCF
+{
+public:
+    using CSizingControlBar::OnLButtonDblClk;
+    using CSizingControlBar::OnNcLButtonDown;
+    using CSizingControlBar::StopTracking;
+};
+
 // A frame with two sizing bars in one column on its left.
 struct SizingFrame
 {
     TestFrame frame;
     TestView view;
-    CSizingControlBarCF upper;
-    CSizingControlBarCF lower;
+    HandlersBar upper;
+    HandlersBar lower;
 
     bool Create()
     {
@@ -32,7 +41,7 @@ struct SizingFrame
         if (!upper.Create(L"Upper", frame.GetSafeHwnd(), kUpperId, kSizingBarStyle) ||
             !lower.Create(L"Lower", frame.GetSafeHwnd(), kLowerId, kSizingBarStyle))
             return false;
-        for (CSizingControlBarCF* bar : {&upper, &lower})
+        for (HandlersBar* bar : {&upper, &lower})
         {
             bar->EnableDocking(CBRS_ALIGN_ANY);
             frame.DockControlBar(bar, AFX_IDW_DOCKBAR_LEFT);
@@ -134,6 +143,33 @@ TEST_F(SizingControlBarTest, TheInnerEdgeChangesTheThicknessOfTheWholeColumn)
     EXPECT_EQ(width + 30, Width(upper.GetSafeHwnd()));
     EXPECT_EQ(width + 30, Width(lower.GetSafeHwnd()));
     EXPECT_EQ(viewBefore.left + 30, WindowRect(view.GetSafeHwnd()).left);
+}
+
+TEST_F(SizingControlBarTest, AnEdgePressTracksOnlyADockedBarAndADoubleClickFloatsAndDocksIt)
+{
+    HandlersBar& bar = bars.upper;
+    const POINT edge = EdgePoint(bar, HTBOTTOM);
+    for (UINT code : {HTCLIENT, HTCAPTION, HTVSCROLL, HTBORDER, HTCLOSE})
+    {
+        bar.OnNcLButtonDown(code, edge);
+        EXPECT_FALSE(bar.IsTracking()) << code;
+    }
+    bar.OnNcLButtonDown(HTBOTTOM, edge);
+    EXPECT_TRUE(bar.IsTracking());
+    EXPECT_EQ(bar.GetSafeHwnd(), GetCapture());
+    bar.StopTracking();
+
+    ASSERT_TRUE(bar.OnLButtonDblClk());
+    ASSERT_TRUE(bar.IsFloating());
+    bar.OnNcLButtonDown(HTBOTTOM, edge);
+    EXPECT_FALSE(bar.IsTracking());
+    ASSERT_TRUE(bar.OnLButtonDblClk());
+    EXPECT_EQ(frame.GetDockBar(AFX_IDW_DOCKBAR_LEFT), bar.GetDockBar());
+
+    // A bar in no dock bar leaves the double click to the default handling.
+    HandlersBar loose;
+    ASSERT_TRUE(loose.Create(L"Loose", frame.GetSafeHwnd(), kUpperId + 1, kSizingBarStyle));
+    EXPECT_FALSE(loose.OnLButtonDblClk());
 }
 
 TEST_F(SizingControlBarTest, TheCloseButtonHidesTheBarAndTheOtherTakesTheColumn)

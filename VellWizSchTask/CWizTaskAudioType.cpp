@@ -1,0 +1,10 @@
+#include "VellWizSchTask/CWizTaskAudioType.h"
+
+#include "VellWizSchTask/TaskWizardResources.h"
+#include "Info/InfoEnums.h"
+
+CWizTaskAudioType::CWizTaskAudioType(CWizTaskPropSheet& sheet)
+    : CWizTaskTypePage(sheet, IDD_WIZ_AUDIO_TYPE, IDS_WIZ_AUDIO_TYPE_TITLE, IDS_WIZ_AUDIO_TYPE_SUBTITLE,
+                       IDC_AUDIO_TYPE_LIST, 3, SP_AUDIO_RECORDING)
+{
+}

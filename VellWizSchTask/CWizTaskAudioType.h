@@ -1,0 +1,9 @@
+#pragma once
+// CWizTaskAudioType: the wizard page that chooses recording or playing sound.
+#include "VellWizSchTask/CWizTaskTypePage.h"
+
+class CWizTaskAudioType : public CWizTaskTypePage
+{
+public:
+    explicit CWizTaskAudioType(CWizTaskPropSheet& sheet);
+};

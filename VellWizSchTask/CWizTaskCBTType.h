@@ -1,0 +1,9 @@
+#pragma once
+// CWizTaskCBTType: the wizard page that chooses recording or playing a training session.
+#include "VellWizSchTask/CWizTaskTypePage.h"
+
+class CWizTaskCBTType : public CWizTaskTypePage
+{
+public:
+    explicit CWizTaskCBTType(CWizTaskPropSheet& sheet);
+};

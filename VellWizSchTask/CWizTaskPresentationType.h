@@ -1,0 +1,9 @@
+#pragma once
+// CWizTaskPresentationType: the wizard page that chooses recording or playing a movie of the screen.
+#include "VellWizSchTask/CWizTaskTypePage.h"
+
+class CWizTaskPresentationType : public CWizTaskTypePage
+{
+public:
+    explicit CWizTaskPresentationType(CWizTaskPropSheet& sheet);
+};

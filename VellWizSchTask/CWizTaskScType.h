@@ -1,0 +1,13 @@
+#pragma once
+// CWizTaskScType: the wizard page that chooses the destination of a screen capture.
+// Next on ICQ asks first, and stays when the ICQ client is absent.
+#include "VellWizSchTask/CWizTaskTypePage.h"
+
+class CWizTaskScType : public CWizTaskTypePage
+{
+public:
+    explicit CWizTaskScType(CWizTaskPropSheet& sheet);
+
+protected:
+    bool CheckNext() override;
+};

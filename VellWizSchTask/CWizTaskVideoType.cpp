@@ -1,0 +1,10 @@
+#include "VellWizSchTask/CWizTaskVideoType.h"
+
+#include "VellWizSchTask/TaskWizardResources.h"
+#include "Info/InfoEnums.h"
+
+CWizTaskVideoType::CWizTaskVideoType(CWizTaskPropSheet& sheet)
+    : CWizTaskTypePage(sheet, IDD_WIZ_VIDEO_TYPE, IDS_WIZ_VIDEO_TYPE_TITLE, IDS_WIZ_VIDEO_TYPE_SUBTITLE,
+                       IDC_VIDEO_TYPE_LIST, 4, SP_VIDEO_RECORDING)
+{
+}

@@ -1,0 +1,9 @@
+#pragma once
+// CWizTaskVideoType: the wizard page that chooses recording or playing a video.
+#include "VellWizSchTask/CWizTaskTypePage.h"
+
+class CWizTaskVideoType : public CWizTaskTypePage
+{
+public:
+    explicit CWizTaskVideoType(CWizTaskPropSheet& sheet);
+};
