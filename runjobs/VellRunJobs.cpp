@@ -7,6 +7,7 @@
 #include "common/LibrarySearch.h"
 #include "runjobs/CJobRunner.h"
 #include "runjobs/CVellumorJobApp.h"
+#include "runjobs/JobConsole.h"
 
 #include <cstdio>
 #include <exception>
@@ -18,16 +19,6 @@ CVellumorJobApp theApp;
 const int kExitDone = 0;
 const int kExitNoFramework = 1;
 const int kExitFailed = 2;
-
-// Hides the console window when it was made for this process alone; a console that
-// the process shares (a command prompt it was started from) stays as it is.
-void HideOwnConsole()
-{
-    HWND console = GetConsoleWindow();
-    DWORD processes[2];
-    if (console && GetConsoleProcessList(processes, 2) == 1)
-        ShowWindow(console, SW_HIDE);
-}
 
 // Reports the failure to the event log and, for a user who started the job by hand,
 // to the console.
@@ -65,7 +56,7 @@ int RunJob(int argc, wchar_t** argv)
 int wmain(int argc, wchar_t** argv)
 {
     RestrictLibrarySearch();
-    HideOwnConsole();
+    ReleaseOwnConsole();
     if (!AppWinInit(GetModuleHandleW(nullptr), nullptr, GetCommandLineW(), 0))
     {
         fputs("Fatal Error: MFC initialization failed\n", stdout);
