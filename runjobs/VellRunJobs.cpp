@@ -1,8 +1,8 @@
 // VellRunJobs: performs the one capture job its command line describes and ends. The
 // Task Scheduler starts it; it shows no window of its own, reports every failure to
 // the event log (source "VellumorJob") and ends with exit code 0 (the job ran or the
-// type word named no job), 1 (the framework could not start) or 2 (the job failed and
-// the failure was reported).
+// type word named no job), 1 (the framework could not start) or 2 (the job failed, or the
+// end of the session stopped it, and the failure was reported).
 #include "capture/timing/JobFailureReport.h"
 #include "common/LibrarySearch.h"
 #include "runjobs/CJobRunner.h"
@@ -29,12 +29,23 @@ int Fail(const CString& message)
     return kExitFailed;
 }
 
+// The end of the session has stopped the job and completed its files. Windows ends the
+// process soon after the window's answer, with a code of its own: the job ends here, with its
+// failure reported and its own exit code, and without unloading the media libraries, whose
+// threads may still run.
+void EndWithSession(const CString& failure)
+{
+    Fail(failure);
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), kExitFailed);
+}
+
 int RunJob(int argc, wchar_t** argv)
 {
     try
     {
         CCmdLine cmdLine(argc, argv);
-        CJobRunner runner(cmdLine);
+        CJobRunner runner(cmdLine, EndWithSession);
         runner.Run();
         return kExitDone;
     }
