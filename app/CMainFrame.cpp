@@ -31,7 +31,8 @@ const int kPropertiesPaneHeight = 400;
 CMainFrame::CMainFrame(std::unique_ptr<CLocalController> controller)
     : m_controllerOwner(std::move(controller)), m_controller(*m_controllerOwner), m_bars(*this, m_controller, this),
       m_captures(*this, m_controller, m_bars), m_commands(*this, m_controller, m_bars, m_captures, m_splitter),
-      m_tray(m_controller)
+      m_tray(m_controller),
+      m_sessionEnd([this] { return m_controller.RecordingKind(); }, [this] { OnEndSession(); })
 {
     m_icon.Reset(static_cast<HICON>(
         LoadImageW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDI_VELLUMOR), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
@@ -111,9 +112,13 @@ void CMainFrame::SetWatchSettings(EnumRepeatLastCapture repeatKey, EnumScreenCap
     m_captures.SetWatchSettings(repeatKey, selectionType);
 }
 
-// The process may end right after this answer, without WM_CLOSE or WM_DESTROY.
+// The process may end right after this answer, without WM_CLOSE or WM_DESTROY. Nobody could
+// answer a box now: a recording whose stop failed is reported to the event log only.
 void CMainFrame::OnEndSession()
 {
+    CString logError;
+    for (const RecordingStopFailure& failure : m_controller.StopRecordings())
+        CMainFrameCaptureOwner::ReportFailure(failure.kind, failure.error, logError);
     if (m_placement)
         m_placement->Save();
     m_bars.SaveState();
@@ -162,11 +167,12 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message)
     {
     case WM_QUERYENDSESSION:
-        return TRUE;
     case WM_ENDSESSION:
-        if (wParam)
-            OnEndSession();
-        return 0;
+    {
+        LRESULT result = 0;
+        m_sessionEnd.OnMessage(GetSafeHwnd(), message, wParam, result);
+        return result;
+    }
     case WM_TIMER:
         m_captures.OnTimer(wParam);
         m_controller.OnTimeTimer(wParam);

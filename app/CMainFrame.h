@@ -8,8 +8,11 @@
 //
 // One instance runs per session: a second start finds this window by the single-instance
 // message, brings it forward and ends (the application object runs the guard first). When
-// the session ends, the frame saves what its close would: the recent list, its placement
-// and its bars' places. When the taskbar comes back (Explorer restarted), so does its icon.
+// the session ends, Windows ends the process soon after the frame's answer: the frame first
+// stops every recording, so that its files are complete (while one runs, the query names it
+// as the reason Windows shows), then saves what its close would: the recent list, its
+// placement and its bars' places. When the taskbar comes back (Explorer restarted), so does
+// its icon.
 #include "app/CFormVwProperties.h"
 #include "app/CFormVwSettings.h"
 #include "app/CMainFrameBars.h"
@@ -18,6 +21,7 @@
 #include "app/CMainFrameTrayIcon.h"
 #include "capture/controller/IControllerHost.h"
 #include "capture/pages/ICapturePageHost.h"
+#include "common/CSessionEndGuard.h"
 #include "framework/BitmapMenu.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CSplitterWnd.h"
@@ -99,4 +103,5 @@ private:
     std::unique_ptr<CPersistWindowPlacement> m_placement;
     HACCEL m_accelerators = nullptr;
     UINT m_idleHandler = 0;
+    CSessionEndGuard m_sessionEnd;
 };

@@ -214,14 +214,22 @@ void CMainFrameCaptureOwner::LogCaptureFailure()
     CString errorText;
     if (CScreenCaptureManagerBase* manager = CurrentManager())
         manager->GetErrorText(errorText);
+    CString logError;
+    if (!ReportFailure(m_controller.GetCaptureType() == CT_SCREEN ? L"Screen" : L"Movie", errorText, logError))
+        AppMessageBox(logError, MB_OK | MB_ICONINFORMATION, m_window.GetSafeHwnd());
+    m_bars.AppendOutputLine(errorText);
+}
+
+bool CMainFrameCaptureOwner::ReportFailure(const wchar_t* kind, const CString& errorText, CString& logError)
+{
     SYSTEMTIME now = {};
     GetLocalTime(&now);
     CString text;
     text.Format(L"%02u/%02u/%04u %02u:%02u:%02u  Vellumor  %s  %s", now.wMonth, now.wDay, now.wYear, now.wHour,
-                now.wMinute, now.wSecond, m_controller.GetCaptureType() == CT_SCREEN ? L"Screen" : L"Movie",
-                errorText.GetString());
+                now.wMinute, now.wSecond, kind, errorText.GetString());
     CEventLog log;
-    if (!log.Report(kEventSource, GetModulePath(), EVENTLOG_ERROR_TYPE, kFailureEventId, text))
-        AppMessageBox(log.GetErrorText(), MB_OK | MB_ICONINFORMATION, m_window.GetSafeHwnd());
-    m_bars.AppendOutputLine(errorText);
+    if (log.Report(kEventSource, GetModulePath(), EVENTLOG_ERROR_TYPE, kFailureEventId, text))
+        return true;
+    logError = log.GetErrorText();
+    return false;
 }

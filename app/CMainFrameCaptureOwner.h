@@ -47,6 +47,9 @@ public:
     CScreenCaptureManagerBase* CurrentManager() const;
     // The image of the current type's last capture; null when there is none.
     HBITMAP LastImage();
+    // Writes a failure to the event log: the time, "Vellumor", the kind ("Screen") and the
+    // text. False with the log's own text in logError when the log refused it.
+    static bool ReportFailure(const wchar_t* kind, const CString& errorText, CString& logError);
 
     // ICaptureOwner.
     void BeginCapture() override;

@@ -2,6 +2,7 @@
 
 #include "pagekit/DestinationTable.h"
 #include "framework/AppMessageLoop.h"
+#include "runjobs/CJobSessionWindow.h"
 
 namespace
 {
@@ -15,10 +16,16 @@ DWORD SecondsToWait(unsigned int seconds)
 {
     return seconds ? seconds * 1000 : CJobRunner::kInfinite;
 }
+
+const wchar_t* StepWord(bool record)
+{
+    return record ? L"recording" : L"playing";
+}
 } // namespace
 
 void CJobRunner::Run()
 {
+    CJobSessionWindow session(CSessionEndGuard([this] { return RecordingKind(); }, [this] { OnSessionEnd(); }));
     switch (m_cmdLine.m_kind)
     {
     case JobKind::Screen:
@@ -53,7 +60,9 @@ void CJobRunner::RunScreenJob()
                                        : captureFailure;
     }
     // The timer window posts the quit message when the duration has passed.
-    Wait(kInfinite);
+    WhileRunning({JobKindPrefix(JobKind::Screen) + ScreenCaption(), L"timed capture", false,
+                  [&manager](CString&) { return manager.Stop(); }},
+                 [] { Wait(kInfinite); });
     if (manager.IsCaptureInProgress())
         manager.Stop();
 }
@@ -63,8 +72,17 @@ void CJobRunner::RunTrainingJob()
     // Record and Play run their own loop and return when the recording or playing has ended.
     CJobCBTManager& manager = *m_cmdLine.m_cbtManager;
     const bool record = m_cmdLine.m_record;
+    const auto stop = [&manager, record](CString& error) {
+        if (record)
+            return manager.StopRecording(true, error); // saves the events taken so far
+        manager.StopPlaying(true);
+        return true;
+    };
     CString error;
-    if ((record ? manager.Record(error) : manager.Play(error)) == 0)
+    int result = 0;
+    WhileRunning({JobStepPrefix(JobKind::Training, record), StepWord(record), record, stop},
+                 [&] { result = record ? manager.Record(error) : manager.Play(error); });
+    if (result == 0)
         throw JobStepPrefix(JobKind::Training, record) + error;
 }
 
@@ -101,11 +119,16 @@ void CJobRunner::RunMediaJob(Manager& manager, unsigned int recordingSeconds, un
     const DestinationResult started = record ? manager.StartRecording() : manager.StartPlaying();
     if (started != DR_DONE)
         throw StartFailure(manager);
-    Wait(SecondsToWait(record ? recordingSeconds : playingSeconds));
-    if (record)
-        manager.StopRecording();
-    else
-        manager.StopPlaying();
+    const auto stop = [&manager, record] { return record ? manager.StopRecording() : manager.StopPlaying(); };
+    WhileRunning({JobStepPrefix(m_cmdLine.m_kind, record), StepWord(record), record,
+                  [&](CString& error) {
+                      if (stop())
+                          return true;
+                      error = manager.GetErrorText();
+                      return false;
+                  }},
+                 [&] { Wait(SecondsToWait(record ? recordingSeconds : playingSeconds)); });
+    stop();
 }
 
 template <class Manager>
@@ -118,6 +141,35 @@ CString CJobRunner::StartFailure(CJobPresentationManager& manager)
 {
     const CString captureFailure = manager.TakeCaptureFailure();
     return captureFailure.IsEmpty() ? StartFailure<CJobPresentationManager>(manager) : captureFailure;
+}
+
+void CJobRunner::WhileRunning(RunningJob job, const std::function<void()>& wait)
+{
+    m_running = std::make_unique<RunningJob>(std::move(job));
+    wait();
+    m_running.reset();
+}
+
+CString CJobRunner::RecordingKind() const
+{
+    return m_running && m_running->records ? CString(JobKindName(m_cmdLine.m_kind)) : CString();
+}
+
+void CJobRunner::OnSessionEnd()
+{
+    if (!m_running)
+        return; // the job has ended already
+    const std::unique_ptr<RunningJob> job = std::move(m_running);
+    CString error;
+    const bool stopped = job->stop(error);
+    CString failure = job->prefix + L"The Windows session ended (logoff, shutdown or restart) before the job's end, "
+                                    L"so the " +
+                      job->what + L" was stopped.";
+    if (!stopped)
+        failure += L" " + error;
+    else if (job->records)
+        failure += L" Its file keeps what was recorded until then.";
+    m_sessionEnded(failure);
 }
 
 bool CJobRunner::Wait(DWORD milliseconds)

@@ -1,12 +1,13 @@
 // VellRunJobs: performs the one capture job its command line describes and ends. The
 // Task Scheduler starts it; it shows no window of its own, reports every failure to
 // the event log (source "VellumorJob") and ends with exit code 0 (the job ran or the
-// type word named no job), 1 (the framework could not start) or 2 (the job failed and
-// the failure was reported).
+// type word named no job), 1 (the framework could not start) or 2 (the job failed, or the
+// end of the session stopped it, and the failure was reported).
 #include "capture/timing/JobFailureReport.h"
 #include "common/LibrarySearch.h"
 #include "runjobs/CJobRunner.h"
 #include "runjobs/CVellumorJobApp.h"
+#include "runjobs/JobConsole.h"
 
 #include <cstdio>
 #include <exception>
@@ -19,16 +20,6 @@ const int kExitDone = 0;
 const int kExitNoFramework = 1;
 const int kExitFailed = 2;
 
-// Hides the console window when it was made for this process alone; a console that
-// the process shares (a command prompt it was started from) stays as it is.
-void HideOwnConsole()
-{
-    HWND console = GetConsoleWindow();
-    DWORD processes[2];
-    if (console && GetConsoleProcessList(processes, 2) == 1)
-        ShowWindow(console, SW_HIDE);
-}
-
 // Reports the failure to the event log and, for a user who started the job by hand,
 // to the console.
 int Fail(const CString& message)
@@ -38,12 +29,23 @@ int Fail(const CString& message)
     return kExitFailed;
 }
 
+// The end of the session has stopped the job and completed its files. Windows ends the
+// process soon after the window's answer, with a code of its own: the job ends here, with its
+// failure reported and its own exit code, and without unloading the media libraries, whose
+// threads may still run.
+void EndWithSession(const CString& failure)
+{
+    Fail(failure);
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), kExitFailed);
+}
+
 int RunJob(int argc, wchar_t** argv)
 {
     try
     {
         CCmdLine cmdLine(argc, argv);
-        CJobRunner runner(cmdLine);
+        CJobRunner runner(cmdLine, EndWithSession);
         runner.Run();
         return kExitDone;
     }
@@ -65,7 +67,7 @@ int RunJob(int argc, wchar_t** argv)
 int wmain(int argc, wchar_t** argv)
 {
     RestrictLibrarySearch();
-    HideOwnConsole();
+    ReleaseOwnConsole();
     if (!AppWinInit(GetModuleHandleW(nullptr), nullptr, GetCommandLineW(), 0))
     {
         fputs("Fatal Error: MFC initialization failed\n", stdout);

@@ -31,3 +31,14 @@ vell_add_test(vellumor_tests
 if(TARGET vellumor_tests)
     add_dependencies(vellumor_tests Vellumor)
 endif()
+
+# The end of the session during a recording. The program makes no window of its own, which
+# the end of the session would end with the program under test.
+vell_add_test(vellumor_session_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/MainProgram.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/SessionEndTest.cpp
+    LIBS framework Info common session_test_support vfw32
+    PEERS audio)
+if(TARGET vellumor_session_tests)
+    add_dependencies(vellumor_session_tests Vellumor)
+endif()

@@ -8,9 +8,9 @@
 
 namespace
 {
-// The kinds' names in the box of a kind this build does not have yet, by type 1 to 5.
-const wchar_t* const kKindNames[] = {L"Screen capture", L"Training capture", L"Audio capture", L"Video capture",
-                                     L"Movie capture"};
+// The kinds' words by type 1 to 5: in the box of a kind this build does not have yet, in the
+// failures of a stop and in the reason the end of the session shows.
+const wchar_t* const kKindWords[] = {L"Screen", L"Training", L"Audio", L"Video", L"Movie"};
 
 bool IsMediaType(int type)
 {
@@ -130,7 +130,7 @@ bool CLocalController::IsAvailable(int type)
     else
         return false; // a type that names no kind: no command acts
     if (!present)
-        AppMessageBox(CString(kKindNames[type - CT_SCREEN]) + L" is not available in this version yet.", MB_OK);
+        AppMessageBox(CString(kKindWords[type - CT_SCREEN]) + L" capture is not available in this version yet.", MB_OK);
     return present;
 }
 
@@ -281,6 +281,36 @@ void CLocalController::StopAll()
         StopDisplay();
 }
 
+CString CLocalController::RecordingKind()
+{
+    ITrainingCaptureManager* training = m_managers.training.get();
+    if (training && (training->IsRecording() || training->IsRecordingPaused()))
+        return kKindWords[CT_TRAINING - CT_SCREEN];
+    for (int type = CT_AUDIO; type <= CT_MOVIE; ++type)
+    {
+        IMediaCaptureManager* media = Media(type);
+        if (media && IsSideActive(*media, true))
+            return kKindWords[type - CT_SCREEN];
+    }
+    return CString();
+}
+
+std::vector<RecordingStopFailure> CLocalController::StopRecordings()
+{
+    std::vector<RecordingStopFailure> failures;
+    ITrainingCaptureManager* training = m_managers.training.get();
+    CString error;
+    if (training && (training->IsRecording() || training->IsRecordingPaused()) && !EndTrainingRecording(error))
+        failures.push_back({kKindWords[CT_TRAINING - CT_SCREEN], error});
+    for (int type = CT_AUDIO; type <= CT_MOVIE; ++type)
+    {
+        IMediaCaptureManager* media = Media(type);
+        if (media && IsSideActive(*media, true) && !EndMedia(*media, true))
+            failures.push_back({kKindWords[type - CT_SCREEN], media->GetErrorText(true)});
+    }
+    return failures;
+}
+
 void CLocalController::OnPlayerClosed(HWND player)
 {
     for (IMediaCaptureManager* windows : {Media(CT_VIDEO), Media(CT_MOVIE)})
@@ -399,10 +429,16 @@ void CLocalController::ToggleTraining(bool recording)
 void CLocalController::StopTrainingRecording()
 {
     CString error;
-    if (!m_managers.training->StopRecording(error))
+    if (!EndTrainingRecording(error))
         AppMessageBox(error, MB_OK);
+}
+
+bool CLocalController::EndTrainingRecording(CString& error)
+{
+    const bool saved = m_managers.training->StopRecording(error);
     StopDisplay();
     ResetTimePage();
+    return saved;
 }
 
 void CLocalController::StopTrainingPlaying()
@@ -442,13 +478,17 @@ DestinationResult CLocalController::StartMedia(int type, bool recorder, bool rep
 void CLocalController::StopMedia(int type, bool recorder)
 {
     IMediaCaptureManager& media = *Media(type);
-    if (recorder ? media.StopRecording() : media.StopPlaying())
-    {
-        StopDisplay();
-        ResetTimePage();
-        return;
-    }
-    ShowMediaError(media, recorder);
+    if (!EndMedia(media, recorder))
+        ShowMediaError(media, recorder);
+}
+
+bool CLocalController::EndMedia(IMediaCaptureManager& media, bool recorder)
+{
+    if (!(recorder ? media.StopRecording() : media.StopPlaying()))
+        return false;
+    StopDisplay();
+    ResetTimePage();
+    return true;
 }
 
 void CLocalController::ToggleMediaPause(int type, bool recorder)

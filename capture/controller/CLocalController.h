@@ -12,7 +12,9 @@
 //
 // It is also the step timers' target: the end of a timed step runs Stop. Stop only ever
 // stops the current type's recording (running or paused), else its playing, else
-// nothing; it never starts anything. User-interface thread only.
+// nothing; it never starts anything. At the end of the session the recordings of every
+// kind stop the same way, and their failures come back as texts rather than boxes.
+// User-interface thread only.
 #include "capture/controller/CControllerSettings.h"
 #include "capture/controller/IMovieCaptureManager.h"
 #include "capture/controller/ITrainingCaptureManager.h"
@@ -23,9 +25,18 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class IControllerHost;
 class ICaptureOwner;
+
+// A recording whose stop failed: its kind ("Training", "Audio", "Video", "Movie") and the
+// manager's reason.
+struct RecordingStopFailure
+{
+    const wchar_t* kind;
+    CString error;
+};
 
 // The managers a controller takes over; any of them may be null (not in this build).
 struct CaptureManagers
@@ -82,6 +93,12 @@ public:
     void Stop();
     // Ends whatever runs in any kind (the capture type is about to change).
     void StopAll();
+    // The kind of the first training, audio, video or movie recording that runs or is
+    // paused ("Movie"); empty when none does.
+    CString RecordingKind();
+    // The session ends: every such recording stops as Stop stops it, its files complete.
+    // Nobody could answer a box now: the stops that failed are returned instead.
+    std::vector<RecordingStopFailure> StopRecordings();
     // Replaces the settings (opening a configuration): what runs ends under the settings
     // it started with, apply runs, and the host arms its hooks again for the capture
     // type now current, with the watch told the screen settings. apply's result.
@@ -130,10 +147,14 @@ private:
     void StopScreen();
     void ToggleTraining(bool recording);
     void StopTrainingRecording();
+    // The stop of the training recording, without a box; false with the reason.
+    bool EndTrainingRecording(CString& error);
     void StopTrainingPlaying();
     DestinationResult ToggleMedia(int type, bool recorder, bool repeat);
     DestinationResult StartMedia(int type, bool recorder, bool repeat);
     void StopMedia(int type, bool recorder);
+    // The stop of a side, without a box; false when it failed (GetErrorText says why).
+    bool EndMedia(IMediaCaptureManager& media, bool recorder);
     void ToggleMediaPause(int type, bool recorder);
     static bool IsSideActive(IMediaCaptureManager& media, bool recorder);
     void ShowMediaError(IMediaCaptureManager& media, bool recorder);

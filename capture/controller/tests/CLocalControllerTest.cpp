@@ -262,6 +262,41 @@ TEST_F(LocalControllerTest, StopAllEndsEveryKind)
     EXPECT_EQ(0, training->starts + audio->starts + video->starts + movie->starts);
 }
 
+// The end of the session stops the recordings of every kind, whatever the capture type, and
+// leaves the playings, which lose nothing; a stop that fails is told back, not shown.
+TEST_F(LocalControllerTest, TheEndOfTheSessionStopsEveryRecordingWithoutABox)
+{
+    CLocalController& controller = MakeController();
+    MessageBoxRecorder boxes(IDOK);
+    EXPECT_EQ(CString(), controller.RecordingKind());
+    EXPECT_TRUE(controller.StopRecordings().empty());
+
+    video->recorder = kPaused;
+    movie->recorder = kRunning;
+    movie->player = kRunning;
+    audio->player = kRunning;
+    EXPECT_EQ(CString(L"Video"), controller.RecordingKind());
+    training->recorder = kRunning;
+    EXPECT_EQ(CString(L"Training"), controller.RecordingKind());
+    EXPECT_TRUE(controller.StopRecordings().empty());
+    for (SideState state : {training->recorder, video->recorder, movie->recorder})
+        EXPECT_EQ(kIdle, state);
+    EXPECT_EQ(kRunning, movie->player);
+    EXPECT_EQ(kRunning, audio->player);
+    EXPECT_EQ(CString(), controller.RecordingKind());
+
+    audio->recorder = kRunning;
+    audio->failStops = true;
+    movie->recorder = kRunning;
+    const std::vector<RecordingStopFailure> failures = controller.StopRecordings();
+    ASSERT_EQ(1u, failures.size());
+    EXPECT_STREQ(L"Audio", failures[0].kind);
+    EXPECT_EQ(CString(L"The fake manager failed."), failures[0].error);
+    EXPECT_EQ(kIdle, movie->recorder) << "A failed stop does not keep the others running.";
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(0, training->starts + audio->starts + video->starts + movie->starts);
+}
+
 class ControllerIcqTest : public IcqClientTest
 {
 protected:

@@ -30,7 +30,7 @@ public:
     bool IsPlaying() override { return player == kRunning; }
     bool IsPlayingPaused() override { return player == kPaused; }
     DestinationResult StartRecording(bool) override { return Start(recorder); }
-    bool StopRecording() override { return End(recorder); }
+    bool StopRecording() override { return !failStops && End(recorder); }
     bool PauseRecording() override { return Move(recorder, kRunning, kPaused); }
     bool ResumeRecording() override { return Move(recorder, kPaused, kRunning); }
     DestinationResult StartPlaying() override { return Start(player); }
@@ -57,6 +57,8 @@ public:
     int starts = 0;
     int loads = 0;
     bool failStarts = false;
+    // A recording's stop fails and leaves it running.
+    bool failStops = false;
     bool lastCaptureSucceeded = false;
     // The player window its user closed.
     HWND closedPlayer = nullptr;
