@@ -29,8 +29,6 @@ public:
 
     bool IsOpen() const { return m_memory != nullptr; }
     HDC Memory() const { return m_memory; }
-    int ScreenWidth() const { return GetDeviceCaps(m_screen, HORZRES); }
-    int ScreenHeight() const { return GetDeviceCaps(m_screen, VERTRES); }
 
     bool CreateBitmap(int width, int height)
     {
@@ -185,16 +183,16 @@ bool CDibToolkit::SaveFile(const wchar_t* path) const
     return WriteFileHeader(file, fileHeader) && WriteBuffer(file, header, dibSize) == dibSize;
 }
 
-bool CDibToolkit::GrabScreenRect(const RECT& rect)
+bool CDibToolkit::GrabScreenRect(const RECT& rect, ScreenGrabArea* area)
 {
-    CBitmapHandle bitmap(CopyScreenRect(rect));
+    CBitmapHandle bitmap(CopyScreenRect(rect, area));
     if (!bitmap)
         return false;
     CGdiHandle<HPALETTE> palette(GetSystemPalette());
     return FromBitmap(bitmap, palette) != nullptr;
 }
 
-bool CDibToolkit::CaptureWindow(HWND window, WORD mode)
+bool CDibToolkit::CaptureWindow(HWND window, WORD mode, ScreenGrabArea* area)
 {
     RECT rect;
     if (!window)
@@ -219,54 +217,60 @@ bool CDibToolkit::CaptureWindow(HWND window, WORD mode)
     {
         return false;
     }
-    return GrabScreenRect(rect);
+    return GrabScreenRect(rect, area);
 }
 
-HBITMAP CDibToolkit::CopyScreenRect(const RECT& rect)
+HBITMAP CDibToolkit::CopyScreenRect(const RECT& rect, ScreenGrabArea* area)
 {
     if (IsRectEmpty(&rect))
         return nullptr;
-    ScreenCanvas canvas;
-    if (!canvas.IsOpen())
-        return nullptr;
-    int left = std::max<int>(rect.left, 0);
-    int top = std::max<int>(rect.top, 0);
-    int width = std::min<int>(canvas.ScreenWidth(), rect.right) - left;
-    int height = std::min<int>(canvas.ScreenHeight(), rect.bottom) - top;
+    const ScreenGrabArea grab = ScreenGrabArea::Of(rect);
+    if (area)
+        *area = grab;
     // Nothing of a rectangle wholly off the screen can be grabbed.
-    if (width <= 0 || height <= 0)
+    const RECT& taken = grab.taken;
+    if (IsRectEmpty(&taken))
         return nullptr;
-    if (!canvas.CreateBitmap(width, height) || !canvas.CopyFromScreen(0, 0, width, height, left, top))
+    ScreenCanvas canvas;
+    const int width = taken.right - taken.left;
+    const int height = taken.bottom - taken.top;
+    if (!canvas.IsOpen() || !canvas.CreateBitmap(width, height) ||
+        !canvas.CopyFromScreen(0, 0, width, height, taken.left, taken.top))
         return nullptr;
     return canvas.Detach();
 }
 
-HBITMAP CDibToolkit::CopyScreenRegion(HRGN region)
+HBITMAP CDibToolkit::CopyScreenRegion(HRGN region, ScreenGrabArea* area)
 {
     RECT box;
     if (!region || GetRgnBox(region, &box) == ERROR || IsRectEmpty(&box))
         return nullptr;
+    const ScreenGrabArea grab = ScreenGrabArea::Of(box);
+    if (area)
+        *area = grab;
+    const RECT& taken = grab.taken;
     DWORD dataSize = GetRegionData(region, 0, nullptr);
     std::vector<BYTE> buffer(dataSize);
     auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
-    if (!dataSize || !GetRegionData(region, dataSize, data))
+    if (IsRectEmpty(&taken) || !dataSize || !GetRegionData(region, dataSize, data))
         return nullptr;
 
     ScreenCanvas canvas;
-    if (!canvas.IsOpen())
-        return nullptr;
-    int width = std::min<int>(box.right - box.left, canvas.ScreenWidth());
-    int height = std::min<int>(box.bottom - box.top, canvas.ScreenHeight());
-    if (!canvas.CreateBitmap(width, height))
+    const int width = taken.right - taken.left;
+    const int height = taken.bottom - taken.top;
+    if (!canvas.IsOpen() || !canvas.CreateBitmap(width, height))
         return nullptr;
 
     RECT whole = {0, 0, width, height};
     FillRect(canvas.Memory(), &whole, CGdiHandle<HBRUSH>(CreateSolidBrush(RGB(255, 255, 255))));
+    // Each rectangle's part on the screen goes to its place relative to the part taken.
     const RECT* rects = reinterpret_cast<const RECT*>(data->Buffer);
     for (DWORD i = 0; i < data->rdh.nCount; ++i)
     {
-        const RECT& r = rects[i];
-        if (!canvas.CopyFromScreen(r.left - box.left, r.top - box.top, r.right - r.left, r.bottom - r.top, r.left,
+        RECT r;
+        if (!IntersectRect(&r, &rects[i], &taken))
+            continue;
+        if (!canvas.CopyFromScreen(r.left - taken.left, r.top - taken.top, r.right - r.left, r.bottom - r.top, r.left,
                                    r.top))
             return nullptr;
     }

@@ -3,6 +3,7 @@
 // BITMAPINFOHEADER, its colour table and the pixel rows. It grabs parts of the display,
 // converts to and from device-dependent bitmaps and writes Windows bitmap files. Every
 // failure is a null or false result.
+#include "common/VirtualScreen.h"
 #include "framework/Handles.h"
 
 #include <vector>
@@ -74,19 +75,21 @@ public:
     // Writes the DIB as a bitmap file; true when every byte was written.
     bool SaveFile(const wchar_t* path) const;
 
-    // Grabs a rectangle of the display, in screen coordinates.
-    bool GrabScreenRect(const RECT& rect);
+    // Grabs a rectangle of the display, in screen coordinates, as CopyScreenRect does.
+    bool GrabScreenRect(const RECT& rect, ScreenGrabArea* area = nullptr);
     // Grabs a window as it shows on the display: kWindowRect or kClientRect.
-    bool CaptureWindow(HWND window, WORD mode);
+    bool CaptureWindow(HWND window, WORD mode, ScreenGrabArea* area = nullptr);
     static constexpr WORD kWindowRect = 1;
     static constexpr WORD kClientRect = 2;
 
-    // A new bitmap holding the display's pixels of the rectangle, cut at the screen's
-    // edges; null when nothing of it is on the screen.
-    static HBITMAP CopyScreenRect(const RECT& rect);
-    // A new bitmap of the region's bounding box: the display's pixels inside the region,
-    // white elsewhere; null for no region or an empty box.
-    static HBITMAP CopyScreenRegion(HRGN region);
+    // A new bitmap holding the display's pixels of the rectangle, cut at the edges of the
+    // virtual screen (every monitor); null when nothing of it is on the screen. area, when
+    // given, receives what was asked and what was taken (for a rectangle that is not empty).
+    static HBITMAP CopyScreenRect(const RECT& rect, ScreenGrabArea* area = nullptr);
+    // A new bitmap of the region's bounding box, cut as CopyScreenRect cuts: the display's
+    // pixels inside the region, white elsewhere; null for no region, an empty box or a box
+    // wholly off the screen. area as for CopyScreenRect, of the bounding box.
+    static HBITMAP CopyScreenRegion(HRGN region, ScreenGrabArea* area = nullptr);
     // How many times this process has read pixels from the display: one for each
     // rectangle or region grabbed. Tests and benchmarks compare it around a capture.
     static unsigned long GetScreenReadCount();

@@ -1,4 +1,6 @@
 #include "common/CMemoryDC.h"
+#include "common/VirtualScreen.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -9,11 +11,13 @@ bool CMemoryDC::CreateScreenSized(HDC reference, BYTE alpha)
     m_mainDC.Reset(CreateCompatibleDC(reference));
     if (!m_mainDC)
         return false;
-    m_width = GetSystemMetrics(SM_CXSCREEN);
-    m_height = GetSystemMetrics(SM_CYSCREEN);
+    const RECT screen = GetVirtualScreenRect();
+    m_origin = {screen.left, screen.top};
+    m_width = screen.right - screen.left;
+    m_height = screen.bottom - screen.top;
     if (!CreateBitmap(reference))
         return false;
-    if (!BitBlt(m_mainDC, 0, 0, m_width, m_height, reference, 0, 0, SRCCOPY))
+    if (!BitBlt(m_mainDC, 0, 0, m_width, m_height, reference, m_origin.x, m_origin.y, SRCCOPY))
         return false;
     return CreateBlendCopy(alpha);
 }
@@ -62,7 +66,7 @@ bool CMemoryDC::CreateBlendCopy(BYTE alpha)
 
 bool CMemoryDC::CopyTo(HDC target, int x, int y, int width, int height) const
 {
-    return BitBlt(target, x, y, width, height, m_mainDC, x, y, SRCCOPY) != FALSE;
+    return BitBlt(target, x, y, width, height, m_mainDC, x - m_origin.x, y - m_origin.y, SRCCOPY) != FALSE;
 }
 
 bool CMemoryDC::CopyRegionTo(HDC target, HRGN region, bool fromBlend) const
@@ -84,8 +88,8 @@ bool CMemoryDC::CopyRegionTo(HDC target, HRGN region, bool fromBlend) const
     for (DWORD i = 0; i < data->rdh.nCount; ++i)
     {
         const RECT& r = rects[i];
-        copied =
-            BitBlt(target, r.left, r.top, r.right - r.left, r.bottom - r.top, source, r.left, r.top, SRCCOPY) != FALSE;
+        copied = BitBlt(target, r.left, r.top, r.right - r.left, r.bottom - r.top, source, r.left - m_origin.x,
+                        r.top - m_origin.y, SRCCOPY) != FALSE;
         if (!copied)
             break;
     }
@@ -104,6 +108,7 @@ bool CMemoryDC::CreateCopyOf(HDC reference, int width, int height)
     if (!dc)
         return false;
     m_mainDC.Reset(dc);
+    m_origin = {0, 0};
     m_width = width;
     m_height = height;
     if (!CreateBitmap(reference))

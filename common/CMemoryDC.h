@@ -16,8 +16,9 @@ public:
     CMemoryDC& operator=(const CMemoryDC&) = delete;
     virtual ~CMemoryDC();
 
-    // Takes a screen-sized snapshot of reference (the screen's DC) and makes the
-    // dimmed copy with the given constant alpha; false when any step fails.
+    // Takes a snapshot of the virtual screen (every monitor) from reference (a DC of the
+    // whole display) and makes the dimmed copy with the given constant alpha; false when
+    // any step fails. The snapshot's pixel (0, 0) shows the screen point GetOrigin().
     bool CreateScreenSized(HDC reference, BYTE alpha);
     // Replaces the main bitmap with one of width x height compatible with reference,
     // selected into the main DC and filled with the fill colour.
@@ -28,11 +29,12 @@ public:
     // False without a main DC or a size.
     bool CreateBlendCopy(BYTE alpha);
 
-    // Copies a rectangle of the snapshot to the same place in target.
+    // Copies a rectangle of the snapshot to the same place in target, both in the
+    // coordinates of the screen (the snapshot's pixels shifted by GetOrigin()).
     bool CopyTo(HDC target, int x, int y, int width, int height) const;
     // Copies every rectangle of region from the dimmed copy (fromBlend) or the snapshot
-    // to the same place in target. False for an empty region, else whether the copies
-    // succeeded; stops at the first failure.
+    // to the same place in target, as CopyTo does. False for an empty region, else whether
+    // the copies succeeded; stops at the first failure.
     bool CopyRegionTo(HDC target, HRGN region, bool fromBlend) const;
 
     // Makes the main DC and bitmap of width x height compatible with reference and copies
@@ -78,6 +80,9 @@ public:
     HBITMAP GetMainBitmap() const { return m_mainBitmap; }
     HBITMAP GetBlendBitmap() const { return m_blendBitmap; }
     HBRUSH GetFillBrush() const { return m_fillBrush; }
+    // The screen point that the main DC's pixel (0, 0) shows: the virtual screen's top-left
+    // corner after CreateScreenSized, else (0, 0).
+    POINT GetOrigin() const { return m_origin; }
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
     COLORREF GetFillColor() const { return m_fillColor; }
@@ -93,6 +98,7 @@ private:
     // no object is deleted while it is still selected.
     CCreatedDCHandle m_mainDC;
     CCreatedDCHandle m_blendDC;
+    POINT m_origin = {0, 0};
     int m_width = 0;
     int m_height = 0;
     COLORREF m_fillColor = RGB(32, 147, 159);

@@ -1,4 +1,5 @@
 #include "common/CWndTransparent.h"
+#include "common/VirtualScreen.h"
 
 namespace
 {
@@ -8,12 +9,12 @@ const DWORD kStyle = 0x80800028;
 
 CWndTransparent::CWndTransparent() : m_rcParked{5, 5, 10, 10}
 {
-    TakeDesktopRect();
+    TakeScreenRect();
 }
 
-void CWndTransparent::TakeDesktopRect()
+void CWndTransparent::TakeScreenRect()
 {
-    GetWindowRect(::GetDesktopWindow(), &m_rcFull);
+    m_rcFull = GetVirtualScreenRect();
     InflateRect(&m_rcFull, 1, 1);
 }
 

@@ -39,6 +39,24 @@ enum class DeviceNameRead
 
 bool ValidateName(const CString& name, NameKind kind, CString& error, DeviceNameRead read = DeviceNameRead::Trimmed);
 
+// The devices every folder holds: CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 (and
+// the system's superscript forms of COM1 to COM3 and LPT1 to LPT3), in any case, with any
+// extension ("nul.png" is the null device) and with blanks before it ("con .txt").
+bool IsDeviceName(CString name)
+{
+    const int dot = name.Find(L'.');
+    if (dot >= 0)
+        name = name.Left(dot);
+    name.TrimRight(L" ");
+    name.MakeUpper();
+    if (name == L"CON" || name == L"PRN" || name == L"AUX" || name == L"NUL")
+        return true;
+    if (name.GetLength() != 4 || (name.Left(3) != L"COM" && name.Left(3) != L"LPT"))
+        return false;
+    const wchar_t number = name[3];
+    return (number >= L'1' && number <= L'9') || number == L'\u00B9' || number == L'\u00B2' || number == L'\u00B3';
+}
+
 // Checks every folder name of a relative folder path, whose names end at one of the
 // separators; a missing final separator is supplied.
 bool ValidateFolderNames(CString folders, const wchar_t* separators, CString& error)
@@ -80,16 +98,10 @@ bool ValidateName(const CString& name, NameKind kind, CString& error, DeviceName
     trimmed.Trim(L" ");
 
     // The system ignores trailing blanks, so "con " is the device as well.
-    CString device = read == DeviceNameRead::Trimmed ? trimmed : name;
-    device.TrimRight(L" ");
-    static const wchar_t* const kDevices[] = {L"aux", L"con", L"lpt1", L"prn"};
-    for (const wchar_t* reserved : kDevices)
+    if (IsDeviceName(read == DeviceNameRead::Trimmed ? trimmed : name))
     {
-        if (device.CompareNoCase(reserved) == 0)
-        {
-            error = L"File/directory name is a reserved device name (aux, con, lpt1, prn).";
-            return false;
-        }
+        error = L"File/directory name is a reserved device name (aux, con, lpt1, prn).";
+        return false;
     }
     if (name.GetLength() > kMaxFileNameLength)
         return SetTooLong(error);

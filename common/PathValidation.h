@@ -8,14 +8,15 @@ const int kMaxFileNameLength = 256;
 // Longest full path the path helpers work with; SplitPath keeps this many characters.
 const int kMaxPathLength = MAX_PATH;
 
-// A name usable as one file or folder name: no device name (aux, con, lpt1, prn), at
+// A name usable as one file or folder name: no device name (CON, PRN, AUX, NUL, COM1 to
+// COM9, LPT1 to LPT9, with or without an extension: "nul.png" is the null device), at
 // most 256 characters, not empty or beginning with ".", no reserved or control
 // characters.
 bool ValidateFileName(const CString& name, CString& error);
 // The same check as the tasks manager makes it: the device-name rule reads the name as
-// typed, so a leading blank (" aux") or an extension ("aux.txt") passes it; only the
-// trailing blanks that the system drops from a file name are left out ("aux " is the
-// device). Its text for the reserved characters names them without the backslash.
+// typed, so a leading blank (" aux") passes it; only the trailing blanks that the system
+// drops from a file name are left out ("aux " is the device). Its text for the reserved
+// characters names them without the backslash.
 bool ValidateTaskFileName(const CString& name, CString& error);
 
 // The name checks of unattended tools, which take any name the system takes: no device

@@ -89,13 +89,14 @@ CString GetHResultText(HRESULT hr)
 RECT DrawMouseCursor(CMemoryDC* memoryDC)
 {
     CURSORINFO cursor = {sizeof(cursor)};
-    if (!GetCursorInfo(&cursor) || !(cursor.flags & CURSOR_SHOWING) || !cursor.hCursor)
+    if (!GetCursorInfo(&cursor) || !(cursor.flags & CURSOR_SHOWING))
         return RECT{};
 
+    // The snapshot covers every monitor: the cursor may be on any of them.
     if (memoryDC)
-    {
-        memoryDC->CreateScreenSized(CClientDCHandle(GetDesktopWindow()), 255);
-    }
+        memoryDC->CreateScreenSized(CCreatedDCHandle(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr)), 255);
+    // A showing cursor without a handle (no window of this program has had the pointer
+    // over it) is drawn as the standard arrow, as a handle that cannot be drawn is.
     return DrawCursorAt(cursor.hCursor, cursor.ptScreenPos);
 }
 

@@ -18,13 +18,15 @@ CString GetSystemErrorText(DWORD code);
 CString GetHResultText(HRESULT hr);
 
 // Draws the current mouse cursor onto the display so that a following screen grab holds
-// it, and returns the rectangle drawn over (empty when no cursor is shown). With a
-// memoryDC, a snapshot of the screen is taken first, for RestoreScreenRect.
+// it, and returns the rectangle drawn over (empty when no cursor is shown). The system
+// gives no cursor handle to a program none of whose windows has had the pointer over
+// it: the standard arrow is drawn at the pointer then. With a memoryDC, a snapshot of
+// the screen (every monitor) is taken first, for RestoreScreenRect.
 RECT DrawMouseCursor(CMemoryDC* memoryDC);
 // DrawMouseCursor's drawing: the cursor with its hot spot at position, or the standard
-// arrow there when the cursor cannot be drawn (the handle of another program's cursor,
-// which this process may be unable to copy). The rectangle drawn over; empty when not
-// even the arrow could be drawn.
+// arrow there when there is no cursor or it cannot be drawn (the handle of another
+// program's cursor, which this process may be unable to copy). The rectangle drawn over;
+// empty when not even the arrow could be drawn.
 RECT DrawCursorAt(HCURSOR cursor, POINT position);
 // Copies rect of memoryDC's snapshot back onto the display at the same place.
 void RestoreScreenRect(const RECT& rect, const CMemoryDC* memoryDC);

@@ -21,6 +21,14 @@ const PointSelection kPointSelections[] = {
     {SCT_RECTANGLE, L"rectangle", 2},
     {SCT_ELLIPSE, L"ellipse", 2},
 };
+
+// Free hand, polygon and rectangle always, and an ellipse with a size text, read the size
+// text as points.
+bool ReadsPoints(const CJobLine& line)
+{
+    const int type = line.m_selectionType;
+    return type <= SCT_RECTANGLE || (type == SCT_ELLIPSE && !line.m_sizeText.IsEmpty());
+}
 } // namespace
 
 int ReadSelectionType(int value, const CString& prefix)
@@ -34,8 +42,7 @@ void ReadSelection(CJobLine& line)
 {
     line.m_selectionPoints.RemoveAll();
     line.m_selectionText.Empty();
-    const int type = line.m_selectionType;
-    if (type <= SCT_RECTANGLE || (type == SCT_ELLIPSE && !line.m_sizeText.IsEmpty()))
+    if (ReadsPoints(line))
         ParseNumberList(line.m_sizeText, L",", line.m_selectionPoints);
     else
         line.m_selectionText = line.m_sizeText;
@@ -43,6 +50,16 @@ void ReadSelection(CJobLine& line)
 
 void CheckSelection(const CJobLine& line)
 {
+    // A text of anything but digits and commas is not read as no points.
+    CArray<POINT> points;
+    if (ReadsPoints(line) && !ParseNumberList(line.m_sizeText, L",", points))
+    {
+        CString message;
+        message.Format(L"The points in -size cannot be read: \"%s\". Write them as whole numbers of digits alone, "
+                       L"separated by commas (x,y,x,y,...).",
+                       line.m_sizeText.GetString());
+        FailJobLine(JobKindPrefix(line.m_kind) + message);
+    }
     for (const PointSelection& selection : kPointSelections)
     {
         if (selection.type != line.m_selectionType || line.m_selectionPoints.GetSize() >= selection.minimum)

@@ -12,5 +12,6 @@ int ReadSelectionType(int value, const CString& prefix);
 // line's size text as x,y pairs; the other types keep it as text (a window's title).
 void ReadSelection(CJobLine& line);
 
-// A point selection needs its fewest points, a window selection a title.
+// A point selection needs a size text that reads as points (digits and commas alone) and
+// its fewest points, a window selection a title.
 void CheckSelection(const CJobLine& line);

@@ -1,5 +1,6 @@
 #include "pagekit/CWndTransparentScSelection.h"
 
+#include "common/VirtualScreen.h"
 #include "framework/AppModule.h"
 #include "framework/Handles.h"
 
@@ -41,8 +42,7 @@ bool CWndTransparentScSelection::Create(HWND windowToRestore, HWND windowToShow,
     m_restore = restore;
     m_show = show;
 
-    RECT rect;
-    GetWindowRect(GetDesktopWindow(), &rect);
+    RECT rect = GetVirtualScreenRect();
     InflateRect(&rect, 1, 1);
     if (!CreateEx(0, AppRegisterWndClass(0), kTitle, kWindowStyle, rect, nullptr, 0))
         return false;
@@ -71,7 +71,7 @@ LRESULT CWndTransparentScSelection::WindowProc(UINT message, WPARAM wParam, LPAR
         OnLButtonDown(PointOf(lParam));
         return 0;
     case WM_MOUSEMOVE:
-        OnMouseMove(PointOf(lParam));
+        OnMouseMove(ToScreen(PointOf(lParam)));
         return 0;
     case WM_LBUTTONUP:
         End(m_selectionType != SCT_POLYGON);
@@ -87,12 +87,12 @@ LRESULT CWndTransparentScSelection::WindowProc(UINT message, WPARAM wParam, LPAR
 void CWndTransparentScSelection::OnLButtonDown(POINT point)
 {
     if (m_selectionType == SCT_POLYGON)
-        AddPolygonPoint(point);
+        AddPolygonPoint(ToScreen(point));
     else if (UsesTracker())
         TrackRectangle(point);
     else
     {
-        m_points.Add(point);
+        m_points.Add(ToScreen(point));
         m_dragging = true;
     }
 }
@@ -120,8 +120,8 @@ void CWndTransparentScSelection::TrackRectangle(POINT point)
         return;
     const RECT& band = m_tracker.m_rect;
     m_points.RemoveAll();
-    m_points.Add({std::min(band.left, band.right), std::min(band.top, band.bottom)});
-    m_points.Add({std::max(band.left, band.right), std::max(band.top, band.bottom)});
+    m_points.Add(ToScreen({std::min(band.left, band.right), std::min(band.top, band.bottom)}));
+    m_points.Add(ToScreen({std::max(band.left, band.right), std::max(band.top, band.bottom)}));
     End(true);
 }
 
@@ -141,8 +141,15 @@ void CWndTransparentScSelection::DrawLine(POINT from, POINT to)
     LOGBRUSH brush{BS_SOLID, kLineColor, 0};
     CGdiHandle<HPEN> pen(ExtCreatePen(PS_GEOMETRIC | PS_SOLID, kLineWidth, &brush, 0, nullptr));
     CSelectedObject selected(dc, pen);
-    const POINT line[2] = {from, to};
+    POINT line[2] = {from, to};
+    MapWindowPoints(nullptr, *this, line, 2);
     Polyline(dc, line, 2);
+}
+
+POINT CWndTransparentScSelection::ToScreen(POINT client) const
+{
+    ClientToScreen(GetSafeHwnd(), &client);
+    return client;
 }
 
 void CWndTransparentScSelection::End(bool accepted)

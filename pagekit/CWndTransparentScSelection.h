@@ -16,13 +16,13 @@ class CWndTransparentScSelection : public CWnd
 public:
     explicit CWndTransparentScSelection(EnumScreenCaptureType selectionType);
 
-    // Covers the desktop (one pixel beyond each side), shows the window with the selection
-    // cursor and takes the mouse. At the end, windowToRestore gets SW_RESTORE when
+    // Covers the virtual screen, every monitor (one pixel beyond each side), shows the
+    // window with the selection cursor and takes the mouse. At the end, windowToRestore gets SW_RESTORE when
     // restore is set, windowToShow gets SW_SHOW when show is set, and editField receives
     // the point text. Any window may be null.
     bool Create(HWND windowToRestore, HWND windowToShow, HWND editField, bool restore, bool show);
 
-    // The shape so far, in client coordinates (which are screen coordinates).
+    // The shape so far, in screen coordinates.
     const CArray<POINT>& GetPoints() const { return m_points; }
     // The points as "x,y,x,y,...".
     CString GetPointText() const;
@@ -34,6 +34,8 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The shape is kept in screen coordinates. The button's point comes in the client's,
+    // which the rubber band works in; the other points in the screen's.
     void OnLButtonDown(POINT point);
     void OnMouseMove(POINT point);
     // Ends the shape when accepted; otherwise the window stays.
@@ -42,6 +44,9 @@ private:
     void TrackRectangle(POINT point);
     void DrawLine(POINT from, POINT to);
     bool UsesTracker() const;
+    // The screen point of a point of the client area; the window begins one pixel left of
+    // and above the virtual screen, which may begin at negative coordinates.
+    POINT ToScreen(POINT client) const;
 
     CArray<POINT> m_points;
     EnumScreenCaptureType m_selectionType;

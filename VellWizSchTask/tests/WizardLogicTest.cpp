@@ -341,8 +341,8 @@ TEST(TaskNamesTest, DeviceNamesAreReadAsTypedAndOnlyAJobExtensionIsTakenOff)
         const wchar_t* error;
     } kNames[] = {
         {L"AUX", kDevice},     {L"con", kDevice},    {L"Lpt1", kDevice},     {L"prn", kDevice},
-        {L"aux  ", kDevice},   {L" aux", L""},       {L"aux.txt", L""},      {L"auxiliary", L""},
-        {L"lpt2", L""},        {L" ", L"Please provide a file name."},
+        {L"aux  ", kDevice},   {L" aux", L""},       {L"aux.txt", kDevice},  {L"auxiliary", L""},
+        {L"lpt2", kDevice},    {L" ", L"Please provide a file name."},
     };
     for (const auto& c : kNames)
     {

@@ -1,6 +1,7 @@
 #include "capture/destinations/CAviWriter.h"
 
 #include "common/SystemHelpers.h"
+#include "common/VirtualScreen.h"
 #include "framework/Handles.h"
 
 #include <cstdlib>
@@ -66,9 +67,13 @@ HRESULT CAviWriter::OpenWithFirstFrame(HBITMAP bitmap)
 
 HRESULT CAviWriter::PrepareFormat(HBITMAP bitmap)
 {
-    const int width = ::GetSystemMetrics(SM_CXSCREEN);
-    const int height = ::GetSystemMetrics(SM_CYSCREEN);
-    m_frameBufferSize = static_cast<DWORD>(width) * static_cast<DWORD>(height) * 4;
+    // Grabs reach every monitor: the buffer holds a frame of the whole virtual screen.
+    const RECT screen = GetVirtualScreenRect();
+    const ULONGLONG bufferSize =
+        static_cast<ULONGLONG>(screen.right - screen.left) * static_cast<ULONGLONG>(screen.bottom - screen.top) * 4;
+    if (bufferSize > MAXDWORD)
+        return E_INVALIDARG;
+    m_frameBufferSize = static_cast<DWORD>(bufferSize);
 
     m_memoryDC.Reset(::CreateCompatibleDC(nullptr));
     FrameHeader first;

@@ -2,7 +2,8 @@
 // CAviWriter: writes bitmaps as the frames of one uncompressed AVI file through the
 // AVIFile interface. The first frame fixes the stream's format (its size and bits per
 // pixel) and creates the file; every later frame must have the same size and is written
-// in that format: a bitmap is converted into one screen-sized frame buffer, made per file
+// in that format: a bitmap is converted into one frame buffer the size of the virtual
+// screen (every monitor), made per file
 // and reused for every frame, while pixels already in the stream's format are written
 // without conversion. Bitmaps handed in must not be selected into a device context.
 //

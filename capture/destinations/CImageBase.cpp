@@ -47,32 +47,55 @@ DWORD CImageBase::GetPictureByteSize() const
 DestinationResult CImageBase::GrabRegion(HRGN region)
 {
     m_errorText.Empty();
-    return AttachBitmap(CDibToolkit::CopyScreenRegion(region));
+    m_noticeText.Empty();
+    ScreenGrabArea area;
+    const DestinationResult result = AttachBitmap(CDibToolkit::CopyScreenRegion(region, &area));
+    NoteGrabArea(area, result == DR_DONE);
+    return result;
 }
 
 DestinationResult CImageBase::GrabRect(const RECT& rect)
 {
     m_errorText.Empty();
+    m_noticeText.Empty();
     if (IsRectEmpty(&rect))
         return DR_FAILED;
-    return AttachBitmap(CDibToolkit::CopyScreenRect(rect));
+    ScreenGrabArea area;
+    const DestinationResult result = AttachBitmap(CDibToolkit::CopyScreenRect(rect, &area));
+    NoteGrabArea(area, result == DR_DONE);
+    return result;
 }
 
 DestinationResult CImageBase::GrabWindow(HWND window)
 {
     m_errorText.Empty();
+    m_noticeText.Empty();
     if (window == nullptr)
         return DR_FAILED;
     CDibToolkit dib;
-    if (!dib.CaptureWindow(window, CDibToolkit::kWindowRect))
-        return DR_FAILED;
-    CGdiHandle<HPALETTE> palette(CDibToolkit::GetSystemPalette());
-    return AttachBitmap(dib.ToBitmap(palette));
+    ScreenGrabArea area;
+    DestinationResult result = DR_FAILED;
+    if (dib.CaptureWindow(window, CDibToolkit::kWindowRect, &area))
+    {
+        CGdiHandle<HPALETTE> palette(CDibToolkit::GetSystemPalette());
+        result = AttachBitmap(dib.ToBitmap(palette));
+    }
+    NoteGrabArea(area, result == DR_DONE);
+    return result;
+}
+
+void CImageBase::NoteGrabArea(const ScreenGrabArea& area, bool grabbed)
+{
+    if (grabbed && area.IsCut())
+        m_noticeText = area.CutText();
+    else if (!grabbed && area.IsOffScreen())
+        m_errorText = area.OffScreenText();
 }
 
 DestinationResult CImageBase::UsePicture(const std::shared_ptr<const CImage>& picture, const CString& grabErrorText)
 {
     m_errorText.Empty();
+    m_noticeText.Empty();
     if (!picture)
     {
         m_errorText = grabErrorText;

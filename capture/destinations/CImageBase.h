@@ -5,6 +5,7 @@
 // picture to its output (Execute). Failures are results plus the text
 // GetErrorText returns.
 #include "Info/SendParam.h"
+#include "common/VirtualScreen.h"
 #include "framework/CImage.h"
 #include "framework/CString.h"
 #include <memory>
@@ -48,12 +49,16 @@ public:
 
     // The reason of the last failure, or the general text when none was set.
     CString GetErrorText() const;
+    // What the last grab has to tell though it succeeded: that the picture was cut to
+    // the screen (ScreenGrabArea::CutText); empty otherwise.
+    CString GetNoticeText() const { return m_noticeText; }
     // The held picture's bitmap; null when there is no picture.
     HBITMAP GetBitmap() const;
 
     // Grabs into the held picture: DR_DONE, or DR_FAILED leaving the picture as
-    // it was. An empty rectangle or a null window fails at once. Each grab starts
-    // with an empty error text.
+    // it was. An empty rectangle or a null window fails at once, one wholly off the
+    // screen with ScreenGrabArea::OffScreenText. Each grab starts with empty error and
+    // notice texts; a picture cut to the screen gets its notice.
     DestinationResult GrabRegion(HRGN region);
     DestinationResult GrabRect(const RECT& rect);
     DestinationResult GrabWindow(HWND window);
@@ -83,6 +88,9 @@ protected:
     // creates a missing folder); an existing file is deleted when overwrite is set, else
     // a numbered free name is taken. Empty, with the error text set, on failure.
     CString PrepareTargetFile(const CString& folder, const CString& name, EnumFileType type, bool overwrite);
+    // Takes what a grab of the area gave: a picture cut to the screen gets the notice
+    // that says so, a grab that found nothing on the screen the error text that says so.
+    void NoteGrabArea(const ScreenGrabArea& area, bool grabbed);
     // Starts a run of Execute: the error text of an earlier run is emptied. True
     // when a picture with a bitmap is held.
     bool CanExecute();
@@ -96,6 +104,7 @@ protected:
     // given the same grab.
     std::shared_ptr<const CImage> m_image;
     CString m_errorText;
+    CString m_noticeText;
 
 private:
     DestinationResult AttachBitmap(HBITMAP bitmap);

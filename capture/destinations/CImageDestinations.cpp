@@ -178,6 +178,7 @@ DestinationResult CImageDestinations::Run(const Operation& operation, bool enabl
 DestinationResult CImageDestinations::Grab(const Operation& grab)
 {
     m_errorText.Empty();
+    m_noticeText.Empty();
     if (!CheckSelectionDone())
         return DR_NOTHING_DONE;
     // The fax, editor, e-mail and ICQ destinations write this picture to a new
@@ -192,6 +193,7 @@ DestinationResult CImageDestinations::Grab(const Operation& grab)
     const DestinationResult read = grab(reader);
     const std::shared_ptr<const CImage> picture = read == DR_DONE ? reader.GetPicture() : nullptr;
     const CString readError = reader.GetErrorText();
+    m_noticeText = reader.GetNoticeText();
     DestinationResult result =
         Run([&](CImageBase& d) { return &d == &reader ? read : d.UsePicture(picture, readError); }, false);
     m_lastImage = result == DR_DONE;

@@ -53,6 +53,9 @@ public:
     InfoScSettings& GetSettings() { return *m_settings; }
     // The joined error text of the last operation; empty when there is none.
     CString GetErrorText() const { return m_errorText; }
+    // What the last grab has to tell though it succeeded: that the picture was cut to
+    // the screen; empty otherwise.
+    CString GetNoticeText() const { return m_noticeText; }
     // True when the last grab reached every destination.
     bool HasLastImage() const { return m_lastImage; }
     // True while enabled destinations run.
@@ -132,4 +135,5 @@ private:
     bool m_lastImage = false;
     bool m_busy = false;
     CString m_errorText;
+    CString m_noticeText;
 };

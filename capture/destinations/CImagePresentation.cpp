@@ -162,7 +162,9 @@ void CImagePresentation::SetAviWriter(CAviWriter* writer)
 DestinationResult CImagePresentation::CheckGrab(const std::shared_ptr<const CImage>& frame)
 {
     m_errorText.Empty();
+    m_noticeText.Empty();
     m_grabbed = frame != nullptr;
+    NoteGrabArea(m_grabber.GetLastArea(), m_grabbed);
     if (!m_grabbed)
     {
         m_errorText = GetErrorText();

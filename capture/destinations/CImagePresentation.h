@@ -37,8 +37,9 @@ public:
     DestinationResult ProcessRectWithInfo(const RECT& rect, const SendParam* record) override;
     DestinationResult ProcessRegionWithInfo(HRGN region, const SendParam* record) override;
 
-    // Grabs into the held picture: DR_DONE, or DR_FAILED with the general error text,
-    // the picture held before kept.
+    // Grabs into the held picture: DR_DONE, or DR_FAILED with the general error text (a
+    // selection wholly off the screen with the text that says so), the picture held
+    // before kept. A picture cut to the screen gets the notice that says so.
     DestinationResult GrabRegion(HRGN region);
     DestinationResult GrabRect(const RECT& rect);
     DestinationResult GrabWindow(HWND window);

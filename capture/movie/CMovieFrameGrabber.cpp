@@ -15,7 +15,7 @@ std::shared_ptr<const CImage> CMovieFrameGrabber::GrabRegion(HRGN region)
 {
     RECT box = {};
     if (!region || GetRgnBox(region, &box) == ERROR)
-        return nullptr;
+        box = {};
     return Grab(box, region);
 }
 
@@ -23,14 +23,15 @@ std::shared_ptr<const CImage> CMovieFrameGrabber::GrabWindow(HWND window)
 {
     RECT rect = {};
     if (!window || !GetWindowRect(window, &rect))
-        return nullptr;
+        rect = {};
     return Grab(rect, nullptr);
 }
 
-std::shared_ptr<const CImage> CMovieFrameGrabber::Grab(RECT box, HRGN clip)
+std::shared_ptr<const CImage> CMovieFrameGrabber::Grab(const RECT& asked, HRGN clip)
 {
-    const RECT screen = {0, 0, GetDeviceCaps(m_display, HORZRES), GetDeviceCaps(m_display, VERTRES)};
-    if (!m_memory || !IntersectRect(&box, &box, &screen))
+    m_lastArea = ScreenGrabArea::Of(asked);
+    const RECT& box = m_lastArea.taken;
+    if (!m_memory || IsRectEmpty(&box))
         return nullptr;
     const int width = box.right - box.left;
     const int height = box.bottom - box.top;

@@ -46,6 +46,11 @@ void CPresentationManager::GetErrorText(CString& text)
     text = m_destination->GetErrorText();
 }
 
+CString CPresentationManager::GetNoticeText()
+{
+    return m_destination->GetNoticeText();
+}
+
 SendParam* CPresentationManager::GetRecord(EnumSendParam)
 {
     return m_destination->GetInfo();

@@ -56,6 +56,7 @@ public:
     int GetHoldTime() override { return m_holdTime; }
     // The movie destination's error text.
     void GetErrorText(CString& text) override;
+    CString GetNoticeText() override;
     // The movie destination's record, whatever the type.
     SendParam* GetRecord(EnumSendParam type) override;
     void SetRecord(const SendParam* record, EnumSendParam type, unsigned int part) override;

@@ -67,6 +67,11 @@ void CScreenCaptureManager::GetErrorText(CString& text)
         text = L"Unknown error.";
 }
 
+CString CScreenCaptureManager::GetNoticeText()
+{
+    return m_destinations->GetNoticeText();
+}
+
 SendParam* CScreenCaptureManager::GetRecord(EnumSendParam type)
 {
     return m_destinations->GetInfo(type);

@@ -41,6 +41,7 @@ public:
     int GetHoldTime() override;
     // "Unknown error." unless the start or the destination set has a text.
     void GetErrorText(CString& text) override;
+    CString GetNoticeText() override;
     SendParam* GetRecord(EnumSendParam type) override;
     void SetRecord(const SendParam* record, EnumSendParam type, unsigned int part) override;
     // DR_DONE while a timed capture runs; else Start (true).

@@ -1,5 +1,6 @@
 #include "capture/selection/CScreenCaptureManagerBase.h"
 
+#include "capture/CaptureMessages.h"
 #include "capture/selection/CHkVellLibrary.h"
 #include "capture/selection/CScTitleTip.h"
 #include "capture/selection/CScreenPatch.h"
@@ -382,6 +383,7 @@ void CScreenCaptureManagerBase::CaptureDirect(HWND window)
     RECT rect = {};
     if (result == DR_DONE)
     {
+        PassOnNotice();
         if (GetWindowRect(window, &rect))
             m_lastSelection = {{rect.left, rect.top}, {rect.right, rect.bottom}};
         result = RepeatLastCapture();
@@ -393,9 +395,17 @@ void CScreenCaptureManagerBase::AfterCapture(DestinationResult result)
 {
     if (result != DR_DONE)
         return Finish(result, kSelectionFailed);
+    PassOnNotice();
     EndSelection(true);
     Finish(DR_DONE, kSelectionTaken);
     Finish(ProcessSelection(), kProcessed);
+}
+
+void CScreenCaptureManagerBase::PassOnNotice()
+{
+    const CString notice = GetNoticeText();
+    if (HWND window = OwnerWindow(); window && !notice.IsEmpty())
+        SendMessageW(window, WM_OUTPUT_TEXT, 0, reinterpret_cast<LPARAM>(notice.GetString()));
 }
 
 void CScreenCaptureManagerBase::TakeSnapshot()

@@ -40,6 +40,9 @@ public:
     virtual void LoadSettingsFromRegistry() = 0;
     virtual int GetHoldTime() = 0;
     virtual void GetErrorText(CString& text) = 0;
+    // What the last grab has to tell though it succeeded (a picture cut to the screen);
+    // empty otherwise.
+    virtual CString GetNoticeText() = 0;
     virtual SendParam* GetRecord(EnumSendParam type) = 0;
     virtual void SetRecord(const SendParam* record, EnumSendParam type, unsigned int part) = 0;
     virtual DestinationResult RepeatLastCapture() = 0;
@@ -122,6 +125,9 @@ private:
     void CaptureSelectedWindow(HWND window);
     void CaptureDirect(HWND window);
     void AfterCapture(DestinationResult result);
+    // Sends the notice of the grab that has just succeeded to the owner's window as a line
+    // of its output (WM_OUTPUT_TEXT).
+    void PassOnNotice();
 
     void TakeSnapshot();
     void DrawOutline(const std::vector<POINT>& points);

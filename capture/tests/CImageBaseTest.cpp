@@ -47,6 +47,14 @@ private:
     bool m_storesFirst;
 };
 
+// The bottom-right corner of the primary monitor as the texts write it: "1024, 768".
+CString ScreenCorner()
+{
+    CString corner;
+    corner.Format(L"%d, %d", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    return corner;
+}
+
 InfoScClipboard ClipboardRecord(int duration)
 {
     InfoScClipboard record;
@@ -97,11 +105,43 @@ TEST_F(CImageBaseTest, FailedGrabsLeaveThePictureAsItWas)
     EXPECT_EQ(DR_FAILED, m_destination.GrabRect(empty));
     EXPECT_EQ(DR_FAILED, m_destination.GrabWindow(nullptr));
     EXPECT_EQ(DR_FAILED, m_destination.GrabRegion(nullptr));
+    EXPECT_EQ(CString(kDefaultText), m_destination.GetErrorText());
     RECT offScreen = {-500, -500, -400, -400};
     EXPECT_EQ(DR_FAILED, m_destination.GrabRect(offScreen));
-
     EXPECT_EQ(held, m_destination.GetBitmap());
-    EXPECT_EQ(CString(kDefaultText), m_destination.GetErrorText());
+    EXPECT_EQ(CString(L"The selection (-500, -500)-(-400, -400) lies outside the screen (0, 0)-(") + ScreenCorner() +
+                  L"), so there is nothing to capture.",
+              m_destination.GetErrorText());
+}
+
+// With a second monitor left of the primary one, a grab takes whatever lies on either
+// monitor (the sizes tell: Wine's display reads nothing beyond its one monitor); a picture
+// cut to the virtual screen is a success that says so.
+TEST_F(CImageBaseTest, GrabsReachEveryMonitorAndSayWhenThePictureWasCut)
+{
+    const CVirtualScreenLayout layout(screen_test::MonitorAtTheLeft());
+    const CString screen = CString(L"(-1280, 0)-(") + ScreenCorner() + L")";
+
+    ASSERT_EQ(DR_DONE, m_destination.GrabRect(RECT{-300, 150, 280, 210}));
+    EXPECT_EQ(580, ReadPixels(m_destination.GetBitmap()).width);
+    EXPECT_EQ(CString(), m_destination.GetNoticeText());
+
+    ASSERT_EQ(DR_DONE, m_destination.GrabRect(RECT{-1300, 150, 280, 210}));
+    EXPECT_EQ(1280 + 280, ReadPixels(m_destination.GetBitmap()).width);
+    EXPECT_EQ(L"The picture was cut to the screen: the selection (-1300, 150)-(280, 210) reaches beyond the screen " +
+                  screen + L", so the picture holds only (-1280, 150)-(280, 210).",
+              m_destination.GetNoticeText());
+
+    // A grab that is not cut says nothing of an earlier one; a grab off the screen fails.
+    HRGN ellipse = CreateEllipticRgn(-200, 150, 280, 210);
+    EXPECT_EQ(DR_DONE, m_destination.GrabRegion(ellipse));
+    DeleteObject(ellipse);
+    EXPECT_EQ(CString(), m_destination.GetNoticeText());
+    EXPECT_EQ(DR_FAILED, m_destination.GrabRect(RECT{-1500, 0, -1300, 100}));
+    EXPECT_EQ(L"The selection (-1500, 0)-(-1300, 100) lies outside the screen " + screen +
+                  L", so there is nothing to capture.",
+              m_destination.GetErrorText());
+    EXPECT_EQ(CString(), m_destination.GetNoticeText());
 }
 
 TEST_F(CImageBaseTest, SaveImageWithoutAPathMakesANewNameInTheFolder)

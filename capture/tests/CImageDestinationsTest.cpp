@@ -456,6 +456,21 @@ TEST_F(CImageDestinationsTest, AFailedGrabListsEveryDestinationAndLeavesNoImageT
     EXPECT_FALSE(Exists(FileFolder()));
 }
 
+// The notice of a picture cut to the screen is the one grab's, and goes with the next grab.
+TEST_F(CImageDestinationsTest, APictureCutToTheScreenIsDoneWithTheNoticeOfItsGrab)
+{
+    const CVirtualScreenLayout layout(screen_test::MonitorAtTheLeft());
+    Enable({SP_SC_CLIPBOARD});
+    UseClipboard();
+    ASSERT_EQ(DR_DONE, m_set.ProcessRectWithInfo(RECT{-1300, 150, 280, 210})) << m_set.GetErrorText().ToAnsi();
+    EXPECT_EQ(1280 + 280, ClipboardPixels().width);
+    EXPECT_EQ(0, m_set.GetNoticeText().Find(L"The picture was cut to the screen: the selection (-1300, 150)-"))
+        << m_set.GetNoticeText().ToAnsi();
+    ASSERT_EQ(DR_DONE, m_set.ProcessRectWithInfo(RECT{-200, 150, 280, 210})) << m_set.GetErrorText().ToAnsi();
+    EXPECT_EQ(480, ClipboardPixels().width);
+    EXPECT_EQ(CString(), m_set.GetNoticeText());
+}
+
 TEST_F(CImageDestinationsTest, WithoutADestinationOrAPictureNothingIsDone)
 {
     CImageDestinations fresh;

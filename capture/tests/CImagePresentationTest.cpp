@@ -120,6 +120,32 @@ TEST_F(CImagePresentationTest, ANewWriterTakesItsFrameSizeFromItsOwnFirstFrame)
     EXPECT_EQ(kPaint, movie.PixelAt(1, 20, 15));
 }
 
+// With a monitor at the left of the primary one, a frame takes the whole virtual screen,
+// wider than the primary monitor; a frame cut to it says so, one wholly beyond it fails.
+TEST_F(CImagePresentationTest, FramesReachEveryMonitorAndACutFrameSaysSo)
+{
+    const RECT screen = screen_test::MonitorAtTheLeft();
+    const CVirtualScreenLayout layout(screen);
+    {
+        CAviWriter writer(MoviePath(), 5);
+        m_destination.SetAviWriter(&writer);
+        ASSERT_EQ(DR_DONE, m_destination.ProcessRect(screen)) << m_destination.GetErrorText().ToAnsi();
+        EXPECT_EQ(CString(), m_destination.GetNoticeText());
+        RECT beyond = screen;
+        beyond.right += 100;
+        ASSERT_EQ(DR_DONE, m_destination.ProcessRect(beyond)) << m_destination.GetErrorText().ToAnsi();
+        EXPECT_EQ(0, m_destination.GetNoticeText().Find(L"The picture was cut to the screen: "));
+        EXPECT_EQ(DR_FAILED, m_destination.ProcessRect(RECT{screen.right, 0, screen.right + 50, 50}));
+        EXPECT_EQ(0, m_destination.GetErrorText().Find(L"The selection ("));
+        EXPECT_NE(-1, m_destination.GetErrorText().Find(L"lies outside the screen (-1280, 0)-("));
+        m_destination.SetAviWriter(nullptr);
+    }
+    MovieReader movie(MoviePath());
+    ASSERT_TRUE(movie.IsOpen());
+    EXPECT_EQ(2, movie.FrameCount());
+    EXPECT_EQ(screen.right - screen.left, movie.Format().biWidth);
+}
+
 TEST_F(CImagePresentationTest, FailuresGiveTheirTexts)
 {
     // No writer handed in yet.

@@ -8,6 +8,7 @@
 #include "capture/tests/CaptureTestSupport.h"
 #include "capture/tests/FakeSystemCursors.h"
 #include "capture/tests/HkVellTestSupport.h"
+#include "capture/tests/OutputLinesWindow.h"
 #include "capture/tests/SelectionTestSupport.h"
 #include "common/CEventLog.h"
 #include "common/tests/MessageBoxRecorder.h"
@@ -65,9 +66,11 @@ public:
     }
     void SetRightButtonPoll(bool) override {}
     CHkVellLibrary* GetHookLibrary() override { return nullptr; }
-    HWND GetOwnerWindow() override { return nullptr; }
+    HWND GetOwnerWindow() override { return window; }
 
     CScreenCaptureManagerBase* manager = nullptr;
+    // The window that takes the output lines; none unless a test gives one.
+    HWND window = nullptr;
     bool startSelection = true;
     int beginCaptures = 0;
     std::vector<Finish> finishes;
@@ -568,6 +571,31 @@ TEST_F(ScreenCaptureManagerTest, DirectCapturesWriteTheFile)
     EXPECT_EQ(kPaintWidth, window.width);
     EXPECT_EQ(kPaintHeight, window.height);
     EXPECT_TRUE(ColourNear(kPaint, window.At(kPaintWidth / 2, kPaintHeight / 2), 2));
+}
+
+// With a monitor at the left of the primary one, a selection across both is taken whole;
+// one reaching beyond them is cut to them, a success that the owner's output tells.
+TEST_F(ScreenCaptureManagerTest, SelectionsReachEveryMonitorAndACutPictureIsTold)
+{
+    const CVirtualScreenLayout layout(screen_test::MonitorAtTheLeft());
+    OutputLinesWindow output;
+    m_owner.window = output;
+    FileRecord().ShowDlg = false;
+    m_manager->GetSettings()->Type = SCT_RECTANGLE;
+
+    m_manager->BeginSelection();
+    Drag({-300, 150}, {280, 210});
+    EXPECT_EQ(580, FilePixels(FilePath()).width);
+    EXPECT_TRUE(output.lines.empty());
+
+    m_manager->BeginSelection();
+    Drag({-1400, 150}, {280, 210});
+    EXPECT_EQ(1280 + 280, FilePixels(FilePath()).width);
+    const std::vector<Finish> taken = {{DR_DONE, false, true, false, false}, {DR_DONE, false, false, true, true}};
+    EXPECT_EQ(taken, std::vector<Finish>(m_owner.finishes.end() - 2, m_owner.finishes.end()));
+    ASSERT_EQ(1u, output.lines.size());
+    EXPECT_EQ(0, output.lines[0].Find(L"The picture was cut to the screen: the selection (-1400, 150)-(280, 210)"))
+        << output.lines[0].ToAnsi();
 }
 
 TEST_F(ScreenCaptureManagerTest, FailedRunIsReportedForTheLog)

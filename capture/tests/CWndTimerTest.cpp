@@ -1,6 +1,7 @@
 #include "capture/destinations/CImageDestinations.h"
 #include "capture/timing/CWndTimer.h"
 #include "capture/CaptureMessages.h"
+#include "capture/tests/OutputLinesWindow.h"
 #include "common/CEventLog.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestPump.h"
@@ -60,6 +61,8 @@ public:
     DestinationResult ProcessRegionWithInfo(HRGN region, const SendParam*) override { return ProcessRegion(region); }
 
     size_t Captures() const { return windows.size() + rects.size() + regionBoxes.size(); }
+    // The notice the next captures leave, as a grab of a picture cut to the screen does.
+    void SetNotice(const wchar_t* notice) { m_noticeText = notice; }
 
     std::vector<HWND> windows;
     std::vector<RECT> rects;
@@ -100,30 +103,6 @@ public:
     CWndTimer* timer = nullptr;
     bool* deleted = nullptr;
     bool deletedInsideHandler = false;
-};
-
-// The main window's part: collects the WM_OUTPUT_TEXT lines.
-class OutputWindow : public CWnd
-{
-public:
-    OutputWindow()
-    {
-        RECT none = {0, 0, 0, 0};
-        CreateEx(0, AppRegisterWndClass(0), L"", WS_POPUP, none, nullptr, 0);
-    }
-
-    std::vector<CString> lines;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_OUTPUT_TEXT)
-        {
-            lines.push_back(reinterpret_cast<const wchar_t*>(lParam));
-            return 0;
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
 };
 
 CStringArray ReadJobEvents()
@@ -251,7 +230,7 @@ TEST(CWndTimerTest, FrequencyZeroArmsNoRepeat)
 TEST(CWndTimerTest, ResumeRearmsTheScreenCaptureRepeat)
 {
     CImageDestinations destinations;
-    OutputWindow owner;
+    OutputLinesWindow owner;
     FakeStepTarget target;
     CWndTimer timer(&target);
     timer.Start(60);
@@ -293,7 +272,7 @@ TEST(CWndTimerTest, FailedRepeatGoesToTheEventLogAndTheOwnerWindow)
     {
         SCOPED_TRACE(c.name);
         FakeMovieDestination movie(c.movieResult, L"Frame not written.");
-        OutputWindow owner;
+        OutputLinesWindow owner;
         CWndTimer timer;
         if (c.screen)
             timer.SetScreenCapture(&destinations, 5, c.points, c.type, c.selectionText, owner, false);
@@ -313,6 +292,49 @@ TEST(CWndTimerTest, FailedRepeatGoesToTheEventLogAndTheOwnerWindow)
         std::wstring entry = events[events.GetSize() - 1].GetString();
         EXPECT_TRUE(std::regex_search(entry, std::wregex(L"^" + expected))) << entry;
         EXPECT_EQ(std::wstring(L"  ") + c.expectedText, entry.substr(entry.size() - wcslen(c.expectedText) - 2));
+    }
+}
+
+// Each repeat of a selection reaching beyond the screen is cut the same way: the first is
+// told as a warning in the event log and in the owner's output, and so is a cut that
+// comes back after a whole picture.
+TEST(CWndTimerTest, APictureCutToTheScreenIsToldOnceWhileTheCutStaysTheSame)
+{
+    const wchar_t cut[] = L"The picture was cut to the screen.";
+    FakeMovieDestination movie;
+    OutputLinesWindow owner;
+    CWndTimer timer;
+    timer.SetMovieCapture(&movie, 5, Points({{-50, 10}, {60, 80}}), SCT_RECTANGLE, L"", owner, false);
+    const int before = ReadJobEvents().GetSize();
+
+    movie.SetNotice(cut);
+    SendTick(timer, CWndTimer::kMovieTimerId);
+    SendTick(timer, CWndTimer::kMovieTimerId);
+    movie.SetNotice(L"");
+    SendTick(timer, CWndTimer::kMovieTimerId);
+    movie.SetNotice(cut);
+    SendTick(timer, CWndTimer::kMovieTimerId);
+
+    EXPECT_EQ(4u, movie.Captures());
+    EXPECT_EQ(std::vector<CString>({cut, cut}), owner.lines);
+    // The log's records, with their types.
+    class TypedLog : public CEventLog
+    {
+    public:
+        CString GetRecordText(const EVENTLOGRECORD* record) override
+        {
+            types.push_back(record->EventType);
+            return CEventLog::GetRecordText(record);
+        }
+        std::vector<WORD> types;
+    } log;
+    CStringArray events;
+    ASSERT_TRUE(log.Read(nullptr, L"VellumorJob", events));
+    ASSERT_EQ(before + 2, events.GetSize());
+    for (int i = before; i < events.GetSize(); ++i)
+    {
+        EXPECT_NE(-1, events[i].Find(CString(L"  Task  Movie  ") + cut)) << events[i].ToAnsi();
+        EXPECT_EQ(EVENTLOG_WARNING_TYPE, log.types[static_cast<size_t>(i)]);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "pagekit/CWndTransparentScSelection.h"
 
 #include "capture/tests/SelectionTestSupport.h"
+#include "common/VirtualScreen.h"
+#include "common/tests/ScreenTestWindow.h"
 #include "testing/CStringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,14 @@ namespace
 {
 const DWORD kScriptLimitMs = 10000;
 const DWORD kEndLimitMs = 3000;
+
+COLORREF ScreenPixel(int x, int y)
+{
+    HDC screen = GetDC(nullptr);
+    COLORREF colour = GetPixel(screen, x, y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
 
 // A plain top-level framework window: the main window to restore or the dialog to show.
 class PlainWindow : public CWnd
@@ -77,6 +87,18 @@ protected:
         return text;
     }
 
+    // Drags a free-hand shape on the primary monitor to its end: the line shows red and
+    // the edit field receives the shape's screen points.
+    void DragFreeHand(CWndTransparentScSelection& selection)
+    {
+        COLORREF onLine = 0;
+        InputScript script({MoveTo(100, 100), Mouse(MOUSEEVENTF_LEFTDOWN), MoveTo(160, 100), MoveTo(160, 180),
+                            [&] { onLine = ScreenPixel(130, 100); }, Mouse(MOUSEEVENTF_LEFTUP)});
+        ASSERT_TRUE(PlayToEnd(selection, script));
+        EXPECT_EQ(RGB(255, 0, 0), onLine);
+        EXPECT_EQ(CString(L"100,100,160,100,160,180"), EditText());
+    }
+
     HWND m_edit = nullptr;
     PlainWindow& m_restore;
     PlainWindow& m_show;
@@ -88,14 +110,6 @@ private:
 
 PlainWindow* SelectionTest::s_restore = nullptr;
 PlainWindow* SelectionTest::s_show = nullptr;
-
-COLORREF ScreenPixel(int x, int y)
-{
-    HDC screen = GetDC(nullptr);
-    COLORREF colour = GetPixel(screen, x, y);
-    ReleaseDC(nullptr, screen);
-    return colour;
-}
 } // namespace
 
 TEST_F(SelectionTest, CoversTheDesktopWithTheMouseTakenForFreeHandOnly)
@@ -127,15 +141,25 @@ TEST_F(SelectionTest, CoversTheDesktopWithTheMouseTakenForFreeHandOnly)
 TEST_F(SelectionTest, FreeHandDragDrawsRedLinesAndWritesEveryPoint)
 {
     auto selection = Open(SCT_FREE_HAND);
-    COLORREF onLine = 0;
-    InputScript script({MoveTo(100, 100), Mouse(MOUSEEVENTF_LEFTDOWN), MoveTo(160, 100), MoveTo(160, 180),
-                        [&] { onLine = ScreenPixel(130, 100); }, Mouse(MOUSEEVENTF_LEFTUP)});
-    ASSERT_TRUE(PlayToEnd(*selection, script));
-    EXPECT_EQ(RGB(255, 0, 0), onLine);
-    EXPECT_EQ(CString(L"100,100,160,100,160,180"), EditText());
+    DragFreeHand(*selection);
     EXPECT_FALSE(IsIconic(m_restore));
     EXPECT_TRUE(IsWindowVisible(m_show));
     EXPECT_EQ(nullptr, GetCapture());
+}
+
+// With a monitor at the left of the primary one the window covers both, and the points
+// are still the screen's: its client area begins at negative coordinates.
+TEST_F(SelectionTest, CoversEveryMonitorAndWritesScreenPoints)
+{
+    const RECT screen = screen_test::MonitorAtTheLeft();
+    const CVirtualScreenLayout layout(screen);
+    auto selection = Open(SCT_FREE_HAND);
+    RECT rect;
+    GetWindowRect(*selection, &rect);
+    RECT expected = screen;
+    InflateRect(&expected, 1, 1);
+    EXPECT_TRUE(EqualRect(&expected, &rect));
+    DragFreeHand(*selection);
 }
 
 TEST_F(SelectionTest, RubberBandGivesTheNormalisedCornersInEitherDirection)

@@ -109,7 +109,7 @@ DestinationResult CWndTimer::CaptureNow(CString& failure)
     CString errorText;
     const DestinationResult result = CaptureSelection(id, errorText);
     if (result != DR_DONE)
-        failure = FailureMessage(id, errorText);
+        failure = EventMessage(id, errorText);
     return result;
 }
 
@@ -257,6 +257,8 @@ DestinationResult CWndTimer::CaptureSelection(UINT_PTR id, CString& errorText)
         RestoreScreenRect(cursorRect, &covered);
     if (result != DR_DONE)
         errorText = captured ? ErrorTextOf(id) : CString(kNothingToCaptureText);
+    else
+        TellNotice(id, NoticeTextOf(id));
     return result;
 }
 
@@ -315,19 +317,42 @@ CString CWndTimer::ErrorTextOf(UINT_PTR id) const
     return m_movieDestination ? m_movieDestination->GetErrorText() : CString();
 }
 
+CString CWndTimer::NoticeTextOf(UINT_PTR id) const
+{
+    if (id == kScreenTimerId)
+        return m_destinations ? m_destinations->GetNoticeText() : CString();
+    return m_movieDestination ? m_movieDestination->GetNoticeText() : CString();
+}
+
+void CWndTimer::TellNotice(UINT_PTR id, const CString& notice)
+{
+    // Every repeat of a selection that reaches beyond the screen is cut the same way: the
+    // user is told once, and again when the cut changes.
+    if (notice == m_lastNotice)
+        return;
+    m_lastNotice = notice;
+    if (!notice.IsEmpty())
+        Report(id, notice, ReportJobNotice);
+}
+
 void CWndTimer::ReportFailure(UINT_PTR id, const CString& errorText)
+{
+    Report(id, errorText, ReportJobFailure);
+}
+
+void CWndTimer::Report(UINT_PTR id, const CString& text, bool (*writeEvent)(const CString& message))
 {
     {
         CWaitCursor wait;
-        ReportJobFailure(FailureMessage(id, errorText));
+        writeEvent(EventMessage(id, text));
     }
     if (m_owner)
-        SendMessageW(m_owner, WM_OUTPUT_TEXT, 0, reinterpret_cast<LPARAM>(errorText.GetString()));
+        SendMessageW(m_owner, WM_OUTPUT_TEXT, 0, reinterpret_cast<LPARAM>(text.GetString()));
 }
 
-CString CWndTimer::FailureMessage(UINT_PTR id, const CString& errorText)
+CString CWndTimer::EventMessage(UINT_PTR id, const CString& text)
 {
     CString message;
-    message.Format(L"Task  %s  %s", id == kScreenTimerId ? L"Screen" : L"Movie", errorText.GetString());
+    message.Format(L"Task  %s  %s", id == kScreenTimerId ? L"Screen" : L"Movie", text.GetString());
     return message;
 }

@@ -3,8 +3,9 @@
 // after its duration (timer 1963, through the step target), counts elapsed seconds
 // (timer 1964) so that a pause can be taken off the remaining time, and repeats the
 // capture of a stored selection every "frequency" seconds, duration / frequency times
-// in all: into the movie destination (timer 1965) or the destination set (timer 1966). A failed repeat is written to the
-// event log and sent to the owner window as WM_OUTPUT_TEXT; the timer goes on.
+// in all: into the movie destination (timer 1965) or the destination set (timer 1966). A failed repeat is written to
+// the event log and sent to the owner window as WM_OUTPUT_TEXT; the timer goes on. A capture whose picture was cut to
+// the screen is told the same ways, as a warning, once while the cut stays the same.
 //
 // The object must not be deleted with `delete` from inside its own timer handler (the
 // step target's StopStep): Delete defers that to the next turn of the message loop.
@@ -85,7 +86,9 @@ private:
     void CaptureAndReport(UINT_PTR id);
     // The repeat timer of the destination that was set up (the set first), or 0.
     UINT_PTR RepeatTimerId() const;
-    static CString FailureMessage(UINT_PTR id, const CString& errorText);
+    // The event-log text of a repeat's failure or notice: "Task  Screen  " or
+    // "Task  Movie  ", then the text.
+    static CString EventMessage(UINT_PTR id, const CString& text);
     // Captures the selection once; the error text of a failure in errorText.
     DestinationResult CaptureSelection(UINT_PTR id, CString& errorText);
     DestinationResult CaptureWindow(UINT_PTR id, HWND window);
@@ -95,6 +98,13 @@ private:
     HRGN CreateSelectionRegion() const;
     CString ErrorTextOf(UINT_PTR id) const;
     void ReportFailure(UINT_PTR id, const CString& errorText);
+    // The notice of a capture that succeeded (a picture cut to the screen); empty when
+    // there is none.
+    CString NoticeTextOf(UINT_PTR id) const;
+    void TellNotice(UINT_PTR id, const CString& notice);
+    // Writes the text's event (writeEvent: an error or a warning) and sends the text to
+    // the owner window as WM_OUTPUT_TEXT.
+    void Report(UINT_PTR id, const CString& text, bool (*writeEvent)(const CString& message));
 
     UINT_PTR m_stopTimerId = 0;
     UINT m_remaining = 0;
@@ -114,6 +124,8 @@ private:
     bool m_timed = false;
     bool m_windowCreated = false;
     bool m_captureCursor = false;
+    // The notice of the last capture that succeeded.
+    CString m_lastNotice;
 
     ICaptureStepTarget* m_target;
     CString m_className;

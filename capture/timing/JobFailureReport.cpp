@@ -19,8 +19,21 @@ CString JobFailureText(const CString& message)
     return text;
 }
 
-bool ReportJobFailure(const CString& message)
+namespace
+{
+bool Report(WORD type, const CString& message)
 {
     CEventLog log;
-    return log.Report(kEventSource, GetModulePath(), EVENTLOG_ERROR_TYPE, kEventId, JobFailureText(message));
+    return log.Report(kEventSource, GetModulePath(), type, kEventId, JobFailureText(message));
+}
+} // namespace
+
+bool ReportJobFailure(const CString& message)
+{
+    return Report(EVENTLOG_ERROR_TYPE, message);
+}
+
+bool ReportJobNotice(const CString& message)
+{
+    return Report(EVENTLOG_WARNING_TYPE, message);
 }

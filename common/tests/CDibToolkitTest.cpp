@@ -305,6 +305,77 @@ TEST_F(ScreenGrabTest, RegionGrabNeedsARegionWithABox)
     DeleteObject(empty);
 }
 
+// A second monitor left of the primary one: the virtual screen begins at negative x.
+TEST_F(ScreenGrabTest, WithAMonitorAtTheLeftGrabsAreCutToTheVirtualScreen)
+{
+    const CVirtualScreenLayout layout(screen_test::MonitorAtTheLeft());
+    const LONG left = -screen_test::kLeftMonitorWidth;
+    const int w = ScreenWidth();
+    const int h = ScreenHeight();
+    struct Case
+    {
+        RECT rect;
+        RECT taken; // empty: nothing grabbed
+    } cases[] = {
+        {{-200, 100, 300, 400}, {-200, 100, 300, 400}},                 // across both monitors
+        {{-1000, 100, -500, 400}, {-1000, 100, -500, 400}},             // on the left monitor
+        {{left - 120, -30, left + 80, 100}, {left, 0, left + 80, 100}}, // past its left edge
+        {{w - 24, h - 68, w + 76, h + 32}, {w - 24, h - 68, w, h}},     // past the primary's edges
+        {{w + 100, 0, w + 200, 100}, {}},                               // wholly right of the screen
+        {{left - 200, 0, left - 100, 100}, {}},                         // wholly left of it
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.rect.left << "," << c.rect.top << "," << c.rect.right << ","
+                                        << c.rect.bottom);
+        ScreenGrabArea area;
+        CBitmapHandle bitmap(CDibToolkit::CopyScreenRect(c.rect, &area));
+        EXPECT_TRUE(EqualRect(&c.taken, &area.taken));
+        EXPECT_EQ(!IsRectEmpty(&c.taken) && !EqualRect(&c.rect, &c.taken), area.IsCut());
+        EXPECT_EQ(IsRectEmpty(&c.taken), area.IsOffScreen());
+        if (IsRectEmpty(&c.taken))
+        {
+            EXPECT_EQ(nullptr, bitmap.Get());
+            continue;
+        }
+        ASSERT_NE(nullptr, bitmap.Get());
+        SIZE size = BitmapSize(bitmap);
+        EXPECT_EQ(c.taken.right - c.taken.left, size.cx);
+        EXPECT_EQ(c.taken.bottom - c.taken.top, size.cy);
+    }
+}
+
+// The pixels of a grab cut to the virtual screen lie where the screen shows them. Wine's
+// display reads nothing beyond the one monitor it has, so the virtual screen here lies
+// inside that monitor, beginning right of and below its corner.
+TEST_F(ScreenGrabTest, GrabsCutToTheVirtualScreenHoldItsPixelsInPlace)
+{
+    ColourWindow window(kWindowRect, kPaint);
+    ASSERT_TRUE(window.IsShown());
+    const CVirtualScreenLayout layout({150, 170, ScreenWidth(), ScreenHeight()});
+    const RECT taken = {150, 170, 300, 300};
+    CRegionHandle region(CreateRectRgn(50, 100, 300, 300));
+    CRegionHandle hole(CreateRectRgn(200, 200, 220, 220));
+    CombineRgn(region, region, hole, RGN_DIFF);
+    ScreenGrabArea area;
+    CBitmapHandle regionGrab(CDibToolkit::CopyScreenRegion(region, &area));
+    ASSERT_NE(nullptr, regionGrab.Get());
+    EXPECT_TRUE(area.IsCut());
+    EXPECT_TRUE(EqualRect(&taken, &area.taken));
+    screen_test::Pixels pixels = ReadPixels(regionGrab);
+    ASSERT_EQ(150, pixels.width);
+    ASSERT_EQ(130, pixels.height);
+    EXPECT_EQ(kPaint, pixels.At(0, 0));                                     // the screen's (150, 170)
+    EXPECT_EQ(kPaint, pixels.At(149, 99));                                  // (299, 269)
+    EXPECT_EQ(RGB(255, 255, 255), pixels.At(200 - 150 + 5, 200 - 170 + 5)); // the hole
+
+    CBitmapHandle rectGrab(CDibToolkit::CopyScreenRect({50, 100, 300, 300}));
+    pixels = ReadPixels(rectGrab);
+    ASSERT_EQ(150, pixels.width);
+    EXPECT_EQ(kPaint, pixels.At(0, 0));
+    EXPECT_EQ(kPaint, pixels.At(55, 35));
+}
+
 TEST(CDibToolkitPalette, DisplaysDeeperThan8BitsHaveNoSystemPalette)
 {
     HDC screen = GetDC(nullptr);

@@ -1,4 +1,5 @@
 #include "common/CMemoryDC.h"
+#include "common/VirtualScreen.h"
 #include "framework/AppMessageLoop.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestCanvas.h"
@@ -142,6 +143,37 @@ TEST_F(CMemoryDCTest, CopyRegionToCopiesEveryRectangleFromEitherCopy)
     EXPECT_TRUE(Near(Dimmed(kTopLeft, 128), GetPixel(target.dc(), 10, 10)));
     DeleteObject(second);
     DeleteObject(region);
+}
+
+// With a monitor left of the primary one, the snapshot covers both, and the copies put
+// its pixels back at the screen's coordinates, negative ones included.
+TEST(CMemoryDC, SnapshotCoversAMonitorAtTheLeft)
+{
+    const RECT virtualScreen = {-300, 0, 200, 100};
+    const CVirtualScreenLayout layout(virtualScreen);
+    // Canvases whose coordinates are the screen's: the display and the target.
+    Canvas display(500, 100), target(500, 100);
+    for (const Canvas* canvas : {&display, &target})
+        SetWindowOrgEx(canvas->dc(), virtualScreen.left, virtualScreen.top, nullptr);
+    display.Fill(RECT{-300, 0, 0, 100}, kTopLeft);
+    display.Fill(RECT{0, 0, 200, 100}, kTopRight);
+    target.Fill(virtualScreen, kWhite);
+
+    CMemoryDC memory;
+    ASSERT_TRUE(memory.CreateScreenSized(display.dc(), 255));
+    EXPECT_EQ(500, memory.GetWidth());
+    EXPECT_EQ(100, memory.GetHeight());
+    EXPECT_EQ(-300, memory.GetOrigin().x);
+    EXPECT_EQ(0, memory.GetOrigin().y);
+
+    ASSERT_TRUE(memory.CopyTo(target.dc(), -10, 10, 20, 5));
+    EXPECT_EQ(kTopLeft, GetPixel(target.dc(), -10, 10));
+    EXPECT_EQ(kTopRight, GetPixel(target.dc(), 9, 14));
+    EXPECT_EQ(kWhite, GetPixel(target.dc(), -11, 10));
+    CRegionHandle region(CreateRectRgn(-290, 50, -280, 60));
+    ASSERT_TRUE(memory.CopyRegionTo(target.dc(), region, true));
+    EXPECT_EQ(kTopLeft, GetPixel(target.dc(), -290, 50));
+    EXPECT_EQ(kWhite, GetPixel(target.dc(), -280, 50));
 }
 
 TEST_F(CMemoryDCTest, AnEmptyRegionDrawsNothing)

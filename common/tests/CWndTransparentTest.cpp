@@ -1,4 +1,5 @@
 #include "common/CWndTransparent.h"
+#include "common/VirtualScreen.h"
 #include "framework/AppMessageLoop.h"
 #include <gtest/gtest.h>
 
@@ -116,6 +117,20 @@ TEST_F(CWndTransparentTest, ShowCoversTheDesktopInFrontWithTheLockAndHideParksAn
         EXPECT_TRUE(HasWindowRect(window, kParked));
         EXPECT_FALSE(UpdatesLocked(other));
     }
+}
+
+TEST_F(CWndTransparentTest, CoversEveryMonitorOfTheVirtualScreen)
+{
+    const RECT twoMonitors = {-1280, 0, 1024, 768};
+    const CVirtualScreenLayout layout(twoMonitors);
+    CWndTransparent overlay;
+    overlay.Create(false);
+    RECT full = twoMonitors;
+    InflateRect(&full, 1, 1);
+    EXPECT_TRUE(EqualRect(&full, &overlay.GetFullRect()));
+    EXPECT_TRUE(overlay.Show(true));
+    EXPECT_TRUE(HasWindowRect(overlay.GetSafeHwnd(), full));
+    overlay.Show(false);
 }
 
 TEST_F(CWndTransparentTest, HidingLiftsALockTakenByAnotherWindow)

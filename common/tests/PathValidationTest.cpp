@@ -56,7 +56,7 @@ TEST_P(FileNameCases, GiveTheExpectedText)
 INSTANTIATE_TEST_SUITE_P(
     ValidateFileName, FileNameCases,
     ::testing::Values(Case{L"report 2024.bmp", L""}, Case{L"CON", kDevice}, Case{L"Lpt1", kDevice},
-                      Case{L"aux ", kDevice}, Case{L"con.txt", L""}, Case{Repeat(L'n', 256), L""},
+                      Case{L"aux ", kDevice}, Case{L"con.txt", kDevice}, Case{Repeat(L'n', 256), L""},
                       Case{Repeat(L'n', 257), kTooLong}, Case{L"", kNoName}, Case{L"   ", kNoName},
                       Case{L".hidden", kNoName},
                       Case{L"a\x01"
@@ -64,6 +64,36 @@ INSTANTIATE_TEST_SUITE_P(
                            kControl},
                       // A control character ends the scan with its own text, even after a reserved one.
                       Case{L"a<b\x1f", kControl}, Case{L"a\tb<", kControl}));
+
+// Every name of a device, with or without an extension, is refused with the one text:
+// "nul.png" would be the null device, and a save into it would write nothing.
+TEST(ValidateFileName, RefusesEveryDeviceNameWithOrWithoutAnExtension)
+{
+    const struct
+    {
+        const wchar_t* name;
+        bool device;
+    } kNames[] = {
+        {L"nul", true},        {L"NUL.png", true},
+        {L"Nul.tar.gz", true}, {L"nul .png", true},
+        {L"nul.", true},       {L"com1", true},
+        {L"COM9.bmp", true},   {L"com\u00B9.png", true},
+        {L"lpt1", true},       {L"LPT9.jpg", true},
+        {L"lpt\u00B3", true},  {L"aux.txt", true},
+        {L"prn.gif", true},    {L"con .txt", true},
+        {L"com0", false},      {L"com10", false},
+        {L"lpt", false},       {L"nullish.png", false},
+        {L"a.nul", false},     {L"con_1.txt", false},
+        {L"com1x.png", false}, {L"screen com1.png", false},
+    };
+    for (const auto& c : kNames)
+    {
+        SCOPED_TRACE(CString(c.name).ToAnsi(CP_UTF8));
+        CString error;
+        EXPECT_EQ(!c.device, ValidateFileName(c.name, error));
+        EXPECT_EQ(CString(c.device ? kDevice : L""), error);
+    }
+}
 
 TEST(ValidateFileName, RefusesEachOfTheNineReservedCharacters)
 {

@@ -65,6 +65,16 @@ private:
     bool m_shown = false;
 };
 
+// The width of the second monitor of MonitorAtTheLeft.
+const LONG kLeftMonitorWidth = 1280;
+
+// The virtual screen of the primary monitor and a second one, as high, at its left: the
+// layout a CVirtualScreenLayout gives tests, as Wine shows one monitor only.
+inline RECT MonitorAtTheLeft()
+{
+    return RECT{-kLeftMonitorWidth, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
 // The pixels of a bitmap as 32-bit top-down 0x00RRGGBB values, row by row.
 struct Pixels
 {

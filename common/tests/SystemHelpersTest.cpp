@@ -234,6 +234,31 @@ TEST_F(CursorFixture, CursorThatCannotBeDrawnGivesTheArrowAtThePointer)
     EXPECT_EQ(0, CountOtherPixels(arrow));
 }
 
+// The system gives no handle when the window under the pointer set no cursor (as when no
+// window of a job has had the pointer over it): the standard arrow is drawn all the same.
+TEST_F(CursorFixture, ShowingCursorWithoutAHandleGivesTheArrowAtThePointer)
+{
+    SetClassLongPtrW(m_window, GCLP_HCURSOR, 0);
+    SetCursor(nullptr);
+    CURSORINFO cursor = {sizeof(cursor)};
+    ASSERT_TRUE(GetCursorInfo(&cursor));
+    ASSERT_TRUE(cursor.flags & CURSOR_SHOWING);
+    ASSERT_EQ(nullptr, cursor.hCursor);
+
+    CMemoryDC snapshot;
+    const RECT drawn = DrawMouseCursor(&snapshot);
+    ASSERT_FALSE(IsRectEmpty(&drawn));
+    EXPECT_TRUE(PtInRect(&drawn, kCursorAt));
+    const std::vector<COLORREF> drawnPixels = ScreenPixels(drawn);
+    RestoreScreenRect(drawn, &snapshot);
+    EXPECT_EQ(0, CountOtherPixels(drawn));
+
+    const RECT arrow = DrawCursorAt(LoadCursorW(nullptr, IDC_ARROW), kCursorAt);
+    EXPECT_TRUE(EqualRect(&drawn, &arrow));
+    EXPECT_TRUE(ScreenPixels(arrow) == drawnPixels) << "the cursor drawn is the standard arrow";
+    RestoreScreenRect(arrow, &snapshot);
+}
+
 TEST_F(CursorFixture, RestoreNeedsASnapshotAndARectangle)
 {
     CMemoryDC snapshot;

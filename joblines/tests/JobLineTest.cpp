@@ -135,6 +135,8 @@ TEST(JobLineTest, EachKindIsReadIntoItsRecord)
 // only with the check.
 TEST(JobLineTest, RefusesWithTheMessageOfTheFirstError)
 {
+    const wchar_t* const kUnreadablePoints =
+        L"-type|VELLUMOR_SC|-esParam|14|-escType|2|-size|\"-100,0,200,200\"|-imgType|0|-duration|1|-freq|1";
     struct Case
     {
         const wchar_t* line;
@@ -152,6 +154,15 @@ TEST(JobLineTest, RefusesWithTheMessageOfTheFirstError)
         {L"-type|VELLUMOR_PRESENTATION|-presType|1|-file|demo|-path|C:\\rec|-fileType|0|-overwrite|1|"
          L"-duration|30|-freq|2|-framesRate|5|-escType|7|-size||-captCursor|1",
          false, L"Task  Movie  Invalid Screen Capture selection type (Free Hand, Polygon, etc)."},
+        // Points that cannot be read are not read as no points; negative ones included.
+        {kUnreadablePoints, true,
+         L"Task  Screen  The points in -size cannot be read: \"-100,0,200,200\". Write them as whole numbers of "
+         L"digits alone, separated by commas (x,y,x,y,...)."},
+        {L"-type|VELLUMOR_PRESENTATION|-presType|1|-file|demo|-path|C:\\rec|-fileType|0|-overwrite|1|"
+         L"-duration|30|-freq|2|-framesRate|5|-escType|0|-size|\"10,10;20,20;5,30\"|-captCursor|1",
+         true,
+         L"Task  Movie  The points in -size cannot be read: \"10,10;20,20;5,30\". Write them as whole numbers of "
+         L"digits alone, separated by commas (x,y,x,y,...)."},
     };
     for (const Case& c : cases)
     {
@@ -166,6 +177,8 @@ TEST(JobLineTest, RefusesWithTheMessageOfTheFirstError)
             EXPECT_EQ(CString(c.message), error);
         }
     }
+    // The tasks manager reads such a line back unchecked, for its wizard to show.
+    EXPECT_NO_THROW(Read(kUnreadablePoints, false));
 }
 
 // The reader finds a flag by its name ignoring case, and the writer writes every flag of

@@ -590,8 +590,10 @@ TEST_F(CmdLineTest, ValidationRefusesWithItsMessage)
          L"Screen  The rectangle selection needs at least 2 points (x,y) in -size."},
         {Line(s.clipboard.c_str()).Set(L"-escType", L"2").Set(L"-size", L"10,20,30"),
          L"Screen  The rectangle selection needs at least 2 points (x,y) in -size."},
+        // Points that cannot be read are refused with their text, not read as none.
         {Line(s.clipboard.c_str()).Set(L"-escType", L"2").Set(L"-size", L"a,b,c,d"),
-         L"Screen  The rectangle selection needs at least 2 points (x,y) in -size."},
+         L"Screen  The points in -size cannot be read: \"a,b,c,d\". Write them as whole numbers of digits alone, "
+         L"separated by commas (x,y,x,y,...)."},
         {Line(s.clipboard.c_str()).Set(L"-escType", L"3"),
          L"Screen  The ellipse selection needs at least 2 points (x,y) in -size."},
         {Line(s.clipboard.c_str()).Set(L"-escType", L"1").Set(L"-size", L"1,1,5,5"),
