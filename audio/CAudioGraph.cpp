@@ -4,6 +4,7 @@
 #include "audio/AudioMessages.h"
 #include "audio/CWndAudioNotifications.h"
 #include "audio/AudioInputMixer.h"
+#include "audio/IWavWriterLength.h"
 #include "audio/RecordedPartFile.h"
 #include "audio/WavDestClass.h"
 #include "common/CMediaTypeOwner.h"
@@ -25,6 +26,10 @@ const wchar_t* const kDeviceReattached = L"The audio input device has been reatt
 // The capture buffers: six of 50 ms each.
 const long kCaptureBuffers = 6;
 const double kCaptureBufferSeconds = 0.05;
+// How long the end of a recording of a length waits for the device's last samples: a
+// device delivers within a few buffers of their time.
+const DWORD kLengthWaitMs = 2000;
+const REFERENCE_TIME kUnitsPerSecond = 10000000;
 } // namespace
 
 CAudioGraph::CAudioGraph() : m_window(new CWndAudioNotifications(*this))
@@ -242,6 +247,8 @@ HRESULT CAudioGraph::BuildFileBranch()
                                   reinterpret_cast<void**>(m_wavDest.ReleaseAndGetAddressOf()));
     if (FAILED(hr))
         return SetAudioFailure(L"Error loading WAVDest helper filter. Error:  %s", hr);
+    if (ComPtr<IWavWriterLength> length = WriterLength())
+        length->SetLength(m_lengthSeconds * kUnitsPerSecond);
     if (FAILED(hr = CreateFileWriter()))
         return hr;
     if (FAILED(hr = m_record.builder->AddFilter(m_wavDest.Get(), L"WAV Dest")))
@@ -264,6 +271,14 @@ HRESULT CAudioGraph::BuildFileBranch()
         return hr;
     // Render connects the pin to the filters already in the graph: WAV Dest, File Writer.
     return m_record.builder->Render(source.Get());
+}
+
+ComPtr<IWavWriterLength> CAudioGraph::WriterLength() const
+{
+    ComPtr<IWavWriterLength> length;
+    if (m_wavDest)
+        m_wavDest->QueryInterface(IID_IWavWriterLength, reinterpret_cast<void**>(length.GetAddressOf()));
+    return length;
 }
 
 HRESULT CAudioGraph::StartRecording(const CString& file, const CString& device, const WAVEFORMATEX* format,
@@ -320,6 +335,16 @@ HRESULT CAudioGraph::StopRecording()
     if (SUCCEEDED(hr))
         Notify(WM_AUDIO_RECORDING_STOPPED);
     return hr;
+}
+
+// The device delivers its samples a buffer or two after their time: the stop waits for
+// the last of the length.
+HRESULT CAudioGraph::FinishRecording()
+{
+    ComPtr<IWavWriterLength> length = WriterLength();
+    if (length && m_recording && !m_recordingPaused)
+        length->WaitForLength(kLengthWaitMs);
+    return StopRecording();
 }
 
 HRESULT CAudioGraph::PauseRecording()

@@ -13,6 +13,11 @@
 // WM_QUIT (the loop of an unattended job ends with it) unless SetQuitOnPlaybackEnd
 // (false) said otherwise.
 //
+// A recording of a length (SetRecordingLength) holds no more sound than that; ended by
+// FinishRecording when its duration has passed, it holds exactly that, the device's last
+// samples waited for. (So it does with the engine's own wave writer: another maker's
+// "WAV Dest" counts no sound, and the recording then holds what came until the stop.)
+//
 // Every operation empties the audio error text first; a failure leaves its sentence
 // there (AudioErrorText.h) and returns the failing HRESULT.
 //
@@ -30,6 +35,7 @@
 #include <control.h>
 
 class CWndAudioNotifications;
+struct IWavWriterLength;
 
 // The audio mixer settings of the selected input pin, each value the address of a
 // variable to fill (null: not asked): Enable (BOOL), Mono (BOOL), MixLevel (double),
@@ -53,6 +59,10 @@ public:
 
     // S_FALSE, and nothing sent, when there is nothing to stop.
     HRESULT StopRecording();
+    // The end of a recording of a length: once the file holds the whole length (the wait
+    // for the device's last samples lasts 2 seconds at most), stops as StopRecording
+    // does. A paused recording, or one without a length, stops at once.
+    HRESULT FinishRecording();
     HRESULT PauseRecording();
     HRESULT ResumeRecording();
     HRESULT StopPlaying();
@@ -75,6 +85,9 @@ public:
     void SetNotifyTarget(HWND target) { m_notifyTarget = target; }
     // Hear what is recorded (default off).
     void SetAudition(bool audition) { m_audition = audition; }
+    // The length of the recordings started from now on, in seconds (0, the default: as
+    // long as they run).
+    void SetRecordingLength(UINT seconds) { m_lengthSeconds = seconds; }
     // Build the file branch of a recording (default on).
     void SetWriteFile(bool writeFile) { m_writeFile = writeFile; }
     // Post WM_QUIT at a playback's end when there is no notify target (default on).
@@ -105,6 +118,8 @@ private:
     HRESULT ConfigureOutputPins();
     HRESULT RenderPreview();
     HRESULT BuildFileBranch();
+    // The wave writer's length, null when the writer counts no sound.
+    ComPtr<IWavWriterLength> WriterLength() const;
     HRESULT CreateFileWriter();
     ComPtr<IBaseFilter> FindFilter(const wchar_t* name) const;
     // The filter connected to the filter's output pin of that index; null when none.
@@ -138,6 +153,7 @@ private:
     bool m_writeFile = true;
     bool m_quitOnPlaybackEnd = true;
     int m_repeatsLeft = 0;
+    UINT m_lengthSeconds = 0;
     CString m_device;
     WAVEFORMATEX m_format = {};
     CString m_pinName = L"Microphone";

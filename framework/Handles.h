@@ -2,10 +2,10 @@
 // Owners of Win32 handles that must be given back exactly once: a window's device
 // context, a paint DC, a created DC, a GDI object (bitmap, brush, pen, font, region, palette), a
 // kernel object (file, process, thread, event, mutex), a registry key, an icon, a menu,
-// a loaded module, task-allocator memory, global memory and its lock, a critical section,
-// a held mutex or critical section, and the thread's COM apartment. Each owns its handle
-// from construction to destruction; none is copied. Release hands the handle over to the
-// caller.
+// a loaded module, an opened printer, task-allocator memory, global memory and its lock,
+// a critical section, a held mutex or critical section, and the thread's COM apartment.
+// Each owns its handle from construction to destruction; none is copied. Release hands
+// the handle over to the caller.
 #include <windows.h>
 #include <objbase.h>
 
@@ -143,6 +143,11 @@ struct CModuleTraits : CNullIsEmpty
     static void Close(HMODULE module) { FreeLibrary(module); }
 };
 
+struct CPrinterTraits : CNullIsEmpty
+{
+    static void Close(HANDLE printer) { ClosePrinter(printer); }
+};
+
 // Memory from the COM task allocator (a string or block a call hands out).
 struct CTaskMemoryTraits : CNullIsEmpty
 {
@@ -163,6 +168,8 @@ using CIconHandle = COwnedHandle<HICON, CIconTraits>;
 using CMenuHandle = COwnedHandle<HMENU, CMenuTraits>;
 // A module from LoadLibrary or LoadLibraryEx, freed with FreeLibrary.
 using CModuleHandle = COwnedHandle<HMODULE, CModuleTraits>;
+// A printer from OpenPrinter, closed with ClosePrinter.
+using CPrinterHandle = COwnedHandle<HANDLE, CPrinterTraits>;
 // Memory a call allocated with the task allocator, freed with CoTaskMemFree.
 template <class T> using CTaskMemory = COwnedHandle<T*, CTaskMemoryTraits>;
 

@@ -13,6 +13,9 @@ public:
     // DR_DONE when started; otherwise DR_FAILED or DR_NOTHING_DONE with the error text set.
     DestinationResult StartRecording();
     DestinationResult StartPlaying();
+    // The job stops a recording when its duration has passed: the recording takes the
+    // duration's last samples first.
+    bool StopRecording() { return FinishRecording(); }
 
 private:
     // The refusal of a record that asks for its dialog.

@@ -2,7 +2,11 @@
 // tone plays into the sound server (the device hears what is played): for recordings of
 // 10 and 60 seconds, the seconds asked, the seconds in the file, their difference, the
 // start latency (the start call and the silence before the tone reaches the file), the
-// gaps in the tone and the buffers dropped. Figures only: it checks nothing.
+// gaps in the tone and the buffers dropped; then, for ten recordings of a duration of 5
+// seconds in mono and ten in stereo, stopped as the audio manager's step timer stops
+// them, how far the sound in each file is from 5 seconds (least, median, most) and how
+// many files are short or long by more than a sample frame. Figures only: it checks
+// nothing.
 // Usage: AudioRecordingBenchmark.exe OUTPUT_FOLDER
 #include "audio/AudioErrorText.h"
 #include "audio/AudioFormats.h"
@@ -16,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -25,7 +30,11 @@ class CBenchmarkApp : public CWinApp
 CBenchmarkApp theApp;
 
 const wchar_t* const kFormat = L"0,88200,2,1,44100,16,1";
+const wchar_t* const kStereoFormat = L"0,176400,4,2,44100,16,1";
 const double kBufferSeconds = 0.05;
+// The recordings of a duration.
+const UINT kDurationSeconds = 5;
+const int kDurationRuns = 10;
 // Blocks of 10 ms whose largest sample stays below this are silent.
 const double kBlockSeconds = 0.01;
 const int kSilentPeak = 500;
@@ -90,6 +99,54 @@ bool Record(const CString& file, double seconds, Recording& recording)
     return ReadWaveFile(file, recording.wave);
 }
 
+// Records for the duration as the audio manager does: a recording of that length, which
+// its step timer finishes when the duration has passed. The seconds of sound in the
+// file; a negative value when the recording failed.
+double RecordDuration(const CString& file, const wchar_t* formatText)
+{
+    WAVEFORMATEX format;
+    ParseAudioFormat(formatText, &format);
+    CAudioGraphPtr graph(new CAudioGraph());
+    graph->SetRecordingLength(kDurationSeconds);
+    if (FAILED(graph->StartRecording(file, kTestAudioDeviceName, &format, L"Microphone")))
+        return -1;
+    AppPumpUntil([] { return false; }, kDurationSeconds * 1000);
+    graph->FinishRecording();
+    graph.reset();
+    WaveFile wave;
+    return ReadWaveFile(file, wave) ? wave.Seconds() : -1;
+}
+
+// The deviations from the duration over the runs: least, median, most, and the runs
+// short or long by more than a sample frame.
+void PrintDurationRuns(const CString& file, const wchar_t* formatText, const char* channels)
+{
+    std::vector<double> deviations;
+    for (int run = 0; run < kDurationRuns; ++run)
+    {
+        const double seconds = RecordDuration(file, formatText);
+        if (seconds < 0)
+        {
+            std::printf("%u s, %-6s  the recording failed: %ls\n", kDurationSeconds, channels,
+                        GetAudioErrorText().GetString());
+            return;
+        }
+        deviations.push_back(1000 * (seconds - kDurationSeconds));
+    }
+    std::sort(deviations.begin(), deviations.end());
+    WAVEFORMATEX format;
+    ParseAudioFormat(formatText, &format);
+    const double frameMs = 1000.0 / format.nSamplesPerSec;
+    const auto shortRuns =
+        std::count_if(deviations.begin(), deviations.end(), [frameMs](double ms) { return ms < -frameMs; });
+    const auto longRuns =
+        std::count_if(deviations.begin(), deviations.end(), [frameMs](double ms) { return ms > frameMs; });
+    std::printf("%u s, %-6s  %d runs  deviation in file  least %+6.1f ms  median %+6.1f ms  most %+6.1f ms  "
+                "off by more than a sample frame: %d short, %d long\n",
+                kDurationSeconds, channels, kDurationRuns, deviations.front(), deviations[deviations.size() / 2],
+                deviations.back(), static_cast<int>(shortRuns), static_cast<int>(longRuns));
+}
+
 void Print(const Recording& recording)
 {
     const double inFile = recording.wave.Seconds();
@@ -130,6 +187,8 @@ int wmain(int argc, wchar_t** argv)
         }
         Print(recording);
     }
+    PrintDurationRuns(folder + L"\\take.wav", kFormat, "mono");
+    PrintDurationRuns(folder + L"\\take.wav", kStereoFormat, "stereo");
     tone->StopPlaying();
     return 0;
 }

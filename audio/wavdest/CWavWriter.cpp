@@ -24,6 +24,8 @@ struct WaveHeader
 #pragma pack(pop)
 static_assert(sizeof(WaveHeader) == 44, "a PCM wave header is 44 bytes");
 
+constexpr LONGLONG kUnitsPerSecond = 10000000;
+
 WaveHeader MakeHeader(const WAVEFORMATEX& format, LONGLONG soundBytes)
 {
     const DWORD sound = static_cast<DWORD>(std::min<LONGLONG>(soundBytes, MAXDWORD - sizeof(WaveHeader)));
@@ -38,6 +40,58 @@ WaveHeader MakeHeader(const WAVEFORMATEX& format, LONGLONG soundBytes)
 IUnknown* CWavWriter::Create()
 {
     return static_cast<IBaseFilter*>(new (std::nothrow) CWavWriter());
+}
+
+HRESULT CWavWriter::QueryInterface(REFIID interfaceId, void** object)
+{
+    return CKitFilter::QueryInterface(interfaceId, object);
+}
+
+ULONG CWavWriter::AddRef()
+{
+    return CKitFilter::AddRef();
+}
+
+ULONG CWavWriter::Release()
+{
+    return CKitFilter::Release();
+}
+
+HRESULT CWavWriter::QueryFilterInterface(REFIID interfaceId, void** object)
+{
+    if (interfaceId != IID_IWavWriterLength)
+        return E_NOINTERFACE;
+    *object = static_cast<IWavWriterLength*>(this);
+    AddRef();
+    return S_OK;
+}
+
+HRESULT CWavWriter::SetLength(REFERENCE_TIME length)
+{
+    if (length < 0)
+        return E_INVALIDARG;
+    CSectionLock lock(m_streamLock);
+    m_length = length;
+    return S_OK;
+}
+
+HRESULT CWavWriter::WaitForLength(DWORD milliseconds)
+{
+    {
+        CSectionLock lock(m_streamLock);
+        if (m_lengthBytes < 0)
+            return S_FALSE;
+    }
+    return WaitForSingleObject(m_lengthReached, milliseconds) == WAIT_OBJECT_0 ? S_OK : S_FALSE;
+}
+
+LONGLONG CWavWriter::LengthBytes() const
+{
+    const WAVEFORMATEX* format = KitPcmFormatOf(&m_input.MediaType());
+    if (!m_length || !format)
+        return -1;
+    const LONGLONG frames = m_length * format->nSamplesPerSec / kUnitsPerSecond;
+    return frames * format->nBlockAlign;
 }
 
 CWavWriter::CWavWriter() : CKitFilter(CLSID_WavDest), m_input(this), m_output(this) {}
@@ -58,7 +112,12 @@ HRESULT CWavWriter::OnActivate()
 {
     if (!m_input.IsConnected() || !m_output.IsConnected())
         return VFW_E_NOT_CONNECTED;
-    m_soundBytes = 0;
+    {
+        CSectionLock lock(m_streamLock);
+        m_soundBytes = 0;
+        m_lengthBytes = LengthBytes();
+    }
+    ResetEvent(m_lengthReached);
     return m_output.Activate();
 }
 
@@ -92,9 +151,11 @@ HRESULT CWavWriter::WriteSound(IMediaSample* sample)
     HRESULT result = sample->GetPointer(&data);
     if (FAILED(result))
         return result;
-    const DWORD bytes = static_cast<DWORD>(sample->GetActualDataLength());
+    DWORD bytes = static_cast<DWORD>(sample->GetActualDataLength());
     CSectionLock lock(m_streamLock);
-    if (!m_writing)
+    if (m_lengthBytes >= 0)
+        bytes = static_cast<DWORD>(std::min<LONGLONG>(bytes, m_lengthBytes - m_soundBytes));
+    if (!m_writing || bytes == 0)
         return S_OK;
     bool written = DeliverAt(sizeof(WaveHeader) + m_soundBytes, data, bytes);
     if (written)
@@ -102,6 +163,8 @@ HRESULT CWavWriter::WriteSound(IMediaSample* sample)
         m_soundBytes += bytes;
         written = WriteHeader();
     }
+    if (written && m_soundBytes == m_lengthBytes)
+        SetEvent(m_lengthReached);
     return written ? S_OK : S_FALSE;
 }
 

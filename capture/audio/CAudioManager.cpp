@@ -57,6 +57,7 @@ DestinationResult CAudioManager::StartRecording()
     }
     if (!CreateGraph(true, working.RecAudition))
         return DR_FAILED;
+    m_graph->SetRecordingLength(working.RecDuration);
     WAVEFORMATEX format;
     ParseAudioFormat(working.RecInputFormat, &format);
     if (FAILED(m_graph->StartRecording(m_outputPath, working.RecInputDevice, &format, working.RecInputPinName)))
@@ -89,14 +90,23 @@ DestinationResult CAudioManager::StartPlaying()
 
 bool CAudioManager::StopRecording()
 {
-    DeleteStepTimer();
-    return m_graph && SUCCEEDED(m_graph->StopRecording()) && StopAll();
+    return StopGraph(&CAudioGraph::StopRecording);
+}
+
+bool CAudioManager::FinishRecording()
+{
+    return StopGraph(&CAudioGraph::FinishRecording);
 }
 
 bool CAudioManager::StopPlaying()
 {
+    return StopGraph(&CAudioGraph::StopPlaying);
+}
+
+bool CAudioManager::StopGraph(HRESULT (CAudioGraph::*stop)())
+{
     DeleteStepTimer();
-    return m_graph && SUCCEEDED(m_graph->StopPlaying()) && StopAll();
+    return m_graph && SUCCEEDED((m_graph.get()->*stop)()) && StopAll();
 }
 
 bool CAudioManager::StopAll()
@@ -180,7 +190,7 @@ CString CAudioManager::GetErrorText() const
 void CAudioManager::StopStep()
 {
     if (IsRecording() || IsRecordingPaused())
-        StopRecording();
+        FinishRecording();
     else if (IsPlaying() || IsPlayingPaused())
         StopPlaying();
 }

@@ -2,7 +2,8 @@
 // CAudioManager: the manager of audio capture. It starts a recording or a playback
 // from its settings records, after the records' properties dialog when they ask for
 // it, keeps the one CAudioGraph of what runs, and ends a timed recording or playback
-// with its own step timer.
+// with its own step timer. A timed recording holds exactly its duration's sound: its end
+// waits for the device's last samples, and nothing after them goes into the file.
 //
 // Made without dialogs (the job runner's build), a record that asks for its dialog
 // starts nothing while the manager is idle. Made without a notify window (a job), the
@@ -42,6 +43,9 @@ public:
     // Stop what runs and let the graph go; false when there is no graph or its stop failed.
     bool StopRecording();
     bool StopPlaying();
+    // The end of the recording's duration: StopRecording once the file holds the
+    // duration's sound (CAudioGraph::FinishRecording).
+    bool FinishRecording();
     // Stops what runs (false when that fails) and lets the graph and the step timer go.
     bool StopAll();
     // False without a recording (playback) or when the graph fails; the step timer
@@ -76,6 +80,8 @@ private:
     // be overwritten; its folder is created when missing.
     bool PrepareOutputFile(const InfoAudioRecording& record);
     void DeleteStepTimer();
+    // Stops the graph with stop, then lets it go.
+    bool StopGraph(HRESULT (CAudioGraph::*stop)());
     bool PauseStepTimer(bool paused);
 
     ICaptureDialogs* m_dialogs;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <commdlg.h>
+#include <winspool.h>
 
 namespace
 {
@@ -71,16 +72,37 @@ DestinationResult CImagePrinter::Execute()
         return DR_FAILED;
     }
 
+    if (!CanSelectPrinter(info))
+    {
+        m_errorText.Format(L"Cannot select the specified printer '%s'.", info.Name.GetString());
+        return DR_FAILED;
+    }
     CCreatedDCHandle printer(CreatePrinterDC(info));
     if (!printer)
     {
-        m_errorText.Format(L"Cannot select the specified printer '%s'.", info.Name.GetString());
+        m_errorText.Format(L"There was an error trying to initialize the printer's device context. System error: %s",
+                           GetLastErrorText().GetString());
         return DR_FAILED;
     }
     return PrintJob(printer, info.NumCopies);
 }
 
+bool CImagePrinter::CanSelectPrinter(const InfoScPrinter& info)
+{
+    CPrinterHandle printer;
+    // The name is declared writable but only read.
+    return OpenPrinterW(const_cast<wchar_t*>(info.Name.GetString()), printer.Receive(), nullptr) && printer.IsValid();
+}
+
+// The context is made once the default printer's settings are freed: freeing them
+// would reset the last error that says why the context could not be made.
 HDC CImagePrinter::CreatePrinterDC(const InfoScPrinter& info)
+{
+    ChooseDevMode(info);
+    return CreateDeviceContext(info, m_devMode.get());
+}
+
+void CImagePrinter::ChooseDevMode(const InfoScPrinter& info)
 {
     m_devMode.reset();
     DefaultPrinterSettings defaults;
@@ -90,7 +112,11 @@ HDC CImagePrinter::CreatePrinterDC(const InfoScPrinter& info)
         (defaults.DeviceName().CompareNoCase(info.Name) != 0 || defaults.Mode().dmCopies != kCopiesPerDocument ||
          defaults.Mode().dmOrientation != info.Orientation))
         MakeDevMode(defaults.Mode(), info.Orientation);
-    return CreateDCW(info.DrvName, info.Name, info.PortName, m_devMode.get());
+}
+
+HDC CImagePrinter::CreateDeviceContext(const InfoScPrinter& info, const DEVMODEW* mode)
+{
+    return CreateDCW(info.DrvName, info.Name, info.PortName, mode);
 }
 
 void CImagePrinter::MakeDevMode(const DEVMODEW& defaults, EnumPageOrientation orientation)

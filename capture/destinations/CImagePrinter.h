@@ -14,11 +14,15 @@ public:
 
     // Prints NumCopies documents of one page each. DR_DONE when all were printed;
     // DR_FAILED with the error text set when NumCopies is below 1 (nothing is
-    // printed), the printer cannot be used or a document fails (those printed
-    // before it stay printed).
+    // printed), the printer cannot be selected, its device context cannot be made
+    // or a document fails (those printed before it stay printed).
     DestinationResult Execute() override;
 
 protected:
+    // The record's printer's device context in the device mode (null: the printer's
+    // own settings); null, with the reason in the last error, when it cannot be made.
+    virtual HDC CreateDeviceContext(const InfoScPrinter& info, const DEVMODEW* mode);
+
     // The larger of the whole ratios printer width / display width and printer
     // height / display height, and at least 1: a printer coarser than the
     // display prints the picture at its own size.
@@ -30,8 +34,13 @@ protected:
     std::unique_ptr<DEVMODEW> m_devMode;
 
 private:
-    // A context of the record's printer; null when it cannot be made.
+    // Whether the record's printer can be opened.
+    static bool CanSelectPrinter(const InfoScPrinter& info);
+    // A context of the record's printer; null, with the reason in the last error, when
+    // it cannot be made.
     HDC CreatePrinterDC(const InfoScPrinter& info);
+    // The device mode the record needs beside the default printer's settings, or none.
+    void ChooseDevMode(const InfoScPrinter& info);
     void MakeDevMode(const DEVMODEW& defaults, EnumPageOrientation orientation);
 
     DestinationResult PrintJob(HDC printer, int copies);

@@ -3,6 +3,7 @@
 // each new PDF into VELL_PDF_PAGES_WIN; the tests read those pages.
 #include "capture/destinations/CImagePrinter.h"
 #include "capture/tests/CaptureTestSupport.h"
+#include "common/SystemHelpers.h"
 #include "testing/TestPump.h"
 #include <gtest/gtest.h>
 
@@ -179,6 +180,17 @@ public:
     const DEVMODEW* DevMode() const { return m_devMode.get(); }
 };
 
+// A printer whose device context cannot be made, as when its driver fails to start.
+class ContextlessPrinter : public CImagePrinter
+{
+protected:
+    HDC CreateDeviceContext(const InfoScPrinter&, const DEVMODEW*) override
+    {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+};
+
 // The default printer's record with the copies and orientation given.
 InfoScPrinter DefaultPrinterRecord(int copies, EnumPageOrientation orientation)
 {
@@ -307,6 +319,16 @@ TEST_F(CImagePrinterTest, MissingPrinterFailsWithItsName)
     printer.UseInfo(record);
     EXPECT_EQ(DR_FAILED, printer.ProcessRect(kPaintRect));
     EXPECT_EQ(CString(L"Cannot select the specified printer 'No Such Printer'."), printer.GetErrorText());
+}
+
+TEST_F(CImagePrinterTest, APrinterWhoseContextCannotBeMadeGivesTheSystemsReason)
+{
+    ContextlessPrinter printer;
+    printer.UseInfo(DefaultPrinterRecord(1, DefaultOrientation()));
+    EXPECT_EQ(DR_FAILED, printer.ProcessRect(kPaintRect));
+    EXPECT_EQ(L"There was an error trying to initialize the printer's device context. System error: " +
+                  GetSystemErrorText(ERROR_NOT_ENOUGH_MEMORY),
+              printer.GetErrorText());
 }
 
 TEST(CImagePrinterScaleTest, LargerWholeRatioOfPrinterToDisplayAndAtLeastOne)

@@ -68,8 +68,7 @@ bool CCaptureFilters::InitCaptureFilters(IMoniker* video, IMoniker* audio, const
     m_closedCaptionsAvailable = false;
     m_openedSized = false;
     FreeCaptureFilters();
-    CreateGraphBuilder();
-    if (!CreateVideoCaptureFilter(video, failure) || !AddVideoCaptureToGraph(failure))
+    if (!CreateGraphBuilder(failure) || !CreateVideoCaptureFilter(video, failure) || !AddVideoCaptureToGraph(failure))
         return false;
     CheckVideoFormat(options);
     FindCrossbar();
@@ -81,9 +80,15 @@ bool CCaptureFilters::InitCaptureFilters(IMoniker* video, IMoniker* audio, const
     return true;
 }
 
-void CCaptureFilters::CreateGraphBuilder()
+// Without the platform's builder no graph can be built: no device is bound then.
+bool CCaptureFilters::CreateGraphBuilder(CString& failure)
 {
-    m_builder = std::make_unique<ISampleCaptureGraphBuilder>();
+    m_builder = std::make_unique<ISampleCaptureGraphBuilder>(m_builderClass);
+    if (m_builder->HasPlatformBuilder())
+        return true;
+    m_builder.reset();
+    failure = L"Cannot create the video capture graph builder";
+    return false;
 }
 
 bool CCaptureFilters::CreateVideoCaptureFilter(IMoniker* video, CString& failure)

@@ -41,15 +41,16 @@ public:
         kDialogCount
     };
 
-    CCaptureFilters() = default;
+    // builderClass: the class of the platform's capture graph builder.
+    explicit CCaptureFilters(REFCLSID builderClass = CLSID_CaptureGraphBuilder2) : m_builderClass(builderClass) {}
     CCaptureFilters(const CCaptureFilters&) = delete;
     CCaptureFilters& operator=(const CCaptureFilters&) = delete;
     ~CCaptureFilters() { FreeCaptureFilters(); }
 
     // Releases what was open, then opens the devices (audio may be null). Turns off in
     // options the sound that cannot be captured and closed captions without their pin.
-    // False with the failure's text when the video device cannot be bound or a filter
-    // cannot join the graph.
+    // False with the failure's text when the capture graph builder cannot be created, the
+    // video device cannot be bound or a filter cannot join the graph.
     bool InitCaptureFilters(IMoniker* video, IMoniker* audio, const InfoVideoRecording& recording,
                             VideoCaptureOptions& options, CString& failure);
     void FreeCaptureFilters();
@@ -96,7 +97,7 @@ public:
     long VideoInputCount() const { return m_videoInputCount; }
 
 private:
-    void CreateGraphBuilder();
+    bool CreateGraphBuilder(CString& failure);
     bool CreateVideoCaptureFilter(IMoniker* video, CString& failure);
     bool AddVideoCaptureToGraph(CString& failure);
     void CheckVideoFormat(VideoCaptureOptions& options);
@@ -108,6 +109,7 @@ private:
     void ApplyAudioFormat(const CString& recordFormat);
     void CheckClosedCaptionPin(VideoCaptureOptions& options);
 
+    CLSID m_builderClass;
     std::unique_ptr<ISampleCaptureGraphBuilder> m_builder;
     ComPtr<IGraphBuilder> m_graph;
     ComPtr<IBaseFilter> m_videoCapture;

@@ -183,10 +183,10 @@ HRESULT ConnectDirectly(IGraphBuilder* graph, IBaseFilter* from, IBaseFilter* to
 }
 } // namespace
 
-ISampleCaptureGraphBuilder::ISampleCaptureGraphBuilder()
+ISampleCaptureGraphBuilder::ISampleCaptureGraphBuilder(REFCLSID platformClass)
 {
     // A failed creation leaves the pointer null.
-    CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr,
+    CoCreateInstance(platformClass, nullptr,
                      CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER, IID_ICaptureGraphBuilder2,
                      reinterpret_cast<void**>(m_platform.GetAddressOf()));
 }

@@ -15,6 +15,7 @@
 // own that joins the multiplexer.
 #include "framework/ComPtr.h"
 #include <strmif.h>
+#include <uuids.h>
 
 // {7DC2C665-4033-4CAF-9273-F7D797FB245C}
 const GUID MEDIASUBTYPE_Mpeg2Output = {0x7dc2c665, 0x4033, 0x4caf, {0x92, 0x73, 0xf7, 0xd7, 0x97, 0xfb, 0x24, 0x5c}};
@@ -25,9 +26,9 @@ const CLSID CLSID_Mpeg2DumpWriter = {0x36a5f770, 0xfe4c, 0x11ce, {0xa8, 0xed, 0x
 class ISampleCaptureGraphBuilder
 {
 public:
-    // Creates the platform builder; a failure leaves the builder without one (every
-    // handed-on call then gives E_POINTER).
-    ISampleCaptureGraphBuilder();
+    // Creates the platform builder of that class; a failure leaves the builder without
+    // one (every handed-on call then gives E_POINTER).
+    explicit ISampleCaptureGraphBuilder(REFCLSID platformClass = CLSID_CaptureGraphBuilder2);
     virtual ~ISampleCaptureGraphBuilder() = default;
     ISampleCaptureGraphBuilder(const ISampleCaptureGraphBuilder&) = delete;
     ISampleCaptureGraphBuilder& operator=(const ISampleCaptureGraphBuilder&) = delete;
@@ -50,6 +51,8 @@ public:
 
     // Releases the filters of the MPEG-2 route (the writer or demultiplexer taken).
     void ReleaseRouteFilters();
+    // Whether the platform builder was created: without it the builder builds nothing.
+    bool HasPlatformBuilder() const { return m_platform != nullptr; }
 
 private:
     HRESULT EnsureGraph();

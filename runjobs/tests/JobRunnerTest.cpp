@@ -258,17 +258,19 @@ TEST_F(JobRunnerTest, AudioPlayingEndsAfterItsRepeatsOrItsDuration)
     EXPECT_LT(stopped - overhead, 15.0);
 }
 
-TEST_F(JobRunnerTest, AudioRecordingOfThreeSecondsWritesAWaveOfThreeSeconds)
+// 22050 Hz: the device's buffers hold no whole fraction of a second, so only a stop that
+// follows the samples gives the length exactly.
+TEST_F(JobRunnerTest, AudioRecordingOfThreeSecondsHoldsThreeSecondsOfSamples)
 {
     JobRun run = RunJob(L"-type VELLUMOR_AUDIO -audioType 1 -file Take -path \"" + m_folder.Path() +
                         L"\" -fileType 0 -overwrite 1 -device \"" + kTestAudioDeviceName +
-                        L"\" -format 0,88200,2,1,44100,16,1 -pinName Microphone -duration 3");
+                        L"\" -format 0,44100,2,1,22050,16,1 -pinName Microphone -duration 3");
     EXPECT_EQ(0u, run.exitCode);
     EXPECT_TRUE(run.entries.empty()) << (run.entries.empty() ? "" : CString(run.entries[0].c_str()).ToAnsi());
     WaveFile wave;
     ASSERT_TRUE(ReadWaveFile(m_folder / L"Take.wav", wave));
-    EXPECT_EQ(44100u, wave.format.nSamplesPerSec);
-    EXPECT_NEAR(3.0, wave.Seconds(), 0.25);
+    EXPECT_EQ(22050u, wave.format.nSamplesPerSec);
+    EXPECT_EQ(3u * 44100, wave.data.size());
 }
 
 TEST_F(JobRunnerTest, UnknownTypeWordEndsAtOnceWithNothingReported)

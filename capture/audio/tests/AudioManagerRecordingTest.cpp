@@ -1,5 +1,6 @@
 // The audio manager recording through the test audio device while a tone plays: the
-// device going away and coming back, and a second start while one records.
+// device going away and coming back, a second start while one records, and recordings
+// of a duration.
 #include "audio/tests/AudioRecordingFixture.h"
 #include "capture/audio/CAudioManager.h"
 #include "testing/CStringPrinter.h"
@@ -60,5 +61,39 @@ TEST_F(AudioRecordingTest, ASecondStartStopsTheFirstAndRecordsIntoANewFile)
     EXPECT_EQ((std::vector<UINT>{115, 116, 115, 116}), m_log.Received());
     EXPECT_GT(ReadRecording(m_folder / L"take.wav").Seconds(), 0.3);
     EXPECT_GT(ReadRecording(m_folder / L"take1.wav").Seconds(), 0.3);
+}
+
+// A recording of a duration, ended by the manager's step timer, holds that duration's
+// sound to the sample frame: in mono and in stereo, at rates whose capture buffers hold
+// no whole fraction of a second (a stop between two buffers cannot hit the length by
+// chance), and for a duration of 1 second, whose step lasts 2.
+TEST_F(AudioRecordingTest, ARecordingOfADurationHoldsExactlyThatDurationsSamples)
+{
+    const struct
+    {
+        const wchar_t* format;
+        UINT seconds;
+    } cases[] = {
+        {L"0,44100,2,1,22050,16,1", 2}, // 22050 Hz, 16-bit mono
+        {L"0,44100,4,2,11025,16,1", 2}, // 11025 Hz, 16-bit stereo
+        {kFormat, 1},                   // 44100 Hz, 16-bit mono
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(CString(c.format).ToAnsi());
+        CAudioManager manager;
+        manager.GetRecording() = InfoAudioRecording(L"timed", m_folder.Path(), AFT_WAV, true, kTestAudioDeviceName,
+                                                    c.format, L"Microphone", c.seconds, false, false);
+        ASSERT_EQ(DR_DONE, manager.StartRecording()) << manager.GetErrorText().ToAnsi(CP_UTF8);
+        ASSERT_TRUE(PumpUntil([&] { return !manager.IsRecording(); }, (c.seconds + 5) * 1000));
+
+        WAVEFORMATEX format;
+        ParseAudioFormat(c.format, &format);
+        WaveFile wave;
+        ASSERT_TRUE(ReadWaveFile(m_folder / L"timed.wav", wave));
+        EXPECT_EQ(format.nSamplesPerSec, wave.format.nSamplesPerSec);
+        EXPECT_EQ(format.nChannels, wave.format.nChannels);
+        EXPECT_EQ(c.seconds * format.nAvgBytesPerSec, wave.data.size());
+    }
 }
 } // namespace

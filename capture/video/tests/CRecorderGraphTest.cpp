@@ -1,5 +1,6 @@
 // The recorder graph on the test camera without the recorder window: what it asks of its
-// window (the picture size, the file to write, the failures' texts) and what it records.
+// window (the picture size, the file to write, the failures' texts) and what it records;
+// the capture filters without the platform's capture graph builder.
 #include "capture/video/CCaptureDeviceList.h"
 #include "capture/video/CRecorderGraph.h"
 #include "capture/video/tests/AviReadBack.h"
@@ -51,6 +52,16 @@ class RecorderGraphTest : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_HRESULT_SUCCEEDED(m_apartment.Result()); }
 
+    // The test camera's device, listed in cameras; null when it is not listed.
+    static IMoniker* FindTestCamera(CCaptureDeviceList& cameras)
+    {
+        ComPtr<ICreateDevEnum> enumerator;
+        if (FAILED(CCaptureDeviceList::CreateEnumerator(enumerator)) ||
+            cameras.Enumerate(enumerator.Get(), CLSID_VideoInputDeviceCategory) != S_OK)
+            return nullptr;
+        return cameras.Find(kTestCameraName);
+    }
+
     // Declared first: the apartment outlasts every COM object of the test.
     CComApartment m_apartment;
 
@@ -61,11 +72,8 @@ protected:
 
 TEST_F(RecorderGraphTest, OpensTheCameraFitsItsWindowAndRecordsIntoTheFileTheWindowNames)
 {
-    ComPtr<ICreateDevEnum> enumerator;
-    ASSERT_HRESULT_SUCCEEDED(CCaptureDeviceList::CreateEnumerator(enumerator));
     CCaptureDeviceList cameras;
-    ASSERT_EQ(S_OK, cameras.Enumerate(enumerator.Get(), CLSID_VideoInputDeviceCategory));
-    IMoniker* camera = cameras.Find(kTestCameraName);
+    IMoniker* camera = FindTestCamera(cameras);
     ASSERT_NE(nullptr, camera);
 
     RecordingWindow window(m_owner);
@@ -106,6 +114,26 @@ TEST_F(RecorderGraphTest, WithoutADeviceItReportsWhyUnshownAndAsksForNoFile)
     EXPECT_TRUE(window.sizes.empty());
     EXPECT_EQ(0, window.fileAsks);
     EXPECT_FALSE(graph.IsBuilt());
+}
+
+// Without the platform's capture graph builder no graph can be built, and the device is
+// not bound.
+TEST_F(RecorderGraphTest, WithoutACaptureGraphBuilderTheDeviceIsLeftAlone)
+{
+    CCaptureDeviceList cameras;
+    IMoniker* camera = FindTestCamera(cameras);
+    ASSERT_NE(nullptr, camera);
+    // {5B0E4A3C-6D1F-4E27-9A8B-3C2D1E0F9A7B}: registered by nobody, as the builder's class
+    // is on a system without the platform's capture components.
+    const CLSID missingBuilder = {0x5b0e4a3c, 0x6d1f, 0x4e27, {0x9a, 0x8b, 0x3c, 0x2d, 0x1e, 0x0f, 0x9a, 0x7b}};
+    CCaptureFilters filters(missingBuilder);
+    VideoCaptureOptions options;
+    CString failure;
+    EXPECT_FALSE(filters.InitCaptureFilters(camera, nullptr, m_recording, options, failure));
+    EXPECT_EQ(L"Cannot create the video capture graph builder", failure);
+    EXPECT_EQ(nullptr, filters.Builder());
+    EXPECT_EQ(nullptr, filters.VideoCapture());
+    EXPECT_EQ(nullptr, filters.Graph());
 }
 
 // A DV stream's format block gives no picture size: the window is fitted to the size the

@@ -1,6 +1,7 @@
 // The video recorder window recording from the test camera (and the test audio device)
 // into AVI files that are read back, with its owner's notifications, its menus, its
-// settings and the graph's events.
+// settings and the graph's events; the options it toggles (preview, MPEG-2, sound,
+// closed captions), the master stream and a pause.
 #include "capture/video/CWndVideoRecorder.h"
 #include "capture/video/tests/AviReadBack.h"
 #include "capture/video/tests/RecorderTestSupport.h"
@@ -203,4 +204,209 @@ TEST_F(VideoRecorderTest, AnUnattendedRecorderIsNeverShownYetCaptures)
     const AviReadBack back = ReadAviBack(m_folder / L"take.avi");
     EXPECT_FALSE(back.frameNumbers.empty());
     EXPECT_TRUE(InAscendingOrder(back.frameNumbers));
+}
+
+namespace
+{
+// Whether the camera's preview pin feeds a graph.
+bool PreviewPinConnected(IBaseFilter* camera)
+{
+    ComPtr<IPin> pin, peer;
+    return camera && SUCCEEDED(camera->FindPin(kTestCameraPreviewPin, pin.GetAddressOf())) &&
+           SUCCEEDED(pin->ConnectedTo(peer.GetAddressOf()));
+}
+
+// The master stream of the multiplexer in the recorder's graph; -2 without one.
+LONG MultiplexerMasterStream(const CWndVideoRecorder& recorder)
+{
+    ComPtr<IBaseFilter> mux;
+    ComPtr<IConfigAviMux> config;
+    LONG stream = -2;
+    if (recorder.GetGraph() && SUCCEEDED(recorder.GetGraph()->FindFilterByName(kTestAviMuxName, &mux)) &&
+        SUCCEEDED(mux.As(&config)))
+        config->GetMasterStream(&stream);
+    return stream;
+}
+
+bool MenuChecked(const CWndVideoRecorder& recorder, UINT id)
+{
+    HMENU menu = GetMenu(recorder.GetSafeHwnd());
+    SendMessageW(recorder.GetSafeHwnd(), WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
+    return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+void Command(CWndVideoRecorder& recorder, UINT id)
+{
+    SendMessageW(recorder, WM_COMMAND, id, 0);
+}
+} // namespace
+
+// Preview off: the capture graph takes no preview stream and no preview comes back after
+// it; preview on again: the preview graph is built and run.
+TEST_F(VideoRecorderTest, ThePreviewToggledOffAndOnLeavesAndTakesThePreviewPin)
+{
+    auto recorder = MakeRecorder(m_recording, m_owner);
+    ASSERT_TRUE(recorder->IsPreviewing());
+    EXPECT_TRUE(PreviewPinConnected(recorder->GetVideoCaptureFilter()));
+
+    Command(*recorder, ID_RECORDER_PREVIEW);
+    EXPECT_FALSE(recorder->IsPreviewing());
+    EXPECT_FALSE(MenuChecked(*recorder, ID_RECORDER_PREVIEW));
+    ASSERT_TRUE(recorder->StartCapture()) << recorder->GetErrorText().GetString();
+    EXPECT_FALSE(PreviewPinConnected(recorder->GetVideoCaptureFilter()));
+    PumpFor(500);
+    ASSERT_TRUE(recorder->StopCapture());
+    EXPECT_FALSE(recorder->IsPreviewing());
+    EXPECT_FALSE(ReadAviBack(m_folder / L"take.avi").frameNumbers.empty());
+
+    Command(*recorder, ID_RECORDER_PREVIEW);
+    EXPECT_TRUE(recorder->IsPreviewing()) << recorder->GetErrorText().GetString();
+    EXPECT_TRUE(MenuChecked(*recorder, ID_RECORDER_PREVIEW));
+    EXPECT_TRUE(PreviewPinConnected(recorder->GetVideoCaptureFilter()));
+}
+
+// Options the camera cannot take: MPEG-2 (it has no MPEG-2 output, nor the platform an
+// MPEG-2 writer) and closed captions (it has no closed-caption pin). Toggled on, the
+// preview is built again and says what it could not take; toggled off again, the AVI
+// preview and capture come back whole. A capture opens the camera again, which turns
+// closed captions off for want of their pin.
+TEST_F(VideoRecorderTest, AnOptionTheCameraCannotTakeIsToldAndOffAgainGivesThePreviewBack)
+{
+    const CString mpeg2CaptureText = L"Cannot set the output video file '" + m_folder / L"take.avi" + L"'.";
+    const struct
+    {
+        UINT command;
+        const wchar_t* previewText;
+        bool previewPinUsed; // by the preview built with the option on
+        CString captureText; // the start of a capture's failure with the option on; empty: it captures
+        bool onAfterCapture;
+    } options[] = {
+        {ID_RECORDER_MPEG2, L"Cannot build MPEG2 preview graph.", false, mpeg2CaptureText, true},
+        {ID_RECORDER_CLOSED_CAPTIONING, L"Cannot render closed captioning", true, L"", false},
+    };
+    for (const auto& option : options)
+    {
+        SCOPED_TRACE(option.command);
+        auto recorder = MakeRecorder(m_recording, m_owner);
+        ASSERT_TRUE(recorder->IsPreviewing());
+        Command(*recorder, option.command);
+        EXPECT_TRUE(MenuChecked(*recorder, option.command));
+        EXPECT_EQ(option.previewText, recorder->GetErrorText());
+        EXPECT_EQ(option.previewPinUsed, PreviewPinConnected(recorder->GetVideoCaptureFilter()));
+
+        Command(*recorder, option.command);
+        EXPECT_FALSE(MenuChecked(*recorder, option.command));
+        EXPECT_TRUE(recorder->IsPreviewing()) << recorder->GetErrorText().GetString();
+        EXPECT_TRUE(PreviewPinConnected(recorder->GetVideoCaptureFilter()));
+        ASSERT_TRUE(RecordFor(*recorder, 500)) << recorder->GetErrorText().GetString();
+        EXPECT_FALSE(ReadAviBack(m_folder / L"take.avi").frameNumbers.empty());
+
+        Command(*recorder, option.command);
+        EXPECT_EQ(option.captureText.IsEmpty(), RecordFor(*recorder, 500));
+        EXPECT_EQ(0, recorder->GetErrorText().Find(option.captureText)) << recorder->GetErrorText().GetString();
+        EXPECT_EQ(option.onAfterCapture, MenuChecked(*recorder, option.command));
+    }
+}
+
+TEST_F(VideoRecorderTest, SoundToggledOffAndOnLeavesTheFileWithoutAndWithSound)
+{
+    WithTestSound(m_recording, L"Microphone");
+    m_recording.RecPreview = false;
+    auto recorder = MakeRecorder(m_recording, m_owner);
+    ASSERT_TRUE(recorder->IsCaptureAudioOn());
+
+    for (bool sound : {false, true})
+    {
+        Command(*recorder, ID_RECORDER_CAPTURE_AUDIO);
+        EXPECT_EQ(sound, recorder->IsCaptureAudioOn());
+        EXPECT_EQ(sound, MenuChecked(*recorder, ID_RECORDER_CAPTURE_AUDIO));
+        ASSERT_TRUE(RecordFor(*recorder, 800)) << recorder->GetErrorText().GetString();
+        const AviReadBack back = ReadAviBack(m_folder / L"take.avi");
+        EXPECT_FALSE(back.frameNumbers.empty()) << sound;
+        EXPECT_EQ(sound, back.hasSound);
+    }
+}
+
+// The multiplexer takes sound as its master stream only once its sound input is
+// connected, which the capture graph does after it: the capture is built and runs all
+// the same, with the failure's text.
+TEST_F(VideoRecorderTest, AMasterStreamTheMultiplexerRefusesLeavesTheCaptureRunning)
+{
+    WithTestSound(m_recording, L"Microphone");
+    m_recording.RecPreview = false;
+    auto recorder = MakeRecorder(m_recording, m_owner);
+    Command(*recorder, ID_RECORDER_MASTER_AUDIO);
+    ASSERT_TRUE(recorder->StartCapture()) << recorder->GetErrorText().GetString();
+    EXPECT_EQ(L"Cannot set the master stream. Error: " + GetHResultText(E_INVALIDARG), recorder->GetErrorText());
+    PumpFor(800);
+    ASSERT_TRUE(recorder->StopCapture());
+    const AviReadBack back = ReadAviBack(m_folder / L"take.avi");
+    EXPECT_FALSE(back.frameNumbers.empty());
+    EXPECT_TRUE(back.hasSound);
+    EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
+// Each setter checks its menu item and, once a capture graph is built, sets the
+// multiplexer's master stream; a refusal is shown in a box.
+TEST_F(VideoRecorderTest, TheMasterStreamSettersReachTheMultiplexer)
+{
+    WithTestSound(m_recording, L"Microphone");
+    m_recording.RecPreview = false;
+    auto recorder = MakeRecorder(m_recording, m_owner);
+    EXPECT_TRUE(MenuChecked(*recorder, ID_RECORDER_MASTER_VIDEO));
+    // Without a preview the capture graph stays built after the capture.
+    ASSERT_TRUE(RecordFor(*recorder, 500)) << recorder->GetErrorText().GetString();
+    ASSERT_EQ(0, MultiplexerMasterStream(*recorder));
+
+    const struct
+    {
+        UINT command;
+        LONG stream;
+    } setters[] = {{ID_RECORDER_MASTER_NONE, -1}, {ID_RECORDER_MASTER_AUDIO, 1}, {ID_RECORDER_MASTER_VIDEO, 0}};
+    for (const auto& setter : setters)
+    {
+        Command(*recorder, setter.command);
+        EXPECT_EQ(setter.stream, MultiplexerMasterStream(*recorder)) << setter.command;
+        for (const auto& other : setters)
+            EXPECT_EQ(other.command == setter.command, MenuChecked(*recorder, other.command)) << setter.command;
+    }
+    EXPECT_TRUE(m_boxes.boxes.empty());
+
+    // A file without sound has no sound stream to be master.
+    Command(*recorder, ID_RECORDER_CAPTURE_AUDIO);
+    ASSERT_TRUE(RecordFor(*recorder, 500)) << recorder->GetErrorText().GetString();
+    Command(*recorder, ID_RECORDER_MASTER_AUDIO);
+    const CString refused = L"Cannot set the master stream. Error: " + GetHResultText(E_INVALIDARG);
+    EXPECT_EQ(std::vector<CString>{refused}, m_boxes.boxes);
+    EXPECT_EQ(refused, recorder->GetErrorText());
+}
+
+// While paused the camera delivers nothing: the file's frames cover the time the capture
+// ran, not the pause.
+TEST_F(VideoRecorderTest, APausedCaptureTakesNoFramesUntilItIsResumed)
+{
+    m_recording.RecPreview = false;
+    auto recorder = MakeRecorder(m_recording, m_owner);
+    const DWORD called = timeGetTime();
+    ASSERT_TRUE(recorder->StartCapture()) << recorder->GetErrorText().GetString();
+    PumpFor(500);
+    ASSERT_TRUE(recorder->PauseCapture()) << recorder->GetErrorText().GetString();
+    const DWORD paused = timeGetTime();
+    EXPECT_TRUE(recorder->IsCapturePaused());
+    EXPECT_FALSE(recorder->IsCapturing());
+    EXPECT_FALSE(recorder->StartCapture()) << "a paused capture was started again";
+    PumpFor(1500);
+    const DWORD resuming = timeGetTime();
+    ASSERT_TRUE(recorder->ResumeCapture()) << recorder->GetErrorText().GetString();
+    EXPECT_TRUE(recorder->IsCapturing());
+    PumpFor(500);
+    ASSERT_TRUE(recorder->StopCapture());
+    const DWORD ranMs = timeGetTime() - called - (resuming - paused);
+
+    EXPECT_EQ((std::vector<UINT>{WM_MANAGER_STARTED, WM_MANAGER_PAUSED, WM_MANAGER_RESUMED, WM_MANAGER_STOPPED}),
+              m_owner.messages);
+    const AviReadBack back = ReadAviBack(m_folder / L"take.avi");
+    ASSERT_FALSE(back.frameNumbers.empty());
+    EXPECT_TRUE(InAscendingOrder(back.frameNumbers));
+    EXPECT_LE(back.frameNumbers.back() + 1, static_cast<int>(ranMs * 30 / 1000) + 1);
 }
