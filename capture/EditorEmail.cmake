@@ -10,9 +10,12 @@ target_link_libraries(capture PUBLIC user32 ws2_32)
 # the run. It sets and restores the local web server's root folder (HKEY_LOCAL_MACHINE
 # "Software\Microsoft\InetStp") in its display slot's prefix.
 if(VELL_BUILD_TESTS)
+    # Linked without the shared runtime: the errors log's test plants a copy of it in a
+    # folder of its own.
     add_executable(ArgsRecorder ${CMAKE_CURRENT_LIST_DIR}/tests/ArgsRecorder.cpp)
     set_target_properties(ArgsRecorder PROPERTIES OUTPUT_NAME "Args Recorder")
     target_link_libraries(ArgsRecorder PRIVATE shell32)
+    target_link_options(ArgsRecorder PRIVATE -static)
 
     vell_add_test(editoremail_tests
         SOURCES

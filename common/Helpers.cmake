@@ -24,12 +24,12 @@ vell_add_test(helpers_tests
         ${CMAKE_CURRENT_LIST_DIR}/tests/TextHelpersTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/AppHelpTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/CEmailContentTypeTest.cpp
-    LIBS common)
+    LIBS common capture_pagekit)
 
 # The help file that the help test opens, compiled with chmcmd (Debian fp-utils) into
 # the programs' folder, where ShowHtmlHelp looks for it.
 if(TARGET helpers_tests)
-    add_dependencies(helpers_tests VellPlantedLibrary)
+    add_dependencies(helpers_tests VellPlantedLibrary VellPathUser)
     find_program(VELL_CHMCMD chmcmd)
     if(VELL_CHMCMD)
         set(_help_work ${CMAKE_CURRENT_BINARY_DIR}/helpers_tests_help)

@@ -1,7 +1,5 @@
 #include "common/LibrarySearch.h"
 
-#include "common/ProcAddress.h"
-
 HMODULE LoadSystemLibrary(const wchar_t* name)
 {
     return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
@@ -19,10 +17,12 @@ bool IsSystemLibraryPresent(const wchar_t* name)
 
 bool RestrictLibrarySearch()
 {
-    // Looked up rather than imported: Windows 7 has the call only with an update, and a
-    // missing import would keep the program from starting.
-    using SetDefaultDllDirectoriesFunction = BOOL(WINAPI*)(DWORD);
-    HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-    auto setDefault = GetProcAddressAs<SetDefaultDllDirectoriesFunction>(kernel, "SetDefaultDllDirectories");
-    return setDefault && setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32 | LOAD_LIBRARY_SEARCH_APPLICATION_DIR);
+    // The current folder leaves the search of libraries and of SearchPath; everything else
+    // stays, PATH too, where outside components (ODBC drivers, codecs, capture filters,
+    // mail providers) find the libraries they load for themselves. The safe search mode
+    // cannot be turned off again: a second call finds it set for good.
+    const bool dllSearch = SetDllDirectoryW(L"") != FALSE;
+    const bool safeMode = SetSearchPathMode(BASE_SEARCH_PATH_ENABLE_SAFE_SEARCHMODE | BASE_SEARCH_PATH_PERMANENT) ||
+                          GetLastError() == ERROR_ACCESS_DENIED;
+    return dllSearch && safeMode;
 }

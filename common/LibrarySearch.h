@@ -11,7 +11,9 @@ HMODULE LoadSystemLibrary(const wchar_t* name);
 // would load; the current folder and PATH are not looked at.
 bool IsSystemLibraryPresent(const wchar_t* name);
 
-// Limits every later load by bare name, the system's own included, to the system folder
-// and the program's folder. Each program calls it first thing. False (and nothing
-// changed) on a system without the call.
+// Takes the current folder out of every later search by bare name: of libraries
+// (SetDllDirectory with an empty folder) and of SearchPath (safe search mode, for good).
+// The program's folder, the system folders and PATH are searched as before, so the
+// libraries that outside components load for themselves are still found. Each program
+// calls it first thing. False when either could not be set.
 bool RestrictLibrarySearch();

@@ -27,15 +27,51 @@ bool DrawCursorOnDisplay(HCURSOR cursor, POINT position, POINT& corner)
     CCreatedDCHandle display(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
     return display && DrawIcon(display, corner.x, corner.y, icon);
 }
+
+// The program a command line names: its first word, in quotes or up to the first blank.
+CString CommandLineProgram(const CString& commandLine)
+{
+    if (commandLine.Left(1) == L"\"")
+    {
+        const int end = commandLine.Find(L'"', 1);
+        return end < 0 ? commandLine.Mid(1) : commandLine.Mid(1, end - 1);
+    }
+    const int end = commandLine.FindOneOf(L" \t");
+    return end < 0 ? commandLine : commandLine.Left(end);
+}
+
+// A path from a drive's root ("C:\...") or a network share ("\\server\..."): the one
+// file it names is started. A program named any other way is looked for, the current
+// folder first, where a file dialog may have led the user to a planted program.
+bool IsFullPath(const CString& path)
+{
+    const bool fromDriveRoot =
+        path.GetLength() > 2 && iswalpha(path[0]) && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/');
+    return fromDriveRoot || path.Left(2) == L"\\\\";
+}
 } // namespace
+
+CString SystemProgramPath(const wchar_t* name)
+{
+    wchar_t folder[MAX_PATH] = L"";
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    return length == 0 || length >= MAX_PATH ? CString() : CString(folder) + L"\\" + name;
+}
 
 bool LaunchApplication(STARTUPINFOW* startup, const CString& commandLine, CString& error, DWORD* processId)
 {
+    const CString program = CommandLineProgram(commandLine);
+    if (!IsFullPath(program))
+    {
+        error.Format(L"The application '%s' is not named by its full path, so it was not started.",
+                     program.GetString());
+        return false;
+    }
     STARTUPINFOW defaultStartup = {sizeof(defaultStartup)};
     // CreateProcessW may write into the command line, so it gets a copy of its own.
     CString command = commandLine;
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(nullptr, command.GetBuffer(command.GetLength()), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    if (!CreateProcessW(program, command.GetBuffer(command.GetLength()), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         startup ? startup : &defaultStartup, &process))
     {
         error.Format(L"There was a failure launching the application '%s' calling CreateProcess system function. "

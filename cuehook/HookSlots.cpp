@@ -26,6 +26,9 @@ SharedState& Shared()
     return shared;
 }
 
+// The mutexes of the slots this process holds, each owned by the slot's installing thread.
+CKernelHandle g_slotMutexes[kHookSlotCount];
+
 // The stand-ins of this process.
 CLowLevelRecorder g_lowLevelRecorder;
 CPlaybackDriver g_playbackDriver;
@@ -50,22 +53,13 @@ bool IsValidSlot(int index)
     return index >= 0 && index < kHookSlotCount;
 }
 
-ULONGLONG ProcessStartTime(HANDLE process)
+// Takes the slot's mutex for the calling thread unless a living holder owns it: the
+// mutex is free, or abandoned by a holder (thread or process) that ended without giving
+// the slot up, whatever process has its id by now.
+bool TakeSlotMutex(HANDLE mutex)
 {
-    FILETIME created{}, exited{}, kernel{}, user{};
-    if (!GetProcessTimes(process, &created, &exited, &kernel, &user))
-        return 0;
-    return (static_cast<ULONGLONG>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
-}
-
-bool IsOwnerAlive(const SharedSlotOwner& owner)
-{
-    if (!owner.processId)
-        return false;
-    CKernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, owner.processId));
-    if (!process)
-        return GetLastError() == ERROR_ACCESS_DENIED; // a process we may not open still runs
-    return WaitForSingleObject(process, 0) == WAIT_TIMEOUT && ProcessStartTime(process) == owner.startTime;
+    const DWORD waited = WaitForSingleObject(mutex, 0);
+    return waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
 }
 
 bool IsWindowOfThisProcess(HWND window)
@@ -84,6 +78,9 @@ bool IsOwnedHere(const HookSlot& slot)
 void ZeroSlot(int index, SharedHookData& shared)
 {
     g_slots[index] = HookSlot{};
+    if (g_slotMutexes[index])
+        ReleaseMutex(g_slotMutexes[index]);
+    g_slotMutexes[index].Reset();
     SharedSlotOwner& owner = shared.owners[index];
     if (owner.processId != GetCurrentProcessId())
         return;
@@ -92,12 +89,14 @@ void ZeroSlot(int index, SharedHookData& shared)
         shared.cbtNotifyWindow = 0;
 }
 
-void Claim(int index, SharedHookData& shared)
+// Takes the slot whose mutex the calling thread owns now.
+void Claim(int index, SharedHookData& shared, HANDLE mutex)
 {
     HookSlot& slot = g_slots[index];
+    g_slotMutexes[index].Reset(mutex);
     slot.ownerProcessId = GetCurrentProcessId();
     slot.ownerThreadId = GetCurrentThreadId();
-    shared.owners[index] = SharedSlotOwner{slot.ownerProcessId, ProcessStartTime(GetCurrentProcess())};
+    shared.owners[index] = SharedSlotOwner{slot.ownerProcessId};
     if (index == kCbtSlot && (slot.notifyMode & 3) == kHookNotifyWindow)
         shared.cbtNotifyWindow = reinterpret_cast<UINT_PTR>(slot.notifyWindow);
 }
@@ -142,10 +141,10 @@ void SetError(CString* error, const CString& text)
         *error = text;
 }
 
-// The system's text for the failure in *error; the failure as an HRESULT.
-HRESULT Failure(DWORD failure, CString* error)
+// The text for the failure in *error; the failure as an HRESULT.
+HRESULT Failure(DWORD failure, const CString& text, CString* error)
 {
-    SetError(error, CFile::FormatSystemError(failure));
+    SetError(error, text);
     return HRESULT_FROM_WIN32(failure);
 }
 } // namespace
@@ -201,23 +200,29 @@ HRESULT InstallHookSlot(int index, void* target, DWORD_PTR userValue, int notify
         return E_INVALIDARG;
     SharedHookData* shared = Shared().state.Get();
     if (!shared)
-        return Failure(Shared().failure, error);
+        return Failure(Shared().failure, Shared().state.GetErrorText(), error);
     HookSlot& slot = GetHookSlot(index);
-    if (IsOwnedHere(slot) || IsOwnerAlive(shared->owners[index]))
-    {
-        SetError(error, kSlotBusyTexts[index]);
-        return HRESULT_FROM_WIN32(ERROR_NOT_SUPPORTED);
-    }
+    if (IsOwnedHere(slot))
+        return Failure(ERROR_NOT_SUPPORTED, kSlotBusyTexts[index], error);
+    CString text;
+    CKernelHandle mutex(Shared().state.CreateSlotMutex(index, text));
+    if (!mutex)
+        return Failure(GetLastError(), text, error);
+    if (!TakeSlotMutex(mutex))
+        return Failure(ERROR_NOT_SUPPORTED, kSlotBusyTexts[index], error);
     const HRESULT hr = SetHookSlot(target, userValue, notifyMode, index);
     if (hr != S_OK)
+    {
+        ReleaseMutex(mutex);
         return hr;
+    }
     // The slot is complete before the hook exists, so the first hook call finds its target.
-    Claim(index, *shared);
+    Claim(index, *shared, mutex.Release());
     if (InstallSlotHook(index, slot))
         return S_OK;
     const DWORD failure = GetLastError();
     ZeroSlot(index, *shared);
-    return Failure(failure, error);
+    return Failure(failure, CFile::FormatSystemError(failure), error);
 }
 
 HRESULT RemoveHookSlot(int index)

@@ -158,7 +158,6 @@ bool CNetworkServerCombo::OnWorkerEnded(UINT message, WPARAM threadId)
         return false;
     m_names = m_reader->TakeNames();
     m_reader.reset();
-    m_listed = true;
     ShowItems();
     return true;
 }
@@ -173,8 +172,8 @@ void CNetworkServerCombo::ShowItems()
     for (const CString& name : m_names)
         SendMessageW(m_combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.GetString()));
     SendMessageW(m_combo, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(kLocalServer));
-    // Until the network answers, the wanted server stands in for its list.
-    if (!m_listed && !keep.IsEmpty() && FindExactItem(m_combo, keep) == CB_ERR)
-        SendMessageW(m_combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(keep.GetString()));
+    // The wanted server is listed whatever the network answers.
+    if (!m_server.IsEmpty() && FindExactItem(m_combo, m_server) == CB_ERR)
+        SendMessageW(m_combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m_server.GetString()));
     SendMessageW(m_combo, CB_SETCURSEL, static_cast<WPARAM>(FindExactItem(m_combo, keep)), 0);
 }

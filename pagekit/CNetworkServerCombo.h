@@ -1,11 +1,12 @@
 #pragma once
 // CNetworkServerCombo: a combo of "(local)" and the network's servers, with one server
 // wanted (a record's). The network's list is read on a worker of its own (NetServerEnum
-// can take many seconds). The wanted server shows at once, selected, listed or not (an
-// empty name wants "(local)"); when the list comes the combo holds "(local)" and the
-// listed servers, and the wanted server is selected again when listed, by its exact text
-// (none when it is not), unless the user chose another item meanwhile (CBN_SELCHANGE to
-// the parent), whose choice then stays by the same rule.
+// can take many seconds). The wanted server shows at once, selected (an empty name wants
+// "(local)"); when the list comes the combo holds "(local)", the listed servers and the
+// wanted server by its exact text, whether the network names it or not (a network whose
+// list is empty or lacks it, as current Windows answers, does not take a record's server
+// away), and the wanted server stays selected unless the user chose another item
+// meanwhile (CBN_SELCHANGE to the parent), whose choice then stays.
 //
 // The object belongs to its combo: window subclasses of the combo and of its parent bind
 // it, and the combo's end deletes it. Worker protocol: the job keeps the names it read
@@ -60,7 +61,6 @@ private:
     HWND m_parent;
     CString m_server;
     bool m_chosen = false;
-    bool m_listed = false;
     std::vector<CString> m_names;
     std::unique_ptr<CNetworkServerListReader> m_reader;
 };

@@ -24,9 +24,9 @@ void FillVideoFileTypeCombo(HWND combo, int index, bool shortNames);
 // The seven selection types; with hotKeys the active window and desktop name their keys.
 void FillSelectionTypeCombo(HWND combo, int index, bool hotKeys);
 // "(local)" first, then the network's servers, read on a worker of the combo's own. The
-// selected server (a record's; empty: "(local)") shows at once and, when the list comes,
-// stays selected if listed (none if not) unless the user chose another item meanwhile
-// (CNetworkServerCombo tells the rule).
+// selected server (a record's; empty: "(local)") shows at once and stays listed and
+// selected when the list comes, whether the network names it or not, unless the user
+// chose another item meanwhile (CNetworkServerCombo tells the rule).
 void FillNetworkServerCombo(HWND combo, const CString& selected);
 // The record's server for a filled combo by the same rule, as the record is shown again.
 void SelectNetworkServer(HWND combo, const CString& server);

@@ -238,16 +238,17 @@ void CDlgSettings::CreatePreview()
         delete preview;
 }
 
-void CDlgSettings::SaveAll()
+bool CDlgSettings::SaveAll()
 {
     CWaitCursor wait;
     m_settings.Write();
-    WritePoolFile();
+    const bool poolWritten = WritePoolFile();
     if (CVellScreenSaverWnd* preview = Preview())
         preview->RequestRead(200);
+    return poolWritten;
 }
 
-void CDlgSettings::WritePoolFile()
+bool CDlgSettings::WritePoolFile()
 {
     m_savedPool = m_poolList.GetPaths();
     CString text;
@@ -258,15 +259,15 @@ void CDlgSettings::WritePoolFile()
         format.LoadString(IDS_POOL_FOLDER);
         text.Format(format, m_folder.GetString());
         ReportPoolFailure(text);
-        break;
+        return false;
     }
     case CImagePoolFile::WriteFailed:
         text.LoadString(IDS_POOL_SAVE);
         ReportPoolFailure(text);
-        break;
+        return false;
     default:
         m_poolFailureTold = false;
-        break;
+        return true;
     }
 }
 
@@ -389,8 +390,11 @@ void CDlgSettings::OnOK()
     // The sliders' positions as they are now, however they got there.
     ReadParameterSlider();
     ReadSwitchSlider();
-    SaveAll();
-    EndDialog(IDOK);
+    // OK closes only what was saved: a failure told before is told again, and the dialog
+    // stays open.
+    m_poolFailureTold = false;
+    if (SaveAll())
+        EndDialog(IDOK);
 }
 
 LRESULT CDlgSettings::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,7 +1,9 @@
 #pragma once
 // CDlgSettings: the screen saver's settings (dialog 101): the picture or an image pool,
 // the effect and its parameter, whether the picture keeps its own size, and a live
-// preview. Every change is written to the registry at once; the preview re-reads it.
+// preview. Every change is written to the registry at once; the preview re-reads it. OK
+// closes the dialog once everything is saved; a pool list file that cannot be written is
+// told and keeps it open.
 #include "framework/CButton.h"
 #include "framework/CComboBox.h"
 #include "framework/CDialog.h"
@@ -37,9 +39,11 @@ private:
     void ShowParameterControls();
     void SetIcons();
     void LayOut();
-    void SaveAll();
-    void WritePoolFile();
-    // Tells of a failure to write the pool list file: once, until a write succeeds again.
+    // Saves everything; false when the pool list file was not written (told to the user).
+    bool SaveAll();
+    bool WritePoolFile();
+    // Tells of a failure to write the pool list file: once, until a write succeeds again
+    // or OK asks for the save.
     void ReportPoolFailure(const CString& text);
     void AddPictures();
     void UpdateRemove();

@@ -97,16 +97,22 @@ vell_end_wine() {
 # ones live, in this prefix only: the fax client library into the system folder,
 # registered there as the fax server class; the test audio device, the test camera and
 # the AVI multiplexer (under the platform's class id), registered as their classes and
-# filters. The program's own wave writer is registered where it is built, for the
-# machine: Wine's COM reads no class of HKEY_CURRENT_USER\Software\Classes, where the
-# main program registers it for its user on Windows.
+# filters; the ICQ API library into the ICQ client's folder, with the client registered
+# for the machine as the installed client registers itself (its App Paths key). The
+# program's own wave writer is registered where it is built, for the machine: Wine's COM
+# reads no class of HKEY_CURRENT_USER\Software\Classes, where the main program
+# registers it for its user on Windows.
 vell_install_standins() {
-    local dll system32="$WINEPREFIX/drive_c/windows/system32"
+    local dll system32="$WINEPREFIX/drive_c/windows/system32" icq="$WINEPREFIX/drive_c/Program Files/ICQ"
     for dll in winfax VellTestAudio VellTestCamera; do
         cp "$1/standins/$dll.dll" "$system32/$dll.dll" &&
             "$WINE64" regsvr32 /s "$dll.dll" >/dev/null 2>&1 ||
             { echo "The stand-in $dll.dll could not be registered in the test prefix." >&2; return 1; }
     done
+    mkdir -p "$icq" && cp "$1/standins/ICQMAPI.dll" "$icq/ICQMAPI.dll" &&
+        "$WINE64" reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\ICQ.exe' /ve \
+            /d 'C:\Program Files\ICQ\ICQ.exe' /f >/dev/null 2>&1 ||
+        { echo "The stand-in ICQMAPI.dll could not be installed in the test prefix." >&2; return 1; }
     "$WINE64" regsvr32 /s "Z:$(realpath "$1/bin/VellWavDest.dll" | tr / '\\')" >/dev/null 2>&1 ||
         { echo "The wave writer VellWavDest.dll could not be registered in the test prefix." >&2; return 1; }
 }

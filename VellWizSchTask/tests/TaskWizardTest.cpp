@@ -343,14 +343,14 @@ TEST_F(TaskWizardTest, EachDestinationPageRefusesWhatItCannotUseWithItsOwnText)
 }
 
 // A task's fax server shows at once and stays when the network's list comes after the
-// page: Next keeps it.
+// page without naming it: Next keeps it.
 TEST_F(TaskWizardTest, TheFaxPageKeepsTheTasksServerWhenTheListComesLate)
 {
     CKernelHandle listed(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     const HANDLE release = listed;
     NetworkServerSource previous = SetNetworkServerSource([release] {
         WaitForSingleObject(release, kTestGiveUpMs);
-        return std::vector<CString>{L"ALPHA", L"farserver"};
+        return std::vector<CString>{L"ALPHA"};
     });
     auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
     sheet->m_scType.m_value = SP_SC_FAX;

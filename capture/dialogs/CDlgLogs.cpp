@@ -81,7 +81,8 @@ bool CDlgLogs::ExportToFile(CString& path)
 void CDlgLogs::OnViewWithNotepad()
 {
     CString path, error;
-    if (ExportToFile(path) && !LaunchApplication(nullptr, L"notepad " + path, error))
+    if (ExportToFile(path) &&
+        !LaunchApplication(nullptr, L"\"" + SystemProgramPath(L"notepad.exe") + L"\" \"" + path + L"\"", error))
         AppMessageBox(error, MB_OK | MB_ICONINFORMATION, GetSafeHwnd());
 }
 

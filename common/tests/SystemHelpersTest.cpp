@@ -62,11 +62,38 @@ TEST(ErrorTexts, HResultTextTakesTheFailingComponentsDescriptionOnce)
 
 TEST(LaunchApplication, AMissingProgramGivesTheCodeInTheText)
 {
+    TestFolder folder;
+    const CString commandLine = L"\"" + (folder / L"no such program.exe") + L"\" /x";
     CString error;
-    EXPECT_FALSE(LaunchApplication(nullptr, L"no_such_program_here.exe /x", error));
-    EXPECT_EQ(L"There was a failure launching the application 'no_such_program_here.exe /x' calling CreateProcess "
-              L"system function. System error: 2.",
+    EXPECT_FALSE(LaunchApplication(nullptr, commandLine, error));
+    EXPECT_EQ(L"There was a failure launching the application '" + commandLine +
+                  L"' calling CreateProcess system function. System error: 2.",
               error);
+}
+
+// A program not named by its full path would be looked for in the current folder first:
+// it is not started, whichever form its name has.
+TEST(LaunchApplication, AProgramNotNamedByItsFullPathIsNotStarted)
+{
+    const struct
+    {
+        const wchar_t* commandLine;
+        const wchar_t* program;
+    } kCases[] = {
+        {L"cmd.exe /c exit", L"cmd.exe"},
+        {L"\"cmd\" /c exit", L"cmd"},
+        {L"system32\\cmd.exe /c exit", L"system32\\cmd.exe"},
+        {L"\\Windows\\system32\\cmd.exe", L"\\Windows\\system32\\cmd.exe"},
+        {L"C:cmd.exe", L"C:cmd.exe"},
+        {L"", L""},
+    };
+    for (const auto& c : kCases)
+    {
+        CString error;
+        EXPECT_FALSE(LaunchApplication(nullptr, c.commandLine, error)) << CString(c.commandLine).ToAnsi();
+        EXPECT_EQ(L"The application '" + CString(c.program) + L"' is not named by its full path, so it was not started.",
+                  error);
+    }
 }
 
 TEST(LaunchApplication, StartsTheProcessWithoutWaiting)
@@ -80,7 +107,9 @@ TEST(LaunchApplication, StartsTheProcessWithoutWaiting)
     for (STARTUPINFOW* info : {static_cast<STARTUPINFOW*>(nullptr), &startup})
     {
         DeleteFileW(marker);
-        ASSERT_TRUE(LaunchApplication(info, L"cmd.exe /c echo started> \"" + marker + L"\"", error)) << error.ToAnsi();
+        ASSERT_TRUE(LaunchApplication(info, SystemProgramPath(L"cmd.exe") + L" /c echo started> \"" + marker + L"\"",
+                                      error))
+            << error.ToAnsi();
         // The started process writes the marker on its own.
         EXPECT_TRUE(PumpUntil([&marker] { return GetFileAttributesW(marker) != INVALID_FILE_ATTRIBUTES; }));
     }

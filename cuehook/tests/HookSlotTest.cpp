@@ -8,6 +8,7 @@
 #include "framework/Handles.h"
 #include "testing/TestChild.h"
 #include <aclapi.h>
+#include <sddl.h>
 #include <atomic>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -61,16 +62,46 @@ DWORD HoldRecorderSlot(int, wchar_t**)
 }
 [[maybe_unused]] const bool s_slotHolder = RegisterTestChild(kHolderSwitch, HoldRecorderSlot);
 
+const wchar_t kEndedThreadHolderSwitch[] = L"--hold-recorder-slot-on-ended-thread";
+
+DWORD WINAPI InstallRecorderAndEnd(void*)
+{
+    CString error;
+    return HkInstallRecorder(AsTarget(IgnoreEvent), 0, kHookNotifyCallback, &error) == S_OK ? 0 : kHolderInstallFailed;
+}
+
+// Run by CSlotHolder in a second process of this program: a thread installs the recorder
+// and ends without removing it, while the process lives on until it is released or
+// killed. Released, it ends at once: its library still counts the recorder installed.
+DWORD HoldRecorderSlotOnEndedThread(int, wchar_t**)
+{
+    CKernelHandle thread(CreateThread(nullptr, 0, InstallRecorderAndEnd, nullptr, 0, nullptr));
+    DWORD installed = kHolderInstallFailed;
+    if (!thread || WaitForSingleObject(thread, 30000) != WAIT_OBJECT_0 || !GetExitCodeThread(thread, &installed) ||
+        installed != 0)
+        return kHolderInstallFailed;
+    CKernelHandle held(OpenEventW(EVENT_MODIFY_STATE, FALSE, kHeldEvent));
+    CKernelHandle release(OpenEventW(SYNCHRONIZE, FALSE, kReleaseEvent));
+    if (!held || !release)
+        return kHolderNoEvents;
+    SetEvent(held);
+    WaitForSingleObject(release, INFINITE);
+    TerminateProcess(GetCurrentProcess(), 0);
+    return 0;
+}
+[[maybe_unused]] const bool s_endedThreadHolder =
+    RegisterTestChild(kEndedThreadHolderSwitch, HoldRecorderSlotOnEndedThread);
+
 // This test program run again as a second process that holds the recorder slot until it
 // is released or killed.
 class CSlotHolder
 {
 public:
-    CSlotHolder()
+    explicit CSlotHolder(const wchar_t* holderSwitch = kHolderSwitch)
         : m_held(CreateEventW(nullptr, TRUE, FALSE, kHeldEvent)),
           m_release(CreateEventW(nullptr, TRUE, FALSE, kReleaseEvent))
     {
-        StartTestChild(kHolderSwitch, {}, m_process);
+        StartTestChild(holderSwitch, {}, m_process);
     }
     ~CSlotHolder()
     {
@@ -287,6 +318,85 @@ TEST_F(HookSlotTest, TheSlotOfAProcessThatDiedIsFree)
     EXPECT_TRUE(m_error.IsEmpty());
 }
 
+// The slot is held by its installing thread: when that thread has ended, its hooks with
+// it, the slot is free although the holder's process lives on.
+TEST_F(HookSlotTest, TheSlotOfAnInstallingThreadThatEndedIsFree)
+{
+    CSlotHolder holder(kEndedThreadHolderSwitch);
+    ASSERT_TRUE(holder.WaitUntilHolding()) << "The holder ended with " << holder.GetExitCode();
+    EXPECT_EQ(S_OK, HkInstallRecorder(AsTarget(IgnoreEvent), 0, kHookNotifyCallback, &m_error)) << m_error.ToAnsi();
+    EXPECT_TRUE(m_error.IsEmpty());
+}
+
+namespace
+{
+// A named object's descriptor owned by another account, which lets everyone in, as
+// another user of the session could make one first.
+struct ForeignDescriptor
+{
+    explicit ForeignDescriptor(const wchar_t* owner)
+    {
+        const CString sddl = L"O:" + CString(owner) + L"D:P(A;;GA;;;WD)";
+        ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.GetString(), SDDL_REVISION_1, &descriptor, nullptr);
+        attributes.lpSecurityDescriptor = descriptor;
+    }
+    ~ForeignDescriptor() { LocalFree(descriptor); }
+
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
+};
+
+const wchar_t kForeignOwnerText[] =
+    L"The hooks cannot be installed: their shared state in this session belongs to another user.";
+const HRESULT kAccessDenied = static_cast<HRESULT>(0x80070005);
+} // namespace
+
+// A slot's mutex that another user made first is not used: the install is refused with a
+// text that says why, and goes ahead once that mutex is gone.
+TEST_F(HookSlotTest, ASlotMutexOfAnotherUserRefusesTheInstall)
+{
+    for (const wchar_t* owner : {L"S-1-5-18", L"S-1-5-32-544"})
+    {
+        ForeignDescriptor foreign(owner);
+        ASSERT_NE(nullptr, foreign.descriptor);
+        CKernelHandle squatter(
+            CreateMutexW(&foreign.attributes, FALSE, CSharedHookState().SlotMutexName(kRecorderSlot).GetString()));
+        ASSERT_TRUE(squatter.IsValid());
+        EXPECT_EQ(kAccessDenied, HkInstallRecorder(AsTarget(IgnoreEvent), 0, kHookNotifyCallback, &m_error))
+            << CString(owner).ToAnsi();
+        EXPECT_EQ(kForeignOwnerText, m_error);
+        squatter.Reset();
+        EXPECT_EQ(S_OK, HkInstallRecorder(AsTarget(IgnoreEvent), 0, kHookNotifyCallback, &m_error)) << m_error.ToAnsi();
+        EXPECT_EQ(S_OK, HkUninstallRecorder());
+    }
+}
+
+// A shared state that already exists is used only when the user owns it.
+TEST(HookSharedState, AStateThatAnotherUserOwnsIsNotOpened)
+{
+    CString name;
+    name.Format(L"Local\\VellumorHookStateTest-%lu", GetCurrentProcessId());
+    {
+        CSharedHookState first(name);
+        ASSERT_TRUE(first.Open()) << first.GetErrorText().ToAnsi();
+        CSharedHookState second(name);
+        EXPECT_TRUE(second.Open()) << second.GetErrorText().ToAnsi();
+        EXPECT_EQ(2, second.Get()->processCount);
+    }
+    for (const wchar_t* owner : {L"S-1-5-18", L"S-1-5-32-544"})
+    {
+        ForeignDescriptor foreign(owner);
+        CKernelHandle squatter(CreateFileMappingW(INVALID_HANDLE_VALUE, &foreign.attributes, PAGE_READWRITE, 0,
+                                                  sizeof(SharedHookData), name.GetString()));
+        ASSERT_TRUE(squatter.IsValid());
+        CSharedHookState state(name);
+        EXPECT_FALSE(state.Open()) << CString(owner).ToAnsi();
+        EXPECT_EQ(static_cast<DWORD>(ERROR_ACCESS_DENIED), GetLastError());
+        EXPECT_EQ(nullptr, state.Get());
+        EXPECT_EQ(kForeignOwnerText, state.GetErrorText());
+    }
+}
+
 TEST_F(HookSlotTest, TheCbtHookReportsWindowEventsToItsWindowFromEveryProcess)
 {
     CTestWindow& window = TestWindow();
@@ -345,29 +455,42 @@ TEST_F(HookSlotTest, WhatAnotherProcessWritesIntoSharedMemoryIsNeverCalled)
     EXPECT_EQ(S_OK, HkInstallCBT(AsTarget(OwnerCallback), 0, kHookNotifyCallback, &m_error)) << m_error.ToAnsi();
 }
 
+// The shared state and a held slot's mutex live in the session, owned by the user, whom
+// alone their access list lets in.
 TEST(HookSharedState, LivesInTheSessionAndOnlyTheUserMayOpenIt)
 {
     CSharedHookState state;
     ASSERT_TRUE(state.Open()) << GetLastError();
     const CString name = CSharedHookState::MappingName();
     EXPECT_EQ(0, name.Find(L"Local\\")) << name.ToAnsi();
+    CString error;
+    ASSERT_EQ(S_OK, HkInstallRecorder(AsTarget(IgnoreEvent), 0, kHookNotifyCallback, &error)) << error.ToAnsi();
     CKernelHandle mapping(OpenFileMappingW(READ_CONTROL, FALSE, name.GetString()));
-    ASSERT_TRUE(mapping.IsValid()) << GetLastError();
-    PACL dacl = nullptr;
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
-    ASSERT_EQ(static_cast<DWORD>(ERROR_SUCCESS), GetSecurityInfo(mapping, SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION,
-                                                                 nullptr, nullptr, &dacl, nullptr, &descriptor));
-    ASSERT_NE(nullptr, dacl);
-    ASSERT_EQ(1, dacl->AceCount);
-    void* ace = nullptr;
-    ASSERT_TRUE(GetAce(dacl, 0, &ace));
-    const auto* allowed = static_cast<const ACCESS_ALLOWED_ACE*>(ace);
-    EXPECT_EQ(ACCESS_ALLOWED_ACE_TYPE, allowed->Header.AceType);
+    CKernelHandle mutex(OpenMutexW(READ_CONTROL, FALSE, state.SlotMutexName(kRecorderSlot).GetString()));
+    EXPECT_EQ(S_OK, HkUninstallRecorder());
     CKernelHandle token;
     ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Receive()));
     BYTE user[256];
     DWORD size = 0;
     ASSERT_TRUE(GetTokenInformation(token, TokenUser, user, sizeof(user), &size));
-    EXPECT_TRUE(EqualSid(const_cast<DWORD*>(&allowed->SidStart), reinterpret_cast<TOKEN_USER*>(user)->User.Sid));
-    LocalFree(descriptor);
+    const PSID userSid = reinterpret_cast<TOKEN_USER*>(user)->User.Sid;
+    for (HANDLE object : {mapping.Get(), mutex.Get()})
+    {
+        ASSERT_NE(nullptr, object) << GetLastError();
+        PSID owner = nullptr;
+        PACL dacl = nullptr;
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        ASSERT_EQ(static_cast<DWORD>(ERROR_SUCCESS),
+                  GetSecurityInfo(object, SE_KERNEL_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                                  &owner, nullptr, &dacl, nullptr, &descriptor));
+        EXPECT_TRUE(owner && EqualSid(owner, userSid));
+        ASSERT_NE(nullptr, dacl);
+        ASSERT_EQ(1, dacl->AceCount);
+        void* ace = nullptr;
+        ASSERT_TRUE(GetAce(dacl, 0, &ace));
+        const auto* allowed = static_cast<const ACCESS_ALLOWED_ACE*>(ace);
+        EXPECT_EQ(ACCESS_ALLOWED_ACE_TYPE, allowed->Header.AceType);
+        EXPECT_TRUE(EqualSid(const_cast<DWORD*>(&allowed->SidStart), userSid));
+        LocalFree(descriptor);
+    }
 }

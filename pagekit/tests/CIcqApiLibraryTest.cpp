@@ -1,6 +1,8 @@
 #include "pagekit/CIcqApiLibrary.h"
 
+#include "common/PathHelpers.h"
 #include "testing/CStringPrinter.h"
+#include "testing/TestFiles.h"
 #include "testing/PlantedLibrary.h"
 #include "testing/TestFolder.h"
 #include <gtest/gtest.h>
@@ -67,11 +69,34 @@ TEST_F(CIcqApiLibraryTest, WithoutItInTheRegisteredFolderTheOneBesideTheProgramI
 {
     TestFolder client;
     RegisterClient(client / L"ICQ.exe");
-    wchar_t program[MAX_PATH] = L"";
-    GetModuleFileNameW(nullptr, program, MAX_PATH);
-    CString besideProgram(program);
-    besideProgram = besideProgram.Left(besideProgram.ReverseFind(L'\\') + 1) + kIcqApiLibraryName;
+    // A copy beside this program (in the folder its runner made for this run alone),
+    // removed when the test ends.
+    struct BesideProgram
+    {
+        CString path;
+        ~BesideProgram() { DeleteFileW(path); }
+    } beside{GetModuleDirectory() + L"\\" + kPlantedName};
+    ASSERT_TRUE(PlantLibrary(GetModuleDirectory(), kPlantedName));
 
-    EXPECT_EQ(CIcqApiLibrary::FindLibrary(kIcqApiLibraryName), besideProgram);
+    EXPECT_EQ(CIcqApiLibrary::FindLibrary(kPlantedName), beside.path);
+    CIcqApiLibrary api(kPlantedName);
+    EXPECT_EQ(PlantedLibraryLoaded(), beside.path);
+    EXPECT_FALSE(api.IsLoaded()) << "a library without the API's calls counts as none";
+}
+
+// The test command installs the stand-in as a client installs its library: in the
+// client's folder, with the client registered for the machine. Nothing of it lies
+// beside the programs, where a shipped program would take it for the real one.
+TEST_F(CIcqApiLibraryTest, TheStandInIsReachedThroughTheClientItsInstallationRegisters)
+{
+    wchar_t registered[MAX_PATH] = L"";
+    DWORD size = sizeof(registered);
+    ASSERT_EQ(RegGetValueW(HKEY_LOCAL_MACHINE, kIcqClientAppPathKey, nullptr, RRF_RT_REG_SZ, nullptr, registered, &size),
+              ERROR_SUCCESS);
+    CString folder(registered);
+    folder = folder.Left(folder.ReverseFind(L'\\') + 1);
+
+    EXPECT_FALSE(Exists(GetModuleDirectory() + L"\\" + kIcqApiLibraryName));
+    EXPECT_EQ(CIcqApiLibrary::FindLibrary(kIcqApiLibraryName), folder + kIcqApiLibraryName);
     EXPECT_TRUE(CIcqApiLibrary(kIcqApiLibraryName).IsLoaded());
 }

@@ -321,6 +321,38 @@ TEST_F(SaverWindowTest, TheSettingsDialogSavesThePoolWhenItsPicturesChangeAndTel
     DestroyWindow(dialog.GetSafeHwnd());
 }
 
+// OK after a failure already told: the failed save is told again and the dialog stays
+// open; once the file can be written OK saves it and closes.
+TEST_F(SaverWindowTest, OkTellsAFailedSaveAgainAndStaysOpen)
+{
+    const CString poolFile = m_folder / L"ImgPoolFiles.txt";
+    WriteBytes(poolFile, (m_folder / L"a.bmp" + L"\r\n").ToAnsi(CP_UTF8));
+    BoxCounter boxes;
+    // Another program holds the file open: the dialog cannot replace it.
+    CKernelHandle held(CreateFileW(poolFile, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                   0, nullptr));
+    ASSERT_TRUE(held.IsValid());
+    CDlgSettings dialog(nullptr);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    HWND window = dialog.GetSafeHwnd();
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    ASSERT_EQ(1, boxes.count) << "The first save fails.";
+
+    for (int press = 2; press <= 3; ++press)
+    {
+        SendMessageW(window, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(press, boxes.count) << "OK tells the failed save.";
+        EXPECT_TRUE(IsWindowVisible(window)) << "The dialog closed on a failed save.";
+    }
+
+    held.Reset();
+    SendMessageW(window, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(3, boxes.count);
+    EXPECT_FALSE(IsWindowVisible(window));
+    EXPECT_EQ(std::string("\xEF\xBB\xBF") + (m_folder / L"a.bmp").ToAnsi(CP_UTF8) + "\r\n", ReadBytes(poolFile));
+    DestroyWindow(window);
+}
+
 TEST(SaverWindow, TheRunningFlagIsResetHoweverAFullScreenSaverEnds)
 {
     const auto running = [] {

@@ -3,9 +3,12 @@
 #include "capture/dialogs/CDlgLogs.h"
 #include "capture/dialogs/DialogResources.h"
 #include "common/PathHelpers.h"
+#include "common/SystemHelpers.h"
+#include "framework/Handles.h"
 #include "DialogsTestSupport.h"
 #include "testing/CStringPrinter.h"
 #include "testing/ScratchProfileTest.h"
+#include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 #include "testing/TestPump.h"
 #include "testing/TestRoot.h"
@@ -199,24 +202,62 @@ TEST_F(DlgLogsTest, ColumnWidthsComeBackInTheNextDialog)
     EXPECT_EQ(210, dialog.GetList().GetColumnWidth(3));
 }
 
+// A folder with a planted notepad.exe (the test editor, which records that it was started)
+// as the current folder, where the file dialogs may lead the user; put back at the end.
+class PlantedNotepadFolder
+{
+public:
+    PlantedNotepadFolder()
+    {
+        GetCurrentDirectoryW(MAX_PATH, m_previous);
+        planted = CopyFileW(TestProgramFolder() + L"\\Args Recorder.exe", m_folder / L"notepad.exe", FALSE) &&
+                  SetEnvironmentVariableW(L"VELL_ARGS_RECORD", StartRecord()) &&
+                  SetCurrentDirectoryW(m_folder.Path());
+    }
+    ~PlantedNotepadFolder()
+    {
+        SetCurrentDirectoryW(m_previous);
+        SetEnvironmentVariableW(L"VELL_ARGS_RECORD", nullptr);
+    }
+    CString StartRecord() const { return m_folder / L"started.txt"; }
+
+    bool planted = false;
+
+private:
+    TestFolder m_folder;
+    wchar_t m_previous[MAX_PATH] = L"";
+};
+
+// Notepad of the system folder shows the export; a notepad.exe of the current folder is
+// never started in its place.
 TEST_F(DlgLogsTest, ViewWithNotepadOpensTheExport)
 {
     Report(kProgramEventSource, L"12/01/2026 10:00:05  Vellumor  Screen  For Notepad");
+    PlantedNotepadFolder current;
+    ASSERT_TRUE(current.planted);
     CDlgLogs dialog(m_host);
     ASSERT_TRUE(dialog.Create(m_host));
     ClickButton(dialog, IDC_LOG_EXPORT);
     HWND notepad = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (notepad = FindWindowW(L"Notepad", nullptr)) != nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        notepad = FindWindowW(L"Notepad", nullptr);
+        return notepad || Exists(current.StartRecord());
+    }));
+    EXPECT_FALSE(Exists(current.StartRecord())) << "The notepad.exe of the current folder was started.";
+    ASSERT_TRUE(notepad);
+    DWORD process = 0;
+    GetWindowThreadProcessId(notepad, &process);
+    CKernelHandle handle(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process));
+    wchar_t image[MAX_PATH] = L"";
+    DWORD length = MAX_PATH;
+    ASSERT_TRUE(QueryFullProcessImageNameW(handle, 0, image, &length));
+    EXPECT_EQ(0, SystemProgramPath(L"notepad.exe").CompareNoCase(image)) << CString(image).ToAnsi();
     CString title;
     // Notepad shows "Untitled" until it has loaded the file.
     PumpUntil([&] { return (title = AppGetWindowText(notepad)).Left(4).CompareNoCase(L"Elc1") == 0; });
     EXPECT_EQ(0, title.CompareNoCase(L"Elc1.tmp - Notepad")) << title.ToAnsi();
-    DWORD process = 0;
-    GetWindowThreadProcessId(notepad, &process);
-    HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, process);
     PostMessageW(notepad, WM_CLOSE, 0, 0);
     EXPECT_TRUE(PumpUntilSignalled(handle));
-    CloseHandle(handle);
     EXPECT_TRUE(m_boxes.texts.empty());
 }
 

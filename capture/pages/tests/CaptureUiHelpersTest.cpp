@@ -122,16 +122,6 @@ TEST_F(HelperWindowTest, CombosHoldTheEnginesNames)
     ASSERT_EQ(7, SendMessageW(m_combo, CB_GETCOUNT, 0, 0));
     EXPECT_EQ(CString(L"Active Window      Alt + PrtScr"), ComboText(5));
     EXPECT_EQ(CString(L"Desktop                 PrtScr"), ComboText(6));
-
-    // The record's server shows at once; the network lists no servers here, so once its
-    // list has come the server is not listed and nothing is selected.
-    FillNetworkServerCombo(m_combo, L"farserver");
-    ASSERT_EQ(2, SendMessageW(m_combo, CB_GETCOUNT, 0, 0));
-    EXPECT_EQ(CString(L"(local)"), ComboText(0));
-    EXPECT_EQ(CString(L"farserver"), ComboText(1));
-    EXPECT_EQ(1, SendMessageW(m_combo, CB_GETCURSEL, 0, 0));
-    ASSERT_TRUE(PumpUntil([&] { return SendMessageW(m_combo, CB_GETCOUNT, 0, 0) == 1; }));
-    EXPECT_EQ(CB_ERR, SendMessageW(m_combo, CB_GETCURSEL, 0, 0));
 }
 
 namespace
@@ -147,19 +137,14 @@ class SlowNetwork
 {
 public:
     explicit SlowNetwork(std::vector<CString> names = {L"ALPHA", L"farserver"})
-        : m_release(CreateEventW(nullptr, TRUE, FALSE, nullptr))
+        : SlowNetwork(false, [names](const NetworkServerSource&) { return names; })
     {
-        HANDLE release = m_release;
-        auto token = std::make_shared<int>(0);
-        m_token = token;
-        m_previous = SetNetworkServerSource([release, names, token] {
-            s_readerThread = GetCurrentThreadId();
-            s_reading = true;
-            WaitForSingleObject(release, kTestGiveUpMs);
-            s_reading = false;
-            return names;
-        });
     }
+    // The system's own network (NetServerEnum), released at once.
+    struct System
+    {
+    };
+    explicit SlowNetwork(System) : SlowNetwork(true, [](const NetworkServerSource& system) { return system(); }) {}
     ~SlowNetwork()
     {
         Restore();
@@ -176,6 +161,25 @@ public:
     bool ReadersFreed() const { return m_token.expired(); }
 
 private:
+    // list gives the names, from the source that was in place before.
+    using List = std::function<std::vector<CString>(const NetworkServerSource& previous)>;
+    SlowNetwork(bool released, List list) : m_release(CreateEventW(nullptr, TRUE, released, nullptr))
+    {
+        HANDLE release = m_release;
+        auto token = std::make_shared<int>(0);
+        m_token = token;
+        // Filled before any combo starts a reader.
+        auto previous = std::make_shared<NetworkServerSource>();
+        m_previous = SetNetworkServerSource([release, list, token, previous] {
+            s_readerThread = GetCurrentThreadId();
+            s_reading = true;
+            WaitForSingleObject(release, kTestGiveUpMs);
+            s_reading = false;
+            return list(*previous);
+        });
+        *previous = m_previous;
+    }
+
     HANDLE m_release; // left open: a reader may still be returning from its wait
     NetworkServerSource m_previous;
     std::weak_ptr<int> m_token;
@@ -227,8 +231,9 @@ TEST_F(HelperWindowTest, TheServerListIsReadOnAWorkerWhileTheComboAnswers)
     EXPECT_EQ(2, SendMessageW(m_combo, CB_GETCURSEL, 0, 0));
 }
 
-// Which server is selected before and after the list comes: the record's, unless the user
-// chose another item meanwhile; only an exact listed text is selected.
+// Which server is selected before and after the list comes: the record's, listed by the
+// network or not, unless the user chose another item meanwhile; the record's server stays
+// among the items by its exact text.
 TEST_F(HelperWindowTest, TheRecordsServerWinsUnlessTheUserChoseAnother)
 {
     const struct
@@ -240,16 +245,24 @@ TEST_F(HelperWindowTest, TheRecordsServerWinsUnlessTheUserChoseAnother)
         const wchar_t* setMeanwhile;
         const wchar_t* chosenMeanwhile;
         const wchar_t* shownAtOnce;
-        const wchar_t* selectedAtLast; // null: none
+        const wchar_t* selectedAtLast;
+        std::vector<CString> itemsAtLast;
     } kCases[] = {
         {"listed server, another selected by the program", L"farserver", {L"ALPHA", L"farserver"}, L"(local)", nullptr,
-         L"farserver", L"farserver"},
-        {"user chose (local)", L"farserver", {L"ALPHA", L"farserver"}, nullptr, L"(local)", L"farserver", L"(local)"},
+         L"farserver", L"farserver", {L"(local)", L"ALPHA", L"farserver"}},
+        {"user chose (local)", L"farserver", {L"ALPHA", L"farserver"}, nullptr, L"(local)", L"farserver", L"(local)",
+         {L"(local)", L"ALPHA", L"farserver"}},
         {"user chose the record's server", L"farserver", {L"farserver"}, nullptr, L"farserver", L"farserver",
-         L"farserver"},
-        {"unlisted server", L"farserver", {L"ALPHA"}, nullptr, nullptr, L"farserver", nullptr},
-        {"listed in other letter case", L"farserver", {L"FARSERVER"}, nullptr, nullptr, L"farserver", nullptr},
-        {"no server", L"", {L"ALPHA"}, nullptr, nullptr, L"(local)", L"(local)"},
+         L"farserver", {L"(local)", L"farserver"}},
+        {"unlisted server", L"farserver", {L"ALPHA"}, nullptr, nullptr, L"farserver", L"farserver",
+         {L"(local)", L"ALPHA", L"farserver"}},
+        {"no server listed at all", L"farserver", {}, nullptr, nullptr, L"farserver", L"farserver",
+         {L"(local)", L"farserver"}},
+        {"user chose (local), record's server unlisted", L"farserver", {L"ALPHA"}, nullptr, L"(local)", L"farserver",
+         L"(local)", {L"(local)", L"ALPHA", L"farserver"}},
+        {"listed in other letter case", L"farserver", {L"FARSERVER"}, nullptr, nullptr, L"farserver", L"farserver",
+         {L"(local)", L"FARSERVER", L"farserver"}},
+        {"no server", L"", {L"ALPHA"}, nullptr, nullptr, L"(local)", L"(local)", {L"(local)", L"ALPHA"}},
     };
     for (const auto& c : kCases)
     {
@@ -269,13 +282,28 @@ TEST_F(HelperWindowTest, TheRecordsServerWinsUnlessTheUserChoseAnother)
 
         network.Release();
         ASSERT_TRUE(PumpUntil([&] { return network.ReadersFreed(); }));
-        ASSERT_EQ(c.listed.size() + 1, static_cast<size_t>(SendMessageW(m_combo, CB_GETCOUNT, 0, 0)));
+        std::vector<CString> items;
+        for (int i = 0; i < SendMessageW(m_combo, CB_GETCOUNT, 0, 0); ++i)
+            items.push_back(ComboText(i));
+        EXPECT_EQ(c.itemsAtLast, items);
         const LRESULT selected = SendMessageW(m_combo, CB_GETCURSEL, 0, 0);
-        if (c.selectedAtLast)
-            EXPECT_EQ(CString(c.selectedAtLast), ComboText(static_cast<int>(selected)));
-        else
-            EXPECT_EQ(CB_ERR, selected) << ComboText(static_cast<int>(selected)).ToAnsi(CP_UTF8);
+        ASSERT_NE(CB_ERR, selected);
+        EXPECT_EQ(CString(c.selectedAtLast), ComboText(static_cast<int>(selected)));
     }
+}
+
+// The system's list, which current Windows leaves empty (its browser service is gone)
+// and which is empty here too, takes no record's server away.
+TEST_F(HelperWindowTest, TheSystemsServerListKeepsTheRecordsServer)
+{
+    SlowNetwork network{SlowNetwork::System()};
+    FillNetworkServerCombo(m_combo, L"farserver");
+    network.Restore();
+    ASSERT_TRUE(PumpUntil([&] { return network.ReadersFreed(); }));
+    ASSERT_EQ(2, SendMessageW(m_combo, CB_GETCOUNT, 0, 0));
+    EXPECT_EQ(CString(L"(local)"), ComboText(0));
+    EXPECT_EQ(CString(L"farserver"), ComboText(1));
+    EXPECT_EQ(1, SendMessageW(m_combo, CB_GETCURSEL, 0, 0));
 }
 
 // A combo that goes never waits for the network, and the job that reads for it is freed
@@ -327,28 +355,39 @@ protected:
     }
 };
 
-// Before the network answers, the record's server is shown, unchanged, and saved as it is.
-TEST_F(FaxServerPageTest, TheRecordsServerIsShownAndSavedBeforeTheListComes)
+// The record's server is shown, unchanged, and saved as it is: before the network
+// answers, and once a list that does not name it has come.
+TEST_F(FaxServerPageTest, TheRecordsServerIsShownAndSavedBeforeAndAfterTheListComes)
+{
+    for (const bool listCame : {false, true})
+    {
+        SCOPED_TRACE(listCame ? "after the list" : "before the list");
+        SlowNetwork network({L"ALPHA"});
+        ShowWithServer(L"farserver");
+        if (listCame)
+        {
+            network.Restore();
+            network.Release();
+            ASSERT_TRUE(PumpUntil([&] { return network.ReadersFreed(); }));
+            ASSERT_NE(CB_ERR, Find(L"ALPHA"));
+        }
+        ASSERT_NE(CB_ERR, Find(L"farserver"));
+        EXPECT_EQ(Find(L"farserver"), SendMessageW(Item(0, IDC_PAGE_COMBO), CB_GETCURSEL, 0, 0));
+        EXPECT_FALSE(m_sheet->IsModified());
+        MessageBoxRecorder boxes(IDOK);
+        SetText(0, IDC_FAX_NUMBER, L"555 0199");
+        EXPECT_TRUE(m_sheet->Save());
+        EXPECT_TRUE(boxes.boxes.empty());
+        EXPECT_EQ(CString(L"farserver"), static_cast<InfoScFax&>(Live(SP_SC_FAX)).SvrName);
+    }
+}
+
+// A combo left without a selection is refused by the page's check.
+TEST_F(FaxServerPageTest, NoSelectedServerIsRefused)
 {
     SlowNetwork network;
     ShowWithServer(L"farserver");
-    EXPECT_EQ(Find(L"farserver"), SendMessageW(Item(0, IDC_PAGE_COMBO), CB_GETCURSEL, 0, 0));
-    EXPECT_FALSE(m_sheet->IsModified());
-    MessageBoxRecorder boxes(IDOK);
-    SetText(0, IDC_FAX_NUMBER, L"555 0199");
-    EXPECT_TRUE(m_sheet->Save());
-    EXPECT_TRUE(boxes.boxes.empty());
-    EXPECT_EQ(CString(L"farserver"), static_cast<InfoScFax&>(Live(SP_SC_FAX)).SvrName);
-}
-
-// A server the network does not list is not selected once the list has come, and the
-// page's check says so.
-TEST_F(FaxServerPageTest, AnUnlistedServerIsRefusedOnceTheListHasCome)
-{
-    SlowNetwork network({L"ALPHA"});
-    ShowWithServer(L"farserver");
-    network.Release();
-    ASSERT_TRUE(PumpUntil([&] { return Find(L"farserver") == CB_ERR; }));
+    SendMessageW(Item(0, IDC_PAGE_COMBO), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     SetForegroundWindow(m_host);
     MessageBoxRecorder boxes(IDOK);
     EXPECT_FALSE(m_sheet->Validate());
