@@ -257,7 +257,7 @@ HRESULT CAudioGraph::BuildFileBranch()
     // The writer would truncate an older file at once: beside one it records into a
     // temporary file, which takes the file's place when the recording stops. Its
     // IFileSinkFilter2 sets the overwrite mode where it has one.
-    if (!m_output.Create(m_file))
+    if (!m_output.Create(m_file, CFileReplacement::NEW_FILE_IN_PLACE))
         return SetAudioFailure(L"Error selecting the output audio file name. Error:  %s",
                                HRESULT_FROM_WIN32(m_output.GetError()));
     ComPtr<IFileSinkFilter2> sink2;

@@ -45,21 +45,28 @@ CFileReplacement::~CFileReplacement()
     Discard();
 }
 
-bool CFileReplacement::Create(const CString& target)
+bool CFileReplacement::Create(const CString& target, NewFile newFile)
 {
     Discard();
     m_target = target;
-    // A new name is made at once; only a name that is taken needs a temporary file.
-    DWORD error = CreateNewFile(target);
+    // In place only where the name is free; beside the target otherwise.
+    DWORD error = newFile == NEW_FILE_IN_PLACE ? CreateNewFile(target) : ERROR_FILE_EXISTS;
     m_inPlace = error == ERROR_SUCCESS;
     if (m_inPlace)
         m_writePath = target;
-    else if (IsNameTaken(error) && (error = CheckReplaceable()) == ERROR_SUCCESS)
-        error = CreateTemporaryFile();
+    else if (IsNameTaken(error))
+        error = CreateBeside();
     if (error != ERROR_SUCCESS)
         return Fail(error);
     m_error = ERROR_SUCCESS;
     return true;
+}
+
+DWORD CFileReplacement::CreateBeside()
+{
+    // An older file must be replaceable before anything is written.
+    const DWORD error = GetFileAttributesW(m_target) == INVALID_FILE_ATTRIBUTES ? ERROR_SUCCESS : CheckReplaceable();
+    return error == ERROR_SUCCESS ? CreateTemporaryFile() : error;
 }
 
 DWORD CFileReplacement::CreateNewFile(const CString& path)

@@ -1,14 +1,14 @@
 #pragma once
 // CFileReplacement: a file written whole before it takes the place of another.
 //
-// Create gives the writer an empty file to write (GetWritePath). When a file of the
-// target's name exists, that is a temporary file ("~vel<process>-<n>.tmp") beside it, in
-// the target's own folder, so that the replace never crosses volumes and needs no room
-// in the user's temporary folder; Commit then puts the temporary file on the disk and
-// moves it over the target in one step (written through), so the older file stays as it
-// was until the new one is whole. A target that does not exist yet is written in place:
-// it is made at once, so its name is taken while it is written (a writer choosing a free
-// name sees it), and Commit only puts it on the disk.
+// Create gives the writer an empty file to write (GetWritePath): a temporary file
+// ("~vel<process>-<n>.tmp") beside the target, in the target's own folder, so that the
+// replace never crosses volumes and needs no room in the user's temporary folder; Commit
+// then puts it on the disk and moves it over the target in one step (written through),
+// so an older file stays as it was until the new one is whole, and a new one appears
+// only whole. A recording, which grows while it runs, may instead write a target that
+// does not exist yet in place: made at once, its name is taken while it runs (a writer
+// choosing a free name sees it), and Commit only puts it on the disk.
 //
 // An older file that cannot be replaced (read-only, a folder, or held open by a program
 // that does not let it go) fails Create already, before anything is written, though the
@@ -30,6 +30,13 @@ public:
     // file exists.
     using CommitHook = std::function<DWORD(const CString& written, const CString& target)>;
 
+    // Where a target that does not exist yet is written.
+    enum NewFile
+    {
+        NEW_FILE_BESIDE,   // beside it, like a replacement: it appears only whole
+        NEW_FILE_IN_PLACE, // in place, made at once (recordings)
+    };
+
     CFileReplacement() = default;
     ~CFileReplacement();
     CFileReplacement(const CFileReplacement&) = delete;
@@ -38,7 +45,7 @@ public:
     // Makes the empty file to write for target (a file made before and not committed is
     // removed first). False when it cannot be made, or an older file of the target's
     // name cannot be replaced.
-    bool Create(const CString& target);
+    bool Create(const CString& target, NewFile newFile = NEW_FILE_BESIDE);
     // The file the writer writes; empty when none is pending.
     const CString& GetWritePath() const { return m_writePath; }
     const CString& GetTarget() const { return m_target; }
@@ -62,6 +69,9 @@ private:
     bool Fail(DWORD error);
     // Makes the empty file at path, which must not exist yet: ERROR_SUCCESS, or why not.
     static DWORD CreateNewFile(const CString& path);
+    // The temporary file beside the target, once an older file of its name is found
+    // replaceable: ERROR_SUCCESS, or why not.
+    DWORD CreateBeside();
     // Whether the older file of the target's name can be replaced: ERROR_SUCCESS, or why
     // not.
     DWORD CheckReplaceable() const;

@@ -223,7 +223,8 @@ void CAviWriter::ReleaseAll()
 
 HRESULT CAviWriter::CreateOutputFile()
 {
-    return m_output.Create(m_path) ? S_OK : HRESULT_FROM_WIN32(m_output.GetError());
+    return m_output.Create(m_path, CFileReplacement::NEW_FILE_IN_PLACE) ? S_OK
+                                                                        : HRESULT_FROM_WIN32(m_output.GetError());
 }
 
 bool CAviWriter::QueryFormat(HBITMAP bitmap, FrameHeader& info) const

@@ -103,7 +103,7 @@ bool CRecorderGraph::SetOutputFile()
     if (m_previewGraphBuilt)
         TearDownGraph();
     const GUID subtype = m_options.mpeg2 ? MEDIASUBTYPE_Mpeg2Output : MEDIASUBTYPE_Avi;
-    HRESULT hr = m_output.Create(file) ? S_OK : HRESULT_FROM_WIN32(m_output.GetError());
+    HRESULT hr = CreateOutputFile(file);
     if (SUCCEEDED(hr))
         hr = m_filters.Builder()->SetOutputFileName(&subtype, m_output.GetWritePath(),
                                                     m_renderFilter.ReleaseAndGetAddressOf(),
@@ -381,7 +381,7 @@ bool CRecorderGraph::RenewOutputFile()
     if (m_output.IsPending())
         return true;
     const CString file = m_window.CaptureFileToWrite();
-    HRESULT hr = m_output.Create(file) ? S_OK : HRESULT_FROM_WIN32(m_output.GetError());
+    HRESULT hr = CreateOutputFile(file);
     if (SUCCEEDED(hr) && m_fileSink)
         hr = m_fileSink->SetFileName(m_output.GetWritePath(), nullptr);
     if (SUCCEEDED(hr))
@@ -389,6 +389,11 @@ bool CRecorderGraph::RenewOutputFile()
     m_output.Discard();
     ReportOutputFailure(L"Cannot set the output video file '%s'. Error: %s", file, hr);
     return false;
+}
+
+HRESULT CRecorderGraph::CreateOutputFile(const CString& file)
+{
+    return m_output.Create(file, CFileReplacement::NEW_FILE_IN_PLACE) ? S_OK : HRESULT_FROM_WIN32(m_output.GetError());
 }
 
 void CRecorderGraph::ReportOutputFailure(const wchar_t* format, const CString& file, HRESULT hr)
@@ -514,6 +519,6 @@ HRESULT CRecorderGraph::SetMasterStream(int stream)
 
 void CRecorderGraph::SetFileName(const CString& path)
 {
-    if (m_fileSink && !m_capturing && m_output.Create(path))
+    if (m_fileSink && !m_capturing && SUCCEEDED(CreateOutputFile(path)))
         m_fileSink->SetFileName(m_output.GetWritePath(), nullptr);
 }

@@ -102,6 +102,9 @@ private:
     // Gives the built graph's writer a new temporary file when the last capture's has
     // taken its place; false, with the failure reported, when none can be made.
     bool RenewOutputFile();
+    // The file the writer writes for file: the file itself when it is new, else a
+    // temporary file beside it. S_OK, or the failure.
+    HRESULT CreateOutputFile(const CString& file);
     void ReportOutputFailure(const wchar_t* format, const CString& file, HRESULT hr);
     bool RenderCaptureStreams();
     // Renders the video preview stream of an AVI capture or preview (interleaved, else

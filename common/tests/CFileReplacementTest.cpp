@@ -48,16 +48,28 @@ TEST_F(FileReplacementTest, CommitPutsTheWholeNewFileInTheOldOnesPlace)
     EXPECT_EQ(FolderNameList{L"kept.dat"}, FolderNames(m_folder.Path()));
 }
 
-TEST_F(FileReplacementTest, NewNameIsWrittenInPlaceAndTakenAtOnce)
+TEST_F(FileReplacementTest, NewFileAppearsWholeOrIsWrittenInPlaceAndTakenAtOnce)
 {
     CFileReplacement file;
     Prepare(file, "first");
-    EXPECT_EQ(m_target, file.GetWritePath());
-    // Another writer looking for a free name sees it taken while it is written.
-    EXPECT_EQ(FolderNameList{L"kept.dat"}, FolderNames(m_folder.Path()));
+    EXPECT_NE(0, file.GetWritePath().CompareNoCase(m_target));
+    EXPECT_FALSE(Exists(m_target));
     ASSERT_TRUE(file.Commit()) << file.GetErrorText().ToAnsi();
     EXPECT_EQ("first", ReadBytes(m_target));
     EXPECT_EQ(FolderNameList{L"kept.dat"}, FolderNames(m_folder.Path()));
+
+    // A recording: another writer looking for a free name sees it taken while it grows.
+    const CString recording = m_folder / L"take.dat";
+    ASSERT_TRUE(file.Create(recording, CFileReplacement::NEW_FILE_IN_PLACE));
+    EXPECT_EQ(recording, file.GetWritePath());
+    WriteBytes(recording, "growing");
+    EXPECT_EQ((FolderNameList{L"kept.dat", L"take.dat"}), FolderNames(m_folder.Path()));
+    ASSERT_TRUE(file.Commit()) << file.GetErrorText().ToAnsi();
+    EXPECT_EQ("growing", ReadBytes(recording));
+    // Over an older file a recording goes beside it, as any replacement.
+    ASSERT_TRUE(file.Create(recording, CFileReplacement::NEW_FILE_IN_PLACE));
+    EXPECT_NE(0, file.GetWritePath().CompareNoCase(recording));
+    EXPECT_EQ("growing", ReadBytes(recording));
 }
 
 TEST_F(FileReplacementTest, FileNotCommittedIsRemovedAndTheOldFileStays)
@@ -79,7 +91,7 @@ TEST_F(FileReplacementTest, FileNotCommittedIsRemovedAndTheOldFileStays)
         EXPECT_FALSE(Exists(first));
         // A new name written in place goes as well.
         CFileReplacement made;
-        ASSERT_TRUE(made.Create(fresh));
+        ASSERT_TRUE(made.Create(fresh, CFileReplacement::NEW_FILE_IN_PLACE));
         EXPECT_EQ(4u, FolderNames(m_folder.Path()).size());
     }
     EXPECT_EQ("old", ReadBytes(m_target));
@@ -108,9 +120,9 @@ TEST_F(FileReplacementTest, OlderFileThatCannotBeReplacedFailsBeforeAnythingIsWr
         else
             WriteBytes(m_target, "old");
         SetFileAttributesW(m_target, c.readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
-        CKernelHandle holder(c.heldOpen ? CreateFileW(m_target, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                                      0, nullptr)
-                                        : INVALID_HANDLE_VALUE);
+        CKernelHandle holder(
+            c.heldOpen ? CreateFileW(m_target, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)
+                       : INVALID_HANDLE_VALUE);
         ASSERT_EQ(c.heldOpen, holder.IsValid());
 
         CFileReplacement file;
@@ -143,9 +155,9 @@ TEST_F(FileReplacementTest, FailedCommitKeepsTheOldFileAndRemovesTheNewOne)
         std::unique_ptr<FailingReplacements> failing(hook ? new FailingReplacements : nullptr);
         CFileReplacement file;
         Prepare(file, "new content");
-        CKernelHandle holder(hook ? INVALID_HANDLE_VALUE
-                                  : CreateFileW(m_target, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                                                nullptr));
+        CKernelHandle holder(
+            hook ? INVALID_HANDLE_VALUE
+                 : CreateFileW(m_target, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_EQ(!hook, holder.IsValid());
 
         EXPECT_FALSE(file.Commit());
@@ -170,10 +182,14 @@ TEST_F(FileReplacementTest, NoFileInAMissingFolderAndNoCommitOfAFailedCreate)
     EXPECT_FALSE(file.Commit());
     EXPECT_TRUE(FolderNames(m_folder.Path()).empty());
 
-    // A failed commit of a new name leaves no file of that name either.
+    // A failed commit of a new name leaves no file of that name, also written in place.
     FailingReplacements failing;
-    Prepare(file, "never kept");
-    EXPECT_FALSE(file.Commit());
-    EXPECT_EQ(static_cast<DWORD>(ERROR_DISK_FULL), file.GetError());
-    EXPECT_TRUE(FolderNames(m_folder.Path()).empty());
+    for (const auto newFile : {CFileReplacement::NEW_FILE_BESIDE, CFileReplacement::NEW_FILE_IN_PLACE})
+    {
+        ASSERT_TRUE(file.Create(m_target, newFile));
+        WriteBytes(file.GetWritePath(), "never kept");
+        EXPECT_FALSE(file.Commit());
+        EXPECT_EQ(static_cast<DWORD>(ERROR_DISK_FULL), file.GetError());
+        EXPECT_TRUE(FolderNames(m_folder.Path()).empty()) << newFile;
+    }
 }
