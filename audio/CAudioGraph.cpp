@@ -123,6 +123,11 @@ void CAudioGraph::TearDownRecordGraph()
     RemoveFilter(m_captureFilter);
     m_captureBuilder.Reset();
     m_record = Graph();
+    // What a recording that ends with its graph wrote is kept; a recording that never
+    // ran leaves nothing.
+    if (m_recording)
+        m_output.Commit();
+    m_output.Discard();
 }
 
 void CAudioGraph::TearDownPlayGraph()
@@ -256,13 +261,17 @@ HRESULT CAudioGraph::BuildFileBranch()
     if (FAILED(hr = m_record.builder->AddFilter(m_fileWriter.Get(), L"File Writer")))
         return SetAudioFailure(L"Error adding the audio file writer filter to the graph. Error:  %s", hr);
 
-    // The writer's IFileSinkFilter2 sets the overwrite mode where it has one; an old
-    // file is truncated either way.
+    // The writer would truncate an older file at once: beside one it records into a
+    // temporary file, which takes the file's place when the recording stops. Its
+    // IFileSinkFilter2 sets the overwrite mode where it has one.
+    if (!m_output.Create(m_file, CFileReplacement::NEW_FILE_IN_PLACE))
+        return SetAudioFailure(L"Error selecting the output audio file name. Error:  %s",
+                               HRESULT_FROM_WIN32(m_output.GetError()));
     ComPtr<IFileSinkFilter2> sink2;
     ComPtr<IFileSinkFilter> sink;
     if (SUCCEEDED(m_fileWriter.As(&sink2)))
         sink2->SetMode(AM_FILE_OVERWRITE);
-    if (FAILED(hr = m_fileWriter.As(&sink)) || FAILED(hr = sink->SetFileName(m_file, nullptr)))
+    if (FAILED(hr = m_fileWriter.As(&sink)) || FAILED(hr = sink->SetFileName(m_output.GetWritePath(), nullptr)))
         return SetAudioFailure(L"Error selecting the output audio file name. Error:  %s", hr);
 
     ComPtr<IPin> source;
@@ -285,6 +294,7 @@ HRESULT CAudioGraph::StartRecording(const CString& file, const CString& device, 
                                     const CString& pinName)
 {
     ClearAudioErrorText();
+    TearDownRecordGraph();
     m_file = file;
     m_device = device;
     // A copy: the caller's format may not outlive this call.
@@ -293,7 +303,6 @@ HRESULT CAudioGraph::StartRecording(const CString& file, const CString& device, 
     m_pinName = pinName;
     m_recording = m_recordingPaused = m_playing = m_playingPaused = false;
 
-    TearDownRecordGraph();
     HRESULT hr = CreateRecordGraph();
     if (FAILED(hr))
     {
@@ -311,9 +320,10 @@ HRESULT CAudioGraph::StartRecording(const CString& file, const CString& device, 
     if (m_audition && FAILED(hr = RenderPreview()))
         return SetAudioFailure(L"Failure rendering for preview the audio stream. Error:  %s", hr);
     if (m_writeFile && FAILED(hr = BuildFileBranch()))
-        return hr;
+        return AbandonFile(hr);
     if (FAILED(hr = m_record.control->Run()))
-        return SetAudioFileFailure(L"A failure occurred recording the audio file '%s'. Error:  %s", m_file, hr);
+        return AbandonFile(
+            SetAudioFileFailure(L"A failure occurred recording the audio file '%s'. Error:  %s", m_file, hr));
     m_recording = true;
     Notify(WM_AUDIO_RECORDING_STARTED);
     return hr;
@@ -324,7 +334,7 @@ HRESULT CAudioGraph::StopRecording()
     ClearAudioErrorText();
     if (!m_record.control)
         return S_FALSE;
-    const HRESULT hr = m_record.control->StopWhenReady();
+    HRESULT hr = m_record.control->StopWhenReady();
     if (FAILED(hr))
         SetAudioFailure(L"Failure stopping the audio media control recording. Error:  %s", hr);
     RemoveFilter(m_smartTee);
@@ -332,6 +342,10 @@ HRESULT CAudioGraph::StopRecording()
     RemoveFilter(m_wavDest);
     RemoveFilter(m_fileWriter);
     m_recording = m_recordingPaused = m_playing = m_playingPaused = false;
+    // The writer has let the file go: the recording takes the file's place.
+    if (m_output.IsPending() && !m_output.Commit() && SUCCEEDED(hr))
+        hr = SetAudioFileFailure(L"A failure occurred recording the audio file '%s'. Error:  %s", m_file,
+                                 HRESULT_FROM_WIN32(m_output.GetError()));
     if (SUCCEEDED(hr))
         Notify(WM_AUDIO_RECORDING_STOPPED);
     return hr;
@@ -345,6 +359,16 @@ HRESULT CAudioGraph::FinishRecording()
     if (length && m_recording && !m_recordingPaused)
         length->WaitForLength(kLengthWaitMs);
     return StopRecording();
+}
+
+HRESULT CAudioGraph::AbandonFile(HRESULT hr)
+{
+    if (m_record.control)
+        m_record.control->Stop();
+    RemoveFilter(m_wavDest);
+    RemoveFilter(m_fileWriter);
+    m_output.Discard();
+    return hr;
 }
 
 HRESULT CAudioGraph::PauseRecording()

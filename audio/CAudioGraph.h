@@ -4,8 +4,11 @@
 // A recording captures from an audio input device, by its friendly name, with one of
 // its input pins selected, into a wave file: the capture pin (or the capture output of a
 // Smart Tee, when the device has no preview pin and the sound is also heard) feeds the
-// "WAV Dest" filter, found by its class id, which feeds the File Writer. A playback
-// renders any sound file and plays it again "repeats" more times.
+// "WAV Dest" filter, found by its class id, which feeds the File Writer. An older wave
+// file of that name stays as it was until the recording stops or its graph ends: the
+// writer writes a temporary file beside it, which then takes its place
+// (CFileReplacement). A recording that fails to start leaves nothing. A playback renders
+// any sound file and plays it again "repeats" more times.
 //
 // Every state change is sent to the notify target (AudioMessages.h). The graphs' events
 // come through a hidden window of the graph's own, so the graph lives on one thread with
@@ -24,6 +27,7 @@
 // Delete a graph through CAudioGraphPtr: a notify target may let go of the graph from
 // inside a message the graph sent while it handled one of its events, and the graph then
 // goes when that event's handling is done (CDeferredDelete).
+#include "common/CFileReplacement.h"
 #include "framework/CDeferredDelete.h"
 #include "framework/CString.h"
 #include "framework/CWnd.h"
@@ -121,6 +125,9 @@ private:
     // The wave writer's length, null when the writer counts no sound.
     ComPtr<IWavWriterLength> WriterLength() const;
     HRESULT CreateFileWriter();
+    // A start that failed: the file branch leaves the graph and its temporary file goes;
+    // returns hr.
+    HRESULT AbandonFile(HRESULT hr);
     ComPtr<IBaseFilter> FindFilter(const wchar_t* name) const;
     // The filter connected to the filter's output pin of that index; null when none.
     static ComPtr<IBaseFilter> FilterBehind(IBaseFilter* filter, int outputPin);
@@ -158,6 +165,7 @@ private:
     WAVEFORMATEX m_format = {};
     CString m_pinName = L"Microphone";
     CString m_file;
+    CFileReplacement m_output;
     CWndPtr<CWndAudioNotifications> m_window;
     HWND m_notifyTarget = nullptr;
 };

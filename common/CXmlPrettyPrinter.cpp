@@ -1,6 +1,6 @@
 #include "common/CXmlPrettyPrinter.h"
 
-#include "common/PathHelpers.h"
+#include "common/CFileReplacement.h"
 #include "common/XmlDom.h"
 #include "framework/Handles.h"
 
@@ -130,33 +130,12 @@ CString CXmlPrettyPrinter::GetIndentedText(IXMLDOMNode* node)
 
 HRESULT CXmlPrettyPrinter::WriteOutput(const CString& text)
 {
-    // A read-only file is never replaced. Windows' rename refuses it; Wine's does not.
-    DWORD attributes = GetFileAttributesW(m_outputFile);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        return HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED);
-    wchar_t temporary[MAX_PATH];
-    if (!CreateTemporaryFile(temporary))
+    CFileReplacement file;
+    if (!file.Create(m_outputFile))
+        return HRESULT_FROM_WIN32(file.GetError());
+    if (!WriteTextFile(file.GetWritePath(), text.ToAnsi(CP_UTF8)))
         return LastErrorResult();
-    if (WriteTextFile(temporary, text.ToAnsi(CP_UTF8)) &&
-        MoveFileExW(temporary, m_outputFile,
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return S_OK;
-    HRESULT result = LastErrorResult();
-    DeleteFileW(temporary);
-    return result;
-}
-
-bool CXmlPrettyPrinter::CreateTemporaryFile(wchar_t (&path)[MAX_PATH]) const
-{
-    // Beside the output file: the rename that replaces it never crosses volumes, so it
-    // is one step, and needs no room in the user's temporary folder.
-    CString name, extension, folder;
-    SplitPath(m_outputFile, name, extension, folder);
-    if (folder.IsEmpty())
-        folder = L".";
-    // With no number given the system picks a free name and creates the empty file, so
-    // no other writer gets the same one.
-    return GetTempFileNameW(folder, L"xml", 0, path) != 0;
+    return file.Commit() ? S_OK : HRESULT_FROM_WIN32(file.GetError());
 }
 
 bool CXmlPrettyPrinter::WriteTextFile(const wchar_t* path, const std::string& bytes)
@@ -165,11 +144,12 @@ bool CXmlPrettyPrinter::WriteTextFile(const wchar_t* path, const std::string& by
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD done = 0;
-    bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size() &&
-              FlushFileBuffers(file);
-    if (ok)
-        SetLastError(ERROR_SUCCESS);
-    return ok;
+    if (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size())
+        return true;
+    // A short write without an error code: the volume is full.
+    if (GetLastError() == ERROR_SUCCESS)
+        SetLastError(ERROR_DISK_FULL);
+    return false;
 }
 
 void CXmlPrettyPrinter::WriteBlock(IXMLDOMNode* node, int level, CString& out)

@@ -1,9 +1,10 @@
-# Memory DC, path and file helpers, where libraries are loaded from, system, text and help helpers, the fax client
-# library, what a window does at the end of the session.
+# Memory DC, path and file helpers, file replacement, where libraries are loaded from, system, text and help
+# helpers, the fax client library, what a window does at the end of the session.
 target_sources(common PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/CMemoryDC.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathValidation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathHelpers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CFileReplacement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LibrarySearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SystemHelpers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CSessionEndGuard.cpp
@@ -18,6 +19,7 @@ vell_add_test(helpers_tests
         ${CMAKE_CURRENT_LIST_DIR}/tests/CMemoryDCTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/PathValidationTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/PathHelpersTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/tests/CFileReplacementTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/LibrarySearchTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/SystemHelpersTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/CSessionEndGuardTest.cpp

@@ -1,6 +1,7 @@
 #include "cuehook/CEventManager.h"
 #include "cuehook/CTrainingFile.h"
 #include "cuehook/EventMessages.h"
+#include "common/CFileReplacement.h"
 #include "framework/Handles.h"
 #include <utility>
 
@@ -378,17 +379,35 @@ bool CEventManager::SaveCBTFile(const wchar_t* path, CString* error)
     StopSoundRecording(path);
     if (m_count == 0)
         return true;
-    CFile file;
+    // An older file of the name is replaced only once the training is whole; a failure
+    // leaves it as it was.
+    CFileReplacement replacement;
+    if (!replacement.Create(path))
+    {
+        SetError(error, replacement.GetErrorText());
+        return false;
+    }
     CString text;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, text))
+    if (!WriteTrainingFile(replacement.GetWritePath(), text))
     {
         SetError(error, text);
         return false;
     }
-    CArchive archive(file, CArchive::store);
-    if (Serialize(archive, text) && archive.Close())
+    if (replacement.Commit())
         return true;
-    SetError(error, archive.GetErrorText());
+    SetError(error, replacement.GetErrorText());
+    return false;
+}
+
+bool CEventManager::WriteTrainingFile(const wchar_t* path, CString& error)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, error))
+        return false;
+    CArchive archive(file, CArchive::store);
+    if (Serialize(archive, error) && archive.Close())
+        return true;
+    error = archive.GetErrorText();
     return false;
 }
 

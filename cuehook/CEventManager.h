@@ -61,7 +61,8 @@ public:
 
     // A failed load keeps the events that were loaded before.
     bool LoadCBTFile(const wchar_t* path, CString* error);
-    // With no events: true, and no file is created or touched.
+    // With no events: true, and no file is created or touched. An older file of the
+    // path is replaced only once the new one is whole; a failed save leaves it as it was.
     bool SaveCBTFile(const wchar_t* path, CString* error);
     bool Serialize(CArchive& archive, CString& error);
 
@@ -81,6 +82,8 @@ private:
     bool StartNextPass();
     void SetSystemModal(bool on);
     void StopSoundRecording(const wchar_t* trainingFile);
+    // Creates the file and stores the training in it; false with the failure's text.
+    bool WriteTrainingFile(const wchar_t* path, CString& error);
     bool Load(CArchive& archive, CString& error);
 
     bool m_recording = false;

@@ -223,6 +223,15 @@ HRESULT CImage::Save(const wchar_t* fileName, REFGUID fileFormat) const
     return hr;
 }
 
+GUID CImage::GetFormatOfName(const wchar_t* fileName)
+{
+    CLSID encoder;
+    GUID format;
+    if (!fileName || !AppGdiplusInit() || !FindEncoder(fileName, GUID_NULL, encoder, format))
+        return GUID_NULL;
+    return format;
+}
+
 HRESULT CImage::Load(const wchar_t* fileName)
 {
     Destroy();

@@ -34,6 +34,9 @@ public:
     // code (HRESULT_FROM_WIN32) when the file cannot be written, E_FAIL for any
     // other GDI+ failure.
     HRESULT Save(const wchar_t* fileName, REFGUID fileFormat = GUID_NULL) const;
+    // The image format Save writes for the file name with GUID_NULL: the format of the
+    // encoder of its extension; GUID_NULL when no encoder fits.
+    static GUID GetFormatOfName(const wchar_t* fileName);
     // Reads a picture file of any format GDI+ decodes (BMP, DIB, PNG, JPEG, GIF) into a
     // bitmap; transparent parts become white. S_OK, or a failure HRESULT holding nothing.
     HRESULT Load(const wchar_t* fileName);

@@ -5,9 +5,11 @@
 #include "audio/tests/AudioRecordingFixture.h"
 #include "common/SystemHelpers.h"
 #include "testing/CStringPrinter.h"
+#include "testing/FailingReplacements.h"
 #include "testing/TestFiles.h"
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <vfwmsgs.h>
 
 namespace
@@ -62,6 +64,43 @@ TEST_F(AudioRecordingTest, TheEnginesWaveWriterWritesAHeaderThatCountsEveryByte)
     EXPECT_EQ(0, contents.compare(36, 4, "data"));
     EXPECT_EQ(contents.size() - 44, dword(40));
     EXPECT_EQ(0u, dword(40) % Format().nBlockAlign);
+}
+
+// A recording over an older file takes the file's place when it stops; while it runs,
+// and when the stop cannot put it in the file's place, the older file stays byte for
+// byte. No temporary file is left either way.
+TEST_F(AudioRecordingTest, RecordingTakesTheOlderFilesPlaceOnlyWhenItStops)
+{
+    const CString file = m_folder / L"take.wav";
+    const FolderNameList kept = {L"take.wav", L"tone.wav"};
+    for (const bool failing : {true, false})
+    {
+        SCOPED_TRACE(failing ? "the disk fills before the move" : "stopped");
+        WriteBytes(file, "old take");
+        std::unique_ptr<FailingReplacements> failure(failing ? new FailingReplacements : nullptr);
+        CAudioGraphPtr graph(new CAudioGraph());
+        const WAVEFORMATEX format = Format();
+        ASSERT_HRESULT_SUCCEEDED(graph->StartRecording(file, kTestAudioDeviceName, &format, L"Microphone"))
+            << GetAudioErrorText().ToAnsi(CP_UTF8);
+        PumpFor(500);
+        EXPECT_EQ("old take", ReadBytes(file));
+
+        const HRESULT stopped = graph->StopRecording();
+        EXPECT_EQ(kept, FolderNames(m_folder.Path()));
+        if (failing)
+        {
+            EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_DISK_FULL), stopped);
+            EXPECT_EQ(L"A failure occurred recording the audio file '" + file + L"'. Error:  " +
+                          GetHResultText(HRESULT_FROM_WIN32(ERROR_DISK_FULL)),
+                      GetAudioErrorText());
+            EXPECT_EQ("old take", ReadBytes(file));
+        }
+        else
+        {
+            EXPECT_HRESULT_SUCCEEDED(stopped) << GetAudioErrorText().ToAnsi(CP_UTF8);
+            EXPECT_GT(ReadRecording(file).Seconds(), 0.0);
+        }
+    }
 }
 
 // A configured input that the device does not have is refused: no input is switched
@@ -121,19 +160,25 @@ TEST_F(AudioRecordingTest, ThePinPropertiesAreThoseOfTheSelectedInput)
     EXPECT_HRESULT_SUCCEEDED(graph->StopRecording());
 }
 
-TEST_F(AudioRecordingTest, APauseThatFailsLeavesTheRecordingUnpaused)
+// An older file that another program holds without letting it go cannot be replaced:
+// the start fails at once with the system's reason, before anything is recorded, and the
+// file stays as it was.
+TEST_F(AudioRecordingTest, AnOlderFileHeldByAnotherProgramFailsTheStart)
 {
-    // The file writer cannot open a file another holds without sharing.
     const CString locked = m_folder / L"locked.wav";
-    HANDLE holder = CreateFileW(locked, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    WriteBytes(locked, "held");
+    HANDLE holder = CreateFileW(locked, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, holder);
     CAudioGraphPtr graph(new CAudioGraph());
     graph->SetNotifyTarget(m_log.Window());
     const WAVEFORMATEX format = Format();
-    EXPECT_TRUE(FAILED(graph->StartRecording(locked, kTestAudioDeviceName, &format, L"Microphone")));
-    EXPECT_TRUE(FAILED(graph->PauseRecording()));
-    EXPECT_FALSE(graph->IsRecordingPaused());
-    EXPECT_EQ(0, m_log.Count(117));
+    const HRESULT started = graph->StartRecording(locked, kTestAudioDeviceName, &format, L"Microphone");
+    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION), started);
+    EXPECT_EQ(L"Error selecting the output audio file name. Error:  " + GetHResultText(started), GetAudioErrorText());
+    EXPECT_FALSE(graph->IsRecording());
+    EXPECT_EQ(0, m_log.Count(115));
     CloseHandle(holder);
+    EXPECT_EQ("held", ReadBytes(locked));
+    EXPECT_EQ((FolderNameList{L"locked.wav", L"tone.wav"}), FolderNames(m_folder.Path()));
 }
 } // namespace

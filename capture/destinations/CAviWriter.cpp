@@ -14,6 +14,8 @@ namespace
 const ULONGLONG kHeaderBytes = 64 * 1024;
 // What a frame adds besides its pixels: its chunk header and its index entry.
 const ULONGLONG kFrameOverheadBytes = 8 + 16;
+// The system's AVI file handler, CLSID_AVIFile, which no import library defines.
+const CLSID kAviFileHandler = {0x00020000, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 } // namespace
 
 CAviWriter::CAviWriter(const wchar_t* path, unsigned framesPerSecond, ULONGLONG maxFileBytes)
@@ -28,8 +30,17 @@ CAviWriter::CAviWriter(const wchar_t* path, unsigned framesPerSecond, ULONGLONG 
 
 CAviWriter::~CAviWriter()
 {
-    ReleaseAll();
+    Close();
     ::AVIFileExit();
+}
+
+HRESULT CAviWriter::Close()
+{
+    // Releasing the file writes its headers and index: only then is the movie whole.
+    ReleaseAll();
+    if (!m_output.IsPending())
+        return S_OK;
+    return m_output.Commit() ? S_OK : HRESULT_FROM_WIN32(m_output.GetError());
 }
 
 HRESULT CAviWriter::AddFrame(HBITMAP bitmap)
@@ -57,7 +68,7 @@ HRESULT CAviWriter::OpenWithFirstFrame(HBITMAP bitmap)
     {
         ReleaseAll();
         // Nothing is kept of a file that got no stream.
-        ::DeleteFileW(m_path);
+        m_output.Discard();
         return hr;
     }
 
@@ -167,7 +178,9 @@ CString CAviWriter::GetFailureText(HRESULT hr) const
 
 HRESULT CAviWriter::OpenStreams()
 {
-    HRESULT hr = ::AVIFileOpenW(&m_file, m_path, OF_CREATE | OF_WRITE, nullptr);
+    // The AVI handler is named: a temporary file's extension does not choose it.
+    CLSID handler = kAviFileHandler;
+    HRESULT hr = ::AVIFileOpenW(&m_file, m_output.GetWritePath(), OF_CREATE | OF_WRITE, &handler);
     if (FAILED(hr))
         return hr;
 
@@ -213,11 +226,10 @@ void CAviWriter::ReleaseAll()
     m_heap = nullptr;
 }
 
-HRESULT CAviWriter::CreateOutputFile() const
+HRESULT CAviWriter::CreateOutputFile()
 {
-    const CKernelHandle file(
-        ::CreateFileW(m_path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file.IsValid() ? S_OK : HRESULT_FROM_WIN32(::GetLastError());
+    return m_output.Create(m_path, CFileReplacement::NEW_FILE_IN_PLACE) ? S_OK
+                                                                        : HRESULT_FROM_WIN32(m_output.GetError());
 }
 
 bool CAviWriter::QueryFormat(HBITMAP bitmap, FrameHeader& info) const

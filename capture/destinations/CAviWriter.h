@@ -15,6 +15,11 @@
 // The file never grows past the size limit (2 GB, the most an AVI file's offsets
 // address): a frame that would take it past is refused and the file keeps the frames
 // written before.
+//
+// An older file of the output file's name stays as it was until the writer closes: the
+// movie is written into a temporary file beside it, which then takes its place
+// (CFileReplacement). A movie that gets no frame, or fails to open, leaves nothing.
+#include "common/CFileReplacement.h"
 #include "framework/CString.h"
 #include "framework/Handles.h"
 
@@ -50,8 +55,13 @@ public:
     // conversion but the opaque fourth byte; the caller's pixels are not changed.
     // E_FAIL before the first frame; kFileFull as AddFrame.
     HRESULT AddFramePixels(const void* pixels);
-    // The text of AddFrame's failure hr, for the user.
+    // The text of AddFrame's or Close's failure hr, for the user.
     CString GetFailureText(HRESULT hr) const;
+    // Completes the file and puts it in the output file's place; later frames fail.
+    // S_OK also when no frame was written (nothing is made then); a failing HRESULT,
+    // with any older output file kept as it was, when the movie cannot take its place.
+    // The destructor closes a writer that was not closed.
+    HRESULT Close();
 
 private:
     // A bitmap's header with room for the colour masks or table GetDIBits may add.
@@ -72,9 +82,10 @@ private:
     // Fixes the stream's format from the first bitmap and makes the frame buffer.
     HRESULT PrepareFormat(HBITMAP bitmap);
     void ReleaseAll();
-    // Creates the empty output file. AVIFileOpen reports every failure to open as one
-    // code without a text; this gives the file system's own reason.
-    HRESULT CreateOutputFile() const;
+    // Creates the empty temporary file the movie is written into. AVIFileOpen reports
+    // every failure to open as one code without a text; this gives the file system's
+    // own reason.
+    HRESULT CreateOutputFile();
     // Opens the created file and makes its video stream in the fixed format.
     HRESULT OpenStreams();
     // The header of the bitmap's own size and format (bottom-up, uncompressed); false
@@ -99,4 +110,5 @@ private:
     // The stream's format, fixed by the first frame; every frame is written in it.
     BITMAPINFOHEADER m_format = {};
     ULONGLONG m_maxFileBytes;
+    CFileReplacement m_output;
 };

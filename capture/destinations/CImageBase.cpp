@@ -3,6 +3,7 @@
 #include "Info/InfoGlobalFunctions.h"
 #include "pagekit/CaptureTables.h"
 #include "common/CDibToolkit.h"
+#include "common/CFileReplacement.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"
 #include "framework/Handles.h"
@@ -123,6 +124,11 @@ DestinationResult CImageBase::AttachBitmap(HBITMAP bitmap)
 
 bool CImageBase::SaveImage(CString& path, const CString& folder, EnumFileType type)
 {
+    return WriteImage(path, folder, type) == IW_WRITTEN;
+}
+
+CImageBase::ImageWrite CImageBase::WriteImage(CString& path, const CString& folder, EnumFileType type)
+{
     if (path.IsEmpty())
         path = MakeDefaultImagePath(folder, type);
 
@@ -132,26 +138,58 @@ bool CImageBase::SaveImage(CString& path, const CString& folder, EnumFileType ty
     SplitPath(path, name, extension, pathFolder);
     if (!pathFolder.IsEmpty() && GetFileAttributesW(pathFolder) == INVALID_FILE_ATTRIBUTES &&
         !CreateDirectoryPath(pathFolder, m_errorText))
-        return false;
+        return IW_NOT_WRITTEN;
 
-    HRESULT hr = E_POINTER;
-    if (HasPicture() && type == FT_DIB)
+    // An older file of the name is replaced only once the picture is whole.
+    if (!HasPicture())
+        return FailSave(path, E_POINTER);
+    CFileReplacement file;
+    if (file.Create(path))
     {
-        CDibToolkit dib;
-        SetLastError(ERROR_SUCCESS);
-        bool saved = dib.FromBitmap(GetBitmap(), nullptr) != nullptr && dib.SaveFile(path);
-        DWORD code = GetLastError();
-        hr = saved ? S_OK : (code ? HRESULT_FROM_WIN32(code) : E_FAIL);
+        const HRESULT hr = WritePicture(file.GetWritePath(), path, type);
+        if (FAILED(hr))
+            return FailSave(path, hr);
+        if (file.Commit())
+            return IW_WRITTEN;
     }
-    else if (HasPicture())
-    {
-        hr = m_image->Save(path, GetImageEncoderClsid(type));
-    }
-    if (SUCCEEDED(hr))
-        return true;
+    // The file could not be made, or not put in its place: an older one stays.
+    if (!IsOlderFile(path))
+        return FailSave(path, HRESULT_FROM_WIN32(file.GetError()));
+    m_errorText.Format(L"The existing file, '%s', cannot be deleted. System error: %s", path.GetString(),
+                       file.GetErrorText().GetString());
+    return IW_NOT_REPLACED;
+}
+
+CImageBase::ImageWrite CImageBase::FailSave(const CString& path, HRESULT hr)
+{
     m_errorText.Format(L"Failed to save the image file '%s'. System error: %s", path.GetString(),
                        GetHResultText(hr).GetString());
-    return false;
+    return IW_NOT_WRITTEN;
+}
+
+HRESULT CImageBase::WritePicture(const CString& file, const CString& name, EnumFileType type) const
+{
+    if (type != FT_DIB)
+    {
+        // An unknown type is written by the encoder of the name's extension, which the
+        // temporary file does not have.
+        GUID format = GetImageEncoderClsid(type);
+        if (IsEqualGUID(format, GUID_NULL))
+            format = CImage::GetFormatOfName(name);
+        return m_image->Save(file, format);
+    }
+    CDibToolkit dib;
+    SetLastError(ERROR_SUCCESS);
+    if (dib.FromBitmap(GetBitmap(), nullptr) != nullptr && dib.SaveFile(file))
+        return S_OK;
+    const DWORD code = GetLastError();
+    return code ? HRESULT_FROM_WIN32(code) : E_FAIL;
+}
+
+bool CImageBase::IsOlderFile(const CString& path)
+{
+    const DWORD attributes = GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 CString CImageBase::MakeDefaultImagePath(const CString& folder, EnumFileType type) const
@@ -171,19 +209,9 @@ CString CImageBase::PrepareTargetFile(const CString& folder, const CString& name
     // missing folder.
     if (!CheckFreeDiskSpace(path, GetPictureByteSize(), m_errorText))
         return CString();
-    if (!FileExists(path))
+    if (overwrite || !FileExists(path))
         return path;
-    if (!overwrite)
-    {
-        CString baseName, extension, fileFolder;
-        SplitPath(path, baseName, extension, fileFolder);
-        return MakeUniqueFileName(fileFolder, name, type, OFK_IMAGE);
-    }
-    if (!DeleteFileW(path))
-    {
-        m_errorText.Format(L"The existing file, '%s', cannot be deleted. System error: %s", path.GetString(),
-                           GetLastErrorText().GetString());
-        return CString();
-    }
-    return path;
+    CString baseName, extension, fileFolder;
+    SplitPath(path, baseName, extension, fileFolder);
+    return MakeUniqueFileName(fileFolder, name, type, OFK_IMAGE);
 }

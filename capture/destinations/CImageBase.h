@@ -74,8 +74,9 @@ public:
     // MakeDefaultImagePath (folder, type). The path's folder is created when
     // missing. Type FT_DIB goes through the DIB toolkit, FT_BMP/JPG/GIF/PNG
     // through their encoders, any other type through the encoder of the file
-    // name's extension. False with the error text set when the file was not
-    // written.
+    // name's extension. An older file of the name is replaced only once the new
+    // one is whole (CFileReplacement): a save that fails leaves it as it was.
+    // False with the error text set when the file was not written.
     bool SaveImage(CString& path, const CString& folder, EnumFileType type);
     // A new "VellImage<n>.<ext>" name in the folder; a folder without a drive is
     // taken below the screen-capture image folder (e.g. "\Editor").
@@ -84,9 +85,22 @@ public:
 protected:
     CImageBase();
 
+    // How a save ended: written; not written (the save text); or written whole but
+    // not put in the place of the older file of its name, which is kept (the
+    // existing-file text, "The existing file, '%s', cannot be deleted. ...").
+    enum ImageWrite
+    {
+        IW_WRITTEN,
+        IW_NOT_WRITTEN,
+        IW_NOT_REPLACED,
+    };
+    // SaveImage, telling how it ended.
+    ImageWrite WriteImage(CString& path, const CString& folder, EnumFileType type);
+
     // The file "folder\name.ext" a destination writes: the disk is asked for room (which
-    // creates a missing folder); an existing file is deleted when overwrite is set, else
-    // a numbered free name is taken. Empty, with the error text set, on failure.
+    // creates a missing folder); an existing file is kept for the save to replace when
+    // overwrite is set, else a numbered free name is taken. Empty, with the error text
+    // set, on failure.
     CString PrepareTargetFile(const CString& folder, const CString& name, EnumFileType type, bool overwrite);
     // Takes what a grab of the area gave: a picture cut to the screen gets the notice
     // that says so, a grab that found nothing on the screen the error text that says so.
@@ -108,4 +122,11 @@ protected:
 
 private:
     DestinationResult AttachBitmap(HBITMAP bitmap);
+    // Writes the held picture into file in the format of type; an unknown type takes
+    // the encoder of name's extension.
+    HRESULT WritePicture(const CString& file, const CString& name, EnumFileType type) const;
+    // True when a file (not a folder) is at path.
+    static bool IsOlderFile(const CString& path);
+    // The save text of the failure hr: IW_NOT_WRITTEN.
+    ImageWrite FailSave(const CString& path, HRESULT hr);
 };

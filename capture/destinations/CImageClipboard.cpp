@@ -45,7 +45,7 @@ DestinationResult CImageClipboard::Execute()
 
 DestinationResult CImageClipboard::PutOnClipboard(HWND owner)
 {
-    if (!OpenClipboard(owner))
+    if (!OpenClipboardPatiently(owner))
         return FailWithLastError(false);
     if (!EmptyClipboard())
         return FailWithLastError(true);
@@ -63,6 +63,27 @@ DestinationResult CImageClipboard::PutOnClipboard(HWND owner)
     memory.Release();
     CloseClipboard();
     return DR_DONE;
+}
+
+bool CImageClipboard::OpenClipboardPatiently(HWND owner)
+{
+    const DWORD start = GetTickCount();
+    while (!TryOpenClipboard(owner))
+    {
+        const DWORD error = GetLastError();
+        if (GetTickCount() - start >= kOpenPatienceMs)
+        {
+            SetLastError(error);
+            return false;
+        }
+        Sleep(kOpenRetryMs);
+    }
+    return true;
+}
+
+bool CImageClipboard::TryOpenClipboard(HWND owner)
+{
+    return OpenClipboard(owner) != FALSE;
 }
 
 HANDLE CImageClipboard::MakeClipboardData(UINT& format) const

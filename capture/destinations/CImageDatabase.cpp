@@ -3,7 +3,9 @@
 #include "capture/destinations/CRecsetImageDb.h"
 #include "pagekit/CaptureTables.h"
 #include "common/PathHelpers.h"
+#include "common/SystemHelpers.h"
 #include "framework/CFile.h"
+#include "framework/Handles.h"
 #include <new>
 
 namespace
@@ -35,7 +37,9 @@ DestinationResult CImageDatabase::Execute()
     // The picture passes through a file of the user's temporary folder, which any user can
     // write wherever the program lies.
     const CString folder = GetUserTempFolder();
-    CString path = MakeUniqueFileName(folder, L"capt", FT_BMP, OFK_IMAGE);
+    CString path;
+    if (!CreateTemporaryPicture(folder, path))
+        return DR_FAILED;
     bool saved = SaveImage(path, folder, FT_BMP);
     CString reason;
     bool inserted = false;
@@ -60,6 +64,29 @@ DestinationResult CImageDatabase::Execute()
         return DR_FAILED;
     }
     return DR_DONE;
+}
+
+bool CImageDatabase::CreateTemporaryPicture(const CString& folder, CString& path)
+{
+    // Created at once, not only named: a capture running at the same time finds the name
+    // taken and goes on to the next.
+    for (int number = 0;; ++number)
+    {
+        if (number == 0)
+            path = folder + L"capt.bmp";
+        else
+            path.Format(L"%scapt%d.bmp", folder.GetString(), number);
+        CKernelHandle file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file.IsValid())
+            return true;
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+        {
+            m_errorText.Format(L"Failed to save the image file '%s'. System error: %s", path.GetString(),
+                               GetSystemErrorText(error).GetString());
+            return false;
+        }
+    }
 }
 
 bool CImageDatabase::InsertRow(const CString& imagePath, CString& reason) const

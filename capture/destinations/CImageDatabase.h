@@ -10,14 +10,19 @@ class CImageDatabase : public CRecordDestination<InfoScDatabase>
 public:
     CImageDatabase() = default;
 
-    // Writes the picture to a temporary bitmap file in the log folder, inserts the row
-    // and deletes the file again, whatever the outcome. DR_DONE when the row was
+    // Writes the picture to a temporary bitmap file "capt<n>.bmp" of the user's temporary
+    // folder, a new file made for this run alone, inserts the row and deletes the file
+    // again, whatever the outcome. DR_DONE when the row was
     // inserted; DR_FAILED (with the error text set, except when there is no picture)
     // when the file cannot be written or read, or the connection, a query or the
     // insert fails.
     DestinationResult Execute() override;
 
 private:
+    // Creates the first of capt.bmp, capt1.bmp, capt2.bmp, ... in the folder that does not
+    // exist yet, as a new empty file; false, with the error text set, when the folder
+    // refuses it.
+    bool CreateTemporaryPicture(const CString& folder, CString& path);
     // Inserts the row with the bitmap file's bytes; false with the reason.
     bool InsertRow(const CString& imagePath, CString& reason) const;
 };

@@ -3,12 +3,11 @@
 // write the captured picture as a Windows bitmap named by the record's Name into
 // a folder below the screen-capture image folder; when a file of that name is
 // there already, Unique chooses the first free numbered name, otherwise the old
-// file is replaced.
+// file is replaced once the new one is whole.
 #include "Info/InfoGlobalFunctions.h"
 #include "capture/destinations/CRecordDestination.h"
 #include "pagekit/CaptureTables.h"
 #include "common/PathHelpers.h"
-#include "common/SystemHelpers.h"
 
 template <class Record> class CImageLocalBitmap : public CRecordDestination<Record>
 {
@@ -18,7 +17,7 @@ protected:
     // Writes the picture into GetScImageDirectory() + subFolder (e.g.
     // "\Wallpaper"). True with the path of the file written; false with the error
     // text set (none when there is no picture) when there is no room, the old
-    // file cannot be deleted or the picture was not written.
+    // file cannot be replaced (it is kept) or the picture was not written.
     bool WriteBitmap(const wchar_t* subFolder, CString& path)
     {
         if (!this->CanExecute())
@@ -31,24 +30,13 @@ protected:
         // a missing folder.
         if (!CheckFreeDiskSpace(path, this->GetPictureByteSize(), this->m_errorText))
             return false;
-        if (FileExists(path))
-        {
-            if (info.Unique)
-            {
-                path = MakeUniqueFileName(folder, info.Name, FT_BMP, OFK_IMAGE);
-            }
-            else if (!DeleteFileW(path))
-            {
-                this->m_errorText.Format(L"The existing file, '%s', cannot be deleted. System error: %s",
-                                         path.GetString(), GetLastErrorText().GetString());
-                return false;
-            }
-        }
-        if (this->SaveImage(path, folder, FT_BMP))
-            return true;
-        this->m_errorText.Format(L"There was a failure saving the image to the disk file '%s'. Possible cause: the "
-                                 L"file name or the file type is invalid.",
-                                 path.GetString());
-        return false;
+        if (info.Unique && FileExists(path))
+            path = MakeUniqueFileName(folder, info.Name, FT_BMP, OFK_IMAGE);
+        const auto written = this->WriteImage(path, folder, FT_BMP);
+        if (written == CImageBase::IW_NOT_WRITTEN)
+            this->m_errorText.Format(L"There was a failure saving the image to the disk file '%s'. Possible cause: the "
+                                     L"file name or the file type is invalid.",
+                                     path.GetString());
+        return written == CImageBase::IW_WRITTEN;
     }
 };

@@ -1,6 +1,7 @@
 #include "capture/destinations/CImageWallpaper.h"
 
 #include "common/CRegistry.h"
+#include "common/SystemHelpers.h"
 
 namespace
 {

@@ -37,13 +37,13 @@ DestinationResult CImageWeb::Execute()
     CString path = PrepareTargetFile(info.FPath, info.FName, info.FType, info.Overwrite);
     if (path.IsEmpty())
         return DR_FAILED;
-    if (!SaveImage(path, info.FPath, info.FType))
-    {
+    const ImageWrite saved = WriteImage(path, info.FPath, info.FType);
+    if (saved == IW_NOT_WRITTEN)
         m_errorText.Format(L"There was a failure saving the image to the disk file '%s'. Possible cause: the file "
                            L"name or the file type is invalid.",
                            path.GetString());
+    if (saved != IW_WRITTEN)
         return DR_FAILED;
-    }
 
     InfoScWeb written(info);
     written.FName = path;

@@ -285,12 +285,12 @@ bool CPresentationManager::StopRecording()
     if (m_timer)
         m_timer->Stop();
     m_timer.reset();
-    CloseWindow(true);
+    const bool completed = CloseWindow(true);
     if (m_paused)
         StartWatching();
     m_recordingOn = false;
     m_paused = false;
-    return true;
+    return completed;
 }
 
 bool CPresentationManager::PauseRecording()
@@ -384,12 +384,14 @@ bool CPresentationManager::CloseWindow(bool recordingSide)
 {
     if (recordingSide)
     {
-        if (m_writer)
-        {
-            HandWriter(nullptr);
-            m_writer.reset();
-        }
-        return true;
+        if (!m_writer)
+            return true;
+        HandWriter(nullptr);
+        const HRESULT closed = m_writer->Close();
+        if (FAILED(closed))
+            m_pendingError = m_writer->GetFailureText(closed);
+        m_writer.reset();
+        return SUCCEEDED(closed);
     }
     if (m_player && (m_player->IsPlaying() || m_player->IsPaused()) && !m_player->Stop())
         return false;

@@ -108,6 +108,7 @@ public:
     const CString& GetOutputPath() const { return m_outputPath; }
 
     DestinationResult StartRecording(bool repeat) override;
+    // False, with the pending text, when the movie cannot be completed (CloseWindow).
     bool StopRecording() override;
     bool PauseRecording() override;
     bool ResumeRecording() override;
@@ -121,8 +122,10 @@ public:
     bool StopPlaying() override;
     bool PausePlaying() override;
     bool ResumePlaying() override;
-    // Recording side: ends the writer (the file is completed). Playing side: stops a
-    // running player and deletes its window (false when it cannot be stopped).
+    // Recording side: ends the writer (the file is completed and takes the place of an
+    // older movie of its name; false, with the pending text, when it cannot). Playing
+    // side: stops a running player and deletes its window (false when it cannot be
+    // stopped).
     bool CloseWindow(bool recordingSide) override;
     bool IsClosedPlayer(HWND window) override;
     // The record's full path in path; an existing file that may not be overwritten

@@ -1,6 +1,9 @@
 #include "capture/destinations/CAviWriter.h"
 #include "capture/tests/MovieReader.h"
 #include "common/SystemHelpers.h"
+#include "testing/CStringPrinter.h"
+#include "testing/FailingReplacements.h"
+#include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -325,6 +328,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, AviWriterRefusedTest,
                                            RefusedCase{"WiderThanScreen", 5, false, 1, false, E_INVALIDARG},
                                            RefusedCase{"NoBitmap", 5, false, 0, true, E_FAIL}),
                          [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+TEST_F(AviWriterTest, MovieTakesTheOlderFilesPlaceOnlyWhenItIsWhole)
+{
+    WriteBytes(m_path, "old movie");
+    {
+        CAviWriter empty(m_path, 4);
+        EXPECT_EQ(S_OK, empty.Close());
+    }
+    EXPECT_EQ(FolderNameList{L"movie.avi"}, FolderNames(m_folder.Path()));
+    {
+        CAviWriter writer(m_path, 4);
+        ASSERT_EQ(S_OK, WriteFrames(writer, Kind::Dib32, 20, 20, 2));
+        // While it records, the older movie is as it was.
+        EXPECT_EQ("old movie", ReadBytes(m_path));
+        EXPECT_EQ(2u, FolderNames(m_folder.Path()).size());
+        ASSERT_EQ(S_OK, writer.Close());
+        EXPECT_EQ(FolderNameList{L"movie.avi"}, FolderNames(m_folder.Path()));
+    }
+    MovieReader reader(m_path);
+    ASSERT_TRUE(reader.IsOpen());
+    EXPECT_EQ(2u, reader.Info().dwLength);
+    EXPECT_TRUE(FramesHold(reader, 2));
+}
+
+// A movie that cannot take the older file's place keeps it and leaves nothing else.
+TEST_F(AviWriterTest, MovieThatCannotReplaceTheOlderFileKeepsItByteForByte)
+{
+    WriteBytes(m_path, "old movie");
+    FailingReplacements failing;
+    CAviWriter writer(m_path, 4);
+    ASSERT_EQ(S_OK, WriteFrames(writer, Kind::Dib32, 20, 20, 2));
+
+    const HRESULT hr = writer.Close();
+    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_DISK_FULL), hr);
+    EXPECT_EQ(GetHResultText(hr), writer.GetFailureText(hr));
+    EXPECT_EQ(1u, failing.WrittenFiles().size());
+    EXPECT_EQ("old movie", ReadBytes(m_path));
+    EXPECT_EQ(FolderNameList{L"movie.avi"}, FolderNames(m_folder.Path()));
+}
 
 TEST_F(AviWriterTest, NewWriterReplacesAnExistingFile)
 {

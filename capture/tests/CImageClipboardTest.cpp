@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 #include <shellapi.h>
+#include <atomic>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 using namespace capture_test;
 using screen_test::ColourWindow;
@@ -205,6 +207,84 @@ std::wstring ClipboardText()
     return text;
 }
 
+// A clipboard destination that counts its attempts to open the clipboard and signals
+// refused at the first one that finds it held.
+class CountingClipboard : public CImageClipboard
+{
+public:
+    explicit CountingClipboard(HANDLE refused) : m_refused(refused) {}
+
+    int attempts = 0;
+
+protected:
+    bool TryOpenClipboard(HWND owner) override
+    {
+        ++attempts;
+        if (CImageClipboard::TryOpenClipboard(owner))
+            return true;
+        const DWORD error = GetLastError();
+        SetEvent(m_refused);
+        SetLastError(error);
+        return false;
+    }
+
+private:
+    HANDLE m_refused;
+};
+
+// Another thread of this program that opens the clipboard for a window of its own and
+// keeps it, from the capture's first refused attempt, for holdMs or until Release.
+class ClipboardHolderThread
+{
+public:
+    explicit ClipboardHolderThread(DWORD holdMs)
+        : m_holdMs(holdMs), m_ready(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+          m_refused(CreateEventW(nullptr, TRUE, FALSE, nullptr)), m_release(CreateEventW(nullptr, TRUE, FALSE, nullptr))
+    {
+        m_thread = std::thread([this] { Hold(); });
+        WaitForSingleObject(m_ready, kTestGiveUpMs);
+    }
+    ~ClipboardHolderThread()
+    {
+        Release();
+        m_thread.join();
+        CloseHandle(m_ready);
+        CloseHandle(m_refused);
+        CloseHandle(m_release);
+    }
+    ClipboardHolderThread(const ClipboardHolderThread&) = delete;
+    ClipboardHolderThread& operator=(const ClipboardHolderThread&) = delete;
+
+    bool IsHolding() const { return m_holding; }
+    // Signalled by the capture's first refused attempt.
+    HANDLE RefusedEvent() const { return m_refused; }
+    void Release() { SetEvent(m_release); }
+
+private:
+    void Hold()
+    {
+        HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        m_holding = window && OpenClipboard(window);
+        SetEvent(m_ready);
+        if (m_holding)
+        {
+            WaitForSingleObject(m_refused, kTestGiveUpMs);
+            WaitForSingleObject(m_release, m_holdMs);
+            m_holding = false;
+            CloseClipboard();
+        }
+        if (window)
+            DestroyWindow(window);
+    }
+
+    DWORD m_holdMs;
+    HANDLE m_ready;
+    HANDLE m_refused;
+    HANDLE m_release;
+    std::atomic<bool> m_holding{false};
+    std::thread m_thread;
+};
+
 // Away from the painted window, and of another size.
 const RECT kOtherRect = {400, 150, 440, 190};
 
@@ -281,6 +361,41 @@ TEST_F(CImageClipboardTest, UnknownTypeFailsWithTheSystemTextAndLeavesTheClipboa
     ClipboardSeen seen = ReadClipboardFromAnotherProcess(m_folder);
     ASSERT_EQ(kChildDone, seen.exitCode) << "the clipboard was left open";
     EXPECT_EQ(0u, seen.firstFormat) << "the clipboard was emptied before the type was known";
+}
+
+TEST_F(CImageClipboardTest, ClipboardHeldAWhileIsWaitedForAndHeldLongerFailsWithTheSystemText)
+{
+    const struct
+    {
+        DWORD holdMs;
+        DestinationResult expected;
+    } cases[] = {{100, DR_DONE}, {3000, DR_FAILED}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "held " << c.holdMs << " ms");
+        PutTextOnClipboard(L"before");
+        ClipboardHolderThread holder(c.holdMs);
+        ASSERT_TRUE(holder.IsHolding());
+        CountingClipboard destination(holder.RefusedEvent());
+        destination.UseInfo(InfoScClipboard(FT_DIB, false, 0, 1));
+        ASSERT_EQ(DR_DONE, destination.GrabRect(kPaintRect));
+
+        EXPECT_EQ(c.expected, destination.Execute());
+        EXPECT_GT(destination.attempts, 1);
+        if (c.expected == DR_FAILED)
+        {
+            EXPECT_TRUE(holder.IsHolding()) << "the capture waited for the clipboard to be let go";
+            EXPECT_EQ(GetSystemErrorText(ERROR_ACCESS_DENIED), destination.GetErrorText());
+            holder.Release();
+        }
+        else
+        {
+            EXPECT_FALSE(holder.IsHolding());
+        }
+        ASSERT_TRUE(OpenClipboardPatiently());
+        EXPECT_EQ(c.expected == DR_DONE, IsClipboardFormatAvailable(CF_DIB) != FALSE);
+        CloseClipboard();
+    }
 }
 
 TEST_F(CImageClipboardTest, ClipboardHeldByAnotherProcessFailsWithTheSystemText)

@@ -155,6 +155,25 @@ TEST_F(CImageDatabaseTest, PictureIsStoredAsTheBitmapFileTheDestinationWrote)
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(GetLogDirectory()));
 }
 
+TEST_F(CImageDatabaseTest, TemporaryPictureOfACaptureRunningAtTheSameTimeIsLeftAlone)
+{
+    // Another capture is writing its temporary picture under the first name, without
+    // letting anyone else read it.
+    const CString other = GetUserTempFolder() + L"capt.bmp";
+    HANDLE writing = CreateFileW(other, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, writing);
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(writing, "other", 5, &written, nullptr));
+
+    const DestinationResult result = Run(L"");
+    CloseHandle(writing);
+    EXPECT_EQ(DR_DONE, result) << m_destination.GetErrorText().GetString();
+    EXPECT_EQ(L"1", RowCount());
+    EXPECT_TRUE(StartsWith(m_db.Bytes(L"SELECT Picture FROM Shots"), "BM"));
+    EXPECT_EQ("other", ReadBytes(other));
+    EXPECT_TRUE(DeleteFileW(other));
+}
+
 TEST_F(CImageDatabaseTest, ValueTextsAreConvertedToTheirColumnTypes)
 {
     std::wstring longText(300, L'x');

@@ -1,5 +1,7 @@
 #include "capture/destinations/CImageFile.h"
 #include "capture/tests/CaptureTestSupport.h"
+#include "common/SystemHelpers.h"
+#include "testing/FailingReplacements.h"
 #include <gtest/gtest.h>
 
 using namespace capture_test;
@@ -85,6 +87,43 @@ TEST_F(CImageFileTest, OverwriteReplacesTheFileOfThatName)
     EXPECT_FALSE(Exists(m_folder / L"shot1.png"));
 }
 
+TEST_F(CImageFileTest, OverwriteThatFailsAfterTheOldFileExistsKeepsItByteForByte)
+{
+    const struct
+    {
+        int type;
+        const wchar_t* fileName;
+        const char* signature;
+    } cases[] = {
+        {FT_PNG, L"shot.png", "\x89PNG"},
+        {FT_DIB, L"shot.dib", "BM"},
+        {9, L"shot.bmp", "BM"}, // through the encoder of the name's extension
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        const CString path = m_folder / c.fileName;
+        WriteBytes(path, "old picture");
+        {
+            // The new picture is whole when its replace of the old file fails.
+            FailingReplacements failing;
+            EXPECT_EQ(DR_FAILED, Run(m_folder.Path(), L"shot", c.type, true));
+            EXPECT_EQ(1u, failing.WrittenFiles().size());
+        }
+        EXPECT_EQ("old picture", ReadBytes(path));
+        EXPECT_EQ(FolderNameList{c.fileName}, FolderNames(m_folder.Path()));
+        EXPECT_EQ(L"The existing file, '" + path + L"', cannot be deleted. System error: " +
+                      GetSystemErrorText(ERROR_DISK_FULL),
+                  m_destination.GetErrorText());
+
+        // Without the failure the same overwrite replaces it.
+        ASSERT_EQ(DR_DONE, Run(m_folder.Path(), L"shot", c.type, true)) << m_destination.GetErrorText().GetString();
+        EXPECT_TRUE(StartsWith(ReadBytes(path), c.signature));
+        EXPECT_EQ(FolderNameList{c.fileName}, FolderNames(m_folder.Path()));
+        DeleteFileW(path);
+    }
+}
+
 TEST_F(CImageFileTest, FileThatCannotBeDeletedFailsWithItsText)
 {
     // FPath ends in "/", which is kept as the separator.
@@ -101,6 +140,7 @@ TEST_F(CImageFileTest, FileThatCannotBeDeletedFailsWithItsText)
     EXPECT_GT(text.GetLength(), prefix.GetLength());
     CloseHandle(open);
     EXPECT_EQ("old", ReadBytes(path));
+    EXPECT_EQ(FolderNameList{L"shot.bmp"}, FolderNames(m_folder.Path()));
 }
 
 TEST_F(CImageFileTest, PictureThatCannotBeWrittenIsAFailureWithTheSaveText)

@@ -9,6 +9,8 @@
 #include "capture/tests/HkVellTestSupport.h"
 #include "capture/tests/MovieReader.h"
 #include "common/PathHelpers.h"
+#include "common/SystemHelpers.h"
+#include "testing/FailingReplacements.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -238,6 +240,24 @@ TEST_F(PresentationManagerTest, DialogEditsAndANumberedNameAreThisRecordingsOnly
     m_manager->StopRecording();
     EXPECT_EQ("older movie", ReadBytes(MoviePath(L"edited")));
     EXPECT_EQ(1, MovieReader(MoviePath(L"edited1")).FrameCount());
+}
+
+TEST_F(PresentationManagerTest, StopThatCannotCompleteTheMovieSaysWhyAndKeepsTheOlderMovie)
+{
+    ColourWindow paint(kPaintRect, kPaint);
+    ASSERT_TRUE(paint.IsShown());
+    WriteBytes(MoviePath(), "older movie");
+    ASSERT_EQ(DR_DONE, m_manager->StartRecording(false));
+    ASSERT_EQ(DR_DONE, m_manager->CaptureByRectangle(210, 160, 270, 200));
+    ASSERT_EQ(DR_DONE, m_manager->RepeatLastCapture());
+    {
+        FailingReplacements failing;
+        EXPECT_FALSE(m_manager->StopRecording());
+    }
+    EXPECT_FALSE(m_manager->IsRecording());
+    EXPECT_EQ(GetHResultText(HRESULT_FROM_WIN32(ERROR_DISK_FULL)), m_manager->GetErrorText(true));
+    EXPECT_EQ("older movie", ReadBytes(MoviePath()));
+    EXPECT_EQ(FolderNameList{L"movie.avi"}, FolderNames(m_folder.Path()));
 }
 
 TEST_F(PresentationManagerTest, PlayingWhileRecordingCompletesTheRecordingFirst)

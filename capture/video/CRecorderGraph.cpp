@@ -103,14 +103,14 @@ bool CRecorderGraph::SetOutputFile()
     if (m_previewGraphBuilt)
         TearDownGraph();
     const GUID subtype = m_options.mpeg2 ? MEDIASUBTYPE_Mpeg2Output : MEDIASUBTYPE_Avi;
-    HRESULT hr = m_filters.Builder()->SetOutputFileName(&subtype, file, m_renderFilter.ReleaseAndGetAddressOf(),
-                                                        m_fileSink.ReleaseAndGetAddressOf());
+    HRESULT hr = CreateOutputFile(file);
+    if (SUCCEEDED(hr))
+        hr = m_filters.Builder()->SetOutputFileName(&subtype, m_output.GetWritePath(),
+                                                    m_renderFilter.ReleaseAndGetAddressOf(),
+                                                    m_fileSink.ReleaseAndGetAddressOf());
     if (FAILED(hr))
     {
-        CString text;
-        text.Format(L"Cannot set the output video file '%s'. Error: %s", file.GetString(),
-                    GetHResultText(hr).GetString());
-        m_window.ReportFailure(text, false);
+        ReportOutputFailure(L"Cannot set the output video file '%s'. Error: %s", file, hr);
         return false;
     }
     if (!m_options.mpeg2 && m_renderFilter && SUCCEEDED(m_renderFilter.As(&m_aviMuxConfig)))
@@ -313,7 +313,7 @@ bool CRecorderGraph::RunCaptureGraph()
         return true;
     }
     StopPreview();
-    if (!BuildCaptureGraph())
+    if (!BuildCaptureGraph() || !RenewOutputFile())
         return false;
     ComPtr<IMediaControl> control;
     HRESULT hr = m_filters.Graph()->QueryInterface(IID_IMediaControl,
@@ -368,7 +368,39 @@ bool CRecorderGraph::StopCaptureGraph()
         return false;
     m_capturing = false;
     m_paused = false;
-    return true;
+    // The stopped writer has let the file go: the capture takes the file's place.
+    if (m_output.Commit())
+        return true;
+    ReportOutputFailure(L"Failure saving the video file '%s'. Error: %s", m_output.GetTarget(),
+                        HRESULT_FROM_WIN32(m_output.GetError()));
+    return false;
+}
+
+bool CRecorderGraph::RenewOutputFile()
+{
+    if (m_output.IsPending())
+        return true;
+    const CString file = m_window.CaptureFileToWrite();
+    HRESULT hr = CreateOutputFile(file);
+    if (SUCCEEDED(hr) && m_fileSink)
+        hr = m_fileSink->SetFileName(m_output.GetWritePath(), nullptr);
+    if (SUCCEEDED(hr))
+        return true;
+    m_output.Discard();
+    ReportOutputFailure(L"Cannot set the output video file '%s'. Error: %s", file, hr);
+    return false;
+}
+
+HRESULT CRecorderGraph::CreateOutputFile(const CString& file)
+{
+    return m_output.Create(file, CFileReplacement::NEW_FILE_IN_PLACE) ? S_OK : HRESULT_FROM_WIN32(m_output.GetError());
+}
+
+void CRecorderGraph::ReportOutputFailure(const wchar_t* format, const CString& file, HRESULT hr)
+{
+    CString text;
+    text.Format(format, file.GetString(), GetHResultText(hr).GetString());
+    m_window.ReportFailure(text, false);
 }
 
 bool CRecorderGraph::PauseGraph()
@@ -412,6 +444,11 @@ void CRecorderGraph::TearDownGraph()
         m_filters.Builder()->ReleaseRouteFilters();
     m_captureGraphBuilt = m_previewGraphBuilt = false;
     m_previewFaked = false;
+    // The writer is gone: what a capture that ends with its graph wrote is kept, and the
+    // file of a capture that never ran goes.
+    if (m_capturing)
+        m_output.Commit();
+    m_output.Discard();
 }
 
 void CRecorderGraph::RemoveDownstream(IBaseFilter* filter)
@@ -482,6 +519,6 @@ HRESULT CRecorderGraph::SetMasterStream(int stream)
 
 void CRecorderGraph::SetFileName(const CString& path)
 {
-    if (m_fileSink)
-        m_fileSink->SetFileName(path, nullptr);
+    if (m_fileSink && !m_capturing && SUCCEEDED(CreateOutputFile(path)))
+        m_fileSink->SetFileName(m_output.GetWritePath(), nullptr);
 }

@@ -7,9 +7,15 @@
 // captures; its window shows the video, gets the graph's events as
 // WM_RECORDER_GRAPH_EVENT, takes its failures' texts and names the file to write.
 //
+// An older file of that name stays as it was until a capture stops (the file writer
+// would truncate it at once): each capture writes a temporary file beside it, which then
+// takes its place (CFileReplacement). A capture graph torn down before it ran leaves
+// nothing.
+//
 // User-interface thread only; COM must be initialised on it.
 #include "Info/InfoVideoRecording.h"
 #include "capture/video/CCaptureFilters.h"
+#include "common/CFileReplacement.h"
 #include "framework/ComPtr.h"
 #include "capture/video/IRecorderWindow.h"
 #include "capture/video/VideoCaptureOptions.h"
@@ -57,6 +63,8 @@ public:
     // Builds the capture graph and runs it; false, with the failure reported, when it
     // cannot be built or run.
     bool RunCaptureGraph();
+    // False, with the failure reported, when the graph does not stop, or when it stopped
+    // but the capture cannot take the file's place (an older file is then kept).
     bool StopCaptureGraph();
     bool PauseGraph();
     bool ResumeGraph();
@@ -83,7 +91,7 @@ public:
 
     // Sets the master stream option and, on a built AVI capture graph, the multiplexer's.
     HRESULT SetMasterStream(int stream);
-    // Renames the file of a built capture graph.
+    // Names the file of a built capture graph that does not capture.
     void SetFileName(const CString& path);
     // Places the video over the area of the window (IRecorderWindow::VideoArea).
     void SetVideoPosition(const RECT& area);
@@ -91,6 +99,13 @@ public:
 private:
     bool BuildCaptureGraph();
     bool SetOutputFile();
+    // Gives the built graph's writer a new temporary file when the last capture's has
+    // taken its place; false, with the failure reported, when none can be made.
+    bool RenewOutputFile();
+    // The file the writer writes for file: the file itself when it is new, else a
+    // temporary file beside it. S_OK, or the failure.
+    HRESULT CreateOutputFile(const CString& file);
+    void ReportOutputFailure(const wchar_t* format, const CString& file, HRESULT hr);
     bool RenderCaptureStreams();
     // Renders the video preview stream of an AVI capture or preview (interleaved, else
     // video).
@@ -114,6 +129,7 @@ private:
     ComPtr<IBaseFilter> m_renderFilter;
     ComPtr<IFileSinkFilter> m_fileSink;
     ComPtr<IConfigAviMux> m_aviMuxConfig;
+    CFileReplacement m_output;
     // Set by ResetState.
     long m_droppedBase;
     long m_notDroppedBase;

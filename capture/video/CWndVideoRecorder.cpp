@@ -200,14 +200,14 @@ bool CWndVideoRecorder::StopCaptureBeforeClose()
 bool CWndVideoRecorder::EndCapture(bool restorePreview)
 {
     m_errorText.Empty();
+    bool completed = true;
     if (m_graph.IsCapturing())
     {
-        bool stopped;
         {
             CWaitCursorIf wait(ShowsWaitCursor());
-            stopped = m_graph.StopCaptureGraph();
+            completed = m_graph.StopCaptureGraph();
         }
-        if (stopped)
+        if (!m_graph.IsCapturing())
         {
             m_captureStop = timeGetTime();
             KillTimer(*this, kStatisticsTimer);
@@ -221,7 +221,7 @@ bool CWndVideoRecorder::EndCapture(bool restorePreview)
         m_graph.RestorePreview();
     }
     UpdateTitle();
-    return !m_graph.IsCapturing();
+    return completed && !m_graph.IsCapturing();
 }
 
 bool CWndVideoRecorder::PauseCapture()

@@ -95,6 +95,8 @@ private:
     bool CreateStatusLine();
     void Notify(UINT message);
     // Stops a running capture; builds the wanted preview again when restorePreview is set.
+    // False, with the error text, when the capture still runs or its file could not take
+    // the capture file's place.
     bool EndCapture(bool restorePreview);
     // A failure: the text becomes the error text and, with an owner, is shown.
     void Report(const CString& text);

@@ -47,7 +47,7 @@ public:
     }
 
     // The temporary files that the XML writer leaves beside the files it writes.
-    int CountWriterTemporaries() const { return CountFiles(PathOf(L"xml*.tmp")); }
+    int CountWriterTemporaries() const { return CountFiles(PathOf(L"*.tmp")); }
 
 private:
     CComApartment m_apartment;

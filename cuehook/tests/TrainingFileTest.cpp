@@ -3,6 +3,9 @@
 #include "cuehook/CEventManager.h"
 #include "cuehook/CTrainingFile.h"
 #include "cuehook/tests/CuehookTestSupport.h"
+#include "common/SystemHelpers.h"
+#include "testing/CStringPrinter.h"
+#include "testing/FailingReplacements.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -129,6 +132,30 @@ TEST_F(TrainingFileTest, DamagedFilesAreRefusedAndTheLoadedEventsStay)
         EXPECT_EQ(c.error, m_error) << c.name;
         ExpectEvents(m_store, GoldenEvents());
     }
+}
+
+TEST_F(TrainingFileTest, SaveThatFailsAfterTheOldFileExistsKeepsItByteForByte)
+{
+    const Bytes old = ReadBytes<Bytes>(GoldenPath(L"version_10.vtf"));
+    ASSERT_FALSE(old.empty());
+    WriteBytes(m_path, old);
+    Record(m_store, GoldenEvents());
+    CString temporary;
+    {
+        // The new training is whole when its replace of the old file fails.
+        FailingReplacements failing;
+        EXPECT_FALSE(m_store.SaveCBTFile(m_path, &m_error));
+        ASSERT_EQ(1u, failing.WrittenFiles().size());
+        temporary = failing.WrittenFiles().front();
+    }
+    EXPECT_EQ(GetSystemErrorText(ERROR_DISK_FULL), m_error);
+    EXPECT_EQ(old, ReadBytes<Bytes>(m_path));
+    // It was written beside the file, and is gone.
+    EXPECT_EQ(m_path.Left(m_path.ReverseFind(L'\\')), temporary.Left(temporary.ReverseFind(L'\\')));
+    EXPECT_FALSE(Exists(temporary));
+
+    ASSERT_TRUE(m_store.SaveCBTFile(m_path, &m_error)) << m_error.ToAnsi();
+    EXPECT_EQ(ReadBytes<Bytes>(GoldenPath(L"three_events.vtf")), ReadBytes<Bytes>(m_path));
 }
 
 TEST_F(TrainingFileTest, SavingNothingLeavesAnExistingFileAlone)

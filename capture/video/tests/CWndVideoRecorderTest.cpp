@@ -11,6 +11,8 @@
 #include "standins/audio/TestAudioIds.h"
 #include "standins/camera/CTestCameraDevices.h"
 #include "testing/CStringPrinter.h"
+#include "testing/FailingReplacements.h"
+#include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 #include "testing/TestPump.h"
 
@@ -143,6 +145,35 @@ TEST_F(VideoRecorderTest, AStopBeforeCloseBuildsNoPreviewAgain)
     recorder.reset();
     EXPECT_TRUE(VisibleTopLevelRenderers().empty());
     EXPECT_FALSE(ReadAviBack(m_folder / L"take.avi").frameNumbers.empty());
+}
+
+// Recording over an older file: each capture of the recorder takes the file's place
+// when it stops (without a preview the capture graph stays built between captures);
+// while one runs, and when its stop cannot put it in the file's place, the older file
+// stays byte for byte. No temporary file is left.
+TEST_F(VideoRecorderTest, EachCaptureTakesTheFilesPlaceOnlyWhenItStops)
+{
+    m_recording.RecPreview = false;
+    const CString file = m_folder / L"take.avi";
+    WriteBytes(file, "old take");
+    auto recorder = MakeRecorder(m_recording, m_owner);
+    {
+        FailingReplacements failing;
+        ASSERT_TRUE(recorder->StartCapture()) << recorder->GetErrorText().GetString();
+        PumpFor(500);
+        EXPECT_EQ("old take", ReadBytes(file));
+        EXPECT_FALSE(recorder->StopCapture());
+        EXPECT_FALSE(recorder->IsCapturing());
+        EXPECT_EQ(L"Failure saving the video file '" + file + L"'. Error: " +
+                      GetHResultText(HRESULT_FROM_WIN32(ERROR_DISK_FULL)),
+                  recorder->GetErrorText());
+    }
+    EXPECT_EQ("old take", ReadBytes(file));
+    EXPECT_EQ(FolderNameList{L"take.avi"}, FolderNames(m_folder.Path()));
+
+    ASSERT_TRUE(RecordFor(*recorder, 500)) << recorder->GetErrorText().GetString();
+    EXPECT_EQ(FolderNameList{L"take.avi"}, FolderNames(m_folder.Path()));
+    EXPECT_FALSE(ReadAviBack(file).frameNumbers.empty());
 }
 
 TEST_F(VideoRecorderTest, RecordsSoundInTheRecordsFormat)

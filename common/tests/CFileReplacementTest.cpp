@@ -1,0 +1,195 @@
+#include "common/CFileReplacement.h"
+#include "common/SystemHelpers.h"
+#include "framework/Handles.h"
+#include "testing/CStringPrinter.h"
+#include "testing/FailingReplacements.h"
+#include "testing/TestFiles.h"
+#include "testing/TestFolder.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+// The folder part of a path, without its separator.
+CString FolderPart(const CString& path)
+{
+    return path.Left(path.ReverseFind(L'\\'));
+}
+
+class FileReplacementTest : public ::testing::Test
+{
+protected:
+    // A replacement of the target with the new bytes written, not committed yet.
+    void Prepare(CFileReplacement& file, const std::string& bytes)
+    {
+        ASSERT_TRUE(file.Create(m_target)) << file.GetErrorText().ToAnsi();
+        WriteBytes(file.GetWritePath(), bytes);
+    }
+
+    TestFolder m_folder;
+    CString m_target = m_folder / L"kept.dat";
+};
+} // namespace
+
+TEST_F(FileReplacementTest, CommitPutsTheWholeNewFileInTheOldOnesPlace)
+{
+    WriteBytes(m_target, "old");
+    CFileReplacement file;
+    Prepare(file, "new content");
+    // Beside the target, which stays as it was until the commit.
+    EXPECT_NE(0, file.GetWritePath().CompareNoCase(m_target));
+    EXPECT_EQ(0, FolderPart(file.GetWritePath()).CompareNoCase(m_folder.Path())) << file.GetWritePath().ToAnsi();
+    EXPECT_EQ(2u, FolderNames(m_folder.Path()).size());
+    EXPECT_EQ("old", ReadBytes(m_target));
+
+    ASSERT_TRUE(file.Commit()) << file.GetErrorText().ToAnsi();
+    EXPECT_FALSE(file.IsPending());
+    EXPECT_EQ("new content", ReadBytes(m_target));
+    EXPECT_EQ(FolderNameList{L"kept.dat"}, FolderNames(m_folder.Path()));
+}
+
+TEST_F(FileReplacementTest, NewFileAppearsWholeOrIsWrittenInPlaceAndTakenAtOnce)
+{
+    CFileReplacement file;
+    Prepare(file, "first");
+    EXPECT_NE(0, file.GetWritePath().CompareNoCase(m_target));
+    EXPECT_FALSE(Exists(m_target));
+    ASSERT_TRUE(file.Commit()) << file.GetErrorText().ToAnsi();
+    EXPECT_EQ("first", ReadBytes(m_target));
+    EXPECT_EQ(FolderNameList{L"kept.dat"}, FolderNames(m_folder.Path()));
+
+    // A recording: another writer looking for a free name sees it taken while it grows.
+    const CString recording = m_folder / L"take.dat";
+    ASSERT_TRUE(file.Create(recording, CFileReplacement::NEW_FILE_IN_PLACE));
+    EXPECT_EQ(recording, file.GetWritePath());
+    WriteBytes(recording, "growing");
+    EXPECT_EQ((FolderNameList{L"kept.dat", L"take.dat"}), FolderNames(m_folder.Path()));
+    ASSERT_TRUE(file.Commit()) << file.GetErrorText().ToAnsi();
+    EXPECT_EQ("growing", ReadBytes(recording));
+    // Over an older file a recording goes beside it, as any replacement.
+    ASSERT_TRUE(file.Create(recording, CFileReplacement::NEW_FILE_IN_PLACE));
+    EXPECT_NE(0, file.GetWritePath().CompareNoCase(recording));
+    EXPECT_EQ("growing", ReadBytes(recording));
+}
+
+TEST_F(FileReplacementTest, FileNotCommittedIsRemovedAndTheOldFileStays)
+{
+    const CString fresh = m_folder / L"fresh.dat";
+    WriteBytes(m_target, "old");
+    {
+        CFileReplacement ended;
+        Prepare(ended, "never kept");
+        CFileReplacement discarded;
+        Prepare(discarded, "never kept");
+        discarded.Discard();
+        EXPECT_FALSE(discarded.IsPending());
+        // A second Create lets the first file go.
+        CFileReplacement again;
+        Prepare(again, "never kept");
+        const CString first = again.GetWritePath();
+        Prepare(again, "never kept");
+        EXPECT_FALSE(Exists(first));
+        // A new name written in place goes as well.
+        CFileReplacement made;
+        ASSERT_TRUE(made.Create(fresh, CFileReplacement::NEW_FILE_IN_PLACE));
+        EXPECT_EQ(4u, FolderNames(m_folder.Path()).size());
+    }
+    EXPECT_EQ("old", ReadBytes(m_target));
+    EXPECT_EQ(FolderNameList{L"kept.dat"}, FolderNames(m_folder.Path()));
+}
+
+TEST_F(FileReplacementTest, OlderFileThatCannotBeReplacedFailsBeforeAnythingIsWritten)
+{
+    const struct
+    {
+        const char* what;
+        bool heldOpen; // another program holds it without letting it go
+        bool readOnly;
+        bool folder; // a folder has the target's name
+    } cases[] = {
+        {"held open", true, false, false},
+        {"read-only", false, true, false},
+        {"a folder", false, false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        DeleteFileW(m_target);
+        if (c.folder)
+            ASSERT_TRUE(CreateDirectoryW(m_target, nullptr));
+        else
+            WriteBytes(m_target, "old");
+        SetFileAttributesW(m_target, c.readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
+        CKernelHandle holder(
+            c.heldOpen ? CreateFileW(m_target, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)
+                       : INVALID_HANDLE_VALUE);
+        ASSERT_EQ(c.heldOpen, holder.IsValid());
+
+        CFileReplacement file;
+        EXPECT_FALSE(file.Create(m_target));
+        EXPECT_FALSE(file.IsPending());
+        const DWORD expected = c.heldOpen ? ERROR_SHARING_VIOLATION : ERROR_ACCESS_DENIED;
+        EXPECT_EQ(expected, file.GetError());
+        EXPECT_EQ(GetSystemErrorText(expected), file.GetErrorText());
+        EXPECT_EQ(FolderNameList{L"kept.dat"}, FolderNames(m_folder.Path()));
+
+        holder.Reset();
+        SetFileAttributesW(m_target, FILE_ATTRIBUTE_NORMAL);
+        if (c.folder)
+        {
+            EXPECT_TRUE(RemoveDirectoryW(m_target));
+        }
+        else
+        {
+            EXPECT_EQ("old", ReadBytes(m_target));
+        }
+    }
+}
+
+TEST_F(FileReplacementTest, FailedCommitKeepsTheOldFileAndRemovesTheNewOne)
+{
+    for (const bool hook : {true, false})
+    {
+        SCOPED_TRACE(hook ? "the disk fills before the move" : "a program takes the older file meanwhile");
+        WriteBytes(m_target, "old");
+        std::unique_ptr<FailingReplacements> failing(hook ? new FailingReplacements : nullptr);
+        CFileReplacement file;
+        Prepare(file, "new content");
+        CKernelHandle holder(
+            hook ? INVALID_HANDLE_VALUE
+                 : CreateFileW(m_target, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_EQ(!hook, holder.IsValid());
+
+        EXPECT_FALSE(file.Commit());
+        EXPECT_FALSE(file.IsPending());
+        if (hook)
+        {
+            EXPECT_EQ(static_cast<DWORD>(ERROR_DISK_FULL), file.GetError());
+        }
+        EXPECT_NE(static_cast<DWORD>(ERROR_SUCCESS), file.GetError());
+        holder.Reset();
+        EXPECT_EQ("old", ReadBytes(m_target));
+        EXPECT_EQ(FolderNameList{L"kept.dat"}, FolderNames(m_folder.Path()));
+    }
+}
+
+TEST_F(FileReplacementTest, NoFileInAMissingFolderAndNoCommitOfAFailedCreate)
+{
+    CFileReplacement file;
+    EXPECT_FALSE(file.Create(m_folder / L"missing\\kept.dat"));
+    EXPECT_FALSE(file.IsPending());
+    EXPECT_EQ(static_cast<DWORD>(ERROR_PATH_NOT_FOUND), file.GetError());
+    EXPECT_FALSE(file.Commit());
+    EXPECT_TRUE(FolderNames(m_folder.Path()).empty());
+
+    // A failed commit of a new name leaves no file of that name, also written in place.
+    FailingReplacements failing;
+    for (const auto newFile : {CFileReplacement::NEW_FILE_BESIDE, CFileReplacement::NEW_FILE_IN_PLACE})
+    {
+        ASSERT_TRUE(file.Create(m_target, newFile));
+        WriteBytes(file.GetWritePath(), "never kept");
+        EXPECT_FALSE(file.Commit());
+        EXPECT_EQ(static_cast<DWORD>(ERROR_DISK_FULL), file.GetError());
+        EXPECT_TRUE(FolderNames(m_folder.Path()).empty()) << newFile;
+    }
+}
