@@ -12,6 +12,7 @@
 #include "testing/TestPump.h"
 
 #include <cmath>
+#include <functional>
 #include <evcode.h>
 #include <gtest/gtest.h>
 
@@ -22,11 +23,10 @@ constexpr int kToneAmplitude = 16384; // half of full scale
 constexpr DWORD kRecordMs = 3000;
 constexpr REFERENCE_TIME kUnitsPerSecond = 10000000;
 // How far the recording's length may be from the run's: within a 50 ms buffer on an idle
-// machine. A stall of the sound server at the very end of a run, which no burst follows,
-// is not in the file: the device fills a drop-out with silence only after four buffers of
-// quiet, noticed at its next check a buffer later, and the buffer being filled when the
-// run stops is lost with it. Six of the device's 50 ms buffers, then.
+// machine, six of them on a busy one.
 constexpr double kLengthToleranceSeconds = 6 * 0.050;
+// How near the sound delivered must come to the moment of the stop.
+constexpr double kCaughtUpSeconds = 2 * 0.050;
 
 WAVEFORMATEX Pcm(DWORD rate, WORD bits, WORD channels)
 {
@@ -36,6 +36,30 @@ WAVEFORMATEX Pcm(DWORD rate, WORD bits, WORD channels)
 
 // Sets one of the named events by which a test removes the device of this process or
 // brings it back.
+// Runs the recording until runMs have passed since start and the sound delivered
+// (soundSeconds) has come up to about that moment, then stops it; gives the time from
+// start to the stop. A stall of the sound server at the very end of a run, which no burst
+// follows, would otherwise be cut off by the stop: the device fills a drop-out with
+// silence only after four buffers of quiet, noticed at its next check a buffer later.
+DWORD StopOnceCaughtUp(CHandBuiltRecording& recording, DWORD start, DWORD runMs,
+                       const std::function<double()>& soundSeconds)
+{
+    PumpFor(runMs);
+    PumpUntil([&] { return soundSeconds() >= (timeGetTime() - start) / 1000.0 - kCaughtUpSeconds; });
+    const DWORD elapsed = timeGetTime() - start;
+    EXPECT_HRESULT_SUCCEEDED(recording.Stop());
+    return elapsed;
+}
+
+// The seconds of sound a wave file being written holds so far.
+double FileSoundSeconds(const CString& path, const WAVEFORMATEX& format)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (!GetFileAttributesExW(path, GetFileExInfoStandard, &data) || data.nFileSizeLow < 44)
+        return 0;
+    return static_cast<double>(data.nFileSizeLow - 44) / format.nAvgBytesPerSec;
+}
+
 void SetPresenceEvent(const wchar_t* format)
 {
     CString name;
@@ -60,10 +84,8 @@ protected:
             !recording.RenderToFile(file))
             return WaveFile();
         EXPECT_HRESULT_SUCCEEDED(recording.Run());
-        DWORD start = timeGetTime();
-        PumpFor(kRecordMs);
-        elapsed = timeGetTime() - start;
-        EXPECT_HRESULT_SUCCEEDED(recording.Stop());
+        const DWORD start = timeGetTime();
+        elapsed = StopOnceCaughtUp(recording, start, kRecordMs, [&] { return FileSoundSeconds(file, format); });
         return ReadWaveFile(file);
     }
 
@@ -125,14 +147,18 @@ TEST_F(TestAudioStandIns, AHeldDeliveryCostsTheRecordingNoTime)
     const DWORD start = timeGetTime();
     ASSERT_TRUE(PumpUntil([&] { return sink->Samples().size() >= 2; })) << "The device delivered no sound.";
     sink->HoldNextSample(1000);
-    PumpFor(kRecordMs);
-    const DWORD elapsed = timeGetTime() - start;
-    ASSERT_HRESULT_SUCCEEDED(recording.Stop());
+    const auto deliveredBytes = [&] {
+        LONGLONG bytes = 0;
+        for (const CTimestampSink::Sample& sample : sink->Samples())
+            bytes += sample.bytes;
+        return bytes;
+    };
+    const DWORD elapsed = StopOnceCaughtUp(recording, start, kRecordMs, [&] {
+        return static_cast<double>(deliveredBytes()) / format.nAvgBytesPerSec;
+    });
 
     const std::vector<CTimestampSink::Sample> samples = sink->Samples();
-    LONGLONG bytes = 0;
-    for (const CTimestampSink::Sample& sample : samples)
-        bytes += sample.bytes;
+    const LONGLONG bytes = deliveredBytes();
     const double seconds = static_cast<double>(bytes) / format.nAvgBytesPerSec;
     EXPECT_NEAR(elapsed / 1000.0, seconds, kLengthToleranceSeconds) << "The held delivery shortened the recording.";
     EXPECT_EQ(samples.front().start + bytes * kUnitsPerSecond / format.nAvgBytesPerSec, samples.back().stop)
