@@ -79,6 +79,10 @@ int CMainFrame::OnCreate(CREATESTRUCTW& cs)
     if (!m_bars.CreateToolAndStatusBars())
         return -1;
     CreateSplitter();
+    // The frame takes its size before the docking bars take their places: a row of bars
+    // saved in a larger frame would not fit the default one and break in two.
+    m_placement.reset(new CPersistWindowPlacement(GetSafeHwnd()));
+    m_placement->RestoreSize(kDefaultPlacement);
     m_bars.CreateDockingBars();
     m_controller.SetScreenManagerOwner(&m_captures);
     m_controller.SetPresentationManagerOwner(&m_captures);
@@ -86,7 +90,6 @@ int CMainFrame::OnCreate(CREATESTRUCTW& cs)
     if (auto* training = dynamic_cast<CCBTManager*>(m_controller.GetTrainingManager()))
         training->SetMainWindow(GetSafeHwnd());
     m_captures.Start();
-    m_placement.reset(new CPersistWindowPlacement(GetSafeHwnd()));
     WINDOWPLACEMENT stored;
     const bool firstStart = !m_placement->Load(stored, nullptr);
     m_placement->Restore(SW_SHOWNORMAL, false, kDefaultPlacement);

@@ -96,18 +96,35 @@ bool CPersistWindowPlacement::Load(WINDOWPLACEMENT& placement, const wchar_t* de
     return true;
 }
 
+bool CPersistWindowPlacement::LoadScaled(WINDOWPLACEMENT& placement, const wchar_t* defaultText) const
+{
+    if (!Load(placement, defaultText))
+        return false;
+    RECT& normal = placement.rcNormalPosition;
+    const UINT from = LoadDpi(), to = AppGetWindowDpi(m_window);
+    normal.right = normal.left + AppScaleDpi(normal.right - normal.left, from, to);
+    normal.bottom = normal.top + AppScaleDpi(normal.bottom - normal.top, from, to);
+    return true;
+}
+
+void CPersistWindowPlacement::RestoreSize(const wchar_t* defaultText) const
+{
+    WINDOWPLACEMENT placement;
+    if (!m_window || !LoadScaled(placement, defaultText))
+        return;
+    const RECT& normal = placement.rcNormalPosition;
+    SetWindowPos(m_window, nullptr, 0, 0, normal.right - normal.left, normal.bottom - normal.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 UINT CPersistWindowPlacement::Restore(UINT showCmd, bool restoreOnce, const wchar_t* defaultText)
 {
     if ((restoreOnce && m_restored) || !m_window || !IsWindow(m_window))
         return showCmd;
     WINDOWPLACEMENT placement;
-    if (!Load(placement, defaultText))
+    if (!LoadScaled(placement, defaultText))
         return SW_SHOWNORMAL;
     placement.ptMaxPosition = {0, 0};
-    RECT& normal = placement.rcNormalPosition;
-    const UINT from = LoadDpi(), to = AppGetWindowDpi(m_window);
-    normal.right = normal.left + AppScaleDpi(normal.right - normal.left, from, to);
-    normal.bottom = normal.top + AppScaleDpi(normal.bottom - normal.top, from, to);
     if (showCmd != SW_SHOWNORMAL)
         placement.showCmd = showCmd;
     SetWindowPlacement(m_window, &placement);

@@ -28,6 +28,9 @@ public:
     // caller's ShowWindow: SW_SHOWNORMAL when nothing is stored; the given one unchanged when
     // restoreOnce is set and the window was restored already, or when there is no window.
     UINT Restore(UINT showCmd, bool restoreOnce, const wchar_t* defaultText);
+    // Gives the window the size of the stored normal rectangle (scaled as Restore does) and
+    // nothing else: it neither moves nor shows it.
+    void RestoreSize(const wchar_t* defaultText) const;
     // Reads the stored placement (the default text when the value is empty); false when
     // both are empty or the text does not hold exactly ten numbers.
     bool Load(WINDOWPLACEMENT& placement, const wchar_t* defaultText) const;
@@ -35,6 +38,8 @@ public:
     UINT LoadDpi() const;
 
 private:
+    // The stored placement with its normal rectangle's size scaled to the window's DPI.
+    bool LoadScaled(WINDOWPLACEMENT& placement, const wchar_t* defaultText) const;
     bool ReadPlacement(WINDOWPLACEMENT& placement) const;
     void Write(const WINDOWPLACEMENT& placement) const;
 

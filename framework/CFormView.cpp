@@ -35,10 +35,6 @@ bool CFormView::CreateViewWindow(HWND parent, UINT id, const RECT& rect, DWORD s
     HWND form = m_template.CreateBound(*this, parent);
     if (!form)
         return false;
-    // Made at the template's size.
-    RECT made = {};
-    GetClientRect(form, &made);
-    m_content = {made.right, made.bottom};
     SetWindowLongPtrW(form, GWLP_ID, static_cast<LONG_PTR>(id));
     SetWindowLongPtrW(form, GWL_STYLE, GetWindowLongPtrW(form, GWL_STYLE) | (style & ~WS_VISIBLE));
     MoveWindow(form, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, FALSE);
@@ -58,6 +54,11 @@ void CFormView::UpdateScrollSizes()
 {
     if (!GetSafeHwnd())
         return;
+    // The template's size in the form's font, which follows the DPI.
+    const SIZE units = m_template.GetSize();
+    RECT pixels = {0, 0, units.cx, units.cy};
+    MapDialogRect(*this, &pixels);
+    m_content = {pixels.right, pixels.bottom};
     for (HWND child = GetWindow(*this, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     {
         RECT place = {};

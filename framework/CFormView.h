@@ -23,7 +23,8 @@ public:
 
     // Measures what the form holds again and sets its scroll bars to it.
     void UpdateScrollSizes();
-    // What the form holds, in its pixels: the template's size, grown to take every control.
+    // What the form held when it last measured, in its pixels: the template's size, grown
+    // to take every control.
     SIZE GetContentSize() const { return m_content; }
 
 protected:

@@ -84,6 +84,10 @@ TEST_F(CPersistWindowPlacementTest, APlacementSavedAtAnotherDpiIsScaledToTheWind
 
     AppWriteProfileString(kSection, L"WindowPos", L"0,1,-1,-1,0,0,10,20,310,170");
     AppWriteProfileInt(kSection, L"WindowPosDpi", dpi * 3 / 2);
+    // The size alone: the window stays where it is, hidden.
+    CPersistWindowPlacement(window, nullptr).RestoreSize(nullptr);
+    ExpectRect({0, 0, 200, 100}, NormalRect(window));
+    EXPECT_FALSE(IsWindowVisible(window));
     CPersistWindowPlacement(window, nullptr).Restore(SW_SHOWNORMAL, false, nullptr);
     ExpectRect({10, 20, 210, 120}, NormalRect(window));
 }
