@@ -29,7 +29,9 @@ void CTopLevelWnd::OnDpiChanged(UINT, UINT)
 LRESULT CTopLevelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const HWND window = GetSafeHwnd();
-    if (message == WM_CREATE || message == WM_INITDIALOG)
+    // The DPI it is made at, from the first message the object sees (a frame's creation, a
+    // dialog's initialisation): by the time a new DPI is told, the system answers that one.
+    if (!m_dpi && message != WM_DPICHANGED)
         m_dpi = AppGetWindowDpi(window);
     if ((message == WM_SYSCOLORCHANGE || message == WM_DPICHANGED) &&
         !(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD))
