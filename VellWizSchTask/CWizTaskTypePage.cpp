@@ -2,6 +2,7 @@
 
 #include "VellWizSchTask/CaptureTypeRows.h"
 #include "VellWizSchTask/TaskWizardResources.h"
+#include "framework/AppDpi.h"
 #include "framework/AppModule.h"
 #include "framework/Handles.h"
 
@@ -26,7 +27,7 @@ BOOL CWizTaskTypePage::OnInitDialog()
     ListView_SetExtendedListViewStyleEx(list, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     RECT client = {};
     GetClientRect(list, &client);
-    const int width = client.right - client.left - 32;
+    const int width = client.right - client.left - AppDpiScale(list, 32); // room for a scroll bar
     LVCOLUMNW column = {};
     column.mask = LVCF_TEXT | LVCF_WIDTH;
     column.cx = static_cast<int>(width * 0.3);

@@ -20,7 +20,7 @@ bool CCtrlBarCaptureTypes::Create(const wchar_t* title, HWND parent, UINT id, DW
     HWND tree = m_tree.GetSafeHwnd();
     if (HWND tips = TreeView_GetToolTips(tree))
         SetWindowPos(tips, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    return AppDecorateBarChild(tree, m_font);
+    return AppDecorateBarChild(tree, m_font, GetDpi());
 }
 
 void CCtrlBarCaptureTypes::Refresh()
@@ -32,6 +32,13 @@ void CCtrlBarCaptureTypes::Refresh()
 bool CCtrlBarCaptureTypes::SelectRecordType(int recordType, int page, bool select, bool force)
 {
     return m_tree.GetSafeHwnd() && m_tree.SelectRecordType(recordType, page, select, force);
+}
+
+void CCtrlBarCaptureTypes::OnDpiChanged(UINT oldDpi, UINT newDpi)
+{
+    CSizingControlBarCF::OnDpiChanged(oldDpi, newDpi);
+    if (m_tree.GetSafeHwnd())
+        AppSetBarChildFont(m_tree.GetSafeHwnd(), m_font, newDpi);
 }
 
 LRESULT CCtrlBarCaptureTypes::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

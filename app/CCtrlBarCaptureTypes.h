@@ -12,13 +12,16 @@ public:
 
     CCtrlBarCaptureTypes(CLocalController& controller, IControllerHost* host);
 
-    // The bar, then its tree (client edge, the default GUI font) and the tree's tips on
+    // The bar, then its tree (client edge, the default GUI font at the bar's DPI) and the tree's tips on
     // top; false when the bar, the tree or the font cannot be made.
     bool Create(const wchar_t* title, HWND parent, UINT id, DWORD style) override;
 
     CTreeCtrlCaptureTypes& GetTree() { return m_tree; }
     void Refresh();
     bool SelectRecordType(int recordType, int page, bool select, bool force);
+
+    // The sizes, and the child's font, follow the new DPI.
+    void OnDpiChanged(UINT oldDpi, UINT newDpi) override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -11,7 +11,7 @@ bool CCtrlBarOutput::Create(const wchar_t* title, HWND parent, UINT id, DWORD st
     if (!m_view.Create(GetSafeHwnd(), CEditViewOutput::kViewId, none))
         return false;
     HWND view = m_view.GetSafeHwnd();
-    return AppDecorateBarChild(view, m_font);
+    return AppDecorateBarChild(view, m_font, GetDpi());
 }
 
 void CCtrlBarOutput::AppendLine(const CString& text, int maxLines)
@@ -39,6 +39,13 @@ bool CCtrlBarOutput::FindInLine(int line, const CString& text, bool matchCase)
 bool CCtrlBarOutput::IsOutputWindow(HWND window) const
 {
     return window && window == m_view.GetSafeHwnd();
+}
+
+void CCtrlBarOutput::OnDpiChanged(UINT oldDpi, UINT newDpi)
+{
+    CSizingControlBarCF::OnDpiChanged(oldDpi, newDpi);
+    if (m_view.GetSafeHwnd())
+        AppSetBarChildFont(m_view.GetSafeHwnd(), m_font, newDpi);
 }
 
 LRESULT CCtrlBarOutput::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

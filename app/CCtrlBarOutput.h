@@ -10,7 +10,7 @@ class CCtrlBarOutput : public CSizingControlBarCF
 public:
     CCtrlBarOutput() = default;
 
-    // The bar, then its output window (client edge, the default GUI font); false when
+    // The bar, then its output window (client edge, the default GUI font at the bar's DPI); false when
     // the bar, the window or the font cannot be made.
     bool Create(const wchar_t* title, HWND parent, UINT id, DWORD style) override;
 
@@ -22,6 +22,9 @@ public:
     // True when the window is the output window (null: false).
     bool IsOutputWindow(HWND window) const;
     CEditViewOutput& GetView() { return m_view; }
+
+    // The sizes, and the child's font, follow the new DPI.
+    void OnDpiChanged(UINT oldDpi, UINT newDpi) override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

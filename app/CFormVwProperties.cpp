@@ -26,6 +26,7 @@ void CFormVwProperties::OnInitialUpdate()
         AppShowSheetMissing(GetSafeHwnd(), IDC_PROPS_FRAME, L"The property pages");
     }
     EnableSaveRevert(false);
+    UpdateScrollSizes();
     SetTimer(GetSafeHwnd(), kModifiedTimer, kModifiedPeriodMs, nullptr);
 }
 
@@ -45,6 +46,7 @@ bool CFormVwProperties::ShowRecordType(EnumSendParam type, const CString& name, 
         CheckDlgButton(GetSafeHwnd(), IDC_PROPS_DISPLAY_FLAG,
                        m_displayFlag && m_displayFlag(type) ? BST_CHECKED : BST_UNCHECKED);
     ShowHeader(type, name);
+    UpdateScrollSizes();
     return true;
 }
 

@@ -20,6 +20,7 @@ void CFormVwSettings::OnInitialUpdate()
         m_sheet.reset();
         AppShowSheetMissing(GetSafeHwnd(), IDC_SETTINGS_FRAME, L"The settings pages");
     }
+    UpdateScrollSizes();
 }
 
 bool CFormVwSettings::ShowRecordType(int recordType, int pageHint, bool force)
@@ -29,6 +30,7 @@ bool CFormVwSettings::ShowRecordType(int recordType, int pageHint, bool force)
     if (m_sheet)
         m_sheet->ShowPages(recordType, pageHint);
     m_recordType = recordType;
+    UpdateScrollSizes();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/AppIds.h"
 #include "app/AppSeams.h"
 #include "app/CVellumorApp.h"
+#include "app/FrameLayout.h"
 #include "capture/CaptureMessages.h"
 #include "capture/controller/CLocalController.h"
 #include "capture/controller/CMenuActions.h"
@@ -17,12 +18,16 @@
 #include "Info/InfoVideoRecording.h"
 #include "common/CInstanceCop.h"
 #include "common/CPersistWindowPlacement.h"
+#include "framework/AppDpi.h"
 #include "framework/AppMainWnd.h"
 #include "framework/AppMessageLoop.h"
 #include "framework/AppModule.h"
 
+#include <algorithm>
+
 namespace
 {
+// In 96-DPI pixels, as a placement saved without its DPI.
 const wchar_t kDefaultPlacement[] = L"0,1,-1,-1,-1,-1,22,29,798,673";
 const int kSettingsPaneHeight = 134;
 const int kPropertiesPaneHeight = 400;
@@ -75,6 +80,10 @@ int CMainFrame::OnCreate(CREATESTRUCTW& cs)
     if (!m_bars.CreateToolAndStatusBars())
         return -1;
     CreateSplitter();
+    // The frame takes its size before the docking bars take their places: a row of bars
+    // saved in a larger frame would not fit the default one and break in two.
+    m_placement.reset(new CPersistWindowPlacement(GetSafeHwnd()));
+    m_placement->RestoreSize(kDefaultPlacement);
     m_bars.CreateDockingBars();
     m_controller.SetScreenManagerOwner(&m_captures);
     m_controller.SetPresentationManagerOwner(&m_captures);
@@ -82,8 +91,12 @@ int CMainFrame::OnCreate(CREATESTRUCTW& cs)
     if (auto* training = dynamic_cast<CCBTManager*>(m_controller.GetTrainingManager()))
         training->SetMainWindow(GetSafeHwnd());
     m_captures.Start();
-    m_placement.reset(new CPersistWindowPlacement(GetSafeHwnd()));
+    WINDOWPLACEMENT stored;
+    const bool firstStart = !m_placement->Load(stored, nullptr);
     m_placement->Restore(SW_SHOWNORMAL, false, kDefaultPlacement);
+    if (firstStart)
+        FitFirstFrame();
+    SizePanes();
     m_idleHandler = AppAddIdleHandler([this](LONG) {
         OnIdleUpdateCmdUI();
         return false;
@@ -100,11 +113,55 @@ void CMainFrame::CreateSplitter()
     RECT client = {};
     GetClientRect(GetSafeHwnd(), &client);
     if (!m_splitter.CreateStatic(GetSafeHwnd(), 2, 1, client, AFX_IDW_PANE_FIRST) ||
-        !m_splitter.CreateView(0, 0, *m_settingsView, kSettingsPaneHeight) ||
-        !m_splitter.CreateView(1, 0, *m_propertiesView, kPropertiesPaneHeight))
+        !m_splitter.CreateView(0, 0, *m_settingsView, AppDpiScale(GetSafeHwnd(), kSettingsPaneHeight)) ||
+        !m_splitter.CreateView(1, 0, *m_propertiesView, AppDpiScale(GetSafeHwnd(), kPropertiesPaneHeight)))
         return;
     m_settingsView->OnInitialUpdate();
     m_propertiesView->OnInitialUpdate();
+}
+
+bool CMainFrame::HasViews() const
+{
+    return m_splitter.GetSafeHwnd() && m_settingsView && m_settingsView->GetSafeHwnd() && m_propertiesView &&
+           m_propertiesView->GetSafeHwnd();
+}
+
+// The frame grows where the views cannot show what they hold, as far as the work area of
+// its monitor lets it.
+void CMainFrame::FitFirstFrame()
+{
+    if (!HasViews())
+        return;
+    const SIZE upper = AppViewWholeSize(*m_settingsView), lower = AppViewWholeSize(*m_propertiesView);
+    RECT panes = {}, frame = {};
+    GetClientRect(m_splitter, &panes);
+    GetWindowRect(GetSafeHwnd(), &frame);
+    frame.right += std::max(0L, std::max(upper.cx, lower.cx) - panes.right);
+    frame.bottom += std::max(0L, upper.cy + m_splitter.GetBarSize() + lower.cy - panes.bottom);
+    MONITORINFO monitor = {sizeof monitor};
+    GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT fitted = AppFitRectToWorkArea(frame, monitor.rcWork);
+    SetWindowPos(GetSafeHwnd(), nullptr, fitted.left, fitted.top, fitted.right - fitted.left,
+                 fitted.bottom - fitted.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The settings view gets what it holds when both views fit, else its share.
+void CMainFrame::SizePanes()
+{
+    if (!HasViews())
+        return;
+    RECT panes = {};
+    GetClientRect(m_splitter, &panes);
+    m_splitter.SetFirstPaneSize(AppUpperPaneHeight(panes.bottom - m_splitter.GetBarSize(),
+                                                   AppViewWholeSize(*m_settingsView).cy,
+                                                   AppViewWholeSize(*m_propertiesView).cy));
+}
+
+void CMainFrame::OnDpiChanged(UINT oldDpi, UINT newDpi)
+{
+    BitmapMenu<CFrameWnd>::OnDpiChanged(oldDpi, newDpi);
+    if (m_splitter.GetSafeHwnd())
+        m_splitter.SetFirstPaneSize(AppScaleDpi(m_splitter.GetFirstPaneSize(), oldDpi, newDpi));
 }
 
 void CMainFrame::SetWatchSettings(EnumRepeatLastCapture repeatKey, EnumScreenCaptureType selectionType)
@@ -200,6 +257,17 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_HELP:
         m_commands.ShowHelp();
         return TRUE;
+    case WM_DPICHANGED:
+    {
+        // The views' pages have grown or shrunk with their fonts: their scroll bars follow.
+        LRESULT result = BitmapMenu<CFrameWnd>::WindowProc(message, wParam, lParam);
+        if (HasViews())
+        {
+            m_settingsView->UpdateScrollSizes();
+            m_propertiesView->UpdateScrollSizes();
+        }
+        return result;
+    }
     default:
         if (OnEngineMessage(message, wParam, lParam))
             return 0;

@@ -6,6 +6,10 @@
 // managers' messages for the controller, keeps its placement and its bars' places in the
 // profile, and hosts the property pages of its views.
 //
+// Its sizes follow its DPI: the first frame is made large enough for both views to show
+// what they hold (within the work area), the upper pane gets its view's height or its
+// share, and when the DPI changes the bars, their fonts and pictures and the panes follow.
+//
 // One instance runs per session: a second start finds this window by the single-instance
 // message, brings it forward and ends (the application object runs the guard first). When
 // the session ends, Windows ends the process soon after the frame's answer: the frame first
@@ -80,9 +84,13 @@ protected:
     int OnCreate(CREATESTRUCTW& cs) override;
     void OnDestroy() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnDpiChanged(UINT oldDpi, UINT newDpi) override;
 
 private:
     void CreateSplitter();
+    bool HasViews() const;
+    void FitFirstFrame();
+    void SizePanes();
     void OnEndSession();
 
     // The managers' notifications for the controller; true when the message was one.

@@ -6,6 +6,7 @@
 #include "capture/controller/CaptureType.h"
 #include "capture/movie/CPresentationManager.h"
 #include "capture/selection/CScTitleTip.h"
+#include "framework/AppDpi.h"
 #include "common/CEventLog.h"
 #include "common/PathHelpers.h"
 #include "cuehook/CuehookApi.h"
@@ -200,8 +201,9 @@ void CMainFrameCaptureOwner::ShowResultTip(DestinationResult result)
     m_tip.reset(new CScTitleTip);
     if (!m_tip->Create(&m_window))
         return;
-    const int right = GetSystemMetrics(SM_CXSCREEN) - 3;
-    const RECT place = {right - kTipWidth, 3, right, 25};
+    const RECT corner = AppDpiScale(*m_tip, RECT{kTipWidth + 3, 3, 3, 25}); // from the screen's top right
+    const int right = GetSystemMetrics(SM_CXSCREEN);
+    const RECT place = {right - corner.left, corner.top, right - corner.right, corner.bottom};
     m_tip->SetTextColour(result == DR_DONE ? kSucceededColour : kFailedColour);
     m_tip->Show(place, result == DR_DONE           ? L"Screen capture succeeded"
                        : result == DR_NOTHING_DONE ? L"  Screen capture cancelled"

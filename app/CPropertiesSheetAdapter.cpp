@@ -7,5 +7,6 @@
 bool CPropertiesSheetAdapter::ShowPages(EnumSendParam type, int pageHint)
 {
     m_sheet.ShowPages(type, pageHint < 0 ? LoadActivePageIndex(type, true) : pageHint, true);
+    AppFitSheetToPages(m_sheet);
     return true;
 }

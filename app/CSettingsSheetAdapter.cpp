@@ -13,6 +13,7 @@ void CSettingsSheetAdapter::ShowPages(int recordType, int pageHint)
 {
     m_sheet.ShowPages(recordType, pageHint < 0 ? LoadActivePageIndex(recordType, false) : pageHint, true);
     CreateWhenPaged();
+    AppFitSheetToPages(m_sheet);
 }
 
 bool CSettingsSheetAdapter::CreateWhenPaged()

@@ -1,4 +1,5 @@
 #include "common/CPersistWindowPlacement.h"
+#include "framework/AppDpi.h"
 #include "framework/AppProfile.h"
 
 #include <cwchar>
@@ -7,6 +8,7 @@ namespace
 {
 const wchar_t* const kDefaultSection = L"PersistWndSetts";
 const wchar_t* const kValueName = L"WindowPos";
+const wchar_t* const kDpiValueName = L"WindowPosDpi";
 const wchar_t* const kFormat = L"%u,%u,%d,%d,%d,%d,%d,%d,%d,%d";
 } // namespace
 
@@ -31,6 +33,16 @@ void CPersistWindowPlacement::Write(const WINDOWPLACEMENT& placement) const
                 static_cast<int>(placement.rcNormalPosition.top), static_cast<int>(placement.rcNormalPosition.right),
                 static_cast<int>(placement.rcNormalPosition.bottom));
     AppWriteProfileString(m_section, kValueName, text);
+    AppWriteProfileInt(m_section, kDpiValueName, static_cast<int>(AppGetWindowDpi(m_window)));
+}
+
+UINT CPersistWindowPlacement::LoadDpi() const
+{
+    // A placement saved without its DPI, and the default text, are in 96-DPI pixels.
+    if (AppGetProfileString(m_section, kValueName, L"").IsEmpty())
+        return kBaseDpi;
+    const int dpi = AppGetProfileInt(m_section, kDpiValueName, static_cast<int>(kBaseDpi));
+    return dpi > 0 ? static_cast<UINT>(dpi) : kBaseDpi;
 }
 
 void CPersistWindowPlacement::Save()
@@ -84,12 +96,33 @@ bool CPersistWindowPlacement::Load(WINDOWPLACEMENT& placement, const wchar_t* de
     return true;
 }
 
+bool CPersistWindowPlacement::LoadScaled(WINDOWPLACEMENT& placement, const wchar_t* defaultText) const
+{
+    if (!Load(placement, defaultText))
+        return false;
+    RECT& normal = placement.rcNormalPosition;
+    const UINT from = LoadDpi(), to = AppGetWindowDpi(m_window);
+    normal.right = normal.left + AppScaleDpi(normal.right - normal.left, from, to);
+    normal.bottom = normal.top + AppScaleDpi(normal.bottom - normal.top, from, to);
+    return true;
+}
+
+void CPersistWindowPlacement::RestoreSize(const wchar_t* defaultText) const
+{
+    WINDOWPLACEMENT placement;
+    if (!m_window || !LoadScaled(placement, defaultText))
+        return;
+    const RECT& normal = placement.rcNormalPosition;
+    SetWindowPos(m_window, nullptr, 0, 0, normal.right - normal.left, normal.bottom - normal.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 UINT CPersistWindowPlacement::Restore(UINT showCmd, bool restoreOnce, const wchar_t* defaultText)
 {
     if ((restoreOnce && m_restored) || !m_window || !IsWindow(m_window))
         return showCmd;
     WINDOWPLACEMENT placement;
-    if (!Load(placement, defaultText))
+    if (!LoadScaled(placement, defaultText))
         return SW_SHOWNORMAL;
     placement.ptMaxPosition = {0, 0};
     if (showCmd != SW_SHOWNORMAL)

@@ -1,8 +1,12 @@
 #pragma once
 // CPersistWindowPlacement: keeps a window's placement in the application's profile
 // (AppProfile.h), value "WindowPos" of its section: the text
-// "flags,showCmd,minX,minY,maxX,maxY,left,top,right,bottom" of the WINDOWPLACEMENT.
-// Save when the window closes; Restore when it opens again.
+// "flags,showCmd,minX,minY,maxX,maxY,left,top,right,bottom" of the WINDOWPLACEMENT, and
+// beside it the value "WindowPosDpi": the window's DPI the placement was saved at. Save
+// when the window closes; Restore when it opens again: a placement saved at another DPI
+// (one saved without its DPI, and the default text, count as 96) keeps its top-left
+// corner and has its size scaled to the window's DPI, so the window keeps its size on
+// the screen.
 #include "framework/CString.h"
 
 class CPersistWindowPlacement
@@ -18,16 +22,24 @@ public:
     // Stores the placement with flags 0; a non-zero width or height replaces the normal
     // rectangle's width or height.
     void SaveWithSize(int width, int height);
-    // Places the window as stored (the default text when nothing is stored). A show command
+    // Places the window as stored (the default text when nothing is stored), its size scaled
+    // from the stored DPI to the window's. A show command
     // other than SW_SHOWNORMAL overrides the stored one. Returns the show command for the
     // caller's ShowWindow: SW_SHOWNORMAL when nothing is stored; the given one unchanged when
     // restoreOnce is set and the window was restored already, or when there is no window.
     UINT Restore(UINT showCmd, bool restoreOnce, const wchar_t* defaultText);
+    // Gives the window the size of the stored normal rectangle (scaled as Restore does) and
+    // nothing else: it neither moves nor shows it.
+    void RestoreSize(const wchar_t* defaultText) const;
     // Reads the stored placement (the default text when the value is empty); false when
     // both are empty or the text does not hold exactly ten numbers.
     bool Load(WINDOWPLACEMENT& placement, const wchar_t* defaultText) const;
+    // The DPI the stored placement was saved at: 96 when none is stored with it.
+    UINT LoadDpi() const;
 
 private:
+    // The stored placement with its normal rectangle's size scaled to the window's DPI.
+    bool LoadScaled(WINDOWPLACEMENT& placement, const wchar_t* defaultText) const;
     bool ReadPlacement(WINDOWPLACEMENT& placement) const;
     void Write(const WINDOWPLACEMENT& placement) const;
 

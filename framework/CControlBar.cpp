@@ -1,5 +1,6 @@
 #include "framework/CControlBar.h"
 
+#include "framework/AppDpi.h"
 #include "framework/CDockBar.h"
 #include "framework/CDockContext.h"
 #include "framework/CFrameWnd.h"
@@ -10,7 +11,7 @@
 
 namespace
 {
-// Depth of a docked bar's gripper strip.
+// Depth of a docked bar's gripper strip (96-DPI pixels).
 const int kGripper = 8;
 } // namespace
 
@@ -73,6 +74,10 @@ void CControlBar::OnUpdateCmdUI(CFrameWnd*, bool)
 {
 }
 
+void CControlBar::OnDpiChanged(UINT, UINT)
+{
+}
+
 void CControlBar::OnSizeParent(AFX_SIZEPARENTPARAMS& layout)
 {
     if (!IsVisible())
@@ -127,10 +132,11 @@ RECT CControlBar::GripperRect() const
     GetWindowRect(GetSafeHwnd(), &window);
     OffsetRect(&window, -window.left, -window.top);
     gripper = window;
+    const int depth = AppDpiScale(GetSafeHwnd(), kGripper);
     if (IsHorz())
-        gripper.right = gripper.left + kGripper;
+        gripper.right = gripper.left + depth;
     else
-        gripper.bottom = gripper.top + kGripper;
+        gripper.bottom = gripper.top + depth;
     return gripper;
 }
 
@@ -152,20 +158,21 @@ void CControlBar::NcPaint(HDC dc, const RECT& window)
     if (IsRectEmpty(&gripper))
         return;
     // Two raised ridges along the bar's short side.
+    const int margin = AppDpiScale(GetSafeHwnd(), 2), width = AppDpiScale(GetSafeHwnd(), 3);
     for (int i = 0; i < 2; ++i)
     {
         RECT ridge = gripper;
         if (IsHorz())
         {
-            ridge.left += 2 + 3 * i;
-            ridge.right = ridge.left + 3;
-            InflateRect(&ridge, 0, -2);
+            ridge.left += margin + width * i;
+            ridge.right = ridge.left + width;
+            InflateRect(&ridge, 0, -margin);
         }
         else
         {
-            ridge.top += 2 + 3 * i;
-            ridge.bottom = ridge.top + 3;
-            InflateRect(&ridge, -2, 0);
+            ridge.top += margin + width * i;
+            ridge.bottom = ridge.top + width;
+            InflateRect(&ridge, -margin, 0);
         }
         DrawEdge(dc, &ridge, BDR_RAISEDINNER, BF_RECT);
     }

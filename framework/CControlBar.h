@@ -38,6 +38,9 @@ public:
     virtual SIZE CalcDynamicLayout(int length, DWORD mode);
     // Brings buttons and panes up to date from the target's update handlers.
     virtual void OnUpdateCmdUI(CFrameWnd* target, bool disableIfNoHandler);
+    // The window around the bar went from one DPI to the other: the sizes, fonts and
+    // pictures the bar keeps follow before the frame lays it out again.
+    virtual void OnDpiChanged(UINT oldDpi, UINT newDpi);
 
     CFrameWnd* GetDockingFrame() const { return m_pDockSite; }
     CDockBar* GetDockBar() const { return m_pDockBar; }

@@ -8,12 +8,20 @@ namespace
 {
 const WORD kExtendedSignature = 0xFFFF;
 const size_t kExtendedStyleOffset = 12;
+// Where the width is: after the style, (extended style,) item count, x and y.
+const size_t kSizeOffset = 14;
+const size_t kExtendedSizeOffset = 22;
+
+bool IsExtended(const BYTE* dialogTemplate)
+{
+    return reinterpret_cast<const WORD*>(dialogTemplate)[1] == kExtendedSignature;
+}
 
 // Where the style is: after the version, signature, help id and extended style of a
 // DLGTEMPLATEEX, or first in a DLGTEMPLATE.
 size_t StyleOffset(const BYTE* dialogTemplate)
 {
-    return reinterpret_cast<const WORD*>(dialogTemplate)[1] == kExtendedSignature ? kExtendedStyleOffset : 0;
+    return IsExtended(dialogTemplate) ? kExtendedStyleOffset : 0;
 }
 
 // The dialog procedure of every framework dialog: it binds the object, whose procedure
@@ -60,6 +68,17 @@ DWORD CDialogTemplate::GetStyle() const
     DWORD style;
     std::memcpy(&style, start + StyleOffset(start), sizeof(style));
     return style;
+}
+
+SIZE CDialogTemplate::GetSize() const
+{
+    const DLGTEMPLATE* dialogTemplate = Get();
+    if (!dialogTemplate)
+        return {0, 0};
+    const BYTE* start = reinterpret_cast<const BYTE*>(dialogTemplate);
+    short size[2] = {};
+    std::memcpy(size, start + (IsExtended(start) ? kExtendedSizeOffset : kSizeOffset), sizeof(size));
+    return {size[0], size[1]};
 }
 
 bool CDialogTemplate::SetStyle(DWORD style)

@@ -21,6 +21,8 @@ public:
     const DLGTEMPLATE* Get() const;
 
     DWORD GetStyle() const;
+    // The dialog's width and height in dialog units; none without a template.
+    SIZE GetSize() const;
     // Changes the style of a copied template; false for a template in memory.
     bool SetStyle(DWORD style);
 

@@ -374,6 +374,13 @@ void CFrameWnd::FloatControlBar(CControlBar* bar, POINT screen)
     RecalcLayout();
 }
 
+void CFrameWnd::OnDpiChanged(UINT oldDpi, UINT newDpi)
+{
+    for (CControlBar* bar : m_listControlBars)
+        if (!bar->IsFloating())
+            bar->OnDpiChanged(oldDpi, newDpi);
+}
+
 void CFrameWnd::RemoveEmptyMiniFrames()
 {
     m_miniFrames.erase(std::remove_if(m_miniFrames.begin(), m_miniFrames.end(),
@@ -507,6 +514,13 @@ LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (m_bRecalcPending)
             RecalcLayout();
         return 0;
+    case WM_DPICHANGED:
+    {
+        // A rectangle of the same size as before brings no WM_SIZE.
+        LRESULT result = CTopLevelWnd::WindowProc(message, wParam, lParam);
+        RecalcLayout();
+        return result;
+    }
     case WM_IDLEUPDATECMDUI:
         OnIdleUpdateCmdUI();
         return 0;

@@ -97,6 +97,9 @@ protected:
     virtual void OnDestroy();
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     const CCommandMap* GetCommandMap() const override;
+    // The docked bars follow the new DPI; the frame lays them out again once it has moved.
+    // A floating bar follows its own frame's DPI.
+    void OnDpiChanged(UINT oldDpi, UINT newDpi) override;
 
     void OnInitMenuPopup(HMENU popup, bool systemMenu);
     void OnMenuSelect(UINT item, UINT flags, HMENU menu);

@@ -1,5 +1,6 @@
 #include "framework/CListParentItemImp.h"
 
+#include "framework/AppDpi.h"
 #include "framework/CListCtrl.h"
 
 void CListParentItemImp::SaveColumnLayout(CListCtrl& list)
@@ -10,7 +11,7 @@ void CListParentItemImp::SaveColumnLayout(CListCtrl& list)
     bool changed = false;
     for (int i = 0; i < list.GetColumnCount(); ++i)
     {
-        widths.Add(list.GetColumnWidth(i));
+        widths.Add(AppDpiUnscale(list, list.GetColumnWidth(i)));
         changed = changed || i >= columns.GetSize() || columns[i].width != widths[i];
     }
     if (changed)
@@ -26,17 +27,17 @@ void CListParentItemImp::InsertColumns(CListCtrl& list)
     }
     RECT client = {};
     GetClientRect(list, &client);
-    const int available = client.right - client.left - 32;
+    const int available = client.right - client.left - AppDpiScale(list, 32);
     int remainder = 100;
     const int last = columns.GetSize() - 1;
     for (int i = 0; i <= last; ++i)
     {
-        int width = columns[i].width;
+        int width = AppDpiScale(list, columns[i].width);
         if (width <= 0)
         {
             if (i == 0 && last > 0)
             {
-                width = available * 20 / 100 + 16;
+                width = available * 20 / 100 + AppDpiScale(list, 16);
                 remainder -= 20;
             }
             else if (i < last)

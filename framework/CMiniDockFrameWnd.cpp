@@ -52,6 +52,13 @@ void CMiniDockFrameWnd::ShowForBars()
                          (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
+void CMiniDockFrameWnd::OnDpiChanged(UINT oldDpi, UINT newDpi)
+{
+    for (const CDockBar::Row& row : m_wndDockBar.GetRows())
+        for (CControlBar* bar : row)
+            bar->OnDpiChanged(oldDpi, newDpi);
+}
+
 LRESULT CMiniDockFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     CControlBar* bar = GetFirstBar();

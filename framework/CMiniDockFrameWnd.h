@@ -29,6 +29,8 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The bars it holds follow the new DPI.
+    void OnDpiChanged(UINT oldDpi, UINT newDpi) override;
     // Creates the window; its own style bits (MFS_*) stay in m_dwMiniStyle.
     bool CreateFrame(CFrameWnd* dockSite, DWORD windowStyle, DWORD miniStyle, DWORD barStyle);
 

@@ -1,5 +1,6 @@
 #include "framework/CSizingControlBar.h"
 
+#include "framework/AppDpi.h"
 #include "framework/AppProfile.h"
 #include "framework/AppRepositionBars.h"
 #include "framework/CDockBar.h"
@@ -56,7 +57,28 @@ CSizingControlBar::CSizingControlBar() = default;
 bool CSizingControlBar::Create(const wchar_t* title, HWND parent, UINT id, DWORD style)
 {
     m_bDragShowContent = DragFullWindows();
-    return CreateBar(0, title, style | WS_CLIPCHILDREN, parent, id);
+    if (!CreateBar(0, title, style | WS_CLIPCHILDREN, parent, id))
+        return false;
+    ScaleSizes(kBaseDpi, AppGetWindowDpi(GetSafeHwnd()));
+    return true;
+}
+
+void CSizingControlBar::OnDpiChanged(UINT oldDpi, UINT newDpi)
+{
+    ScaleSizes(oldDpi, newDpi);
+}
+
+void CSizingControlBar::ScaleSizes(UINT fromDpi, UINT toDpi)
+{
+    for (SIZE* size : {&m_szHorz, &m_szVert, &m_szFloat, &m_szMinHorz, &m_szMinVert, &m_szMinFloat})
+        *size = {AppScaleDpi(size->cx, fromDpi, toDpi), AppScaleDpi(size->cy, fromDpi, toDpi)};
+    m_cxEdge = AppScaleDpi(m_cxEdge, fromDpi, toDpi);
+    m_dpi = toDpi;
+}
+
+int CSizingControlBar::Scaled(int pixels) const
+{
+    return AppScaleDpi(pixels, kBaseDpi, m_dpi);
 }
 
 bool CSizingControlBar::Create(const wchar_t* title, HWND parent, SIZE defaultSize, bool, UINT id, DWORD style)
@@ -112,7 +134,8 @@ void CSizingControlBar::LoadState(const wchar_t* profileName)
     }
     CString section = ProfileSection(profileName, id);
     auto read = [&](const wchar_t* entry, LONG current, LONG minimum) {
-        return (std::max)(static_cast<LONG>(AppGetProfileInt(section, entry, current)), minimum);
+        const int stored = AppGetProfileInt(section, entry, AppScaleDpi(current, m_dpi, kBaseDpi));
+        return (std::max)(static_cast<LONG>(AppScaleDpi(stored, kBaseDpi, m_dpi)), minimum);
     };
     m_szHorz = {read(L"sizeHorzCX", m_szHorz.cx, m_szMinHorz.cx), read(L"sizeHorzCY", m_szHorz.cy, m_szMinHorz.cy)};
     m_szVert = {read(L"sizeVertCX", m_szVert.cx, m_szMinVert.cx), read(L"sizeVertCY", m_szVert.cy, m_szMinVert.cy)};
@@ -123,12 +146,15 @@ void CSizingControlBar::LoadState(const wchar_t* profileName)
 void CSizingControlBar::SaveState(const wchar_t* profileName)
 {
     CString section = ProfileSection(profileName, static_cast<UINT>(GetDlgCtrlID(GetSafeHwnd())));
-    AppWriteProfileInt(section, L"sizeHorzCX", m_szHorz.cx);
-    AppWriteProfileInt(section, L"sizeHorzCY", m_szHorz.cy);
-    AppWriteProfileInt(section, L"sizeVertCX", m_szVert.cx);
-    AppWriteProfileInt(section, L"sizeVertCY", m_szVert.cy);
-    AppWriteProfileInt(section, L"sizeFloatCX", m_szFloat.cx);
-    AppWriteProfileInt(section, L"sizeFloatCY", m_szFloat.cy);
+    auto write = [&](const wchar_t* entry, LONG value) {
+        AppWriteProfileInt(section, entry, AppScaleDpi(value, m_dpi, kBaseDpi));
+    };
+    write(L"sizeHorzCX", m_szHorz.cx);
+    write(L"sizeHorzCY", m_szHorz.cy);
+    write(L"sizeVertCX", m_szVert.cx);
+    write(L"sizeVertCY", m_szVert.cy);
+    write(L"sizeFloatCX", m_szFloat.cx);
+    write(L"sizeFloatCY", m_szFloat.cy);
 }
 
 void CSizingControlBar::GlobalLoadState(CFrameWnd* frame, const wchar_t* profileName)
@@ -351,14 +377,14 @@ void CSizingControlBar::NcCalcClient(RECT& rect, UINT dockBarId)
 {
     if (dockBarId == AFX_IDW_DOCKBAR_FLOAT)
     {
-        rect.left += 3;
-        rect.top += 5;
-        rect.right -= 3;
-        rect.bottom -= 3;
+        rect.left += Scaled(3);
+        rect.top += Scaled(5);
+        rect.right -= Scaled(3);
+        rect.bottom -= Scaled(3);
     }
     else
     {
-        InflateRect(&rect, -5, -5);
+        InflateRect(&rect, -Scaled(5), -Scaled(5));
     }
     switch (dockBarId)
     {

@@ -4,7 +4,10 @@
 // row takes the same thickness), the edges between it and its neighbours move length
 // from one bar to the next (the neighbours give way down to their minimum). Floating, it
 // keeps a size of its own. Its three sizes (in a row, in a column, floating) are kept in
-// the profile under "<name>-SCBar-<id>".
+// the profile under "<name>-SCBar-<id>", in 96-DPI pixels.
+//
+// Sizes and edges are given in 96-DPI pixels: the bar holds them in the pixels of the DPI
+// it was made at, and scales them when that DPI changes (OnDpiChanged).
 //
 // A press on the bar's own area (a derived class's gripper or caption) drags the bar
 // through its dock context; a double click docks or floats it.
@@ -47,6 +50,10 @@ public:
 
     SIZE CalcFixedLayout(bool stretch, bool horz) override;
     SIZE CalcDynamicLayout(int length, DWORD mode) override;
+    void OnDpiChanged(UINT oldDpi, UINT newDpi) override;
+
+    // The DPI the bar's sizes are in.
+    UINT GetDpi() const { return m_dpi; }
 
     SIZE m_szHorz = {200, 200};
     SIZE m_szVert = {200, 200};
@@ -89,6 +96,8 @@ protected:
     // Fits the bars of the row into the dock bar; false when a row break was added before it.
     bool NegotiateSpace(bool horz);
     void RepaintNonClient();
+    // 96-DPI pixels in the bar's DPI.
+    int Scaled(int pixels) const;
 
     DWORD m_dwSCBStyle = 0;
     bool m_bKeepSize = false;
@@ -99,6 +108,8 @@ protected:
 private:
     void OnNcPaintOffScreen();
     void UpdateRowEdges();
+    // Every size and the edge from one DPI to the other.
+    void ScaleSizes(UINT fromDpi, UINT toDpi);
 
     bool m_bTracking = false;
     UINT m_htEdge = 0;
@@ -108,4 +119,5 @@ private:
     int m_nTrackEdgeOfs = 0;
     std::vector<CSizingControlBar*> m_arrBars;
     int m_nThisBar = 0;
+    UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
 };

@@ -34,9 +34,9 @@ RECT CSizingControlBarCF::CaptionRect() const
     RECT close = CloseButtonRect();
     RECT caption;
     if (IsHorzDocked())
-        caption = {client.left - 13, close.bottom + 3, client.left - 2, client.bottom};
+        caption = {client.left - Scaled(13), close.bottom + Scaled(3), client.left - Scaled(2), client.bottom};
     else
-        caption = {client.left, client.top - 13, close.left - 3, client.top - 2};
+        caption = {client.left, client.top - Scaled(13), close.left - Scaled(3), client.top - Scaled(2)};
     // Widened by a pixel on each long side.
     if (IsHorzDocked())
         InflateRect(&caption, 1, 0);
@@ -87,10 +87,8 @@ void CSizingControlBarCF::DrawTitle(HDC dc, const RECT& caption) const
 {
     wchar_t title[256] = L"";
     int length = GetWindowTextW(GetSafeHwnd(), title, 256);
-    CClientDCHandle screen(nullptr);
-    int points = MulDiv(85, 96, GetDeviceCaps(screen, LOGPIXELSX)); // tenths of a point
     LOGFONTW face = {};
-    face.lfHeight = -MulDiv(points, GetDeviceCaps(dc, LOGPIXELSY), 720);
+    face.lfHeight = -MulDiv(85, static_cast<int>(GetDpi()), 720); // 8.5 points at the bar's DPI
     face.lfCharSet = DEFAULT_CHARSET;
     lstrcpynW(face.lfFaceName, m_sFontFace.GetString(), LF_FACESIZE);
     bool vertical = IsHorzDocked();
@@ -100,8 +98,8 @@ void CSizingControlBarCF::DrawTitle(HDC dc, const RECT& caption) const
     CSelectedObject selected(dc, font);
     SetTextColor(dc, GetSysColor(m_bActive ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
     SetBkMode(dc, TRANSPARENT);
-    int x = vertical ? caption.left - 1 : caption.left + 3;
-    int y = vertical ? caption.bottom - 3 : caption.top - 1;
+    int x = vertical ? caption.left - 1 : caption.left + Scaled(3);
+    int y = vertical ? caption.bottom - Scaled(3) : caption.top - 1;
     ExtTextOutW(dc, x, y, ETO_CLIPPED, &caption, title, static_cast<UINT>(length), nullptr);
 }
 

@@ -23,7 +23,8 @@ void Draw3dRect(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight)
 
 RECT CSizingControlBarG::CloseButtonRect() const
 {
-    return {m_ptClose.x, m_ptClose.y, m_ptClose.x + kCloseSize, m_ptClose.y + kCloseSize};
+    const int size = Scaled(kCloseSize);
+    return {m_ptClose.x, m_ptClose.y, m_ptClose.x + size, m_ptClose.y + size};
 }
 
 void CSizingControlBarG::NcCalcClient(RECT& rect, UINT dockBarId)
@@ -32,13 +33,13 @@ void CSizingControlBarG::NcCalcClient(RECT& rect, UINT dockBarId)
     bool horz = dockBarId == AFX_IDW_DOCKBAR_TOP || dockBarId == AFX_IDW_DOCKBAR_BOTTOM;
     if (horz)
     {
-        rect.left += kGripper;
-        m_ptClose = {rect.left - 13, rect.top};
+        rect.left += Scaled(kGripper);
+        m_ptClose = {rect.left - Scaled(13), rect.top};
     }
     else
     {
-        rect.top += kGripper;
-        m_ptClose = {rect.right - 12, rect.top - 13};
+        rect.top += Scaled(kGripper);
+        m_ptClose = {rect.right - Scaled(12), rect.top - Scaled(13)};
     }
 }
 
@@ -63,18 +64,19 @@ void CSizingControlBarG::NcPaintGripper(HDC dc, const RECT& client)
     RECT close = CloseButtonRect();
     COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
     COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    const int width = Scaled(3);
     for (int i = 0; i < 2; ++i)
     {
         RECT line;
         if (IsHorzDocked())
         {
-            int x = area.left - kGripper + 3 * i;
-            line = {x, close.bottom + 3, x + 3, area.bottom};
+            int x = area.left - Scaled(kGripper) + width * i;
+            line = {x, close.bottom + width, x + width, area.bottom};
         }
         else
         {
-            int y = area.top - kGripper + 3 * i;
-            line = {area.left, y, close.left - 3, y + 3};
+            int y = area.top - Scaled(kGripper) + width * i;
+            line = {area.left, y, close.left - width, y + width};
         }
         Draw3dRect(dc, line, light, shadow);
     }
@@ -90,17 +92,15 @@ void CSizingControlBarG::PaintCloseButton(HDC dc) const
         Draw3dRect(dc, close, shadow, light);
     else if (m_bCloseRaised)
         Draw3dRect(dc, close, light, shadow);
-    CClientDCHandle screen(nullptr);
-    int points = MulDiv(60, 96, GetDeviceCaps(screen, LOGPIXELSX)); // tenths of a point
     LOGFONTW face = {};
-    face.lfHeight = -MulDiv(points, GetDeviceCaps(dc, LOGPIXELSY), 720);
+    face.lfHeight = -MulDiv(60, static_cast<int>(GetDpi()), 720); // 6 points at the bar's DPI
     face.lfCharSet = SYMBOL_CHARSET;
     lstrcpyW(face.lfFaceName, L"Marlett");
     CGdiHandle<HFONT> font(CreateFontIndirectW(&face));
     CSelectedObject selected(dc, font);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     SetBkMode(dc, TRANSPARENT);
-    TextOutW(dc, m_ptClose.x + 2, m_ptClose.y + 2, L"r", 1);
+    TextOutW(dc, m_ptClose.x + Scaled(2), m_ptClose.y + Scaled(2), L"r", 1);
 }
 
 void CSizingControlBarG::OnUpdateCmdUI(CFrameWnd*, bool)

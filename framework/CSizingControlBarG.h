@@ -7,6 +7,7 @@
 class CSizingControlBarG : public CSizingControlBar
 {
 public:
+    // 96-DPI pixels.
     static const int kGripper = 12;
     static const int kCloseSize = 11;
 

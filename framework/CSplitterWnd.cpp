@@ -1,5 +1,7 @@
 #include "framework/CSplitterWnd.h"
 
+#include "framework/AppDpi.h"
+
 #include <algorithm>
 #include <windowsx.h>
 
@@ -45,20 +47,25 @@ int CSplitterWnd::SplitLength() const
     return m_vertical ? client.bottom : client.right;
 }
 
+int CSplitterWnd::GetBarSize() const
+{
+    return AppDpiScale(*this, kBarSize);
+}
+
 RECT CSplitterWnd::BarRect() const
 {
     RECT bar;
     GetClientRect(*this, &bar);
-    int first = std::max(0, std::min(m_firstSize, SplitLength() - kBarSize));
+    int first = std::max(0, std::min(m_firstSize, SplitLength() - GetBarSize()));
     if (m_vertical)
     {
         bar.top = first;
-        bar.bottom = first + kBarSize;
+        bar.bottom = first + GetBarSize();
     }
     else
     {
         bar.left = first;
-        bar.right = first + kBarSize;
+        bar.right = first + GetBarSize();
     }
     return bar;
 }
@@ -135,7 +142,7 @@ void CSplitterWnd::OnMouse(UINT message, POINT point)
     case WM_MOUSEMOVE:
         if (m_dragging)
         {
-            int limit = std::max(m_minimum, SplitLength() - kBarSize - m_minimum);
+            int limit = std::max(m_minimum, SplitLength() - GetBarSize() - m_minimum);
             m_firstSize = std::max(m_minimum, std::min(position - m_dragOffset, limit));
             RecalcLayout();
         }

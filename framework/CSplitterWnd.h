@@ -11,6 +11,7 @@ class CSplitterWnd : public CWnd
 public:
     // The id of the first pane's window; a pane's id is this + 16 * row + column.
     static const UINT kFirstPaneId = 0xE900;
+    // The bar's thickness in 96-DPI pixels.
     static const int kBarSize = 6;
 
     // Makes the splitter as a child of the parent filling rect; rows × columns must be
@@ -27,6 +28,8 @@ public:
     HWND GetPane(int row, int column) const;
     // The first pane's size and the least size of either pane.
     int GetFirstPaneSize() const { return m_firstSize; }
+    // The bar's thickness at the splitter's DPI.
+    int GetBarSize() const;
     void SetFirstPaneSize(int size, int minimum = 0);
     // Places the panes and the bar in the splitter's client area.
     void RecalcLayout();

@@ -1,5 +1,6 @@
 #include "framework/CStatusBar.h"
 
+#include "framework/AppDpi.h"
 #include "framework/AppModule.h"
 #include "framework/CCmdUI.h"
 #include "framework/CFrameWnd.h"
@@ -10,7 +11,7 @@
 
 namespace
 {
-// Room beside a pane's text.
+// Room beside a pane's text (96-DPI pixels).
 const int kPanePadding = 12;
 
 CString IndicatorText(UINT id)
@@ -66,7 +67,7 @@ bool CStatusBar::SetIndicators(const UINT* ids, int count)
     for (int i = 0; i < count; ++i)
     {
         CString text = ids[i] == ID_SEPARATOR ? CString() : IndicatorText(ids[i]);
-        m_panes.push_back({ids[i], text, TextWidth(text) + kPanePadding, true});
+        m_panes.push_back({ids[i], text, TextWidth(text) + AppDpiScale(m_status, kPanePadding), true});
     }
     SetParts();
     for (int i = 0; i < count; ++i)
@@ -156,7 +157,7 @@ SIZE CStatusBar::CalcFixedLayout(bool stretch, bool horz)
         GetTextMetricsW(dc, &metrics);
     }
     SIZE size = CControlBar::CalcFixedLayout(stretch, horz);
-    size.cy = metrics.tmHeight + 8;
+    size.cy = metrics.tmHeight + AppDpiScale(m_status, 8);
     return size;
 }
 

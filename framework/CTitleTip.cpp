@@ -1,5 +1,6 @@
 #include "framework/CTitleTip.h"
 
+#include "framework/AppDpi.h"
 #include "framework/CResourceException.h"
 
 #include <algorithm>
@@ -143,7 +144,7 @@ void CTitleTip::ShowLines(const RECT& rect, const wchar_t* text, int xMargin, in
     if (!m_font)
     {
         LOGFONTW font = {};
-        font.lfHeight = 14;
+        font.lfHeight = AppDpiScale(GetSafeHwnd(), 14);
         wcscpy(font.lfFaceName, L"Arial");
         m_font.Reset(CreateFontIndirectW(&font));
     }

@@ -1,5 +1,6 @@
 #include "framework/CToolBar.h"
 
+#include "framework/AppDpi.h"
 #include "framework/AppModule.h"
 #include "framework/CCmdUI.h"
 #include "framework/CFrameWnd.h"
@@ -9,8 +10,9 @@
 
 namespace
 {
-// Room around the buttons inside the bar.
+// Room around the buttons inside the bar, and around a button's picture (96-DPI pixels).
 const int kMargin = 2;
+const SIZE kButtonPadding = {7, 6};
 // Colour of a toolbar bitmap's background.
 const COLORREF kTransparent = RGB(192, 192, 192);
 
@@ -69,6 +71,17 @@ bool CToolBar::CreateEx(HWND parent, DWORD ctrlStyle, DWORD style, UINT id)
 
 bool CToolBar::LoadToolBar(UINT resourceId)
 {
+    return LoadToolBar(resourceId, AppGetWindowDpi(GetSafeHwnd()));
+}
+
+void CToolBar::OnDpiChanged(UINT, UINT newDpi)
+{
+    if (m_resourceId)
+        LoadToolBar(m_resourceId, newDpi);
+}
+
+bool CToolBar::LoadToolBar(UINT resourceId, UINT dpi)
+{
     HINSTANCE module = AppGetResourceHandle();
     HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(resourceId), MAKEINTRESOURCEW(RT_TOOLBAR_ID));
     HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
@@ -77,15 +90,46 @@ bool CToolBar::LoadToolBar(UINT resourceId)
         return false;
     CBitmapHandle strip(static_cast<HBITMAP>(
         LoadImageW(module, MAKEINTRESOURCEW(resourceId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-    if (!strip)
+    if (!strip || !MakeImages(strip, {data->width, data->height}, dpi))
         return false;
-    m_imageSize = {data->width, data->height};
-    if (m_images)
-        ImageList_Destroy(m_images);
-    m_images = ImageList_Create(data->width, data->height, ILC_COLOR24 | ILC_MASK, data->count, 0);
-    ImageList_AddMasked(m_images, strip, kTransparent);
+    m_resourceId = resourceId;
     std::vector<UINT> ids(data->ids, data->ids + data->count);
     return SetButtons(ids.data(), static_cast<int>(ids.size()));
+}
+
+bool CToolBar::MakeImages(HBITMAP strip, SIZE image, UINT dpi)
+{
+    BITMAP source = {};
+    if (!GetObjectW(strip, sizeof source, &source) || image.cx <= 0)
+        return false;
+    const int count = source.bmWidth / image.cx;
+    const SIZE scaled = {AppScaleDpi(image.cx, kBaseDpi, dpi), AppScaleDpi(image.cy, kBaseDpi, dpi)};
+    CClientDCHandle screen(nullptr);
+    CCreatedDCHandle from(CreateCompatibleDC(screen)), to(CreateCompatibleDC(screen));
+    CBitmapHandle stretched(CreateCompatibleBitmap(screen, scaled.cx * count, scaled.cy));
+    if (!from || !to || !stretched)
+        return false;
+    {
+        CSelectedObject in(from, strip), out(to, stretched);
+        // Nearest pixels only: a blend would leave the transparent grey in other colours.
+        SetStretchBltMode(to, COLORONCOLOR);
+        StretchBlt(to, 0, 0, scaled.cx * count, scaled.cy, from, 0, 0, image.cx * count, image.cy, SRCCOPY);
+    }
+    HIMAGELIST images = ImageList_Create(scaled.cx, scaled.cy, ILC_COLOR24 | ILC_MASK, count, 0);
+    if (!images)
+        return false;
+    ImageList_AddMasked(images, stretched, kTransparent);
+    if (m_images)
+        ImageList_Destroy(m_images);
+    m_images = images;
+    m_imageSize = scaled;
+    m_dpi = dpi;
+    return true;
+}
+
+int CToolBar::Scaled(int pixels) const
+{
+    return AppScaleDpi(pixels, kBaseDpi, m_dpi);
 }
 
 bool CToolBar::SetButtons(const UINT* ids, int count)
@@ -97,7 +141,8 @@ bool CToolBar::SetButtons(const UINT* ids, int count)
     }
     m_ids.assign(ids, ids + count);
     SendMessageW(m_toolbar, TB_SETBITMAPSIZE, 0, MAKELPARAM(m_imageSize.cx, m_imageSize.cy));
-    SendMessageW(m_toolbar, TB_SETBUTTONSIZE, 0, MAKELPARAM(m_imageSize.cx + 7, m_imageSize.cy + 6));
+    SendMessageW(m_toolbar, TB_SETBUTTONSIZE, 0,
+                 MAKELPARAM(m_imageSize.cx + Scaled(kButtonPadding.cx), m_imageSize.cy + Scaled(kButtonPadding.cy)));
     SendMessageW(m_toolbar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(m_images));
     std::vector<TBBUTTON> buttons;
     int image = 0;
@@ -187,8 +232,8 @@ SIZE CToolBar::CalcFixedLayout(bool stretch, bool horz)
 {
     SetVertical(!horz);
     SIZE size = ButtonsExtent();
-    size.cx += 2 * kMargin;
-    size.cy += 2 * kMargin;
+    size.cx += 2 * Scaled(kMargin);
+    size.cy += 2 * Scaled(kMargin);
     RECT gripper = GripperRect();
     if (!IsRectEmpty(&gripper))
     {
@@ -249,8 +294,9 @@ LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     {
     case WM_SIZE:
         if (m_toolbar)
-            SetWindowPos(m_toolbar, nullptr, kMargin, kMargin, (std::max)(0, LOWORD(lParam) - 2 * kMargin),
-                         (std::max)(0, HIWORD(lParam) - 2 * kMargin), SWP_NOZORDER | SWP_NOACTIVATE);
+            SetWindowPos(m_toolbar, nullptr, Scaled(kMargin), Scaled(kMargin),
+                         (std::max)(0, LOWORD(lParam) - 2 * Scaled(kMargin)),
+                         (std::max)(0, HIWORD(lParam) - 2 * Scaled(kMargin)), SWP_NOZORDER | SWP_NOACTIVATE);
         break;
     case WM_NOTIFY:
         return OnNotify(*reinterpret_cast<NMHDR*>(lParam));

@@ -1,6 +1,7 @@
 #include "pagekit/CWndTransparentScSelection.h"
 
 #include "common/VirtualScreen.h"
+#include "framework/AppDpi.h"
 #include "framework/AppModule.h"
 #include "framework/Handles.h"
 
@@ -12,7 +13,7 @@ namespace
 const DWORD kWindowStyle = 0x80800028; // WS_POPUP | WS_BORDER and two class bits
 const wchar_t* const kTitle = L"Vellumor - Select the shape you want";
 const COLORREF kLineColor = RGB(255, 0, 0);
-const DWORD kLineWidth = 2;
+const int kLineWidth = 2; // 96-DPI pixels
 
 POINT PointOf(LPARAM lParam)
 {
@@ -139,7 +140,8 @@ void CWndTransparentScSelection::DrawLine(POINT from, POINT to)
 {
     CClientDCHandle dc(*this);
     LOGBRUSH brush{BS_SOLID, kLineColor, 0};
-    CGdiHandle<HPEN> pen(ExtCreatePen(PS_GEOMETRIC | PS_SOLID, kLineWidth, &brush, 0, nullptr));
+    const auto width = static_cast<DWORD>(AppDpiScale(*this, kLineWidth));
+    CGdiHandle<HPEN> pen(ExtCreatePen(PS_GEOMETRIC | PS_SOLID, width, &brush, 0, nullptr));
     CSelectedObject selected(dc, pen);
     POINT line[2] = {from, to};
     MapWindowPoints(nullptr, *this, line, 2);

@@ -17,3 +17,9 @@ bool RunTestChildWhenAsked(DWORD& exitCode);
 // Starts this program as the helper with the arguments (quoted where they need it), in
 // the test program's job (TestProcess.h).
 bool StartTestChild(const wchar_t* switchName, const std::wstring& arguments, PROCESS_INFORMATION& process);
+
+// Runs this program's tests that the GoogleTest filter names in a process of its own, in
+// the job, all of them whatever share of the tests this program runs; the process starts
+// with what the caller set before (a display scale, variables). Its exit code, or -1 when
+// it did not start or did not end within the limit (it is then ended).
+int RunTestsInChild(const wchar_t* filter, DWORD limitMs);

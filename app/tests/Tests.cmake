@@ -23,6 +23,7 @@ vell_add_test(vellumor_tests
             ${CMAKE_CURRENT_LIST_DIR}/ProgramInput.cpp
             ${CMAKE_CURRENT_LIST_DIR}/ScreenshotTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/CaptureTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/ScaledLayoutTest.cpp
     LIBS framework Info common
     PEERS audio
     UNMANAGED_WINDOWS

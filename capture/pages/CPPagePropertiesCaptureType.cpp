@@ -3,6 +3,7 @@
 #include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/ICapturePageHost.h"
 #include "capture/pages/PagesIds.h"
+#include "framework/AppDpi.h"
 #include "framework/AppMainWnd.h"
 #include "framework/AppModule.h"
 #include "framework/Handles.h"
@@ -27,7 +28,7 @@ BOOL CPPagePropertiesCaptureType::OnInitDialog()
     ListView_SetExtendedListViewStyle(list, ListView_GetExtendedListViewStyle(list) | LVS_EX_FULLROWSELECT);
     RECT client = {};
     GetClientRect(list, &client);
-    const int width = client.right - 32;
+    const int width = client.right - AppDpiScale(list, 32); // room for a scroll bar
     const struct
     {
         const wchar_t* title;

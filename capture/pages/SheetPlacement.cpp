@@ -1,7 +1,30 @@
 #include "capture/pages/SheetPlacement.h"
 
+#include "framework/CDialogTemplate.h"
+
+#include <algorithm>
+
 namespace
 {
+// The largest page template of the sheet in its pixels (the template's dialog units in
+// the page's font); none before the pages have windows.
+SIZE LargestPage(const CPropertySheet& sheet)
+{
+    SIZE largest = {0, 0};
+    for (int i = 0; i < sheet.GetPageCount(); ++i)
+    {
+        const CPropertyPage* page = sheet.GetPage(i);
+        if (!page || !page->GetSafeHwnd())
+            continue;
+        const SIZE units = CDialogTemplate(page->GetTemplateId()).GetSize();
+        RECT pixels = {0, 0, units.cx, units.cy};
+        MapDialogRect(*page, &pixels);
+        largest.cx = std::max(largest.cx, pixels.right);
+        largest.cy = std::max(largest.cy, pixels.bottom);
+    }
+    return largest;
+}
+
 void RemoveExStyle(HWND window, DWORD exStyle)
 {
     SetWindowLongPtrW(window, GWL_EXSTYLE, GetWindowLongPtrW(window, GWL_EXSTYLE) & ~static_cast<LONG_PTR>(exStyle));
@@ -26,6 +49,24 @@ void PlaceWindowAtDlgItem(HWND dialog, CPropertySheet& sheet, UINT itemId, bool 
         return;
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
     PlaceSheetInRect(dialog, sheet, rect, visitPages);
+}
+
+RECT SheetRectForPages(const CPropertySheet& sheet, const RECT& rect)
+{
+    HWND tab = sheet.GetTabControl();
+    const SIZE page = LargestPage(sheet);
+    if (!tab || page.cx == 0)
+        return rect;
+    // The tab control around the page, and its margins inside the sheet.
+    RECT needed = {0, 0, page.cx, page.cy};
+    TabCtrl_AdjustRect(tab, TRUE, &needed);
+    RECT tabRect = {};
+    GetWindowRect(tab, &tabRect);
+    MapWindowPoints(nullptr, sheet, reinterpret_cast<POINT*>(&tabRect), 2);
+    RECT grown = rect;
+    grown.right = std::max(rect.right, rect.left + (needed.right - needed.left) + 2 * tabRect.left);
+    grown.bottom = std::max(rect.bottom, rect.top + (needed.bottom - needed.top) + 2 * tabRect.top);
+    return grown;
 }
 
 void PlaceSheetInRect(HWND, CPropertySheet& sheet, const RECT& rect, bool visitPages)

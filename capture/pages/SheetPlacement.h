@@ -9,6 +9,9 @@
 bool CreateChildPropertySheet(HWND parent, CPropertySheet& sheet, DWORD style, DWORD exStyle);
 // PlaceSheetInRect over the dialog item's rectangle.
 void PlaceWindowAtDlgItem(HWND dialog, CPropertySheet& sheet, UINT itemId, bool visitPages);
+// The rectangle (parent coordinates), grown to the right and down where the sheet's tab
+// control would cut one of its pages: each page shows whole at its template's size.
+RECT SheetRectForPages(const CPropertySheet& sheet, const RECT& rect);
 // Moves the sheet to the rectangle (parent coordinates) and sizes its tab control to it,
 // less the margins the tab control had inside the sheet; then RefreshSheetPages.
 void PlaceSheetInRect(HWND parent, CPropertySheet& sheet, const RECT& rect, bool visitPages);

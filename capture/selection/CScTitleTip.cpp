@@ -1,5 +1,7 @@
 #include "capture/selection/CScTitleTip.h"
 
+#include "framework/AppDpi.h"
+
 namespace
 {
 const wchar_t* const kClassName = L"ZScTitleTip";
@@ -15,8 +17,6 @@ void RegisterTipClass()
 CScTitleTip::CScTitleTip()
 {
     RegisterTipClass();
-    m_font.Reset(CreateFontW(14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
 }
 
 CScTitleTip::~CScTitleTip()
@@ -28,8 +28,13 @@ bool CScTitleTip::Create(CWnd* owner)
 {
     m_owner = owner;
     const RECT none{};
-    return CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kClassName, L"", WS_POPUP | WS_BORDER, none,
-                    owner ? owner->GetSafeHwnd() : nullptr, 0);
+    if (!CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kClassName, L"", WS_POPUP | WS_BORDER, none,
+                  owner ? owner->GetSafeHwnd() : nullptr, 0))
+        return false;
+    m_font.Reset(CreateFontW(AppDpiScale(*this, 14), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                             L"Arial"));
+    return true;
 }
 
 void CScTitleTip::Show(const RECT& rect, const CString& text)
@@ -92,5 +97,5 @@ void CScTitleTip::OnPaint()
     CSelectedObject font(dc, m_font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, m_textColor);
-    TextOutW(dc, 5, 3, m_text, m_text.GetLength());
+    TextOutW(dc, AppDpiScale(*this, 5), AppDpiScale(*this, 3), m_text, m_text.GetLength());
 }

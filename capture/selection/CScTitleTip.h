@@ -1,18 +1,20 @@
 #pragma once
 // CScTitleTip: a small topmost tip window with red text. It shows the size label while
 // the user selects a capture area (placed with MoveTo, it stays until deleted) and the
-// outcome of a capture (placed with Show, it hides itself after the hide delay).
+// outcome of a capture (placed with Show, it hides itself after the hide delay). Its font
+// and margins follow its window's DPI; its place is the caller's.
 #include "framework/CWnd.h"
 #include "framework/Handles.h"
 
 class CScTitleTip : public CWnd
 {
 public:
-    // Registers the tip's window class once per process and makes the font.
+    // Registers the tip's window class once per process.
     CScTitleTip();
     ~CScTitleTip() override;
 
-    // Creates the hidden, empty tip owned by owner (may be null).
+    // Creates the hidden, empty tip owned by owner (may be null), and its font for the
+    // tip's DPI.
     bool Create(CWnd* owner);
     // Places the tip at rect on top with text and hides it after the hide delay.
     void Show(const RECT& rect, const CString& text);

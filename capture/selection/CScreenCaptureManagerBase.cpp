@@ -8,6 +8,7 @@
 #include "capture/selection/SelectionOutline.h"
 #include "common/CWndTransparent.h"
 #include "common/SystemHelpers.h"
+#include "framework/AppDpi.h"
 #include "framework/AppMessageLoop.h"
 #include "framework/Handles.h"
 
@@ -556,7 +557,7 @@ void CScreenCaptureManagerBase::CreateTitleTip()
         return;
     m_titleTip.reset(new CScTitleTip);
     m_titleTip->Create(m_owner ? CWnd::FromHandle(m_owner->GetOwnerWindow()) : nullptr);
-    const RECT place = {3, 3, 160, 25};
+    const RECT place = AppDpiScale(*m_titleTip, RECT{3, 3, 160, 25});
     m_titleTip->MoveTo(place, L"X: 0   Y: 0   Size:  0x0   ");
 }
 

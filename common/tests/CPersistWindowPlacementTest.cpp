@@ -1,4 +1,5 @@
 #include "common/CPersistWindowPlacement.h"
+#include "framework/AppDpi.h"
 #include "testing/ScratchProfileTest.h"
 
 #include <vector>
@@ -70,6 +71,25 @@ TEST_F(CPersistWindowPlacementTest, ANormalWindowComesBackWhereItWas)
     CPersistWindowPlacement placement(window, nullptr);
     EXPECT_EQ(static_cast<UINT>(SW_SHOWNORMAL), placement.Restore(SW_SHOWNORMAL, false, nullptr));
     ExpectRect(where, NormalRect(window));
+}
+
+// The placement keeps its DPI beside it: saved at another scale, the window keeps its
+// corner and the size it had on the screen.
+TEST_F(CPersistWindowPlacementTest, APlacementSavedAtAnotherDpiIsScaledToTheWindowsDpi)
+{
+    HWND window = Track(NewWindow({0, 0, 100, 100}, false));
+    CPersistWindowPlacement(window, nullptr).Save();
+    const int dpi = AppGetProfileInt(kSection, L"WindowPosDpi", 0);
+    EXPECT_EQ(static_cast<int>(AppGetWindowDpi(window)), dpi);
+
+    AppWriteProfileString(kSection, L"WindowPos", L"0,1,-1,-1,0,0,10,20,310,170");
+    AppWriteProfileInt(kSection, L"WindowPosDpi", dpi * 3 / 2);
+    // The size alone: the window stays where it is, hidden.
+    CPersistWindowPlacement(window, nullptr).RestoreSize(nullptr);
+    ExpectRect({0, 0, 200, 100}, NormalRect(window));
+    EXPECT_FALSE(IsWindowVisible(window));
+    CPersistWindowPlacement(window, nullptr).Restore(SW_SHOWNORMAL, false, nullptr);
+    ExpectRect({10, 20, 210, 120}, NormalRect(window));
 }
 
 TEST_F(CPersistWindowPlacementTest, AMaximisedWindowOpensMaximisedUnlessStartedMinimised)

@@ -4,6 +4,8 @@
 #include "framework/CInputHookThread.h"
 #include "framework/Handles.h"
 #include "testing/TestPump.h"
+#include "testing/ScaledDisplay.h"
+#include "testing/TestChild.h"
 #include "testing/TestRoot.h"
 
 #include <gtest/gtest.h>
@@ -54,56 +56,6 @@ namespace
 {
 const wchar_t kChildVariable[] = L"VELL_DPI_CHILD_SCREEN"; // "width,height" of the unscaled screen
 const DWORD kScaledDpi = 144;
-const wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
-
-// The display's scale of this Wine prefix (read by each process as it starts), put back
-// when the test ends.
-class ScaledDisplay
-{
-public:
-    explicit ScaledDisplay(DWORD dpi)
-    {
-        DWORD size = sizeof m_old;
-        m_had = RegGetValueW(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels", RRF_RT_REG_DWORD, nullptr, &m_old,
-                             &size) == ERROR_SUCCESS;
-        m_set = RegSetKeyValueW(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels", REG_DWORD, &dpi, sizeof dpi) ==
-                ERROR_SUCCESS;
-    }
-    ~ScaledDisplay()
-    {
-        if (m_had)
-            RegSetKeyValueW(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels", REG_DWORD, &m_old, sizeof m_old);
-        else
-            RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels");
-    }
-    bool IsSet() const { return m_set; }
-
-private:
-    DWORD m_old = 0;
-    bool m_had = false;
-    bool m_set = false;
-};
-
-// Runs the test of this program that the filter names in a process of its own; its exit
-// code, or -1 when it did not end within the limit.
-int RunChildTest(const wchar_t* filter)
-{
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring commandLine = L"\"" + std::wstring(path) + L"\" --gtest_filter=" + filter;
-    STARTUPINFOW startup = {sizeof startup};
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
-        return -1;
-    DWORD code = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
-        GetExitCodeProcess(process.hProcess, &code);
-    else
-        TerminateProcess(process.hProcess, 1);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return static_cast<int>(code);
-}
 } // namespace
 
 TEST(ScaledDisplayTest, At144DpiAClickIsRecordedAndPlayedBackOnItsTargetAndTheWholeScreenIsGrabbed)
@@ -113,7 +65,7 @@ TEST(ScaledDisplayTest, At144DpiAClickIsRecordedAndPlayedBackOnItsTargetAndTheWh
     ScaledDisplay scaled(kScaledDpi);
     ASSERT_TRUE(scaled.IsSet());
     ASSERT_TRUE(SetEnvironmentVariableW(kChildVariable, screen));
-    const int code = RunChildTest(L"ScaledDisplayChild.*");
+    const int code = RunTestsInChild(L"ScaledDisplayChild.*", 60000);
     SetEnvironmentVariableW(kChildVariable, nullptr);
     EXPECT_EQ(0, code) << "The test at 144 DPI failed (its output is above).";
 }

@@ -3,6 +3,7 @@
 #include "framework/CDockState.h"
 #include "framework/CSCBMiniDockFrameWnd.h"
 #include "framework/CSizingControlBarCF.h"
+#include "framework/Handles.h"
 #include "framework/tests/FrameTestSupport.h"
 #include <gtest/gtest.h>
 
@@ -235,6 +236,35 @@ TEST_F(SizingControlBarTest, StoredSizesLoadAtLeastAsTheirMinimumAndMissingOnesK
     upper.SaveState(kSizingStateProfile);
     EXPECT_EQ(333, AppGetProfileInt(section, L"sizeFloatCX", 0));
     EXPECT_EQ(222, AppGetProfileInt(section, L"sizeFloatCY", 0));
+}
+
+// Sizes are held at the frame's DPI and kept in the profile in 96-DPI pixels, so that a
+// size stored at one scale loads as the same size on the screen at another.
+TEST_F(SizingControlBarTest, ANewScaleScalesTheSizesWhichTheProfileKeepsIn96DpiPixels)
+{
+    ASSERT_EQ(96, GetDeviceCaps(CClientDCHandle(nullptr), LOGPIXELSY)) << "The test runs at 96 DPI.";
+    upper.m_szHorz = {150, 120}; // its size in a row, which the column leaves alone
+    upper.m_szVert.cx = lower.m_szVert.cx = 160;
+    frame.RecalcLayout();
+    RECT place = WindowRect(frame.GetSafeHwnd());
+    SendMessageW(frame.GetSafeHwnd(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&place));
+    EXPECT_EQ(225, upper.m_szHorz.cx);
+    EXPECT_EQ(180, upper.m_szHorz.cy);
+    EXPECT_EQ(48, upper.m_szMinHorz.cy);
+    // Laid out again: the column is as wide as its bars now are.
+    EXPECT_EQ(240, lower.m_szVert.cx);
+    EXPECT_NEAR(240, Width(lower.GetSafeHwnd()), 4);
+
+    CString section;
+    section.Format(L"%s-SCBar-%d", kSizingStateProfile, kUpperId);
+    upper.SaveState(kSizingStateProfile);
+    EXPECT_EQ(150, AppGetProfileInt(section, L"sizeHorzCX", 0));
+    EXPECT_EQ(120, AppGetProfileInt(section, L"sizeHorzCY", 0));
+    AppWriteProfileInt(section, L"sizeHorzCX", 100);
+    AppWriteProfileInt(section, L"sizeHorzCY", 10);
+    upper.LoadState(kSizingStateProfile);
+    EXPECT_EQ(150, upper.m_szHorz.cx);
+    EXPECT_EQ(48, upper.m_szHorz.cy); // the least, at this scale
 }
 
 TEST_F(SizingControlBarTest, LoadingMovesTheFloatingRecordOfTheBarDownByTheCaptionItLoses)

@@ -1,6 +1,7 @@
 #include "framework/BitmapMenu.h"
 #include "framework/CStatusBar.h"
 #include "framework/CToolBar.h"
+#include "framework/Handles.h"
 #include "framework/tests/FrameTestSupport.h"
 #include <gtest/gtest.h>
 
@@ -20,6 +21,21 @@ protected:
         ASSERT_TRUE(bar.CreateEx(frame.GetSafeHwnd(), TBSTYLE_FLAT, kBarStyle));
         ASSERT_TRUE(bar.LoadToolBar(IDR_TEST_TOOLBAR));
         frame.RecalcLayout();
+    }
+
+    // A pixel of an image of the list, drawn on white.
+    static COLORREF ImagePixel(HIMAGELIST images, int image, POINT at)
+    {
+        int width = 0, height = 0;
+        ImageList_GetIconSize(images, &width, &height);
+        CClientDCHandle screen(nullptr);
+        CCreatedDCHandle dc(CreateCompatibleDC(screen));
+        CBitmapHandle bitmap(CreateCompatibleBitmap(screen, width, height));
+        CSelectedObject selected(dc, bitmap);
+        RECT all = {0, 0, width, height};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        ImageList_Draw(images, image, dc, 0, 0, ILD_TRANSPARENT);
+        return GetPixel(dc, at.x, at.y);
     }
 
     bool ButtonEnabled(UINT id)
@@ -59,6 +75,30 @@ TEST_F(ToolBarTest, ButtonsAndImagesComeFromTheToolbarResource)
     ASSERT_TRUE(other.CreateEx(frame.GetSafeHwnd()));
     EXPECT_FALSE(other.LoadToolBar(IDR_BAD_TOOLBAR)); // version 2
     EXPECT_FALSE(other.LoadToolBar(999));             // no such resource
+}
+
+// The resource's pictures are drawn for 96 DPI: at a new scale the bar makes them again at
+// that DPI, and the frame gives the larger buttons their room.
+TEST_F(ToolBarTest, ANewScaleMakesThePicturesAgainAtItsDpi)
+{
+    ASSERT_EQ(16, bar.GetImageSize().cx) << "The test runs at 96 DPI.";
+    ASSERT_EQ(RGB(255, 0, 0), ImagePixel(bar.GetImageList(), 0, {2, 2})); // the first picture: a red square
+    RECT place = WindowRect(frame.GetSafeHwnd());
+    SendMessageW(frame.GetSafeHwnd(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&place));
+    EXPECT_EQ(24, bar.GetImageSize().cx);
+    EXPECT_EQ(23, bar.GetImageSize().cy);
+    int width = 0, height = 0;
+    ASSERT_TRUE(ImageList_GetIconSize(bar.GetImageList(), &width, &height));
+    EXPECT_EQ(24, width);
+    EXPECT_EQ(23, height);
+    EXPECT_EQ(3, ImageList_GetImageCount(bar.GetImageList()));
+    // The same picture, stretched, its light grey still transparent.
+    EXPECT_EQ(RGB(255, 0, 0), ImagePixel(bar.GetImageList(), 0, {3, 3}));
+    EXPECT_EQ(RGB(255, 255, 255), ImagePixel(bar.GetImageList(), 0, {0, 0}));
+    EXPECT_EQ(4, SendMessageW(bar.GetToolBarCtrl(), TB_BUTTONCOUNT, 0, 0));
+    const RECT barRect = WindowRect(bar.GetSafeHwnd());
+    EXPECT_GE(barRect.bottom - barRect.top, 23 + 9);
+    EXPECT_EQ(barRect.bottom, WindowRect(view.GetSafeHwnd()).top);
 }
 
 TEST_F(ToolBarTest, TheBarTakesTheTopOfTheFrameAndTheViewTheRest)

@@ -1,10 +1,13 @@
 // The saver's settings dialog (/c) driven by real input: the effect and its parameter,
 // the image pool with two pictures added through the file dialog, one selected and
-// removed, OK; and its owner: the window named with "/c:", else the one in front.
+// removed, OK; its owner: the window named with "/c:", else the one in front; and its
+// layout at two display scales.
 #include "screensaver/resource.h"
 #include "screensaver/tests/SaverJobFixture.h"
 #include "testing/CStringPrinter.h"
+#include "testing/ScaledDisplay.h"
 #include "testing/TestInput.h"
+#include "testing/WindowLayout.h"
 
 #include <commctrl.h>
 #include <memory>
@@ -255,6 +258,24 @@ TEST_F(SaverRunTest, TheSettingsDialogIsOwnedByTheWindowNamedWithTheConfigureSwi
         ASSERT_TRUE(PumpUntil([&] { return (dialog = FindWindowOf(saver, L"Vellumor Screen Saver")) != nullptr; }))
             << "\"" << arguments.ToAnsi() << "\" shows no dialog.";
         EXPECT_EQ(owner, GetWindow(dialog, GW_OWNER)) << "\"" << arguments.ToAnsi() << "\"";
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_EQ(0u, saver.WaitForExit());
+    }
+}
+
+// At 96 and at 144 DPI (the saver started after the prefix's display scale is set), every
+// control of the settings dialog can be reached.
+TEST_F(SaverRunTest, EveryControlOfTheSettingsDialogCanBeReachedAtTwoScales)
+{
+    for (DWORD dpi : {96u, 144u})
+    {
+        ScaledDisplay scaled(dpi);
+        ASSERT_TRUE(scaled.IsSet());
+        SaverProcess saver(L"/c");
+        HWND dialog = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (dialog = FindWindowOf(saver, L"Vellumor Screen Saver")) != nullptr; }));
+        const std::vector<CString> unreachable = UnreachableWindows(dialog);
+        EXPECT_TRUE(unreachable.empty()) << dpi << " DPI:\n" << JoinLines(unreachable).ToAnsi(CP_UTF8);
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
         EXPECT_EQ(0u, saver.WaitForExit());
     }

@@ -1,0 +1,130 @@
+// The main window at 96 and at 144 DPI (the program started after the prefix's display
+// scale is set): every control of every page it shows can be reached, for every capture
+// type of the tree and every tab of both views; the capture-type tree shows its items
+// without a horizontal scroll bar, and the toolbar's pictures grow with the scale.
+#include "app/tests/ProfileFixture.h"
+#include "testing/ScaledDisplay.h"
+#include "testing/WindowLayout.h"
+
+#include <commctrl.h>
+
+namespace app_test
+{
+namespace
+{
+const UINT kTreeId = 100;
+const UINT kAnswerLimitMs = 10000;
+
+LRESULT AskWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kAnswerLimitMs, &result);
+    return static_cast<LRESULT>(result);
+}
+
+// Every item of the tree, kinds and their types, in order.
+std::vector<LPARAM> TreeItems(HWND tree)
+{
+    std::vector<LPARAM> items;
+    for (LPARAM kind = AskWindow(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0); kind;
+         kind = AskWindow(tree, TVM_GETNEXTITEM, TVGN_NEXT, kind))
+    {
+        items.push_back(kind);
+        for (LPARAM type = AskWindow(tree, TVM_GETNEXTITEM, TVGN_CHILD, kind); type;
+             type = AskWindow(tree, TVM_GETNEXTITEM, TVGN_NEXT, type))
+            items.push_back(type);
+    }
+    return items;
+}
+
+// The visible windows of the class inside the window.
+std::vector<HWND> Shown(HWND window, const wchar_t* className)
+{
+    struct Search
+    {
+        const wchar_t* className;
+        std::vector<HWND> found;
+    } search{className, {}};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) {
+            auto* search = reinterpret_cast<Search*>(data);
+            wchar_t name[32] = {};
+            GetClassNameW(child, name, 32);
+            if (IsWindowVisible(child) && lstrcmpiW(name, search->className) == 0)
+                search->found.push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+class ScaledLayoutTest : public ProfileFixture, public ::testing::WithParamInterface<DWORD>
+{
+protected:
+    // Chooses the tree's item as the tree's own selection does it; the question whether to
+    // save the properties that a page's visit marked as modified is answered No. False
+    // when another box came or the item was not chosen.
+    bool Choose(HWND tree, LPARAM item)
+    {
+        PostMessageW(tree, TVM_SELECTITEM, TVGN_CARET, item);
+        return WaitFor([&] {
+            for (const Box& box : program.Boxes())
+                if (box.text.Find(L"properties have been modified") < 0 || !MainProgram::Answer(box, IDNO))
+                    return false;
+            return AskWindow(tree, TVM_GETNEXTITEM, TVGN_CARET, 0) == item && program.Boxes().empty();
+        });
+    }
+
+    // Every tab of every sheet shown, each checked in turn.
+    void ExpectEveryPageReachable(const CString& where)
+    {
+        for (HWND tab : Shown(program.Window(), WC_TABCONTROLW)) // one for each view's sheet
+        {
+            const int pages = static_cast<int>(AskWindow(tab, TCM_GETITEMCOUNT, 0, 0));
+            for (int page = 0; page < pages; ++page)
+            {
+                AskWindow(GetParent(tab), PSM_SETCURSEL, static_cast<WPARAM>(page), 0);
+                const std::vector<CString> unreachable = UnreachableWindows(program.Window());
+                EXPECT_TRUE(unreachable.empty()) << where.ToAnsi() << ", tab " << page << ":\n"
+                                                 << JoinLines(unreachable).ToAnsi(CP_UTF8);
+            }
+        }
+    }
+};
+
+TEST_P(ScaledLayoutTest, EveryControlOfEveryPageCanBeReached)
+{
+    const DWORD dpi = GetParam();
+    ScaledDisplay scaled(dpi);
+    ASSERT_TRUE(scaled.IsSet());
+    StartProgram();
+
+    // The toolbars' pictures follow the scale (16 by 15 at 96 DPI, and 7 by 6 around).
+    const std::vector<HWND> toolbars = Shown(program.Window(), TOOLBARCLASSNAMEW);
+    ASSERT_FALSE(toolbars.empty());
+    for (HWND toolbar : toolbars)
+    {
+        const LRESULT button = AskWindow(toolbar, TB_GETBUTTONSIZE, 0, 0);
+        EXPECT_GE(LOWORD(button), MulDiv(16 + 7, static_cast<int>(dpi), 96));
+        EXPECT_GE(HIWORD(button), MulDiv(15 + 6, static_cast<int>(dpi), 96));
+    }
+
+    HWND tree = program.ChildById(kTreeId);
+    ASSERT_NE(nullptr, tree);
+    const std::vector<LPARAM> items = TreeItems(tree);
+    ASSERT_GE(items.size(), 5u);
+    for (size_t i = 0; i < items.size(); ++i)
+    {
+        ASSERT_TRUE(Choose(tree, items[i]))
+            << "The tree's item " << i << " was not chosen: " << program.Describe().ToAnsi(CP_UTF8);
+        CString where;
+        where.Format(L"%lu DPI, the tree's item %u", dpi, static_cast<unsigned>(i));
+        EXPECT_FALSE(GetWindowLongPtrW(tree, GWL_STYLE) & WS_HSCROLL) << where.ToAnsi() << ": the tree is too narrow.";
+        ExpectEveryPageReachable(where);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTwoScales, ScaledLayoutTest, ::testing::Values(96u, 144u));
+} // namespace
+} // namespace app_test
