@@ -83,6 +83,7 @@ protected:
     {
         SetEnvironmentVariableW(L"VELL_SCREENSAVER_MONITORS", nullptr);
         SetEnvironmentVariableW(L"VELL_TEST_PASSWORD_VERDICT_FILE", nullptr);
+        SetEnvironmentVariableW(L"VELL_TEST_PASSWORD_LOG_FILE", nullptr);
         RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktopKey, L"ScreenSaveUsePassword");
         if (m_parent)
             DestroyWindow(m_parent);

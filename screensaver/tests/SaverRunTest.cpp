@@ -5,6 +5,8 @@
 #include "testing/CStringPrinter.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
+#include <vector>
 
 using namespace saver_test;
 
@@ -46,6 +48,9 @@ TEST_F(SaverRunTest, InputOnOneOfTwoMonitorsClosesBoth)
 
 namespace
 {
+// How long after a check the saver checks no input.
+const DWORD kGuardMs = 1000;
+
 // A copy of the saver alone in a new folder of the test root; the folder.
 CString LoneSaverCopy(const wchar_t* name)
 {
@@ -71,6 +76,7 @@ public:
     {
         EXPECT_TRUE(CopyFileW(TestProgramFolder() + L"\\VellTestPassword.cpl", library, FALSE));
         SetEnvironmentVariableW(L"VELL_TEST_PASSWORD_VERDICT_FILE", m_verdict);
+        SetEnvironmentVariableW(L"VELL_TEST_PASSWORD_LOG_FILE", m_log);
         Refuse(true);
         const DWORD use = 1;
         RegSetKeyValueW(HKEY_CURRENT_USER, kDesktopKey, L"ScreenSaveUsePassword", REG_DWORD, &use, sizeof(use));
@@ -83,10 +89,20 @@ public:
     }
     void Refuse(bool refuse) { WriteBytes(m_verdict, refuse ? "0" : "1"); }
     bool WasAsked(DWORD limitMs = kTestGiveUpMs) { return PumpUntilSignalled(m_asked, limitMs); }
+    // The tick counts of the checks so far, in the saver's own clock.
+    std::vector<ULONGLONG> CheckTimes() const
+    {
+        std::vector<ULONGLONG> times;
+        std::istringstream lines(ReadBytes(m_log));
+        for (ULONGLONG time = 0; lines >> time;)
+            times.push_back(time);
+        return times;
+    }
 
 private:
     CString m_library;
     CString m_verdict = TestRoot() + L"\\verdict.txt";
+    CString m_log = TestRoot() + L"\\checks.txt";
     HANDLE m_asked = nullptr;
 };
 } // namespace
@@ -102,13 +118,19 @@ TEST_F(SaverRunTest, ARefusedPasswordKeepsTheSaverRunningAndRestartsTheGuard)
     PumpFor(500);
     EXPECT_TRUE(saver.IsRunning());
 
-    // The refusal restarted the guard: a key at once is not even checked.
+    // The refusal restarted the guard: a key at once is not even checked, and the next
+    // check comes only once the guard is over. Read in the saver's clock, as a key of the
+    // test may reach the saver late on a busy machine.
     check.Refuse(false);
     PressKey();
-    EXPECT_FALSE(check.WasAsked(500));
-    PumpFor(2300);
-    PressKey();
-    EXPECT_TRUE(check.WasAsked());
+    if (!check.WasAsked(kGuardMs + 1300))
+    {
+        PressKey();
+        ASSERT_TRUE(check.WasAsked());
+    }
+    const std::vector<ULONGLONG> checks = check.CheckTimes();
+    ASSERT_EQ(2u, checks.size());
+    EXPECT_GE(checks[1] - checks[0], kGuardMs) << "A key within the guard after the refusal was checked.";
     EXPECT_EQ(0u, saver.WaitForExit());
 }
 
