@@ -15,6 +15,15 @@ int CountFiles(const CString& pattern)
     return count;
 }
 
+double WaveFileSoundSeconds(const CString& path, DWORD bytesPerSecond)
+{
+    const DWORD kHeaderBytes = 44;
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (!GetFileAttributesExW(path, GetFileExInfoStandard, &data) || data.nFileSizeLow < kHeaderBytes)
+        return 0;
+    return static_cast<double>(data.nFileSizeLow - kHeaderBytes) / bytesPerSecond;
+}
+
 bool ReadFileBytes(const CString& path, std::string& bytes)
 {
     HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,

@@ -18,6 +18,10 @@ inline bool StartsWith(const std::string& bytes, const std::string& signature)
 // How many files and folders match the pattern (e.g. "C:\pictures\shot*.bmp").
 int CountFiles(const CString& pattern);
 
+// The seconds of sound a canonical wave file (a 44-byte header) holds so far, also while
+// another program still writes it; 0 when it has no sound yet.
+double WaveFileSoundSeconds(const CString& path, DWORD bytesPerSecond);
+
 // The file's bytes (others may keep it open for reading, writing, renaming or deleting,
 // as the system's rename does for a moment after the move); false when it
 // cannot be opened or read whole.

@@ -98,8 +98,10 @@ bool DragBar(HWND bar, POINT to)
     MouseAt(from);
     MouseAt(from, MOUSEEVENTF_LEFTDOWN);
     const bool taken = WaitFor([bar] { return MouseCaptureOf(bar) == bar; });
-    for (int i = 1; taken && i < 4; ++i)
+    for (int i = 1; taken && i <= 4; ++i)
         MouseAt({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4});
+    // Released where the last move went: a release that came with the last move has been
+    // seen at the move before it on a busy machine.
     MouseAt(to, MOUSEEVENTF_LEFTUP);
     return taken && WaitFor([bar] { return MouseCaptureOf(bar) == nullptr; });
 }

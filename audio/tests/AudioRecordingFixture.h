@@ -8,6 +8,7 @@
 #include "audio/CAudioGraph.h"
 #include "audio/tests/AudioTestSupport.h"
 #include "standins/audio/TestAudioIds.h"
+#include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 #include "testing/TestPump.h"
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@
 const wchar_t* const kFormat = L"0,88200,2,1,44100,16,1"; // 44100 Hz, 16-bit mono
 const double kToneHz = 1000;
 const int kTonePeak = 12000;
+// How near the sound written must come to the moment of a recording's stop: two of the
+// test device's 50 ms buffers.
+const double kCaughtUp = 0.1;
 
 // How long a recording ran: at least from the start's return to the stop's call, at most
 // from the start's call to the stop's return (which a loaded machine stretches).
@@ -41,9 +45,13 @@ protected:
         ParseAudioFormat(kFormat, &format);
         return format;
     }
-    // Records for about seconds into file through the pin; how long it ran.
+    // Records for about seconds into a new file through the pin; how long it ran. The stop
+    // waits until the sound written has come up to about its moment: a stall of the sound
+    // server at the very end of a run on a busy machine, which no burst follows, would
+    // otherwise be cut off by the stop and make the file shorter than the run.
     RunTime Record(CAudioGraph& graph, const CString& file, const wchar_t* pin, double seconds)
     {
+        EXPECT_FALSE(Exists(file)) << "a recording of the fixture writes a new file";
         const WAVEFORMATEX format = Format();
         graph.SetNotifyTarget(m_log.Window());
         const DWORD called = timeGetTime();
@@ -51,6 +59,9 @@ protected:
             << GetAudioErrorText().ToAnsi(CP_UTF8);
         const DWORD started = timeGetTime();
         PumpFor(static_cast<DWORD>(seconds * 1000));
+        PumpUntil([&] {
+            return WaveFileSoundSeconds(file, format.nAvgBytesPerSec) >= (timeGetTime() - started) / 1000.0 - kCaughtUp;
+        });
         const DWORD stopping = timeGetTime();
         EXPECT_HRESULT_SUCCEEDED(graph.StopRecording()) << GetAudioErrorText().ToAnsi(CP_UTF8);
         RunTime ran;

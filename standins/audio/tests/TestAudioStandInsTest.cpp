@@ -8,6 +8,7 @@
 #include "standins/audio/tests/CTimestampSink.h"
 #include "standins/audio/tests/CTonePlayer.h"
 #include "standins/audio/tests/WaveFileReader.h"
+#include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 #include "testing/TestPump.h"
 
@@ -34,8 +35,6 @@ WAVEFORMATEX Pcm(DWORD rate, WORD bits, WORD channels)
     return WAVEFORMATEX{WAVE_FORMAT_PCM, channels, rate, rate * block, block, bits, 0};
 }
 
-// Sets one of the named events by which a test removes the device of this process or
-// brings it back.
 // Runs the recording until runMs have passed since start and the sound delivered
 // (soundSeconds) has come up to about that moment, then stops it; gives the time from
 // start to the stop. A stall of the sound server at the very end of a run, which no burst
@@ -51,15 +50,8 @@ DWORD StopOnceCaughtUp(CHandBuiltRecording& recording, DWORD start, DWORD runMs,
     return elapsed;
 }
 
-// The seconds of sound a wave file being written holds so far.
-double FileSoundSeconds(const CString& path, const WAVEFORMATEX& format)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data = {};
-    if (!GetFileAttributesExW(path, GetFileExInfoStandard, &data) || data.nFileSizeLow < 44)
-        return 0;
-    return static_cast<double>(data.nFileSizeLow - 44) / format.nAvgBytesPerSec;
-}
-
+// Sets one of the named events by which a test removes the device of this process or
+// brings it back.
 void SetPresenceEvent(const wchar_t* format)
 {
     CString name;
@@ -85,7 +77,8 @@ protected:
             return WaveFile();
         EXPECT_HRESULT_SUCCEEDED(recording.Run());
         const DWORD start = timeGetTime();
-        elapsed = StopOnceCaughtUp(recording, start, kRecordMs, [&] { return FileSoundSeconds(file, format); });
+        elapsed = StopOnceCaughtUp(recording, start, kRecordMs,
+                                   [&] { return WaveFileSoundSeconds(file, format.nAvgBytesPerSec); });
         return ReadWaveFile(file);
     }
 
