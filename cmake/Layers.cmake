@@ -3,7 +3,8 @@
 # layer and of the layers its layer uses, however far down; an include keeps to the same
 # rule. Configuring checks every shipped program and library, every target they reach
 # and every include of a layer's folder (cmake/ProductLinks.cmake). Siblings keep apart:
-# the tasks manager and the screen saver use no capture engine, the job lines no hooks.
+# the tasks manager and the screen saver use no capture engine, the job lines no hooks,
+# the job runner no property pages. Find (the dialogs) names the pages' controls.
 # The precompiled header's host, which every target reuses, holds system headers only.
 vell_layer(framework                                      TARGETS vell_pch framework)
 vell_layer(utilities     USES framework                   TARGETS common filterkit)
@@ -15,7 +16,9 @@ vell_layer(pagekit       USES settings audio              TARGETS capture_pageki
 vell_layer(screensaver   USES utilities                   TARGETS screensaver_core VellScreenSaver)
 vell_layer(tasks         USES joblines pagekit            TARGETS taskmngr_core taskmngr_ui VellTaskMngr)
 vell_layer(capture       USES pagekit hooks               TARGETS capture)
-vell_layer(capture_ui    USES capture                     TARGETS capture_dialogs capture_training)
+vell_layer(pages         USES capture                     TARGETS capture_pages)
+vell_layer(training      USES capture                     TARGETS capture_training)
+vell_layer(dialogs       USES pages                       TARGETS capture_dialogs)
 vell_layer(configuration USES capture                     TARGETS config)
-vell_layer(runjobs       USES joblines capture_ui         TARGETS runjobs_core VellRunJobs)
-vell_layer(app           USES configuration capture_ui    TARGETS app_core Vellumor)
+vell_layer(runjobs       USES joblines training           TARGETS runjobs_core VellRunJobs)
+vell_layer(app           USES configuration dialogs training TARGETS app_core Vellumor)

@@ -12,7 +12,7 @@
 #include "Info/InfoPresentationRecording.h"
 #include "capture/destinations/CAviWriter.h"
 #include "capture/destinations/CImageBase.h"
-#include "capture/movie/CMovieFrameGrabber.h"
+#include "capture/destinations/CMovieFrameGrabber.h"
 #include "common/CMonitor.h"
 
 class CImagePresentation : public CImageBase, public CMonitor

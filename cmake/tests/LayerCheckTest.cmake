@@ -2,8 +2,9 @@
 # layer above, with a library in no layer and with a link to a sibling layer (each must
 # fail with the check's message). Then configures a copy of the include fixture as it is,
 # and with one wrong include each: a header of the low layer that includes one of the
-# high layer (quoted, and in angle brackets), one that includes a file of no layer, and a
-# header of the high layer that includes one of its sibling side.
+# high layer (quoted, and in angle brackets), one that includes a file of the top layer in
+# a folder inside its own (by a path from its folder), one that includes a file of no
+# layer, and a header of the high layer that includes one of its sibling side.
 function(configure_fixture case out_result out_output)
     file(REMOVE_RECURSE ${WORK}/${case})
     execute_process(COMMAND ${CMAKE_COMMAND} -S ${FIXTURE} -B ${WORK}/${case} -G ${GENERATOR}
@@ -51,12 +52,13 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "The include fixture in order failed to configure:\n${output}")
 endif()
 
-set(cases upward angled unlayered sibling)
-set(headers low/Low.h low/Low.h low/Low.h high/High.h)
-set(includes "#include \"high/High.h\"\n" "#include <high/High.h>\n" "#include \"stray/Stray.h\"\n"
-             "#include \"side/Side.h\"\n")
+set(cases upward angled nested unlayered sibling)
+set(headers low/Low.h low/Low.h low/Low.h low/Low.h high/High.h)
+set(includes "#include \"high/High.h\"\n" "#include <high/High.h>\n" "#include \"top/Top.h\"\n"
+             "#include \"stray/Stray.h\"\n" "#include \"side/Side.h\"\n")
 set(messages "low/Low.h includes high/High.h, a file of layer high above its own layer low."
              "low/Low.h includes high/High.h, a file of layer high above its own layer low."
+             "low/Low.h includes low/top/Top.h, a file of layer top above its own layer low."
              "low/Low.h includes stray/Stray.h, a file of no layer."
              "high/High.h includes side/Side.h, a file of layer side, which its own layer high does not use.")
 foreach(case header include expected IN ZIP_LISTS cases headers includes messages)

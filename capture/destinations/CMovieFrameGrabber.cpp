@@ -1,4 +1,4 @@
-#include "capture/movie/CMovieFrameGrabber.h"
+#include "capture/destinations/CMovieFrameGrabber.h"
 
 CMovieFrameGrabber::CMovieFrameGrabber()
     : m_display(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr)),
