@@ -1,6 +1,7 @@
 #include "common/CErrorInfo.h"
 #include "common/auto_p.h"
 #include "framework/AppModule.h"
+#include "framework/AppSystemErrorText.h"
 #include "framework/ComPtr.h"
 #include <cwchar>
 #include <new>
@@ -227,14 +228,11 @@ ICreateErrorInfo* CErrorInfo::CreateErrorInfo()
 
 wchar_t* CErrorInfo::FormatErrorMessage(HRESULT hr)
 {
-    wchar_t* text = nullptr;
-    DWORD length =
-        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                         nullptr, static_cast<DWORD>(hr), MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
-                         reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    if (length && text)
+    wchar_t* text = AppSystemMessage(static_cast<DWORD>(hr)).Release();
+    if (text)
     {
         // System texts end with CR LF; only the line feed goes.
+        const size_t length = wcslen(text);
         if (length > 1 && text[length - 1] == L'\n')
             text[length - 1] = L'\0';
         return text;
