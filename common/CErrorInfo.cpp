@@ -1,5 +1,6 @@
 #include "common/CErrorInfo.h"
 #include "common/auto_p.h"
+#include "framework/AppGuardedHandler.h"
 #include "framework/AppModule.h"
 #include "framework/AppSystemErrorText.h"
 #include "framework/ComPtr.h"
@@ -18,6 +19,21 @@ class AllocationFailure : public std::bad_alloc
 public:
     const char* what() const noexcept override { return "bad allocation"; }
 };
+
+// A thrown CErrorInfo in words for the exception barriers: its message on one line, else
+// its code.
+CString DescribeThrownErrorInfo(const CErrorInfo& error)
+{
+    CString text(error.GetText());
+    text.Replace(L"\r\n", L" ");
+    text.Trim();
+    if (text.IsEmpty())
+        text.Format(L"the COM error 0x%08lX", static_cast<unsigned long>(error.GetHr()));
+    return text;
+}
+
+[[maybe_unused]] const bool kThrownErrorInfoDescribed =
+    AppAddExceptionDescriber(&AppDescribeThrown<CErrorInfo, &DescribeThrownErrorInfo>);
 } // namespace
 
 CErrorInfo::CErrorInfo(HRESULT hr)
