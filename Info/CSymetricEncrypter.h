@@ -2,6 +2,7 @@
 // CSymetricEncrypter: enciphers the web upload password for the registry and back with
 // RC4, keyed by the MD5 digest of a passphrase built into the library.
 #include "Info/InfoApi.h"
+#include "framework/AppGuardedHandler.h"
 #include "framework/CArray.h"
 #include "framework/CString.h"
 
@@ -41,3 +42,23 @@ private:
     HCRYPTKEY m_key = 0;
     HCRYPTPROV m_provider = 0;
 };
+
+// The encrypter's exception in words for the exception barriers; empty for a value no step
+// has.
+inline CString DescribeEncrypterFailure(const CSymetricEncrypter::ExceptionEnum& step)
+{
+    static const AppCodeMeaning kSteps[] = {
+        {CSymetricEncrypter::EX_ACQUIRE_CONTEXT, L"it could not open the cryptographic provider"},
+        {CSymetricEncrypter::EX_CREATE_HASH, L"it could not create the hash of its passphrase"},
+        {CSymetricEncrypter::EX_HASH_DATA, L"it could not hash its passphrase"},
+        {CSymetricEncrypter::EX_DERIVE_KEY, L"it could not derive its key"},
+        {CSymetricEncrypter::EX_ENCRYPT, L"it could not encipher the text"},
+        {CSymetricEncrypter::EX_DECRYPT, L"it could not decipher the text"},
+    };
+    return AppDescribeCode(L"the password encrypter's", step, kSteps);
+}
+
+// Every module that calls the encrypter includes this header, so each adds the describer to
+// its own barriers' list.
+inline const bool kEncrypterFailureDescribed =
+    AppAddExceptionDescriber(&AppDescribeThrown<CSymetricEncrypter::ExceptionEnum, &DescribeEncrypterFailure>);

@@ -1,6 +1,8 @@
 #include "common/CErrorInfo.h"
 #include "common/auto_p.h"
+#include "framework/AppGuardedHandler.h"
 #include "framework/AppModule.h"
+#include "framework/AppSystemErrorText.h"
 #include "framework/ComPtr.h"
 #include <cwchar>
 #include <new>
@@ -17,6 +19,21 @@ class AllocationFailure : public std::bad_alloc
 public:
     const char* what() const noexcept override { return "bad allocation"; }
 };
+
+// A thrown CErrorInfo in words for the exception barriers: its message on one line, else
+// its code.
+CString DescribeThrownErrorInfo(const CErrorInfo& error)
+{
+    CString text(error.GetText());
+    text.Replace(L"\r\n", L" ");
+    text.Trim();
+    if (text.IsEmpty())
+        text.Format(L"the COM error 0x%08lX", static_cast<unsigned long>(error.GetHr()));
+    return text;
+}
+
+[[maybe_unused]] const bool kThrownErrorInfoDescribed =
+    AppAddExceptionDescriber(&AppDescribeThrown<CErrorInfo, &DescribeThrownErrorInfo>);
 } // namespace
 
 CErrorInfo::CErrorInfo(HRESULT hr)
@@ -227,14 +244,11 @@ ICreateErrorInfo* CErrorInfo::CreateErrorInfo()
 
 wchar_t* CErrorInfo::FormatErrorMessage(HRESULT hr)
 {
-    wchar_t* text = nullptr;
-    DWORD length =
-        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                         nullptr, static_cast<DWORD>(hr), MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
-                         reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    if (length && text)
+    wchar_t* text = AppSystemMessage(static_cast<DWORD>(hr)).Release();
+    if (text)
     {
         // System texts end with CR LF; only the line feed goes.
+        const size_t length = wcslen(text);
         if (length > 1 && text[length - 1] == L'\n')
             text[length - 1] = L'\0';
         return text;

@@ -1,4 +1,5 @@
 #include "common/CRegistry.h"
+#include "framework/AppSystemErrorText.h"
 
 #include <cwchar>
 #include <vector>
@@ -54,14 +55,8 @@ bool CRegistry::Close()
 
 CString CRegistry::GetErrorText(DWORD errorCode)
 {
-    wchar_t* text = nullptr;
-    DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, errorCode,
-        MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<LPWSTR>(&text), 0, nullptr);
-    CString result(text, static_cast<int>(length));
-    if (text)
-        LocalFree(text);
-    return result;
+    // As the system gives it: its line end stays.
+    return CString(AppSystemMessage(errorCode).Get());
 }
 
 bool CRegistry::SetDWORD(const wchar_t* name, DWORD value, CString& errorText)

@@ -22,6 +22,7 @@ public:
     HKEY GetKey() const { return m_key; }
     const wchar_t* GetPath() const { return m_path; }
 
+    // The system's message text for a Win32 error code with its line end; empty when none.
     static CString GetErrorText(DWORD errorCode);
 
     bool SetDWORD(const wchar_t* name, DWORD value, CString& errorText);

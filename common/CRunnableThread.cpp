@@ -9,6 +9,26 @@ namespace
 {
 // The worker's exit code when it could not even report that it runs.
 const unsigned kExitNotStarted = 10;
+
+// What each code the worker throws means.
+const AppCodeMeaning kErrorMeanings[] = {
+    {CRunnableThread::ErrorAlreadyStarted, L"it was started a second time"},
+    {CRunnableThread::ErrorCreateThread, L"its thread could not be created"},
+    {CRunnableThread::ErrorNotStarted, L"it was used before it was started"},
+    {CRunnableThread::ErrorWait, L"its running state could not be read"},
+    {CRunnableThread::ErrorSetEvent, L"its stop could not be signalled"},
+    {CRunnableThread::ErrorResetEvent, L"its events could not be reset"},
+    {CRunnableThread::ErrorCreateEvent, L"its events could not be created"},
+};
+
+// The worker's code in words for the exception barriers; an int of another meaning is
+// left to them.
+CString DescribeErrorCode(const int& code)
+{
+    return AppDescribeCode(L"the worker thread's", code, kErrorMeanings);
+}
+
+[[maybe_unused]] const bool kErrorCodeDescribed = AppAddExceptionDescriber(&AppDescribeThrown<int, &DescribeErrorCode>);
 } // namespace
 
 CRunnableThread::CRunnableThread(IRunnable* runnable, HWND notifyWindow)

@@ -2,6 +2,7 @@
 #include "common/CErrorInfo.h"
 #include "common/CMemoryDC.h"
 #include "framework/AppModule.h"
+#include "framework/AppSystemErrorText.h"
 #include "framework/Handles.h"
 
 namespace
@@ -93,15 +94,7 @@ CString GetLastErrorText()
 
 CString GetSystemErrorText(DWORD code)
 {
-    wchar_t* text = nullptr;
-    DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
-        MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    CString result = length ? CString(text, static_cast<int>(length)) : CString();
-    LocalFree(text);
-    // System texts end with a line break.
-    result.TrimRight(L"\r\n");
-    return result;
+    return AppSystemErrorText(code);
 }
 
 CString GetHResultText(HRESULT hr)

@@ -18,7 +18,7 @@ CString SystemProgramPath(const wchar_t* name);
 
 // The system's message text for the calling thread's last error; empty when none.
 CString GetLastErrorText();
-// The system's message text for a Win32 error code; empty when none.
+// The system's message text for a Win32 error code without its line break; empty when none.
 CString GetSystemErrorText(DWORD code);
 // The message text of a failure code, "Unknown Error: 0x%2x" for any other code.
 CString GetHResultText(HRESULT hr);

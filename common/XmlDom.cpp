@@ -1,4 +1,25 @@
 #include "common/XmlDom.h"
+#include "framework/AppGuardedHandler.h"
+#include "framework/AppSystemErrorText.h"
+
+namespace
+{
+// A thrown _com_error in words for the exception barriers: its code, with the system's text
+// of it when there is one.
+CString DescribeComError(const _com_error& error)
+{
+    const HRESULT hr = error.Error();
+    CString text;
+    text.Format(L"the COM error 0x%08lX", static_cast<unsigned long>(hr));
+    CString system = AppSystemErrorText(static_cast<DWORD>(hr));
+    if (!system.IsEmpty())
+        text += L" (" + system.TrimRight(L".") + L")";
+    return text;
+}
+
+[[maybe_unused]] const bool kComErrorDescribed =
+    AppAddExceptionDescriber(&AppDescribeThrown<_com_error, &DescribeComError>);
+} // namespace
 
 void ThrowXmlComError(HRESULT hr, REFIID iid)
 {

@@ -13,9 +13,52 @@
 // which the MinGW headers lack.
 const DWORD kAppThreadFailed = 574;
 
-// The exception being handled, in words for a text: its what(), or "an unknown exception".
-// Call only inside a catch block.
+// The exception being handled, in words for a text: a thrown CString's or wide text's own
+// text, a standard exception's what(), the text a describer added below gives, or "an
+// unknown exception". Call only inside a catch block.
 CString AppCurrentExceptionReason();
+
+// Tells the text of an exception of a type that a library above the framework throws. Called
+// inside a catch block; empty for an exception of any other type.
+using AppExceptionDescriber = CString (*)();
+// Adds a describer that AppCurrentExceptionReason asks. Each module keeps its own list: the
+// file that throws a type adds its describer as the module starts, through a constant made
+// from this call (which returns true).
+bool AppAddExceptionDescriber(AppExceptionDescriber describer);
+
+// The describer of a thrown Thrown: describe(thrown) gives its text.
+template <class Thrown, CString (*describe)(const Thrown&)> CString AppDescribeThrown()
+{
+    try
+    {
+        throw;
+    }
+    catch (const Thrown& thrown)
+    {
+        return describe(thrown);
+    }
+    catch (...)
+    {
+        return CString();
+    }
+}
+
+// A code of a type thrown as a number, and what it means.
+struct AppCodeMeaning
+{
+    int code;
+    const wchar_t* meaning;
+};
+
+// "<whose> error <code> (<meaning>)" for a code the table holds; empty for any other.
+template <size_t count> CString AppDescribeCode(const wchar_t* whose, int code, const AppCodeMeaning (&meanings)[count])
+{
+    CString text;
+    for (const AppCodeMeaning& row : meanings)
+        if (row.code == code)
+            text.Format(L"%s error %d (%s)", whose, code, row.meaning);
+    return text;
+}
 
 // Runs body(); when it throws, reports describe(reason) and returns fallback() instead.
 template <class Body, class Fallback, class Describe>

@@ -1,10 +1,9 @@
 #include "framework/AppMessageLoop.h"
 
-#include "framework/AppFailure.h"
+#include "framework/AppGuardedHandler.h"
 #include "framework/CWnd.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 #include <vector>
 
@@ -23,24 +22,17 @@ UINT g_lastIdleId = 0;
 // as no caller could take it. False when it threw.
 template <class Work> bool RunGuarded(const wchar_t* what, Work work)
 {
-    CString reason;
-    try
-    {
-        work();
-        return true;
-    }
-    catch (const std::exception& failure)
-    {
-        reason = CString(failure.what());
-    }
-    catch (...)
-    {
-        reason = L"an unknown exception";
-    }
-    CString text;
-    text.Format(L"The message loop's %s failed with %s.", what, reason.GetString());
-    AppReportFailure(text);
-    return false;
+    return AppGuardedCall(
+        [&] {
+            work();
+            return true;
+        },
+        [] { return false; },
+        [&](const CString& reason) {
+            CString text;
+            text.Format(L"The message loop's %s failed with %s.", what, reason.GetString());
+            return text;
+        });
 }
 
 HACCEL AcceleratorsOf(HWND window)

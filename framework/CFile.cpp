@@ -1,5 +1,7 @@
 #include "framework/CFile.h"
 
+#include "framework/AppSystemErrorText.h"
+
 CFile::~CFile()
 {
     Close();
@@ -75,11 +77,5 @@ bool CFile::Fail()
 
 CString CFile::FormatSystemError(DWORD code)
 {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
-        MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    CString result(text, static_cast<int>(length));
-    LocalFree(text);
-    return result.TrimRight();
+    return AppSystemErrorText(code);
 }

@@ -31,7 +31,7 @@ public:
 
     // The system's text of the last failure (empty after a successful Open).
     const CString& GetErrorText() const { return m_errorText; }
-    // The system's message text of a Win32 error code; empty when the system has none.
+    // The system's message text of a Win32 error code (AppSystemErrorText); empty when the system has none.
     static CString FormatSystemError(DWORD code);
 
 private:

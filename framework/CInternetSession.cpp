@@ -1,5 +1,6 @@
 #include "framework/CInternetSession.h"
 
+#include "framework/AppSystemErrorText.h"
 #include "framework/CFtpConnection.h"
 
 #include <vector>
@@ -18,22 +19,6 @@ CString GetServerReply()
     if (!InternetGetLastResponseInfoW(&error, reply.data(), &length))
         return CString();
     CString text(reply.data());
-    text.Trim();
-    return text;
-}
-
-// The message table text of a code, looked up in the module when given, else in
-// the system's table; empty when neither has it.
-CString FormatCode(DWORD code, HMODULE module)
-{
-    wchar_t* buffer = nullptr;
-    DWORD flags = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS |
-                  (module ? FORMAT_MESSAGE_FROM_HMODULE : FORMAT_MESSAGE_FROM_SYSTEM);
-    DWORD length = FormatMessageW(flags, module, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    CString text;
-    if (length != 0 && buffer != nullptr)
-        text = CString(buffer, static_cast<int>(length));
-    LocalFree(buffer);
     text.Trim();
     return text;
 }
@@ -86,7 +71,7 @@ void CInternetSession::Close()
 CString CInternetSession::GetInternetErrorText(DWORD code)
 {
     const bool internetCode = code >= INTERNET_ERROR_BASE && code <= INTERNET_ERROR_LAST;
-    CString text = FormatCode(code, internetCode ? GetModuleHandleW(L"wininet.dll") : nullptr);
+    CString text = AppSystemErrorText(code, internetCode ? GetModuleHandleW(L"wininet.dll") : nullptr);
     // Only these codes come with a reply of the server to this very request; any
     // other code would pick up a reply left from an earlier one.
     if (code == ERROR_INTERNET_EXTENDED_ERROR || code == ERROR_INTERNET_LOGIN_FAILURE)

@@ -2,7 +2,7 @@
 // Owners of Win32 handles that must be given back exactly once: a window's device
 // context, a paint DC, a created DC, a GDI object (bitmap, brush, pen, font, region, palette), a
 // kernel object (file, process, thread, event, mutex), a registry key, an icon, a menu,
-// a loaded module, an opened printer, task-allocator memory, global memory and its lock,
+// a loaded module, an opened printer, task-allocator memory, local memory, global memory and its lock,
 // a critical section, a held mutex or critical section, and the thread's COM apartment.
 // Each owns its handle from construction to destruction; none is copied. Release hands
 // the handle over to the caller.
@@ -154,6 +154,12 @@ struct CTaskMemoryTraits : CNullIsEmpty
     static void Close(void* memory) { CoTaskMemFree(memory); }
 };
 
+// Memory a call allocated with LocalAlloc for its caller (FormatMessage's buffer).
+struct CLocalMemoryTraits : CNullIsEmpty
+{
+    static void Close(void* memory) { LocalFree(memory); }
+};
+
 // A GDI object deleted with DeleteObject.
 template <class Handle> using CGdiHandle = COwnedHandle<Handle, CGdiObjectTraits>;
 // A DC from CreateDC or CreateCompatibleDC, deleted with DeleteDC.
@@ -172,6 +178,8 @@ using CModuleHandle = COwnedHandle<HMODULE, CModuleTraits>;
 using CPrinterHandle = COwnedHandle<HANDLE, CPrinterTraits>;
 // Memory a call allocated with the task allocator, freed with CoTaskMemFree.
 template <class T> using CTaskMemory = COwnedHandle<T*, CTaskMemoryTraits>;
+// Memory a call allocated with LocalAlloc, freed with LocalFree.
+template <class T> using CLocalMemory = COwnedHandle<T*, CLocalMemoryTraits>;
 
 using CRegionHandle = CGdiHandle<HRGN>;
 using CBitmapHandle = CGdiHandle<HBITMAP>;

@@ -141,6 +141,34 @@ TEST(CSymetricEncrypter, DecryptReadsNoFurtherThanTheBytesAndStopsAtTheFirstNull
     }
 }
 
+// Each module that includes the encrypter's header reports its failing step in words.
+TEST(CSymetricEncrypter, ABarrierReportsTheFailingStepInWords)
+{
+    const struct
+    {
+        CSymetricEncrypter::ExceptionEnum step;
+        const wchar_t* reason;
+    } cases[] = {
+        {CSymetricEncrypter::EX_ACQUIRE_CONTEXT,
+         L"the password encrypter's error 0 (it could not open the cryptographic provider)"},
+        {CSymetricEncrypter::EX_DECRYPT, L"the password encrypter's error 6 (it could not decipher the text)"},
+        {static_cast<CSymetricEncrypter::ExceptionEnum>(4), L"an unknown exception"},
+    };
+    for (const auto& row : cases)
+    {
+        CString reason;
+        try
+        {
+            throw row.step;
+        }
+        catch (...)
+        {
+            reason = AppCurrentExceptionReason();
+        }
+        EXPECT_EQ(CString(row.reason), reason) << static_cast<int>(row.step);
+    }
+}
+
 TEST(InfoScWeb, Defaults)
 {
     InfoScWeb w;

@@ -1,5 +1,7 @@
 #include "common/CErrorInfo.h"
+#include "framework/AppGuardedHandler.h"
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 
 namespace
@@ -290,4 +292,44 @@ TEST(CErrorInfoExtras, MessageConstructorCopyAndReport)
     LocalFree(system);
     SysFreeString(description);
     published->Release();
+}
+
+// A thrown CErrorInfo reaches the exception barriers as its message on one line, or as its
+// code when it has no message.
+TEST(CErrorInfoExtras, ABarrierReportsTheMessageOrTheCode)
+{
+    std::wstring fileNotFound = SystemText(static_cast<HRESULT>(0x80070002));
+    ASSERT_FALSE(fileNotFound.empty());
+    ::SetErrorInfo(0, nullptr);
+    const struct
+    {
+        const char* name;
+        std::function<void()> thrower;
+        CString reason;
+    } cases[] = {
+        // First: each error below publishes its message, which a new error would pick up.
+        {"system text", [] { CErrorInfo::ThrowWin32(ERROR_FILE_NOT_FOUND); }, CString(fileNotFound.c_str()).Trim()},
+        {"message", [] { throw CErrorInfo(E_INVALIDARG, L"The frame rate is zero."); }, L"The frame rate is zero."},
+        {"two lines",
+         [] {
+             CErrorInfo error(E_INVALIDARG, L"The frame rate is zero.");
+             error.Format(L"The clip has %d frames.", 0);
+             throw error;
+         },
+         L"The frame rate is zero. The clip has 0 frames."},
+        {"no message", [] { throw CErrorInfo(); }, L"the COM error 0x00000000"},
+    };
+    for (const auto& row : cases)
+    {
+        CString reason;
+        try
+        {
+            row.thrower();
+        }
+        catch (...)
+        {
+            reason = AppCurrentExceptionReason();
+        }
+        EXPECT_EQ(row.reason, reason) << row.name;
+    }
 }

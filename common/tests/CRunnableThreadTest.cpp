@@ -240,6 +240,26 @@ TEST(CRunnableThreadTest, AJobThatThrowsHasFailed)
     EXPECT_NE(-1, s_reports[0].Find(L"job failed with an unknown exception"));
 }
 
+// The worker's own error codes reach the report in words: a job that starts its worker
+// again hits the worker's misuse check.
+TEST(CRunnableThreadTest, AWorkerErrorCodeIsReportedInWords)
+{
+    s_reports.clear();
+    const AppFailureReporter previous = AppSetFailureReporter(&Record);
+    CNotifyWindow window;
+    CScriptedJob job(kNoStatus, false);
+    job.m_afterStop = [](CRunnableThread* self) { self->Start(); };
+    CRunnableThread thread(&job, window.m_window);
+    thread.Start();
+    ASSERT_TRUE(PumpUntil([&] { return !window.m_received.empty(); }));
+    EXPECT_EQ(static_cast<UINT>(WM_RUNNABLE_FAILED), window.m_received[0].message);
+    EXPECT_EQ(0u, WaitExitCode(thread.GetThreadHandle()));
+    AppSetFailureReporter(previous);
+    ASSERT_EQ(1u, s_reports.size());
+    EXPECT_NE(-1, s_reports[0].Find(L"job failed with the worker thread's error 1 (it was started a second time)"))
+        << s_reports[0].ToAnsi();
+}
+
 // The owner may destroy the worker object while the job still runs: the destructor asks
 // the job to stop and waits for it, so the job never touches a destroyed object.
 TEST(CRunnableThreadTest, DestructorWaitsForTheJobToEnd)

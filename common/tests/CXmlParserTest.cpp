@@ -1,5 +1,6 @@
 #include "common/CXmlParser.h"
 #include "XmlTestSupport.h"
+#include "framework/AppGuardedHandler.h"
 
 #include <functional>
 #include <vector>
@@ -324,4 +325,20 @@ TEST_F(XmlTest, TextValuesOfElements)
     ASSERT_TRUE(xml.FindChild(L"#CDATA#"));
     EXPECT_EQ(xml.GetTextValue(), CString(L"data"));
     EXPECT_TRUE(xml.GetAttributeNames().IsEmpty());
+}
+
+// A failing DOM call reaches the exception barriers as its code, not as an unknown exception.
+TEST_F(XmlTest, ABarrierReportsAFailingCallByItsCode)
+{
+    CXmlParser empty;
+    CString reason;
+    try
+    {
+        empty.CloseElement(L"configuration");
+    }
+    catch (...)
+    {
+        reason = AppCurrentExceptionReason();
+    }
+    EXPECT_EQ(0, reason.Find(L"the COM error 0x80004003")) << reason.ToAnsi();
 }

@@ -1,9 +1,11 @@
 #include "framework/AppGuardedHandler.h"
 #include "framework/CInputHookThread.h"
+#include "testing/CStringPrinter.h"
 #include "testing/TestInput.h"
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -102,6 +104,34 @@ DWORD ExitCodeOf(LPTHREAD_START_ROUTINE body)
     CloseHandle(thread);
     return code;
 }
+// A type a library above the framework throws, described by the library itself.
+struct LibraryFailure
+{
+    int step;
+};
+
+CString DescribeLibraryFailure(const LibraryFailure& failure)
+{
+    CString text;
+    if (failure.step > 0)
+        text.Format(L"the library's step %d", failure.step);
+    return text;
+}
+
+[[maybe_unused]] const bool kLibraryFailureDescribed =
+    AppAddExceptionDescriber(&AppDescribeThrown<LibraryFailure, &DescribeLibraryFailure>);
+
+// The reason a barrier gives for what thrower throws.
+CString ReasonFor(const std::function<void()>& thrower)
+{
+    CString reason;
+    AppGuardedCall([&] { thrower(); }, [] {},
+                   [&](const CString& text) {
+                       reason = text;
+                       return text;
+                   });
+    return reason;
+}
 } // namespace
 
 // A hook whose body throws passes the key on to the next hook, and says why.
@@ -144,4 +174,29 @@ TEST_F(GuardedEntryTest, AThreadEndsWithItsCodeOrTheFailureCode)
     const std::vector<CString> reports = Reports();
     ASSERT_EQ(1u, reports.size());
     EXPECT_NE(-1, reports[0].Find(L"test thread failed with disk gone"));
+}
+
+// Every type the product throws is reported with its own text; only a type nobody describes
+// reads as an unknown exception.
+TEST_F(GuardedEntryTest, ABarrierReportsTheTextOfEachThrownType)
+{
+    static wchar_t s_writable[] = L"Socket not initialized.";
+    const struct
+    {
+        const char* type;
+        std::function<void()> thrower;
+        const wchar_t* reason;
+    } cases[] = {
+        {"CString", [] { throw CString(L"The folder is gone."); }, L"The folder is gone."},
+        {"const wchar_t*", [] { throw L"Connect failed."; }, L"Connect failed."},
+        {"wchar_t*", [] { throw static_cast<wchar_t*>(s_writable); }, L"Socket not initialized."},
+        {"std::exception", [] { throw std::runtime_error("disk gone"); }, L"disk gone"},
+        {"described type", [] { throw LibraryFailure{4}; }, L"the library's step 4"},
+        {"value its describer leaves", [] { throw LibraryFailure{0}; }, L"an unknown exception"},
+        {"int", [] { throw 7; }, L"an unknown exception"},
+        {"double", [] { throw 2.5; }, L"an unknown exception"},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(CString(row.reason), ReasonFor(row.thrower)) << row.type;
+    EXPECT_EQ(sizeof(cases) / sizeof(cases[0]), Reports().size());
 }
