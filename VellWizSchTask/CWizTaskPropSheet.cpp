@@ -1,7 +1,7 @@
 #include "VellWizSchTask/CWizTaskPropSheet.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 #include "joblines/CJobLine.h"
 
 #include <lmcons.h>

@@ -23,8 +23,8 @@ unsigned FirstUncarriedCharacter(const CString& text)
     for (int i = 0; i < length; ++i)
     {
         const wchar_t ch = text[i];
-        const bool pairedHigh = ch >= 0xD800 && ch <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 &&
-                                text[i + 1] <= 0xDFFF;
+        const bool pairedHigh =
+            ch >= 0xD800 && ch <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
         if (pairedHigh)
             ++i;
         else if ((ch < 0x20 && ch != L'\t' && ch != L'\n' && ch != L'\r') || (ch >= 0xD800 && ch <= 0xDFFF) ||
@@ -79,10 +79,7 @@ template <class R> R* LiveRecord(SendParam* live, const R& member)
 }
 
 // The screen section's destination records in the file's order.
-const EnumSendParam kScreenFileOrder[] = {
-    SP_SC_FILE,    SP_SC_FAX,         SP_SC_EDITOR,    SP_SC_EMAIL, SP_SC_ICQ,      SP_SC_CLIPBOARD,
-    SP_SC_PRINTER, SP_SC_SCREENSAVER, SP_SC_WALLPAPER, SP_SC_WEB,   SP_SC_DATABASE,
-};
+constexpr auto kScreenFileOrder = DestinationOrder(&DestinationRanks::file);
 
 // The live record into the member, or the stored one when the program keeps none.
 template <class R> void GatherRecord(SendParam* live, R& member)

@@ -29,7 +29,7 @@
 #include "Info/InfoScSettings.h"
 #include "Info/InfoVideoPlaying.h"
 #include "Info/InfoVideoRecording.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 #include "capture/timing/CGlobalOptions.h"
 #include "common/CXmlParser.h"
 

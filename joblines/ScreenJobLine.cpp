@@ -1,5 +1,6 @@
 #include "joblines/ScreenJobLine.h"
 
+#include "Info/DestinationTable.h"
 #include "Info/InfoScClipboard.h"
 #include "Info/InfoScDatabase.h"
 #include "Info/InfoScEditor.h"
@@ -186,38 +187,30 @@ void CheckWeb(const SendParam& record, const Checker& check)
     check.Require(validWebPath, L"Invalid web path - " + error);
 }
 
-// Every destination record times its captures by the same two members.
-template <class Record> void Time(SendParam& record, const JobSelection& selection)
-{
-    Record& destination = static_cast<Record&>(record);
-    destination.Duration = selection.duration;
-    destination.Frequence = selection.frequence;
-}
-
-// A destination's description; a job starts from the record's defaults, its dialog off.
-template <class Record, bool Record::*ShowDialog>
-constexpr DestinationLine Destination(EnumSendParam type, const wchar_t* name, FlagList flags,
-                                      void (*check)(const SendParam&, const Checker&))
-{
-    return {type, name, flags, JobRecord<Record, ShowDialog>, Time<Record>, check};
-}
-
-const DestinationLine kDestinationLines[] = {
-    Destination<InfoScFile, &InfoScFile::ShowDlg>(SP_SC_FILE, L"File", kFileFlags, CheckFile),
-    Destination<InfoScEditor, &InfoScEditor::ShowDlg>(SP_SC_EDITOR, L"Editor", kEditorFlags, CheckEditor),
-    Destination<InfoScEmail, &InfoScEmail::Display>(SP_SC_EMAIL, L"Email", kEmailFlags, CheckEmail),
-    Destination<InfoScIcq, &InfoScIcq::ShowDlg>(SP_SC_ICQ, L"ICQ", kIcqFlags, CheckIcq),
-    Destination<InfoScPrinter, &InfoScPrinter::ShowDlg>(SP_SC_PRINTER, L"Printer", kPrinterFlags, CheckPrinter),
-    Destination<InfoScFax, &InfoScFax::ShowDlg>(SP_SC_FAX, L"Fax", kFaxFlags, CheckFax),
-    Destination<InfoScDatabase, &InfoScDatabase::Display>(SP_SC_DATABASE, L"Database", kDatabaseFlags, CheckDatabase),
-    Destination<InfoScClipboard, &InfoScClipboard::ShowDlg>(SP_SC_CLIPBOARD, L"Clipboard", kClipboardFlags,
-                                                            CheckClipboard),
-    Destination<InfoScScreenSaver, &InfoScScreenSaver::ShowDlg>(SP_SC_SCREENSAVER, L"Screen Saver", kScreenSaverFlags,
-                                                                CheckScreenSaver),
-    Destination<InfoScWallpaper, &InfoScWallpaper::ShowDlg>(SP_SC_WALLPAPER, L"Wallpaper", kWallpaperFlags,
-                                                            CheckWallpaper),
-    Destination<InfoScWeb, &InfoScWeb::ShowDlg>(SP_SC_WEB, L"Web", kWebFlags, CheckWeb),
+// The lines' own part of each destination, in the destination table's order; the table
+// gives the rest (the name in failure texts, the record and its timing).
+constexpr DestinationLine kDestinationLines[] = {
+    {SP_SC_FILE, kFileFlags, CheckFile},
+    {SP_SC_EDITOR, kEditorFlags, CheckEditor},
+    {SP_SC_EMAIL, kEmailFlags, CheckEmail},
+    {SP_SC_ICQ, kIcqFlags, CheckIcq},
+    {SP_SC_PRINTER, kPrinterFlags, CheckPrinter},
+    {SP_SC_FAX, kFaxFlags, CheckFax},
+    {SP_SC_DATABASE, kDatabaseFlags, CheckDatabase},
+    {SP_SC_CLIPBOARD, kClipboardFlags, CheckClipboard},
+    {SP_SC_SCREENSAVER, kScreenSaverFlags, CheckScreenSaver},
+    {SP_SC_WALLPAPER, kWallpaperFlags, CheckWallpaper},
+    {SP_SC_WEB, kWebFlags, CheckWeb},
 };
+static_assert(FollowsDestinationRows(kDestinationLines), "one job-line description per destination, in table order");
+
+// The record a job starts from: the record's defaults, its dialog off.
+std::unique_ptr<SendParam> JobDestinationRecord(const DestinationEntry& row)
+{
+    std::unique_ptr<SendParam> record = row.create();
+    row.setDisplayFlag(*record, false);
+    return record;
+}
 
 // Reads the destination's flags and its tail, which follow the head, into the job's one
 // destination record; with validate, checks the record.
@@ -230,11 +223,13 @@ void ReadDestination(CJobLine& line, const Args& args, const DestinationLine& de
     const Values own = reader.ReadAll(destination.flags, prefix);
     const Values tail = reader.ReadAll(kTailFlags, prefix);
 
-    std::unique_ptr<SendParam> record = destination.make();
+    const DestinationEntry& row = DestinationOf(destination.type);
+    std::unique_ptr<SendParam> record = JobDestinationRecord(row);
     JobSelection timing;
     own.Apply(*record, timing);
     tail.Apply(*record, timing);
-    destination.time(*record, timing);
+    row.duration(*record) = timing.duration;
+    row.frequence(*record) = timing.frequence;
     line.SetJob(std::move(record));
     line.m_captureCursor = timing.captureCursor;
     if (!validate)
@@ -257,7 +252,7 @@ FlagList ScreenTailFlags()
 
 CString DestinationLine::Prefix() const
 {
-    return JobKindPrefix(JobKind::Screen) + name + L": ";
+    return JobKindPrefix(JobKind::Screen) + DestinationOf(type).jobName + L": ";
 }
 
 bool DestinationLine::Accepts(int argc) const
@@ -270,10 +265,7 @@ bool DestinationLine::Accepts(int argc) const
 
 const DestinationLine* FindDestinationLine(int type)
 {
-    for (const DestinationLine& destination : kDestinationLines)
-        if (destination.type == type)
-            return &destination;
-    return nullptr;
+    return DestinationEntryIn(kDestinationLines, type);
 }
 
 void ReadScreenLine(CJobLine& line, const Args& args, bool validate)

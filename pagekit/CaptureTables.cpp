@@ -1,7 +1,7 @@
 #include "pagekit/CaptureTables.h"
 
 #include "Info/InfoGlobalFunctions.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 #include "common/CRegistry.h"
 #include "common/DirectXVersion.h"
 #include "common/LibrarySearch.h"

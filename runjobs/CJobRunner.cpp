@@ -1,16 +1,13 @@
 #include "runjobs/CJobRunner.h"
 
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 #include "framework/AppMessageLoop.h"
 #include "runjobs/CJobSessionWindow.h"
 
 namespace
 {
 // The order in which the destination whose name starts a failure is chosen.
-const EnumSendParam kCaptionOrder[] = {
-    SP_SC_CLIPBOARD, SP_SC_DATABASE, SP_SC_EDITOR,      SP_SC_EMAIL,     SP_SC_FAX, SP_SC_FILE,
-    SP_SC_ICQ,       SP_SC_PRINTER,  SP_SC_SCREENSAVER, SP_SC_WALLPAPER, SP_SC_WEB,
-};
+constexpr auto kCaptionOrder = DestinationOrder(&DestinationRanks::caption);
 
 DWORD SecondsToWait(unsigned int seconds)
 {
@@ -131,8 +128,7 @@ void CJobRunner::RunMediaJob(Manager& manager, unsigned int recordingSeconds, un
     stop();
 }
 
-template <class Manager>
-CString CJobRunner::StartFailure(Manager& manager)
+template <class Manager> CString CJobRunner::StartFailure(Manager& manager)
 {
     return JobStepPrefix(m_cmdLine.m_kind, m_cmdLine.m_record) + manager.GetErrorText();
 }
@@ -162,8 +158,9 @@ void CJobRunner::OnSessionEnd()
     const std::unique_ptr<RunningJob> job = std::move(m_running);
     CString error;
     const bool stopped = job->stop(error);
-    CString failure = job->prefix + L"The Windows session ended (logoff, shutdown or restart) before the job's end, "
-                                    L"so the " +
+    CString failure = job->prefix +
+                      L"The Windows session ended (logoff, shutdown or restart) before the job's end, "
+                      L"so the " +
                       job->what + L" was stopped.";
     if (!stopped)
         failure += L" " + error;

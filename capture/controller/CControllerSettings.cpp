@@ -1,6 +1,6 @@
 #include "capture/controller/CControllerSettings.h"
 
-#include "capture/controller/CaptureType.h"
+#include "Info/CaptureKindTable.h"
 #include "capture/timing/CGlobalOptions.h"
 #include "common/CRegistry.h"
 #include "framework/AppMessageBox.h"

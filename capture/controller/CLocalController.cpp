@@ -1,6 +1,6 @@
 #include "capture/controller/CLocalController.h"
 
-#include "capture/controller/CaptureType.h"
+#include "Info/CaptureKindTable.h"
 #include "capture/controller/IControllerHost.h"
 #include "pagekit/IcqApiAccess.h"
 #include "framework/AppMainWnd.h"

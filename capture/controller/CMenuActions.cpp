@@ -2,7 +2,7 @@
 
 #include "capture/controller/ActionIds.h"
 #include "capture/controller/CLocalController.h"
-#include "capture/controller/CaptureType.h"
+#include "Info/CaptureKindTable.h"
 #include "framework/AppMainWnd.h"
 #include "framework/AppModule.h"
 #include "framework/Handles.h"

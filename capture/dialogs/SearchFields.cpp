@@ -20,7 +20,7 @@
 #include "Info/InfoVideoRecording.h"
 #include "capture/pages/MediaPagesIds.h"
 #include "capture/pages/PagesIds.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "capture/pages/CPSheetCaptureProperties.h"
 
 #include "Info/SaveParts.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 #include "capture/pages/CPPagePropsScClipboard.h"
 #include "capture/pages/CPPagePropsScCommonDuration.h"
 #include "capture/pages/CPPagePropsScDatabase.h"

@@ -1,4 +1,4 @@
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 
 #include "Info/InfoScClipboard.h"
 #include "Info/InfoScDatabase.h"
