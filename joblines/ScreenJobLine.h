@@ -9,9 +9,9 @@
 #include "joblines/JobLineGrammar.h"
 
 // The head's flags: the destination (its record's type), then the selection.
-extern const Flag kDestinationFlag;
-extern const Flag kSelectionTypeFlag;
-extern const Flag kSizeFlag;
+extern const JobFlag kDestinationFlag;
+extern const JobFlag kSelectionTypeFlag;
+extern const JobFlag kSizeFlag;
 // The tail's flags, the selection's duration, frequency and cursor switch.
 FlagList ScreenTailFlags();
 
