@@ -22,6 +22,7 @@
 #include "Info/RecordOperations.h"
 
 #include <cstddef>
+#include <initializer_list>
 
 // The capture kinds the controller switches between, stored as "CaptType" in the
 // program's key "Common". A stored 6 is kept and matches no kind: no command acts.
@@ -227,4 +228,40 @@ template <class Entry, std::size_t N> constexpr bool FollowsCaptureKindRows(cons
         if (entries[i].kind != kCaptureKindTable[i].type)
             return false;
     return true;
+}
+
+// The number of recordings and playings: two per kind but screen capture.
+inline constexpr int kKindOperationCount = 2 * (kCaptureKindCount - 1);
+
+// The record type of the operation at that place: each kind's recording then its
+// playing, in the rows' order; 0 past the last.
+constexpr int KindOperationAt(std::size_t index)
+{
+    std::size_t place = 0;
+    for (const CaptureKindEntry& row : kCaptureKindTable)
+        for (const KindOperation* operation : {&row.recording, &row.playing})
+            if (operation->type != 0 && place++ == index)
+                return operation->type;
+    return 0;
+}
+
+// Whether a table of entries keyed by their member `type` holds one entry per recording
+// and playing, in the order of KindOperationAt.
+template <class Entry, std::size_t N> constexpr bool FollowsOperationRows(const Entry (&entries)[N])
+{
+    if (N != kKindOperationCount)
+        return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (entries[i].type != KindOperationAt(i))
+            return false;
+    return true;
+}
+
+// The entry of the record type in such a table; null for a type of no recording or playing.
+template <class Entry, std::size_t N> constexpr const Entry* OperationEntryIn(const Entry (&entries)[N], int type)
+{
+    for (const Entry& entry : entries)
+        if (entry.type == type)
+            return &entry;
+    return nullptr;
 }

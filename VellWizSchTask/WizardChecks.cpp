@@ -1,5 +1,7 @@
 #include "VellWizSchTask/WizardChecks.h"
 
+#include "Info/CaptureKindTable.h"
+
 #include "common/PathHelpers.h"
 #include "common/TextHelpers.h"
 
@@ -54,15 +56,14 @@ bool CheckDuration(int duration, int frequence, CString& message)
 {
     message.Empty();
     if (duration <= 0)
-        return Fail(L"The duration parameter is missing and it is required for processing the current task.",
-                    message);
+        return Fail(L"The duration parameter is missing and it is required for processing the current task.", message);
     if (duration > 1 && duration <= frequence)
         return Fail(L"The duration value cannot be smaller than or equal to the frequence value.", message);
     return true;
 }
 
-AudioInputLack CheckAudioInput(const CString& device, const CString& format, const CString& pin,
-                               bool deviceAndFormat, CString& message)
+AudioInputLack CheckAudioInput(const CString& device, const CString& format, const CString& pin, bool deviceAndFormat,
+                               CString& message)
 {
     message.Empty();
     auto missing = [](const CString& value) { return value.IsEmpty() || value == L"<ERROR>"; };
@@ -152,22 +153,15 @@ bool CheckLaunchProgram(const CString& program, CString& message, UINT& icon)
 
 CString OperationSentence(int captureKind, bool record)
 {
-    struct Kind
-    {
-        const wchar_t* recording;
-        const wchar_t* playing;
-    };
-    const Kind kinds[] = {
-        {L"Screen Capture", L"Screen Capture"}, {L"Training Capture", L"Training Playback"},
-        {L"Audio Capture", L"Audio Playback"},   {L"Video Capture", L"Video Playback"},
-        {L"Movie Capture", L"Movie Playback"},
-    };
-    if (captureKind < 1 || captureKind > 5)
+    const CaptureKindEntry* kind = FindCaptureKind(captureKind);
+    if (!kind)
         return CString();
-    CString operation = record || captureKind == 1 ? kinds[captureKind - 1].recording : kinds[captureKind - 1].playing;
+    // "Audio Capture", "Audio Playback"; screen capture only records.
+    CString operation = record || !kind->recordModeValue ? CString(kind->name) : CString(kind->word) + L" Playback";
     operation.MakeLower();
+    const bool vowel = CString(L"aeiou").Find(operation.Left(1)) >= 0;
     CString sentence;
-    sentence.Format(captureKind == 3 ? L"which will perform an %s operation." : L"which will perform a %s operation.",
+    sentence.Format(vowel ? L"which will perform an %s operation." : L"which will perform a %s operation.",
                     operation.GetString());
     return sentence;
 }
