@@ -230,6 +230,13 @@ template <class Entry, std::size_t N> constexpr bool FollowsCaptureKindRows(cons
     return true;
 }
 
+// The entry of the CaptureType in such a table; null for a number that names no kind.
+template <class Entry, std::size_t N> constexpr const Entry* CaptureKindEntryIn(const Entry (&entries)[N], int type)
+{
+    static_assert(N == kCaptureKindCount, "one entry per capture kind");
+    return FindCaptureKind(type) ? &entries[type - CT_SCREEN] : nullptr;
+}
+
 // The number of recordings and playings: two per kind but screen capture.
 inline constexpr int kKindOperationCount = 2 * (kCaptureKindCount - 1);
 

@@ -8,7 +8,9 @@
 #include "common/PathHelpers.h"
 #include "framework/CWaitCursor.h"
 
-CWizTaskFinish::CWizTaskFinish(CWizTaskPropSheet& sheet) : CWizTaskPage(sheet, IDD_WIZ_FINISH, 0, 0) {}
+CWizTaskFinish::CWizTaskFinish(CWizTaskPropSheet& sheet) : CWizTaskPage(sheet, IDD_WIZ_FINISH, 0, 0)
+{
+}
 
 CString CWizTaskFinish::BuildCommandLine() const
 {

@@ -56,14 +56,15 @@ bool CheckDuration(int duration, int frequence, CString& message)
 {
     message.Empty();
     if (duration <= 0)
-        return Fail(L"The duration parameter is missing and it is required for processing the current task.", message);
+        return Fail(L"The duration parameter is missing and it is required for processing the current task.",
+                    message);
     if (duration > 1 && duration <= frequence)
         return Fail(L"The duration value cannot be smaller than or equal to the frequence value.", message);
     return true;
 }
 
-AudioInputLack CheckAudioInput(const CString& device, const CString& format, const CString& pin, bool deviceAndFormat,
-                               CString& message)
+AudioInputLack CheckAudioInput(const CString& device, const CString& format, const CString& pin,
+                               bool deviceAndFormat, CString& message)
 {
     message.Empty();
     auto missing = [](const CString& value) { return value.IsEmpty() || value == L"<ERROR>"; };

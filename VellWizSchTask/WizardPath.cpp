@@ -69,7 +69,7 @@ static_assert(FollowsCaptureKindRows(kKindWays), "the wizard lacks the way of a 
 
 const KindWay* FindWay(int kind)
 {
-    return FindCaptureKind(kind) ? &kKindWays[kind - CT_SCREEN] : nullptr;
+    return CaptureKindEntryIn(kKindWays, kind);
 }
 
 // The way of the kind whose type page that is; null for another page.

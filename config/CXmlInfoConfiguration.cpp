@@ -23,8 +23,8 @@ unsigned FirstUncarriedCharacter(const CString& text)
     for (int i = 0; i < length; ++i)
     {
         const wchar_t ch = text[i];
-        const bool pairedHigh =
-            ch >= 0xD800 && ch <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+        const bool pairedHigh = ch >= 0xD800 && ch <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 &&
+                                text[i + 1] <= 0xDFFF;
         if (pairedHigh)
             ++i;
         else if ((ch < 0x20 && ch != L'\t' && ch != L'\n' && ch != L'\r') || (ch >= 0xD800 && ch <= 0xDFFF) ||

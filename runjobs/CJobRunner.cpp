@@ -128,7 +128,8 @@ void CJobRunner::RunMediaJob(Manager& manager, unsigned int recordingSeconds, un
     stop();
 }
 
-template <class Manager> CString CJobRunner::StartFailure(Manager& manager)
+template <class Manager>
+CString CJobRunner::StartFailure(Manager& manager)
 {
     return JobStepPrefix(m_cmdLine.m_kind, m_cmdLine.m_record) + manager.GetErrorText();
 }
@@ -158,9 +159,8 @@ void CJobRunner::OnSessionEnd()
     const std::unique_ptr<RunningJob> job = std::move(m_running);
     CString error;
     const bool stopped = job->stop(error);
-    CString failure = job->prefix +
-                      L"The Windows session ended (logoff, shutdown or restart) before the job's end, "
-                      L"so the " +
+    CString failure = job->prefix + L"The Windows session ended (logoff, shutdown or restart) before the job's end, "
+                                    L"so the " +
                       job->what + L" was stopped.";
     if (!stopped)
         failure += L" " + error;

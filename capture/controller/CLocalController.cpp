@@ -65,8 +65,8 @@ void CLocalController::CopySelectionSettings()
 {
     CScreenCaptureManager* screen = m_managers.screen.get();
     if (screen && m_managers.movie)
-        m_managers.movie->SetSelectionSettings(screen->GetSelectionType(), screen->GetHoldTime(), screen->GetShowSize(),
-                                               screen->IsCursorCaptured());
+        m_managers.movie->SetSelectionSettings(screen->GetSelectionType(), screen->GetHoldTime(),
+                                               screen->GetShowSize(), screen->IsCursorCaptured());
 }
 
 void CLocalController::OnScreenSettingsChanged()

@@ -90,8 +90,7 @@ void CTreeCtrlCaptureTypes::CheckChoices()
             EnsureVisible(top);
         }
     }
-    InfoScSettings* settings =
-        m_controller.GetScreenManager() ? m_controller.GetScreenManager()->GetSettings() : nullptr;
+    InfoScSettings* settings = m_controller.GetScreenManager() ? m_controller.GetScreenManager()->GetSettings() : nullptr;
     HTREEITEM firstChecked = nullptr;
     for (HTREEITEM child = GetChildItem(m_topItems[0]); child; child = GetNextSiblingItem(child))
     {
@@ -161,7 +160,8 @@ LRESULT CTreeCtrlCaptureTypes::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     switch (message)
     {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
+    case WM_LBUTTONDBLCLK:
+    {
         OnButtonDown({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         // The tree view's own click waits for the button-up; the decided state follows it.
         const LRESULT result = DefaultWindowProc(message, wParam, lParam);
@@ -169,7 +169,8 @@ LRESULT CTreeCtrlCaptureTypes::WindowProc(UINT message, WPARAM wParam, LPARAM lP
             PostMessageW(GetSafeHwnd(), WM_LBUTTONUP, wParam, lParam);
         return result;
     }
-    case WM_LBUTTONUP: {
+    case WM_LBUTTONUP:
+    {
         const LRESULT result = DefaultWindowProc(message, wParam, lParam);
         OnButtonUp();
         return result;
