@@ -15,20 +15,17 @@
 
 namespace
 {
-// The file a playback plays: the manager's live record when it keeps one, else the
-// record as the registry holds it.
-template <class Record> CString PlayFile(SendParam* live)
+// The file a playback plays: the live record of its kind's manager when it keeps one,
+// else the record as the registry holds it.
+template <class Record> CString PlayFile(CLocalController* controller)
 {
     Record stored;
+    const int kind = FindKindOfOperation(stored.GetType())->type;
+    SendParam* live = controller ? controller->GetLiveRecord(kind, false) : nullptr;
     if (live && live->GetType() == stored.GetType())
         return static_cast<Record*>(live)->PlayFName;
     stored.LoadFromRegistry();
     return stored.PlayFName;
-}
-
-template <class Manager> SendParam* LivePlaying(Manager* manager)
-{
-    return manager ? manager->GetLiveRecord(false) : nullptr;
 }
 } // namespace
 
@@ -127,20 +124,13 @@ long CPPageSettsCommonTime::GetPlaybackLength() const
     switch (GetRecordType())
     {
     case SP_CBT_PLAYING:
-        return GetTrainingFileLength(
-            PlayFile<InfoCBTPlaying>(controller ? LivePlaying(controller->GetTrainingManager()) : nullptr));
+        return GetTrainingFileLength(PlayFile<InfoCBTPlaying>(controller));
     case SP_AUDIO_PLAYING:
-        return GetMediaLength(
-            PlayFile<InfoAudioPlaying>(controller ? LivePlaying(controller->GetAudioManager()) : nullptr),
-            MEDIATYPE_Audio);
+        return GetMediaLength(PlayFile<InfoAudioPlaying>(controller), MEDIATYPE_Audio);
     case SP_VIDEO_PLAYING:
-        return GetMediaLength(
-            PlayFile<InfoVideoPlaying>(controller ? LivePlaying(controller->GetVideoManager()) : nullptr),
-            MEDIATYPE_Video);
+        return GetMediaLength(PlayFile<InfoVideoPlaying>(controller), MEDIATYPE_Video);
     case SP_PRESENTATION_PLAYING:
-        return GetMediaLength(
-            PlayFile<InfoPresentationPlaying>(controller ? LivePlaying(controller->GetMovieManager()) : nullptr),
-            MEDIATYPE_Video);
+        return GetMediaLength(PlayFile<InfoPresentationPlaying>(controller), MEDIATYPE_Video);
     default:
         return -1;
     }
