@@ -15,9 +15,9 @@ CWizTaskFinish::CWizTaskFinish(CWizTaskPropSheet& sheet) : CWizTaskPage(sheet, I
 CString CWizTaskFinish::BuildCommandLine() const
 {
     const WizardChoices choices = m_sheet.Choices();
-    const bool movieRecording = choices.captureKind == 5 && choices.movieOp == SP_PRESENTATION_RECORDING;
-    const SendParam* record = choices.captureKind == 1 ? m_sheet.DestinationRecord(choices.destination)
-                                                       : m_sheet.OperationRecord(choices);
+    const bool movieRecording = choices.captureKind == CT_MOVIE && choices.movieOp == SP_PRESENTATION_RECORDING;
+    const SendParam* record = choices.captureKind == CT_SCREEN ? m_sheet.DestinationRecord(choices.destination)
+                                                               : m_sheet.OperationRecord(choices);
     if (!record)
         return CString();
     const CWizTaskScSelectionType& page = movieRecording ? m_sheet.m_presentationSelection : m_sheet.m_scSelection;
@@ -52,9 +52,8 @@ bool CWizTaskFinish::OnSetActive()
 {
     SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
     const WizardChoices choices = m_sheet.Choices();
-    const int operations[] = {0, 0, choices.trainingOp, choices.audioOp, choices.videoOp, choices.movieOp};
     const int kind = choices.captureKind;
-    const bool record = kind == 1 || (kind >= 2 && kind <= 5 && operations[kind] % 2 == 0);
+    const bool record = FindCaptureKind(kind) && !IsPlayingOperation(ChosenOperation(choices));
     SetItemText(IDC_FINISH_NAME, m_sheet.m_name.GetTask().name);
     SetItemText(IDC_FINISH_OPERATION, OperationSentence(kind, record));
     SetItemText(IDC_FINISH_SCHEDULE, ScheduleSentence(BuildScheduleRecord().trigger));

@@ -1,7 +1,8 @@
 #include "VellWizSchTask/CWizTaskPropSheet.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/CaptureKindTable.h"
+#include "Info/DestinationTable.h"
 #include "joblines/CJobLine.h"
 
 #include <lmcons.h>
@@ -44,6 +45,47 @@ constexpr DestinationRecordOf kDestinationRecords[] = {
     {SP_SC_WEB, &PageRecord<&CWizTaskPropSheet::m_scWebFile>},
 };
 static_assert(FollowsDestinationRows(kDestinationRecords), "the wizard lacks the page of a screen destination");
+
+// A record that the sheet keeps for pages that share it.
+template <auto Record> SendParam& SheetRecord(CWizTaskPropSheet& sheet)
+{
+    return sheet.*Record;
+}
+
+// The record of each recording and playing, one entry per operation of the capture-kind
+// table.
+constexpr DestinationRecordOf kOperationRecords[] = {
+    {SP_CBT_RECORDING, &PageRecord<&CWizTaskPropSheet::m_cbtRecording>},
+    {SP_CBT_PLAYING, &SheetRecord<&CWizTaskPropSheet::m_trainingPlaying>},
+    {SP_AUDIO_RECORDING, &PageRecord<&CWizTaskPropSheet::m_audioRecording>},
+    {SP_AUDIO_PLAYING, &PageRecord<&CWizTaskPropSheet::m_audioPlaying>},
+    {SP_VIDEO_RECORDING, &SheetRecord<&CWizTaskPropSheet::m_videoRecording>},
+    {SP_VIDEO_PLAYING, &PageRecord<&CWizTaskPropSheet::m_videoPlaying>},
+    {SP_PRESENTATION_RECORDING, &SheetRecord<&CWizTaskPropSheet::m_movieRecording>},
+    {SP_PRESENTATION_PLAYING, &PageRecord<&CWizTaskPropSheet::m_presentationPlaying>},
+};
+static_assert(FollowsOperationRows(kOperationRecords), "the wizard lacks the record of a recording or playing");
+
+template <auto Page> CWizTaskTypePage& TypePage(CWizTaskPropSheet& sheet)
+{
+    return sheet.*Page;
+}
+
+struct KindTypePage
+{
+    CaptureType kind;
+    CWizTaskTypePage& (*page)(CWizTaskPropSheet& sheet);
+};
+
+// The page that chooses among a kind's items, one entry per row of the capture-kind table.
+constexpr KindTypePage kKindTypePages[] = {
+    {CT_SCREEN, &TypePage<&CWizTaskPropSheet::m_scType>},
+    {CT_TRAINING, &TypePage<&CWizTaskPropSheet::m_cbtType>},
+    {CT_AUDIO, &TypePage<&CWizTaskPropSheet::m_audioType>},
+    {CT_VIDEO, &TypePage<&CWizTaskPropSheet::m_videoType>},
+    {CT_MOVIE, &TypePage<&CWizTaskPropSheet::m_presentationType>},
+};
+static_assert(FollowsCaptureKindRows(kKindTypePages), "the wizard lacks the type page of a capture kind");
 } // namespace
 
 CWizTaskPropSheet::CWizTaskPropSheet(CTaskScheduler& scheduler, bool newTask)
@@ -51,12 +93,12 @@ CWizTaskPropSheet::CWizTaskPropSheet(CTaskScheduler& scheduler, bool newTask)
       m_captureType(*this), m_scType(*this),
       m_scFile(*this), m_scScreenSaver(*this), m_scWallpaper(*this), m_scEditor(*this), m_scClipboard(*this), m_scPrinter(*this), m_scEmail(*this), m_scFax(*this), m_scIcq(*this), m_scDatabase(*this),
       m_scWebFile(*this), m_scWebUpload(*this, m_scWebFile.m_record),
-      m_scDuration(*this), m_scSelection(*this, IDD_WIZ_SC_SELECTION, 1),
+      m_scDuration(*this), m_scSelection(*this, IDD_WIZ_SC_SELECTION, CT_SCREEN),
       m_cbtType(*this), m_audioType(*this), m_audioPlaying(*this), m_videoType(*this), m_videoPlaying(*this),
       m_presentationType(*this),
       m_presentationGeneral(*this, m_movieRecording), m_presentationDuration(*this, m_movieRecording),
       m_presentationPlaying(*this),
-      m_presentationSelection(*this, IDD_WIZ_PRESENTATION_SELECTION, 5),
+      m_presentationSelection(*this, IDD_WIZ_PRESENTATION_SELECTION, CT_MOVIE),
       m_cbtPlaying(*this, m_trainingPlaying), m_cbtLaunch(*this, m_trainingPlaying),
       m_videoName(*this, m_videoRecording), m_name(*this), m_cbtRecording(*this), m_audioRecording(*this),
       m_videoDevices(*this, m_videoRecording), m_daily(*this),
@@ -120,37 +162,24 @@ const SendParam* CWizTaskPropSheet::DestinationRecord(int destination) const
 
 void CWizTaskPropSheet::TransferParsedJob(const CJobLine& job)
 {
-    const CString type = job.m_type;
     const SendParam* record = job.GetRecord();
-    // The other kinds: the kind, its type page and that page's record and play values.
-    const struct
+    const CaptureKindEntry* kind = FindJobKind(JobKindOf(job.m_type));
+    if (!kind)
+        return;
+    m_captureType.m_value = kind->type;
+    CWizTaskTypePage& typePage = CaptureKindEntryIn(kKindTypePages, kind->type)->page(*this);
+    if (kind->type != CT_SCREEN)
     {
-        const wchar_t* word;
-        int kind;
-        CWizTaskTypePage& page;
-        int record;
-    } kKinds[] = {{L"VELLUMOR_CBT", 2, m_cbtType, SP_CBT_RECORDING},
-                  {L"VELLUMOR_AUDIO", 3, m_audioType, SP_AUDIO_RECORDING},
-                  {L"VELLUMOR_VIDEO", 4, m_videoType, SP_VIDEO_RECORDING},
-                  {L"VELLUMOR_PRESENTATION", 5, m_presentationType, SP_PRESENTATION_RECORDING}};
-    for (const auto& kind : kKinds)
-    {
-        if (type.CompareNoCase(kind.word) != 0)
-            continue;
-        m_captureType.m_value = kind.kind;
-        kind.page.m_value = job.m_record ? kind.record : kind.record + 1;
+        typePage.m_value = job.m_record ? kind->recording.type : kind->playing.type;
         TransferOperationRecord(record);
-        if (kind.kind != 5)
+        if (kind->type != CT_MOVIE)
             return;
         m_presentationSelection.m_selectionType = job.m_selectionType;
         m_presentationSelection.m_selectionText = job.m_sizeText;
         m_presentationSelection.m_captureCursor = job.m_captureCursor;
         return;
     }
-    if (type.CompareNoCase(L"VELLUMOR_SC") != 0)
-        return;
-    m_captureType.m_value = 1;
-    m_scType.m_value = job.m_sendParam;
+    typePage.m_value = job.m_sendParam;
     const DestinationEntry* destination = record ? FindDestination(record->GetType()) : nullptr;
     if (destination)
     {
@@ -168,50 +197,24 @@ void CWizTaskPropSheet::TransferParsedJob(const CJobLine& job)
 
 void CWizTaskPropSheet::TransferOperationRecord(const SendParam* record)
 {
-    switch (record ? record->GetType() : 0)
-    {
-    case SP_AUDIO_PLAYING:
-        m_audioPlaying.m_record = static_cast<const InfoAudioPlaying&>(*record);
-        break;
-    case SP_CBT_RECORDING:
-        m_cbtRecording.m_record = static_cast<const InfoCBTRecording&>(*record);
-        break;
-    case SP_AUDIO_RECORDING:
-        m_audioRecording.m_record = static_cast<const InfoAudioRecording&>(*record);
-        break;
-    case SP_VIDEO_RECORDING:
-        m_videoRecording = static_cast<const InfoVideoRecording&>(*record);
-        break;
-    case SP_VIDEO_PLAYING:
-        m_videoPlaying.m_record = static_cast<const InfoVideoPlaying&>(*record);
-        break;
-    case SP_CBT_PLAYING:
-        m_trainingPlaying = static_cast<const InfoCBTPlaying&>(*record);
-        break;
-    case SP_PRESENTATION_RECORDING:
-        m_movieRecording = static_cast<const InfoPresentationRecording&>(*record);
-        break;
-    case SP_PRESENTATION_PLAYING:
-        m_presentationPlaying.m_record = static_cast<const InfoPresentationPlaying&>(*record);
-        break;
-    default:
-        break;
-    }
+    const int type = record ? record->GetType() : 0;
+    if (const DestinationRecordOf* operation = OperationEntryIn(kOperationRecords, type))
+        FindKindOperation(type)->assign(operation->record(*this), *record);
 }
 
 const SendParam* CWizTaskPropSheet::OperationRecord(const WizardChoices& choices) const
 {
-    if (choices.captureKind == 2)
+    if (choices.captureKind == CT_TRAINING)
         return choices.trainingOp == SP_CBT_PLAYING ? static_cast<const SendParam*>(&m_trainingPlaying)
                                                     : &m_cbtRecording.m_record;
-    if (choices.captureKind == 3)
+    if (choices.captureKind == CT_AUDIO)
         return choices.audioOp == SP_AUDIO_PLAYING ? static_cast<const SendParam*>(&m_audioPlaying.m_record)
                                                    : &m_audioRecording.m_record;
-    if (choices.captureKind == 4 && choices.videoOp == SP_VIDEO_RECORDING)
+    if (choices.captureKind == CT_VIDEO && choices.videoOp == SP_VIDEO_RECORDING)
         return &m_videoRecording;
-    if (choices.captureKind == 4 && choices.videoOp == SP_VIDEO_PLAYING)
+    if (choices.captureKind == CT_VIDEO && choices.videoOp == SP_VIDEO_PLAYING)
         return &m_videoPlaying.m_record;
-    if (choices.captureKind == 5)
+    if (choices.captureKind == CT_MOVIE)
         return choices.movieOp == SP_PRESENTATION_RECORDING ? static_cast<const SendParam*>(&m_movieRecording)
                                                             : &m_presentationPlaying.m_record;
     return nullptr;

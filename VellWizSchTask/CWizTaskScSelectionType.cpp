@@ -2,6 +2,7 @@
 
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "VellWizSchTask/WizardChecks.h"
+#include "Info/CaptureKindTable.h"
 #include "pagekit/CaptureUiHelpers.h"
 
 namespace
@@ -15,7 +16,7 @@ const int kActiveWindow = 5;
 } // namespace
 
 CWizTaskScSelectionType::CWizTaskScSelectionType(CWizTaskPropSheet& sheet, UINT templateId, int ownerKind)
-    : CWizTaskPage(sheet, templateId, ownerKind == 5 ? IDS_WIZ_MOVIE_RECORDING_TITLE : IDS_WIZ_SELECTION_TITLE,
+    : CWizTaskPage(sheet, templateId, ownerKind == CT_MOVIE ? IDS_WIZ_MOVIE_RECORDING_TITLE : IDS_WIZ_SELECTION_TITLE,
                    IDS_WIZ_SELECTION_SUBTITLE),
       m_ownerKind(ownerKind)
 {

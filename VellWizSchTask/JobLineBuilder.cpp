@@ -18,19 +18,19 @@ public:
     }
 
     // A flag that picks what the line holds, with its number.
-    LineWriter& Number(const Flag& flag, long long value)
+    LineWriter& Number(const JobFlag& flag, long long value)
     {
         CString text;
         text.Format(L"%lld", value);
         return Add(flag.name, text);
     }
     // A flag with its member's value, quoted as its form is read back.
-    LineWriter& Member(const Flag& flag, const SendParam& record, const JobSelection& selection)
+    LineWriter& Member(const JobFlag& flag, const SendParam& record, const JobSelection& selection)
     {
         const CString value = flag.get(record, selection);
-        if (flag.form == TEXT)
+        if (flag.form == FlagForm::Text)
             return Add(flag.name, QuoteJobText(value));
-        return Add(flag.name, flag.form == PLAIN ? QuoteJobPlain(value) : value);
+        return Add(flag.name, flag.form == FlagForm::Plain ? QuoteJobPlain(value) : value);
     }
     LineWriter& Members(FlagList flags, const SendParam& record, const JobSelection& selection)
     {

@@ -1,5 +1,7 @@
 #include "VellWizSchTask/WizardChecks.h"
 
+#include "Info/CaptureKindTable.h"
+
 #include "common/PathHelpers.h"
 #include "common/TextHelpers.h"
 
@@ -152,22 +154,15 @@ bool CheckLaunchProgram(const CString& program, CString& message, UINT& icon)
 
 CString OperationSentence(int captureKind, bool record)
 {
-    struct Kind
-    {
-        const wchar_t* recording;
-        const wchar_t* playing;
-    };
-    const Kind kinds[] = {
-        {L"Screen Capture", L"Screen Capture"}, {L"Training Capture", L"Training Playback"},
-        {L"Audio Capture", L"Audio Playback"},   {L"Video Capture", L"Video Playback"},
-        {L"Movie Capture", L"Movie Playback"},
-    };
-    if (captureKind < 1 || captureKind > 5)
+    const CaptureKindEntry* kind = FindCaptureKind(captureKind);
+    if (!kind)
         return CString();
-    CString operation = record || captureKind == 1 ? kinds[captureKind - 1].recording : kinds[captureKind - 1].playing;
+    // "Audio Capture", "Audio Playback"; screen capture only records.
+    CString operation = record || !kind->recordModeValue ? CString(kind->name) : CString(kind->word) + L" Playback";
     operation.MakeLower();
+    const bool vowel = CString(L"aeiou").Find(operation.Left(1)) >= 0;
     CString sentence;
-    sentence.Format(captureKind == 3 ? L"which will perform an %s operation." : L"which will perform a %s operation.",
+    sentence.Format(vowel ? L"which will perform an %s operation." : L"which will perform a %s operation.",
                     operation.GetString());
     return sentence;
 }

@@ -1,5 +1,7 @@
 #include "VellWizSchTask/WizardPath.h"
 
+#include "Info/DestinationTable.h"
+
 #include <cstddef>
 
 namespace
@@ -23,13 +25,17 @@ const FixedPage kFixedPages[] = {
 
 struct DestinationPageOf
 {
-    int key; // the destination
+    EnumSendParam type;
     int page;
 };
 
-const DestinationPageOf kDestinationPages[] = {
-    {7, 671}, {8, 676}, {9, 679}, {10, 681}, {11, 675}, {12, 677}, {13, 780}, {14, 683}, {15, 672}, {16, 673}, {17, 777},
+// The first page of each screen destination, one entry per row of the destination table.
+constexpr DestinationPageOf kDestinationPages[] = {
+    {SP_SC_FILE, 671},        {SP_SC_EDITOR, 676},    {SP_SC_EMAIL, 679},    {SP_SC_ICQ, 681},
+    {SP_SC_PRINTER, 675},     {SP_SC_FAX, 677},       {SP_SC_DATABASE, 780}, {SP_SC_CLIPBOARD, 683},
+    {SP_SC_SCREENSAVER, 672}, {SP_SC_WALLPAPER, 673}, {SP_SC_WEB, 777},
 };
+static_assert(FollowsDestinationRows(kDestinationPages), "the wizard lacks the page of a screen destination");
 
 // The table's entry of the key; null when it has none.
 template <class Entry, std::size_t N> const Entry* FindEntry(const Entry (&table)[N], int key)
@@ -40,31 +46,61 @@ template <class Entry, std::size_t N> const Entry* FindEntry(const Entry (&table
     return nullptr;
 }
 
+// A kind's way: its type page, the choice of its recording or playing, and the first and
+// last capture pages of each (screen capture: its last page only, after its destinations).
+struct KindWay
+{
+    CaptureType kind;
+    int WizardChoices::*operation;
+    int typePage;
+    int recordingFirst, recordingLast;
+    int playingFirst, playingLast;
+};
+
+// One way per row of the capture-kind table.
+constexpr KindWay kKindWays[] = {
+    {CT_SCREEN, nullptr, 670, -1, 685, -1, 685},
+    {CT_TRAINING, &WizardChoices::trainingOp, 704, 702, 702, 703, 776},
+    {CT_AUDIO, &WizardChoices::audioOp, 707, 709, 709, 708, 708},
+    {CT_VIDEO, &WizardChoices::videoOp, 737, 739, 740, 738, 738},
+    {CT_MOVIE, &WizardChoices::movieOp, 771, 772, 775, 774, 774},
+};
+static_assert(FollowsCaptureKindRows(kKindWays), "the wizard lacks the way of a capture kind");
+
+const KindWay* FindWay(int kind)
+{
+    return CaptureKindEntryIn(kKindWays, kind);
+}
+
+// The way of the kind whose type page that is; null for another page.
+const KindWay* WayFromTypePage(int page)
+{
+    for (const KindWay& way : kKindWays)
+        if (way.typePage == page)
+            return &way;
+    return nullptr;
+}
+
+// Whether the choices take the recording of the way's kind (screen capture: always).
+bool ChoosesRecording(const KindWay& way, const WizardChoices& c)
+{
+    return !way.operation || c.*way.operation == CaptureKindOf(way.kind).recording.type;
+}
+
 // The first page of a kind: its type page.
 int KindPage(int kind)
 {
-    const int pages[] = {670, 704, 707, 737, 771};
-    return kind >= 1 && kind <= 5 ? pages[kind - 1] : -1;
+    const KindWay* way = FindWay(kind);
+    return way ? way->typePage : -1;
 }
 
 // The last capture page of the kind's way, before the Name page.
 int LastCapturePage(const WizardChoices& c)
 {
-    switch (c.captureKind)
-    {
-    case 1:
-        return 685;
-    case 2:
-        return c.trainingOp == 18 ? 702 : 776;
-    case 3:
-        return c.audioOp == 20 ? 709 : 708;
-    case 4:
-        return c.videoOp == 22 ? 740 : 738;
-    case 5:
-        return c.movieOp == 24 ? 775 : 774;
-    default:
+    const KindWay* way = FindWay(c.captureKind);
+    if (!way)
         return -1;
-    }
+    return ChoosesRecording(*way, c) ? way->recordingLast : way->playingLast;
 }
 
 int SchedulePage(int triggerType)
@@ -88,7 +124,7 @@ int SchedulePage(int triggerType)
 
 int DestinationPage(int destination)
 {
-    const DestinationPageOf* entry = FindEntry(kDestinationPages, destination);
+    const DestinationPageOf* entry = DestinationEntryIn(kDestinationPages, destination);
     return entry ? entry->page : -1;
 }
 
@@ -100,14 +136,6 @@ int WizardNextPage(int page, const WizardChoices& c)
         return KindPage(c.captureKind);
     case kPageScType:
         return DestinationPage(c.destination);
-    case 704:
-        return c.trainingOp == 18 ? 702 : 703;
-    case 707:
-        return c.audioOp == 20 ? 709 : 708;
-    case 737:
-        return c.videoOp == 22 ? 739 : 738;
-    case 771:
-        return c.movieOp == 24 ? 772 : 774;
     case kPageScDuration:
         return kPageScSelection;
     case kPageName:
@@ -115,6 +143,8 @@ int WizardNextPage(int page, const WizardChoices& c)
     default:
         break;
     }
+    if (const KindWay* way = WayFromTypePage(page))
+        return ChoosesRecording(*way, c) ? way->recordingFirst : way->playingFirst;
     const FixedPage* fixed = FindEntry(kFixedPages, page);
     return fixed ? fixed->next : -1;
 }
@@ -125,15 +155,9 @@ int WizardBackPage(int page, const WizardChoices& c)
     {
     case kPageCaptureType:
         return kPageIntro;
-    case kPageScType:
-    case 704:
-    case 707:
-    case 737:
-    case 771:
-        return kPageCaptureType;
     case kPageScDuration:
         // The web destination's way reaches the duration page from its second page.
-        return c.destination == 17 ? 778 : DestinationPage(c.destination);
+        return c.destination == SP_SC_WEB ? 778 : DestinationPage(c.destination);
     case kPageName:
         return LastCapturePage(c);
     case kPageCredentials:
@@ -141,6 +165,14 @@ int WizardBackPage(int page, const WizardChoices& c)
     default:
         break;
     }
+    if (WayFromTypePage(page))
+        return kPageCaptureType;
     const FixedPage* fixed = FindEntry(kFixedPages, page);
     return fixed ? fixed->back : -1;
+}
+
+int ChosenOperation(const WizardChoices& c)
+{
+    const KindWay* way = FindWay(c.captureKind);
+    return way && way->operation ? c.*way->operation : 0;
 }

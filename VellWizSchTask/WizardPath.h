@@ -4,17 +4,18 @@
 // record or play, schedule). Pages are named by their dialog ids; -1 means no page.
 // The duration page follows the destination chosen now, so Back from it always returns
 // to the current destination's page.
+#include "Info/CaptureKindTable.h"
 
 // The choices that decide the way.
 struct WizardChoices
 {
-    int captureKind = 1;   // 1 screen, 2 training, 3 audio, 4 video, 5 movie
-    int destination = 7;   // the screen destination, 7 File to 17 Web
-    int trainingOp = 18;   // 18 record, 19 play
-    int audioOp = 20;      // 20 record, 21 play
-    int videoOp = 22;      // 22 record, 23 play
-    int movieOp = 24;      // 24 record, 25 play
-    int triggerType = 1;   // the Name page's schedule: 0 once, 1 daily, 2 weekly, 3 or 4 monthly
+    int captureKind = CT_SCREEN;             // a CaptureType
+    int destination = SP_SC_FILE;            // the screen destination, SP_SC_FILE to SP_SC_WEB
+    int trainingOp = SP_CBT_RECORDING;       // the training's recording or playing
+    int audioOp = SP_AUDIO_RECORDING;        // the audio's
+    int videoOp = SP_VIDEO_RECORDING;        // the video's
+    int movieOp = SP_PRESENTATION_RECORDING; // the movie's
+    int triggerType = 1;                     // the Name page's schedule: 0 once, 1 daily, 2 weekly, 3 or 4 monthly
 };
 
 enum WizardPage
@@ -32,4 +33,7 @@ enum WizardPage
 // The page of the screen destination (Web: its first page, 777); -1 for another value.
 int DestinationPage(int destination);
 int WizardNextPage(int page, const WizardChoices& choices);
+// The recording or playing that the choices hold for their kind; 0 for screen capture and
+// for a value that names no kind.
+int ChosenOperation(const WizardChoices& choices);
 int WizardBackPage(int page, const WizardChoices& choices);

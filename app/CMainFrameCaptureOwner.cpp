@@ -3,7 +3,7 @@
 #include "app/AppIds.h"
 #include "app/CMainFrameBars.h"
 #include "capture/controller/CLocalController.h"
-#include "capture/controller/CaptureType.h"
+#include "Info/CaptureKindTable.h"
 #include "capture/movie/CPresentationManager.h"
 #include "capture/selection/CScTitleTip.h"
 #include "framework/AppDpi.h"

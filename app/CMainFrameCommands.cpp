@@ -7,7 +7,7 @@
 #include "app/CMainFrameCaptureOwner.h"
 #include "app/CVellumorApp.h"
 #include "capture/controller/CLocalController.h"
-#include "capture/controller/CaptureType.h"
+#include "Info/CaptureKindTable.h"
 #include "capture/controller/CMenuActions.h"
 #include "common/AppHelp.h"
 #include "common/CPerUserSetting.h"

@@ -2,7 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "capture/controller/CLocalController.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 #include "Info/InfoAudioPlaying.h"
 #include "Info/InfoAudioRecording.h"
 #include "Info/InfoCBTPlaying.h"

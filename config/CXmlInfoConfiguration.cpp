@@ -79,10 +79,7 @@ template <class R> R* LiveRecord(SendParam* live, const R& member)
 }
 
 // The screen section's destination records in the file's order.
-const EnumSendParam kScreenFileOrder[] = {
-    SP_SC_FILE,    SP_SC_FAX,         SP_SC_EDITOR,    SP_SC_EMAIL, SP_SC_ICQ,      SP_SC_CLIPBOARD,
-    SP_SC_PRINTER, SP_SC_SCREENSAVER, SP_SC_WALLPAPER, SP_SC_WEB,   SP_SC_DATABASE,
-};
+constexpr auto kScreenFileOrder = DestinationOrder(&DestinationRanks::file);
 
 // The live record into the member, or the stored one when the program keeps none.
 template <class R> void GatherRecord(SendParam* live, R& member)
@@ -93,22 +90,26 @@ template <class R> void GatherRecord(SendParam* live, R& member)
         member.LoadFromRegistry();
 }
 
-// The member into the live record and the registry, or into the registry alone.
-template <class R> void ApplyRecord(SendParam* live, R& member)
+// The member, a record of the row's type, into the live record and the registry, or
+// into the registry alone.
+void ApplyRecord(const RecordOperations& row, SendParam* live, SendParam& member)
 {
-    if (R* record = LiveRecord(live, member))
+    if (live && live->GetType() == row.type)
     {
-        *record = member;
-        record->SaveToRegistry(PART_ALL);
+        row.assign(*live, member);
+        live->SaveToRegistry(PART_ALL);
     }
     else
         member.SaveToRegistry(PART_ALL);
 }
 
-// The live record of a manager's recording or playing side; null without a manager.
-template <class M> SendParam* LiveRecordOf(M* manager, bool recorder)
+// The place of a recording's or playing's record among the configuration's.
+int OperationIndex(int type)
 {
-    return manager ? manager->GetLiveRecord(recorder) : nullptr;
+    for (int i = 0; i < kKindOperationCount; ++i)
+        if (KindOperationAt(static_cast<std::size_t>(i)) == type)
+            return i;
+    return -1;
 }
 
 } // namespace
@@ -147,9 +148,10 @@ public:
         InRecord(name, [&] { R::Fields().Visit(*this, record); });
     }
 
-    void Record(const DestinationEntry& destination, SendParam& record)
+    // A record of the row's type, whatever its class.
+    void Record(const wchar_t* name, const RecordOperations& row, SendParam& record)
     {
-        InRecord(destination.element, [&] { destination.visitFields(*this, record); });
+        InRecord(name, [&] { row.visitFields(*this, record); });
     }
 
     void Text(const wchar_t* name, CString& field) override
@@ -243,11 +245,13 @@ private:
 };
 
 const CXmlInfoConfiguration::Section CXmlInfoConfiguration::kSections[kSectionCount] = {
-    {L"screen", IDS_CONFIG_SCREEN_ERROR, false},
-    {L"training", IDS_CONFIG_TRAINING_ERROR, false},
-    {L"audio", IDS_CONFIG_AUDIO_ERROR, false},
-    {L"video", IDS_CONFIG_VIDEO_ERROR, false},
-    {L"movie", IDS_CONFIG_MOVIE_ERROR, false},
+    // The kinds' sections, one per row of the capture-kind table, in its order: WalkSection
+    // finds a kind's records by the section's place.
+    {kCaptureKindTable[0].element, IDS_CONFIG_SCREEN_ERROR, false},
+    {kCaptureKindTable[1].element, IDS_CONFIG_TRAINING_ERROR, false},
+    {kCaptureKindTable[2].element, IDS_CONFIG_AUDIO_ERROR, false},
+    {kCaptureKindTable[3].element, IDS_CONFIG_VIDEO_ERROR, false},
+    {kCaptureKindTable[4].element, IDS_CONFIG_MOVIE_ERROR, false},
     {L"globaloptions", IDS_CONFIG_OPTIONS_ERROR, true},
     {L"localcontroller", IDS_CONFIG_CONTROLLER_ERROR, true}};
 
@@ -256,6 +260,8 @@ CXmlInfoConfiguration::CXmlInfoConfiguration(CLocalController& controller) : m_c
     SetStrictLoading(true);
     for (const DestinationEntry& destination : kDestinationTable)
         m_destinations[destination.type - SP_SC_FILE] = destination.create();
+    for (int i = 0; i < kKindOperationCount; ++i)
+        m_operations[i] = FindKindOperation(KindOperationAt(static_cast<std::size_t>(i)))->create();
 }
 
 CXmlInfoConfiguration::~CXmlInfoConfiguration() = default;
@@ -339,24 +345,16 @@ void CXmlInfoConfiguration::WalkSection(Walker& walker, int section)
     {
     case 0:
         for (EnumSendParam type : kScreenFileOrder)
-            walker.Record(DestinationOf(type), DestinationRecord(type));
+            walker.Record(DestinationOf(type).element, DestinationOf(type), DestinationRecord(type));
         walker.Record(L"settings", m_settings);
         break;
     case 1:
-        walker.Record(L"Recording", m_cbtRecording);
-        walker.Record(L"Playing", m_cbtPlaying);
-        break;
     case 2:
-        walker.Record(L"Recording", m_audioRecording);
-        walker.Record(L"Playing", m_audioPlaying);
-        break;
     case 3:
-        walker.Record(L"Recording", m_videoRecording);
-        walker.Record(L"Playing", m_videoPlaying);
-        break;
     case 4:
-        walker.Record(L"Recording", m_presentationRecording);
-        walker.Record(L"Playing", m_presentationPlaying);
+        for (const KindOperation* operation :
+             {&kCaptureKindTable[section].recording, &kCaptureKindTable[section].playing})
+            walker.Record(operation->name, *operation, OperationRecord(operation->type));
         break;
     case 5:
         walker.Flag(L"logentries", m_showErrorLog);
@@ -365,10 +363,9 @@ void CXmlInfoConfiguration::WalkSection(Walker& walker, int section)
         break;
     default:
         walker.Int(L"capturetype", m_captureType, 1, 5);
-        walker.Flag(L"cbtrecactive", m_recActive[0]);
-        walker.Flag(L"audiorecactive", m_recActive[1]);
-        walker.Flag(L"videorecactive", m_recActive[2]);
-        walker.Flag(L"presrecactive", m_recActive[3]);
+        for (int i = 0; i < kCaptureKindCount; ++i)
+            if (kCaptureKindTable[i].activeFlag)
+                walker.Flag(kCaptureKindTable[i].activeFlag, m_recActive[i]);
         walker.Int(L"cbthotkeys", m_cbtHotKeys, 0, 2);
         break;
     }
@@ -379,21 +376,19 @@ SendParam& CXmlInfoConfiguration::DestinationRecord(EnumSendParam type)
     return *m_destinations[type - SP_SC_FILE];
 }
 
+SendParam& CXmlInfoConfiguration::OperationRecord(int type)
+{
+    return *m_operations[OperationIndex(type)];
+}
+
 template <class F> void CXmlInfoConfiguration::ForEachKindRecord(F f)
 {
-    CLocalController& controller = m_controller;
-    ITrainingCaptureManager* training = controller.GetTrainingManager();
-    IMediaCaptureManager* audio = controller.GetAudioManager();
-    IMediaCaptureManager* video = controller.GetVideoManager();
-    IMediaCaptureManager* movie = controller.GetMovieManager();
-    f(LiveRecordOf(training, false), m_cbtPlaying);
-    f(LiveRecordOf(training, true), m_cbtRecording);
-    f(LiveRecordOf(audio, false), m_audioPlaying);
-    f(LiveRecordOf(audio, true), m_audioRecording);
-    f(LiveRecordOf(video, false), m_videoPlaying);
-    f(LiveRecordOf(video, true), m_videoRecording);
-    f(LiveRecordOf(movie, false), m_presentationPlaying);
-    f(LiveRecordOf(movie, true), m_presentationRecording);
+    // Each kind's playing, then its recording, with the live record of the kind's manager.
+    for (const CaptureKindEntry& kind : kCaptureKindTable)
+        for (const KindOperation* operation : {&kind.playing, &kind.recording})
+            if (operation->type != 0)
+                f(*operation, m_controller.GetLiveRecord(kind.type, operation == &kind.recording),
+                  OperationRecord(operation->type));
 }
 
 void CXmlInfoConfiguration::Gather()
@@ -403,7 +398,7 @@ void CXmlInfoConfiguration::Gather()
         TakeLiveOrStoredRecord(destination, screen ? screen->GetRecord(destination.type) : nullptr,
                                DestinationRecord(destination.type));
     GatherRecord(screen ? screen->GetSettings() : nullptr, m_settings);
-    ForEachKindRecord([](SendParam* live, auto& member) { GatherRecord(live, member); });
+    ForEachKindRecord(&TakeLiveOrStoredRecord);
     GatherController();
 }
 
@@ -411,8 +406,9 @@ void CXmlInfoConfiguration::GatherController()
 {
     CLocalController& controller = m_controller;
     m_captureType = controller.GetCaptureType();
-    for (int type = 2; type <= 5; ++type)
-        m_recActive[type - 2] = controller.IsRecActive(type);
+    for (int i = 0; i < kCaptureKindCount; ++i)
+        if (kCaptureKindTable[i].activeFlag)
+            m_recActive[i] = controller.IsRecActive(kCaptureKindTable[i].type);
     m_cbtHotKeys = controller.GetCBTHotKeys();
     // Storing the live options writes them to the registry again.
     const CGlobalOptions& live = controller.GetGlobalOptions();
@@ -425,7 +421,7 @@ void CXmlInfoConfiguration::GatherController()
 void CXmlInfoConfiguration::Apply()
 {
     ApplyScreen();
-    ForEachKindRecord([](SendParam* live, auto& member) { ApplyRecord(live, member); });
+    ForEachKindRecord(&ApplyRecord);
     ApplyController();
 }
 
@@ -458,8 +454,9 @@ void CXmlInfoConfiguration::ApplyController()
     // Each setter stores its value and writes it to the registry.
     CLocalController& controller = m_controller;
     controller.SetCaptureType(m_captureType);
-    for (int type = 2; type <= 5; ++type)
-        controller.SetRecActive(type, m_recActive[type - 2]);
+    for (int i = 0; i < kCaptureKindCount; ++i)
+        if (kCaptureKindTable[i].activeFlag)
+            controller.SetRecActive(kCaptureKindTable[i].type, m_recActive[i]);
     controller.SetCBTHotKeys(m_cbtHotKeys);
     controller.GetGlobalOptions().SetOptions(m_showErrorLog, m_showData, static_cast<DWORD>(m_maxLines));
 }

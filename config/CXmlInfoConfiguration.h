@@ -20,16 +20,9 @@
 // pass as _com_error.
 //
 // One object per command, on the user-interface thread, with COM initialised.
-#include "Info/InfoAudioPlaying.h"
-#include "Info/InfoAudioRecording.h"
-#include "Info/InfoCBTPlaying.h"
-#include "Info/InfoCBTRecording.h"
-#include "Info/InfoPresentationPlaying.h"
-#include "Info/InfoPresentationRecording.h"
+#include "Info/CaptureKindTable.h"
+#include "Info/DestinationTable.h"
 #include "Info/InfoScSettings.h"
-#include "Info/InfoVideoPlaying.h"
-#include "Info/InfoVideoRecording.h"
-#include "pagekit/DestinationTable.h"
 #include "capture/timing/CGlobalOptions.h"
 #include "common/CXmlParser.h"
 
@@ -80,6 +73,8 @@ private:
     SendParam& DestinationRecord(EnumSendParam type);
     // Calls f (live record or null, member) for the playing and recording records of
     // training, audio, video and movie capture, in this order.
+    // The record of a recording or playing (SP_CBT_RECORDING to SP_PRESENTATION_PLAYING).
+    SendParam& OperationRecord(int type);
     template <class F> void ForEachKindRecord(F f);
     void Gather();
     void GatherController();
@@ -91,19 +86,15 @@ private:
     // The destination records in record-type order, made by their rows.
     std::unique_ptr<SendParam> m_destinations[kDestinationCount];
     InfoScSettings m_settings;
-    InfoCBTPlaying m_cbtPlaying;
-    InfoCBTRecording m_cbtRecording;
-    InfoAudioPlaying m_audioPlaying;
-    InfoAudioRecording m_audioRecording;
-    InfoVideoPlaying m_videoPlaying;
-    InfoVideoRecording m_videoRecording;
-    InfoPresentationPlaying m_presentationPlaying;
-    InfoPresentationRecording m_presentationRecording;
+    // The recording and playing records, made by their rows, each kind's recording then
+    // its playing in the capture-kind table's order.
+    std::unique_ptr<SendParam> m_operations[kKindOperationCount];
 
     // The controller's choices, starting at the controller's own defaults: screen
     // capture, every kind in record mode, hot-key index 2.
     int m_captureType = 1;
-    bool m_recActive[4] = {true, true, true, true}; // types 2 to 5
+    // By row of the capture-kind table; screen capture's stays on, as it always records.
+    bool m_recActive[kCaptureKindCount] = {true, true, true, true, true};
     int m_cbtHotKeys = 2;
 
     // The output window's options as the file carries them; Gather stores the live ones

@@ -10,14 +10,14 @@
 #include <type_traits>
 
 // How the argument after a flag is read.
-enum Form
+enum class FlagForm
 {
-    TEXT,     // one leading and one trailing double quote removed
-    PLAIN,    // as given
-    NUMBER,   // the leading decimal integer, 0 without digits
-    ONE_TEXT, // on exactly when the argument is "1"
-    NON_ZERO, // on when the number is not 0
-    ONE,      // on when the number is 1
+    Text,    // one leading and one trailing double quote removed
+    Plain,   // as given
+    Number,  // the leading decimal integer, 0 without digits
+    OneText, // on exactly when the argument is "1"
+    NonZero, // on when the number is not 0
+    One,     // on when the number is 1
 };
 
 // One flag's value; a flag beyond the last argument keeps these empty defaults.
@@ -28,10 +28,10 @@ struct Value
     bool on = false;
 };
 
-struct Flag
+struct JobFlag
 {
     const wchar_t* name;
-    Form form;
+    FlagForm form;
     // Names the flag in the "is missing" message.
     const wchar_t* what;
     // The message names the flag without the word "flag".
@@ -84,20 +84,22 @@ template <class T> CString TextOf(const T& member)
     }
 }
 
-constexpr bool IsSwitch(Form form)
+constexpr bool IsSwitch(FlagForm form)
 {
-    return form == ONE_TEXT || form == NON_ZERO || form == ONE;
+    return form == FlagForm::OneText || form == FlagForm::NonZero || form == FlagForm::One;
 }
 } // namespace FlagMember
 
 // The description of the flag that stands for Member, a member of a settings record or
 // of JobSelection: a switch is a bool, a text a CString, a number any other member.
-template <auto Member, Form form> constexpr Flag FlagOf(const wchar_t* name, const wchar_t* what, bool bare = false)
+template <auto Member, FlagForm form>
+constexpr JobFlag FlagOf(const wchar_t* name, const wchar_t* what, bool bare = false)
 {
     using Owner = typename FlagMember::Of<decltype(Member)>::Owner;
     using Type = typename FlagMember::Of<decltype(Member)>::Type;
     static_assert(std::is_same_v<Type, bool> == FlagMember::IsSwitch(form), "a switch is read into a bool");
-    static_assert(form == PLAIN || std::is_same_v<Type, CString> == (form == TEXT), "a text is read into a CString");
+    static_assert(form == FlagForm::Plain || std::is_same_v<Type, CString> == (form == FlagForm::Text),
+                  "a text is read into a CString");
     return {name,
             form,
             what,

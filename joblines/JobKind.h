@@ -1,17 +1,8 @@
 #pragma once
-// The kinds of capture a job line names by its type word, and the words a kind's
-// failure texts start with.
+// The kind a job line names by its type word (JobKind, one per row of the capture-kind
+// table), and the words a kind's failure texts start with.
+#include "Info/CaptureKindTable.h"
 #include "framework/CString.h"
-
-enum class JobKind
-{
-    None,     // a type word that names no job: the job does nothing
-    Screen,   // VELLUMOR_SC
-    Training, // VELLUMOR_CBT
-    Audio,    // VELLUMOR_AUDIO
-    Video,    // VELLUMOR_VIDEO
-    Movie,    // VELLUMOR_PRESENTATION
-};
 
 // The kind of the type word, compared ignoring case; None for any other word.
 JobKind JobKindOf(const CString& typeWord);

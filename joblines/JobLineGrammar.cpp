@@ -19,13 +19,13 @@ CString Unquote(const CString& argument)
     return text;
 }
 
-Value ReadValue(const CString& argument, Form form)
+Value ReadValue(const CString& argument, FlagForm form)
 {
     Value value;
-    value.text = form == TEXT ? Unquote(argument) : argument;
+    value.text = form == FlagForm::Text ? Unquote(argument) : argument;
     value.number = _wtoi(argument);
-    value.on = (form == ONE_TEXT && argument == L"1") || (form == NON_ZERO && value.number != 0) ||
-               (form == ONE && value.number == 1);
+    value.on = (form == FlagForm::OneText && argument == L"1") || (form == FlagForm::NonZero && value.number != 0) ||
+               (form == FlagForm::One && value.number == 1);
     return value;
 }
 } // namespace
@@ -56,7 +56,7 @@ bool IsFlag(const Args& args, int position, const wchar_t* name)
     return args[position].CompareNoCase(name) == 0;
 }
 
-Value FlagReader::Read(const Flag& flag, const CString& prefix)
+Value FlagReader::Read(const JobFlag& flag, const CString& prefix)
 {
     if (!IsFlag(m_args, m_position, flag.name))
         FailJobLine(prefix + flag.what + (flag.bare ? L"" : L" flag") + L" (" + flag.name + L") is missing.");

@@ -11,12 +11,12 @@
 // A table of flags in the order a line carries them.
 struct FlagList
 {
-    template <int N> constexpr FlagList(const Flag (&flags)[N]) : items(flags), count(N) {}
+    template <int N> constexpr FlagList(const JobFlag (&flags)[N]) : items(flags), count(N) {}
 
     // The place of the flag of that name in the table; count when it has none.
     int IndexOf(const wchar_t* name) const;
 
-    const Flag* items;
+    const JobFlag* items;
     int count;
 };
 
@@ -69,7 +69,7 @@ public:
 
     // The flag expected next, which the line must still hold, and its value (empty
     // values when the line ends after the flag). Any other argument fails with prefix.
-    Value Read(const Flag& flag, const CString& prefix);
+    Value Read(const JobFlag& flag, const CString& prefix);
     // The table's flags in order, until the arguments run out; the flags beyond keep
     // empty values.
     Values ReadAll(FlagList flags, const CString& prefix);

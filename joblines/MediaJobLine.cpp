@@ -19,89 +19,89 @@ namespace
 // type flag and its value.
 const int kMediaFixedArgs = kTypeArgs + ArgsOf(1);
 
-const Flag kTrainingRecordingFlags[] = {
-    FlagOf<&InfoCBTRecording::RecFName, TEXT>(kFile, L"File name"),
-    FlagOf<&InfoCBTRecording::RecPath, TEXT>(kPath, L"Path"),
-    FlagOf<&InfoCBTRecording::RecOverwrite, ONE_TEXT>(kOverwrite, L"Overwrite"),
-    FlagOf<&InfoCBTRecording::RecSound, ONE_TEXT>(kSound, L"Sound"),
-    FlagOf<&InfoCBTRecording::RecSoundDevice, TEXT>(kDevice, L"Sound device"),
-    FlagOf<&InfoCBTRecording::RecSoundFormat, TEXT>(kFormat, L"Sound input format"),
-    FlagOf<&InfoCBTRecording::RecInputPinName, TEXT>(kPinName, L"Input pin name"),
-    FlagOf<&InfoCBTRecording::RecSkipMouse, ONE_TEXT>(kSkipMouse, L"Skip mouse"),
-    FlagOf<&InfoCBTRecording::RecSkipKeyboard, ONE_TEXT>(kSkipKeyboard, L"Skip keyboard"),
-    FlagOf<&InfoCBTRecording::RecDuration, NUMBER>(kDuration, L"Duration"),
+const JobFlag kTrainingRecordingFlags[] = {
+    FlagOf<&InfoCBTRecording::RecFName, FlagForm::Text>(kFile, L"File name"),
+    FlagOf<&InfoCBTRecording::RecPath, FlagForm::Text>(kPath, L"Path"),
+    FlagOf<&InfoCBTRecording::RecOverwrite, FlagForm::OneText>(kOverwrite, L"Overwrite"),
+    FlagOf<&InfoCBTRecording::RecSound, FlagForm::OneText>(kSound, L"Sound"),
+    FlagOf<&InfoCBTRecording::RecSoundDevice, FlagForm::Text>(kDevice, L"Sound device"),
+    FlagOf<&InfoCBTRecording::RecSoundFormat, FlagForm::Text>(kFormat, L"Sound input format"),
+    FlagOf<&InfoCBTRecording::RecInputPinName, FlagForm::Text>(kPinName, L"Input pin name"),
+    FlagOf<&InfoCBTRecording::RecSkipMouse, FlagForm::OneText>(kSkipMouse, L"Skip mouse"),
+    FlagOf<&InfoCBTRecording::RecSkipKeyboard, FlagForm::OneText>(kSkipKeyboard, L"Skip keyboard"),
+    FlagOf<&InfoCBTRecording::RecDuration, FlagForm::Number>(kDuration, L"Duration"),
 };
-const Flag kTrainingPlayingFlags[] = {
-    FlagOf<&InfoCBTPlaying::PlayFName, TEXT>(kFile, L"File name"),
-    FlagOf<&InfoCBTPlaying::PlaySound, ONE_TEXT>(kSound, L"Sound"),
-    FlagOf<&InfoCBTPlaying::PlayRepeat, NUMBER>(kRepeat, L"Repeat"),
-    FlagOf<&InfoCBTPlaying::PlaySkipMouse, ONE_TEXT>(kSkipMouse, L"Skip mouse"),
-    FlagOf<&InfoCBTPlaying::PlaySkipKeyboard, ONE_TEXT>(kSkipKeyboard, L"Skip keyboard"),
-    FlagOf<&InfoCBTPlaying::PlayDuration, NUMBER>(kDuration, L"Duration"),
-    FlagOf<&InfoCBTPlaying::PlayAppFileName, TEXT>(kAppToLaunch, L"Application To Launch"),
-    FlagOf<&InfoCBTPlaying::PlayCmdLine, TEXT>(kCommandLine, L"Command Line"),
-    FlagOf<&InfoCBTPlaying::PlayWndLeft, NUMBER>(kLeft, L"Window Left"),
-    FlagOf<&InfoCBTPlaying::PlayWndTop, NUMBER>(kTop, L"Window Top"),
-    FlagOf<&InfoCBTPlaying::PlayWndWidth, NUMBER>(kWidth, L"Window Width"),
-    FlagOf<&InfoCBTPlaying::PlayWndHeight, NUMBER>(kHeight, L"Window Height"),
-    FlagOf<&InfoCBTPlaying::PlayDelayTime, NUMBER>(kDelayTime, L"Delay Time"),
+const JobFlag kTrainingPlayingFlags[] = {
+    FlagOf<&InfoCBTPlaying::PlayFName, FlagForm::Text>(kFile, L"File name"),
+    FlagOf<&InfoCBTPlaying::PlaySound, FlagForm::OneText>(kSound, L"Sound"),
+    FlagOf<&InfoCBTPlaying::PlayRepeat, FlagForm::Number>(kRepeat, L"Repeat"),
+    FlagOf<&InfoCBTPlaying::PlaySkipMouse, FlagForm::OneText>(kSkipMouse, L"Skip mouse"),
+    FlagOf<&InfoCBTPlaying::PlaySkipKeyboard, FlagForm::OneText>(kSkipKeyboard, L"Skip keyboard"),
+    FlagOf<&InfoCBTPlaying::PlayDuration, FlagForm::Number>(kDuration, L"Duration"),
+    FlagOf<&InfoCBTPlaying::PlayAppFileName, FlagForm::Text>(kAppToLaunch, L"Application To Launch"),
+    FlagOf<&InfoCBTPlaying::PlayCmdLine, FlagForm::Text>(kCommandLine, L"Command Line"),
+    FlagOf<&InfoCBTPlaying::PlayWndLeft, FlagForm::Number>(kLeft, L"Window Left"),
+    FlagOf<&InfoCBTPlaying::PlayWndTop, FlagForm::Number>(kTop, L"Window Top"),
+    FlagOf<&InfoCBTPlaying::PlayWndWidth, FlagForm::Number>(kWidth, L"Window Width"),
+    FlagOf<&InfoCBTPlaying::PlayWndHeight, FlagForm::Number>(kHeight, L"Window Height"),
+    FlagOf<&InfoCBTPlaying::PlayDelayTime, FlagForm::Number>(kDelayTime, L"Delay Time"),
 };
-const Flag kAudioRecordingFlags[] = {
-    FlagOf<&InfoAudioRecording::RecFName, TEXT>(kFile, L"File name"),
-    FlagOf<&InfoAudioRecording::RecPath, TEXT>(kPath, L"Path"),
-    FlagOf<&InfoAudioRecording::RecFType, NUMBER>(kFileType, L"File type"),
-    FlagOf<&InfoAudioRecording::RecOverwrite, ONE_TEXT>(kOverwrite, L"Overwrite"),
-    FlagOf<&InfoAudioRecording::RecInputDevice, TEXT>(kDevice, L"Input device"),
-    FlagOf<&InfoAudioRecording::RecInputFormat, TEXT>(kFormat, L"Input format"),
-    FlagOf<&InfoAudioRecording::RecInputPinName, TEXT>(kPinName, L"Input pin name"),
-    FlagOf<&InfoAudioRecording::RecDuration, NUMBER>(kDuration, L"Duration"),
+const JobFlag kAudioRecordingFlags[] = {
+    FlagOf<&InfoAudioRecording::RecFName, FlagForm::Text>(kFile, L"File name"),
+    FlagOf<&InfoAudioRecording::RecPath, FlagForm::Text>(kPath, L"Path"),
+    FlagOf<&InfoAudioRecording::RecFType, FlagForm::Number>(kFileType, L"File type"),
+    FlagOf<&InfoAudioRecording::RecOverwrite, FlagForm::OneText>(kOverwrite, L"Overwrite"),
+    FlagOf<&InfoAudioRecording::RecInputDevice, FlagForm::Text>(kDevice, L"Input device"),
+    FlagOf<&InfoAudioRecording::RecInputFormat, FlagForm::Text>(kFormat, L"Input format"),
+    FlagOf<&InfoAudioRecording::RecInputPinName, FlagForm::Text>(kPinName, L"Input pin name"),
+    FlagOf<&InfoAudioRecording::RecDuration, FlagForm::Number>(kDuration, L"Duration"),
 };
-const Flag kAudioPlayingFlags[] = {
-    FlagOf<&InfoAudioPlaying::PlayFName, TEXT>(kFile, L"File name"),
-    FlagOf<&InfoAudioPlaying::PlayRepeat, NUMBER>(kRepeat, L"Repeat"),
-    FlagOf<&InfoAudioPlaying::PlayDuration, NUMBER>(kDuration, L"Duration"),
+const JobFlag kAudioPlayingFlags[] = {
+    FlagOf<&InfoAudioPlaying::PlayFName, FlagForm::Text>(kFile, L"File name"),
+    FlagOf<&InfoAudioPlaying::PlayRepeat, FlagForm::Number>(kRepeat, L"Repeat"),
+    FlagOf<&InfoAudioPlaying::PlayDuration, FlagForm::Number>(kDuration, L"Duration"),
 };
-const Flag kVideoRecordingFlags[] = {
-    FlagOf<&InfoVideoRecording::RecFName, TEXT>(kFile, L"File name"),
-    FlagOf<&InfoVideoRecording::RecPath, TEXT>(kPath, L"Path"),
-    FlagOf<&InfoVideoRecording::RecFType, NUMBER>(kFileType, L"File type"),
-    FlagOf<&InfoVideoRecording::RecOverwrite, ONE_TEXT>(kOverwrite, L"Overwrite"),
-    FlagOf<&InfoVideoRecording::RecDuration, NUMBER>(kDuration, L"Duration"),
-    FlagOf<&InfoVideoRecording::RecVideoDevice, TEXT>(kVideoDevice, L"Video device"),
-    FlagOf<&InfoVideoRecording::RecFramesRate, NUMBER>(kFramesRate, L"Frames rate"),
-    FlagOf<&InfoVideoRecording::RecPreview, ONE_TEXT>(kPreview, L"Preview"),
-    FlagOf<&InfoVideoRecording::RecWndLeft, NUMBER>(kLeft, L"Window position left"),
-    FlagOf<&InfoVideoRecording::RecWndTop, NUMBER>(kTop, L"Window position top"),
-    FlagOf<&InfoVideoRecording::RecWndWidth, NUMBER>(kWidth, L"Window width"),
-    FlagOf<&InfoVideoRecording::RecWndHeight, NUMBER>(kHeight, L"Window height"),
-    FlagOf<&InfoVideoRecording::RecAudio, ONE_TEXT>(kAudio, L"Audio"),
-    FlagOf<&InfoVideoRecording::RecAudioInputDevice, TEXT>(kAudioDevice, L"Audio input device"),
-    FlagOf<&InfoVideoRecording::RecAudioInputFormat, TEXT>(kAudioFormat, L"Audio input format"),
-    FlagOf<&InfoVideoRecording::RecAudioInputPinName, TEXT>(kAudioPinName, L"Audio input pin name"),
+const JobFlag kVideoRecordingFlags[] = {
+    FlagOf<&InfoVideoRecording::RecFName, FlagForm::Text>(kFile, L"File name"),
+    FlagOf<&InfoVideoRecording::RecPath, FlagForm::Text>(kPath, L"Path"),
+    FlagOf<&InfoVideoRecording::RecFType, FlagForm::Number>(kFileType, L"File type"),
+    FlagOf<&InfoVideoRecording::RecOverwrite, FlagForm::OneText>(kOverwrite, L"Overwrite"),
+    FlagOf<&InfoVideoRecording::RecDuration, FlagForm::Number>(kDuration, L"Duration"),
+    FlagOf<&InfoVideoRecording::RecVideoDevice, FlagForm::Text>(kVideoDevice, L"Video device"),
+    FlagOf<&InfoVideoRecording::RecFramesRate, FlagForm::Number>(kFramesRate, L"Frames rate"),
+    FlagOf<&InfoVideoRecording::RecPreview, FlagForm::OneText>(kPreview, L"Preview"),
+    FlagOf<&InfoVideoRecording::RecWndLeft, FlagForm::Number>(kLeft, L"Window position left"),
+    FlagOf<&InfoVideoRecording::RecWndTop, FlagForm::Number>(kTop, L"Window position top"),
+    FlagOf<&InfoVideoRecording::RecWndWidth, FlagForm::Number>(kWidth, L"Window width"),
+    FlagOf<&InfoVideoRecording::RecWndHeight, FlagForm::Number>(kHeight, L"Window height"),
+    FlagOf<&InfoVideoRecording::RecAudio, FlagForm::OneText>(kAudio, L"Audio"),
+    FlagOf<&InfoVideoRecording::RecAudioInputDevice, FlagForm::Text>(kAudioDevice, L"Audio input device"),
+    FlagOf<&InfoVideoRecording::RecAudioInputFormat, FlagForm::Text>(kAudioFormat, L"Audio input format"),
+    FlagOf<&InfoVideoRecording::RecAudioInputPinName, FlagForm::Text>(kAudioPinName, L"Audio input pin name"),
 };
 // Video and movie playings share their flags and their record's members.
-const Flag kVideoPlayingFlags[] = {
-    FlagOf<&InfoVideoPlaying::PlayFName, TEXT>(kFile, L"File name"),
-    FlagOf<&InfoVideoPlaying::PlayRepeat, NUMBER>(kRepeat, L"Repeat"),
-    FlagOf<&InfoVideoPlaying::PlayDuration, NUMBER>(kDuration, L"Duration"),
-    FlagOf<&InfoVideoPlaying::PlayWndLeft, NUMBER>(kLeft, L"Window position left"),
-    FlagOf<&InfoVideoPlaying::PlayWndTop, NUMBER>(kTop, L"Window position top"),
-    FlagOf<&InfoVideoPlaying::PlayWndWidth, NUMBER>(kWidth, L"Window width"),
-    FlagOf<&InfoVideoPlaying::PlayWndHeight, NUMBER>(kHeight, L"Window height"),
-    FlagOf<&InfoVideoPlaying::PlayAudio, ONE_TEXT>(kAudio, L"Audio"),
+const JobFlag kVideoPlayingFlags[] = {
+    FlagOf<&InfoVideoPlaying::PlayFName, FlagForm::Text>(kFile, L"File name"),
+    FlagOf<&InfoVideoPlaying::PlayRepeat, FlagForm::Number>(kRepeat, L"Repeat"),
+    FlagOf<&InfoVideoPlaying::PlayDuration, FlagForm::Number>(kDuration, L"Duration"),
+    FlagOf<&InfoVideoPlaying::PlayWndLeft, FlagForm::Number>(kLeft, L"Window position left"),
+    FlagOf<&InfoVideoPlaying::PlayWndTop, FlagForm::Number>(kTop, L"Window position top"),
+    FlagOf<&InfoVideoPlaying::PlayWndWidth, FlagForm::Number>(kWidth, L"Window width"),
+    FlagOf<&InfoVideoPlaying::PlayWndHeight, FlagForm::Number>(kHeight, L"Window height"),
+    FlagOf<&InfoVideoPlaying::PlayAudio, FlagForm::OneText>(kAudio, L"Audio"),
 };
 // A movie recording carries its selection among its own flags.
-const Flag kMovieRecordingFlags[] = {
-    FlagOf<&InfoPresentationRecording::RecFName, TEXT>(kFile, L"File name"),
-    FlagOf<&InfoPresentationRecording::RecPath, TEXT>(kPath, L"Path"),
-    FlagOf<&InfoPresentationRecording::RecFileType, NUMBER>(kFileType, L"File type"),
-    FlagOf<&InfoPresentationRecording::RecOverwrite, ONE_TEXT>(kOverwrite, L"Overwrite"),
-    FlagOf<&InfoPresentationRecording::RecDuration, NUMBER>(kDuration, L"Duration"),
-    FlagOf<&InfoPresentationRecording::RecFreq, NUMBER>(kFrequence, L"Frequency"),
-    FlagOf<&InfoPresentationRecording::RecFramesRate, NUMBER>(kFramesRate, L"Frames rate"),
-    FlagOf<&JobSelection::selectionType, NUMBER>(kSelectionType, L"Screen capture selection type", true),
-    FlagOf<&JobSelection::sizeText, TEXT>(kSize, L"Window size"),
-    FlagOf<&JobSelection::captureCursor, ONE_TEXT>(kCaptureCursor, L"Capture Cursor"),
+const JobFlag kMovieRecordingFlags[] = {
+    FlagOf<&InfoPresentationRecording::RecFName, FlagForm::Text>(kFile, L"File name"),
+    FlagOf<&InfoPresentationRecording::RecPath, FlagForm::Text>(kPath, L"Path"),
+    FlagOf<&InfoPresentationRecording::RecFileType, FlagForm::Number>(kFileType, L"File type"),
+    FlagOf<&InfoPresentationRecording::RecOverwrite, FlagForm::OneText>(kOverwrite, L"Overwrite"),
+    FlagOf<&InfoPresentationRecording::RecDuration, FlagForm::Number>(kDuration, L"Duration"),
+    FlagOf<&InfoPresentationRecording::RecFreq, FlagForm::Number>(kFrequence, L"Frequency"),
+    FlagOf<&InfoPresentationRecording::RecFramesRate, FlagForm::Number>(kFramesRate, L"Frames rate"),
+    FlagOf<&JobSelection::selectionType, FlagForm::Number>(kSelectionType, L"Screen capture selection type", true),
+    FlagOf<&JobSelection::sizeText, FlagForm::Text>(kSize, L"Window size"),
+    FlagOf<&JobSelection::captureCursor, FlagForm::OneText>(kCaptureCursor, L"Capture Cursor"),
 };
 
 // A movie recording's selection: its type, size text and cursor.
@@ -186,9 +186,9 @@ void CheckMoviePlaying(const SendParam& record, const Checker& check)
 }
 
 // The type flag of a kind's line.
-constexpr Flag TypeFlag(const wchar_t* name)
+constexpr JobFlag TypeFlag(const wchar_t* name)
 {
-    return {name, NUMBER, L"Type"};
+    return {name, FlagForm::Number, L"Type"};
 }
 
 const MediaKindLine kMediaKindLines[] = {

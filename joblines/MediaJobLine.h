@@ -36,7 +36,7 @@ struct MediaStepLine
 struct MediaKindLine
 {
     JobKind kind;
-    Flag typeFlag;
+    JobFlag typeFlag;
     MediaStepLine recording;
     MediaStepLine playing;
 };

@@ -1,5 +1,6 @@
 #include "joblines/ScreenJobLine.h"
 
+#include "Info/DestinationTable.h"
 #include "Info/InfoScClipboard.h"
 #include "Info/InfoScDatabase.h"
 #include "Info/InfoScEditor.h"
@@ -22,87 +23,87 @@ namespace
 // Arguments before a destination's own flags: the type's and the head's.
 const int kScreenFixedArgs = kTypeArgs + ArgsOf(3);
 
-const Flag kTailFlags[] = {
-    FlagOf<&JobSelection::duration, NUMBER>(kDuration, L"Duration"),
-    FlagOf<&JobSelection::frequence, NUMBER>(kFrequence, L"Frequency"),
-    FlagOf<&JobSelection::captureCursor, ONE_TEXT>(kCaptureCursor, L"Capture Cursor"),
+const JobFlag kTailFlags[] = {
+    FlagOf<&JobSelection::duration, FlagForm::Number>(kDuration, L"Duration"),
+    FlagOf<&JobSelection::frequence, FlagForm::Number>(kFrequence, L"Frequency"),
+    FlagOf<&JobSelection::captureCursor, FlagForm::OneText>(kCaptureCursor, L"Capture Cursor"),
 };
 // How many of the tail's flags a line may carry: none, those before -captCursor
 // (duration and frequency), or all.
 const int kTailLengths[] = {0, FlagList(kTailFlags).IndexOf(kCaptureCursor), FlagList(kTailFlags).count};
 
-const Flag kFileFlags[] = {
-    FlagOf<&InfoScFile::FName, TEXT>(kFile, L"File name"),
-    FlagOf<&InfoScFile::FPath, TEXT>(kPath, L"File path"),
-    FlagOf<&InfoScFile::FType, NUMBER>(kImageType, L"File type"),
-    FlagOf<&InfoScFile::Overwrite, NON_ZERO>(kOverwrite, L"File overwrite"),
+const JobFlag kFileFlags[] = {
+    FlagOf<&InfoScFile::FName, FlagForm::Text>(kFile, L"File name"),
+    FlagOf<&InfoScFile::FPath, FlagForm::Text>(kPath, L"File path"),
+    FlagOf<&InfoScFile::FType, FlagForm::Number>(kImageType, L"File type"),
+    FlagOf<&InfoScFile::Overwrite, FlagForm::NonZero>(kOverwrite, L"File overwrite"),
 };
-const Flag kEditorFlags[] = {
-    FlagOf<&InfoScEditor::FName, TEXT>(kEditorPath, L"File full path"),
-    FlagOf<&InfoScEditor::FType, NUMBER>(kImageType, L"File type"),
+const JobFlag kEditorFlags[] = {
+    FlagOf<&InfoScEditor::FName, FlagForm::Text>(kEditorPath, L"File full path"),
+    FlagOf<&InfoScEditor::FType, FlagForm::Number>(kImageType, L"File type"),
 };
-const Flag kEmailFlags[] = {
-    FlagOf<&InfoScEmail::Server, TEXT>(kServer, L"Server"),
-    FlagOf<&InfoScEmail::From, TEXT>(kFrom, L"From"),
-    FlagOf<&InfoScEmail::To, TEXT>(kTo, L"'Send To'"),
-    FlagOf<&InfoScEmail::CC, TEXT>(kCc, L"'CC'"),
-    FlagOf<&InfoScEmail::Subject, TEXT>(kSubject, L"Subject"),
-    FlagOf<&InfoScEmail::Body, TEXT>(kBody, L"Body"),
-    FlagOf<&InfoScEmail::Attached, NON_ZERO>(kImageAttached, L"Image attached"),
-    FlagOf<&InfoScEmail::FType, NUMBER>(kImageType, L"File type"),
+const JobFlag kEmailFlags[] = {
+    FlagOf<&InfoScEmail::Server, FlagForm::Text>(kServer, L"Server"),
+    FlagOf<&InfoScEmail::From, FlagForm::Text>(kFrom, L"From"),
+    FlagOf<&InfoScEmail::To, FlagForm::Text>(kTo, L"'Send To'"),
+    FlagOf<&InfoScEmail::CC, FlagForm::Text>(kCc, L"'CC'"),
+    FlagOf<&InfoScEmail::Subject, FlagForm::Text>(kSubject, L"Subject"),
+    FlagOf<&InfoScEmail::Body, FlagForm::Text>(kBody, L"Body"),
+    FlagOf<&InfoScEmail::Attached, FlagForm::NonZero>(kImageAttached, L"Image attached"),
+    FlagOf<&InfoScEmail::FType, FlagForm::Number>(kImageType, L"File type"),
 };
-const Flag kIcqFlags[] = {
-    FlagOf<&InfoScIcq::UID, PLAIN>(kUid, L"User ID"),
-    FlagOf<&InfoScIcq::FType, NUMBER>(kImageType, L"File type"),
+const JobFlag kIcqFlags[] = {
+    FlagOf<&InfoScIcq::UID, FlagForm::Plain>(kUid, L"User ID"),
+    FlagOf<&InfoScIcq::FType, FlagForm::Number>(kImageType, L"File type"),
 };
-const Flag kPrinterFlags[] = {
-    FlagOf<&InfoScPrinter::Name, TEXT>(kPrinterName, L"Printer name"),
-    FlagOf<&InfoScPrinter::DrvName, TEXT>(kDriverName, L"Driver name"),
-    FlagOf<&InfoScPrinter::PortName, TEXT>(kPortName, L"Port name"),
-    FlagOf<&InfoScPrinter::Orientation, NUMBER>(kOrientation, L"Page orientation"),
-    FlagOf<&InfoScPrinter::NumCopies, NUMBER>(kCopies, L"Number of copies"),
+const JobFlag kPrinterFlags[] = {
+    FlagOf<&InfoScPrinter::Name, FlagForm::Text>(kPrinterName, L"Printer name"),
+    FlagOf<&InfoScPrinter::DrvName, FlagForm::Text>(kDriverName, L"Driver name"),
+    FlagOf<&InfoScPrinter::PortName, FlagForm::Text>(kPortName, L"Port name"),
+    FlagOf<&InfoScPrinter::Orientation, FlagForm::Number>(kOrientation, L"Page orientation"),
+    FlagOf<&InfoScPrinter::NumCopies, FlagForm::Number>(kCopies, L"Number of copies"),
 };
-const Flag kFaxFlags[] = {
-    FlagOf<&InfoScFax::SvrName, TEXT>(kFaxServer, L"Fax server name"),
-    FlagOf<&InfoScFax::RecNumber, TEXT>(kRecipientNumber, L"Recipient number"),
-    FlagOf<&InfoScFax::RecName, TEXT>(kRecipientName, L"Recipient name"),
-    FlagOf<&InfoScFax::RecCompany, TEXT>(kRecipientCompany, L"Recipient company"),
-    FlagOf<&InfoScFax::RecDepartment, TEXT>(kRecipientDepartment, L"Recipient department"),
-    FlagOf<&InfoScFax::Note, TEXT>(kNote, L"Note"),
-    FlagOf<&InfoScFax::Subject, TEXT>(kSubject, L"Subject"),
-    FlagOf<&InfoScFax::CoverPageName, TEXT>(kCoverPageName, L"Cover page file name"),
-    FlagOf<&InfoScFax::UseCoverPage, NON_ZERO>(kUseCoverPage, L"Use cover page"),
+const JobFlag kFaxFlags[] = {
+    FlagOf<&InfoScFax::SvrName, FlagForm::Text>(kFaxServer, L"Fax server name"),
+    FlagOf<&InfoScFax::RecNumber, FlagForm::Text>(kRecipientNumber, L"Recipient number"),
+    FlagOf<&InfoScFax::RecName, FlagForm::Text>(kRecipientName, L"Recipient name"),
+    FlagOf<&InfoScFax::RecCompany, FlagForm::Text>(kRecipientCompany, L"Recipient company"),
+    FlagOf<&InfoScFax::RecDepartment, FlagForm::Text>(kRecipientDepartment, L"Recipient department"),
+    FlagOf<&InfoScFax::Note, FlagForm::Text>(kNote, L"Note"),
+    FlagOf<&InfoScFax::Subject, FlagForm::Text>(kSubject, L"Subject"),
+    FlagOf<&InfoScFax::CoverPageName, FlagForm::Text>(kCoverPageName, L"Cover page file name"),
+    FlagOf<&InfoScFax::UseCoverPage, FlagForm::NonZero>(kUseCoverPage, L"Use cover page"),
 };
-const Flag kDatabaseFlags[] = {
-    FlagOf<&InfoScDatabase::ConnStr, TEXT>(kConnection, L"Connection string"),
-    FlagOf<&InfoScDatabase::Table, TEXT>(kTable, L"Table"),
-    FlagOf<&InfoScDatabase::BlobCol, TEXT>(kBlobColumn, L"Blob column"),
-    FlagOf<&InfoScDatabase::ExtraColInfo, TEXT>(kExtraColumns, L"Extra columns"),
+const JobFlag kDatabaseFlags[] = {
+    FlagOf<&InfoScDatabase::ConnStr, FlagForm::Text>(kConnection, L"Connection string"),
+    FlagOf<&InfoScDatabase::Table, FlagForm::Text>(kTable, L"Table"),
+    FlagOf<&InfoScDatabase::BlobCol, FlagForm::Text>(kBlobColumn, L"Blob column"),
+    FlagOf<&InfoScDatabase::ExtraColInfo, FlagForm::Text>(kExtraColumns, L"Extra columns"),
 };
-const Flag kClipboardFlags[] = {
-    FlagOf<&InfoScClipboard::FType, NUMBER>(kImageType, L"File type"),
+const JobFlag kClipboardFlags[] = {
+    FlagOf<&InfoScClipboard::FType, FlagForm::Number>(kImageType, L"File type"),
 };
-const Flag kScreenSaverFlags[] = {
-    FlagOf<&InfoScScreenSaver::Name, TEXT>(kName, L"Name"),
-    FlagOf<&InfoScScreenSaver::Unique, ONE>(kCreateUnique, L"Create unique"),
-    FlagOf<&InfoScScreenSaver::MakeCurrent, ONE>(kMakeCurrent, L"Make current"),
+const JobFlag kScreenSaverFlags[] = {
+    FlagOf<&InfoScScreenSaver::Name, FlagForm::Text>(kName, L"Name"),
+    FlagOf<&InfoScScreenSaver::Unique, FlagForm::One>(kCreateUnique, L"Create unique"),
+    FlagOf<&InfoScScreenSaver::MakeCurrent, FlagForm::One>(kMakeCurrent, L"Make current"),
 };
-const Flag kWallpaperFlags[] = {
-    FlagOf<&InfoScWallpaper::Name, TEXT>(kName, L"Name"),
-    FlagOf<&InfoScWallpaper::Unique, ONE>(kCreateUnique, L"Create unique"),
-    FlagOf<&InfoScWallpaper::DisplayType, NUMBER>(kDisplayType, L"Display type"),
+const JobFlag kWallpaperFlags[] = {
+    FlagOf<&InfoScWallpaper::Name, FlagForm::Text>(kName, L"Name"),
+    FlagOf<&InfoScWallpaper::Unique, FlagForm::One>(kCreateUnique, L"Create unique"),
+    FlagOf<&InfoScWallpaper::DisplayType, FlagForm::Number>(kDisplayType, L"Display type"),
 };
-const Flag kWebFlags[] = {
-    FlagOf<&InfoScWeb::SvrType, NUMBER>(kWebServer, L"Web server"),
-    FlagOf<&InfoScWeb::HostAddress, PLAIN>(kHostAddress, L"Host address"),
-    FlagOf<&InfoScWeb::Port, NUMBER>(kPort, L"Port"),
-    FlagOf<&InfoScWeb::Login, TEXT>(kLogin, L"Login"),
-    FlagOf<&InfoScWeb::Pwd, TEXT>(kPassword, L"Password"),
-    FlagOf<&InfoScWeb::WebPath, TEXT>(kWebPath, L"Web path"),
-    FlagOf<&InfoScWeb::FName, TEXT>(kFile, L"File name"),
-    FlagOf<&InfoScWeb::FPath, TEXT>(kPath, L"File path"),
-    FlagOf<&InfoScWeb::FType, NUMBER>(kImageType, L"File type"),
-    FlagOf<&InfoScWeb::Overwrite, NON_ZERO>(kOverwrite, L"File overwrite"),
+const JobFlag kWebFlags[] = {
+    FlagOf<&InfoScWeb::SvrType, FlagForm::Number>(kWebServer, L"Web server"),
+    FlagOf<&InfoScWeb::HostAddress, FlagForm::Plain>(kHostAddress, L"Host address"),
+    FlagOf<&InfoScWeb::Port, FlagForm::Number>(kPort, L"Port"),
+    FlagOf<&InfoScWeb::Login, FlagForm::Text>(kLogin, L"Login"),
+    FlagOf<&InfoScWeb::Pwd, FlagForm::Text>(kPassword, L"Password"),
+    FlagOf<&InfoScWeb::WebPath, FlagForm::Text>(kWebPath, L"Web path"),
+    FlagOf<&InfoScWeb::FName, FlagForm::Text>(kFile, L"File name"),
+    FlagOf<&InfoScWeb::FPath, FlagForm::Text>(kPath, L"File path"),
+    FlagOf<&InfoScWeb::FType, FlagForm::Number>(kImageType, L"File type"),
+    FlagOf<&InfoScWeb::Overwrite, FlagForm::NonZero>(kOverwrite, L"File overwrite"),
 };
 
 void CheckFile(const SendParam& record, const Checker& check)
@@ -186,38 +187,30 @@ void CheckWeb(const SendParam& record, const Checker& check)
     check.Require(validWebPath, L"Invalid web path - " + error);
 }
 
-// Every destination record times its captures by the same two members.
-template <class Record> void Time(SendParam& record, const JobSelection& selection)
-{
-    Record& destination = static_cast<Record&>(record);
-    destination.Duration = selection.duration;
-    destination.Frequence = selection.frequence;
-}
-
-// A destination's description; a job starts from the record's defaults, its dialog off.
-template <class Record, bool Record::*ShowDialog>
-constexpr DestinationLine Destination(EnumSendParam type, const wchar_t* name, FlagList flags,
-                                      void (*check)(const SendParam&, const Checker&))
-{
-    return {type, name, flags, JobRecord<Record, ShowDialog>, Time<Record>, check};
-}
-
-const DestinationLine kDestinationLines[] = {
-    Destination<InfoScFile, &InfoScFile::ShowDlg>(SP_SC_FILE, L"File", kFileFlags, CheckFile),
-    Destination<InfoScEditor, &InfoScEditor::ShowDlg>(SP_SC_EDITOR, L"Editor", kEditorFlags, CheckEditor),
-    Destination<InfoScEmail, &InfoScEmail::Display>(SP_SC_EMAIL, L"Email", kEmailFlags, CheckEmail),
-    Destination<InfoScIcq, &InfoScIcq::ShowDlg>(SP_SC_ICQ, L"ICQ", kIcqFlags, CheckIcq),
-    Destination<InfoScPrinter, &InfoScPrinter::ShowDlg>(SP_SC_PRINTER, L"Printer", kPrinterFlags, CheckPrinter),
-    Destination<InfoScFax, &InfoScFax::ShowDlg>(SP_SC_FAX, L"Fax", kFaxFlags, CheckFax),
-    Destination<InfoScDatabase, &InfoScDatabase::Display>(SP_SC_DATABASE, L"Database", kDatabaseFlags, CheckDatabase),
-    Destination<InfoScClipboard, &InfoScClipboard::ShowDlg>(SP_SC_CLIPBOARD, L"Clipboard", kClipboardFlags,
-                                                            CheckClipboard),
-    Destination<InfoScScreenSaver, &InfoScScreenSaver::ShowDlg>(SP_SC_SCREENSAVER, L"Screen Saver", kScreenSaverFlags,
-                                                                CheckScreenSaver),
-    Destination<InfoScWallpaper, &InfoScWallpaper::ShowDlg>(SP_SC_WALLPAPER, L"Wallpaper", kWallpaperFlags,
-                                                            CheckWallpaper),
-    Destination<InfoScWeb, &InfoScWeb::ShowDlg>(SP_SC_WEB, L"Web", kWebFlags, CheckWeb),
+// The lines' own part of each destination, in the destination table's order; the table
+// gives the rest (the name in failure texts, the record and its timing).
+constexpr DestinationLine kDestinationLines[] = {
+    {SP_SC_FILE, kFileFlags, CheckFile},
+    {SP_SC_EDITOR, kEditorFlags, CheckEditor},
+    {SP_SC_EMAIL, kEmailFlags, CheckEmail},
+    {SP_SC_ICQ, kIcqFlags, CheckIcq},
+    {SP_SC_PRINTER, kPrinterFlags, CheckPrinter},
+    {SP_SC_FAX, kFaxFlags, CheckFax},
+    {SP_SC_DATABASE, kDatabaseFlags, CheckDatabase},
+    {SP_SC_CLIPBOARD, kClipboardFlags, CheckClipboard},
+    {SP_SC_SCREENSAVER, kScreenSaverFlags, CheckScreenSaver},
+    {SP_SC_WALLPAPER, kWallpaperFlags, CheckWallpaper},
+    {SP_SC_WEB, kWebFlags, CheckWeb},
 };
+static_assert(FollowsDestinationRows(kDestinationLines), "one job-line description per destination, in table order");
+
+// The record a job starts from: the record's defaults, its dialog off.
+std::unique_ptr<SendParam> JobDestinationRecord(const DestinationEntry& row)
+{
+    std::unique_ptr<SendParam> record = row.create();
+    row.setDisplayFlag(*record, false);
+    return record;
+}
 
 // Reads the destination's flags and its tail, which follow the head, into the job's one
 // destination record; with validate, checks the record.
@@ -230,11 +223,13 @@ void ReadDestination(CJobLine& line, const Args& args, const DestinationLine& de
     const Values own = reader.ReadAll(destination.flags, prefix);
     const Values tail = reader.ReadAll(kTailFlags, prefix);
 
-    std::unique_ptr<SendParam> record = destination.make();
+    const DestinationEntry& row = DestinationOf(destination.type);
+    std::unique_ptr<SendParam> record = JobDestinationRecord(row);
     JobSelection timing;
     own.Apply(*record, timing);
     tail.Apply(*record, timing);
-    destination.time(*record, timing);
+    row.duration(*record) = timing.duration;
+    row.frequence(*record) = timing.frequence;
     line.SetJob(std::move(record));
     line.m_captureCursor = timing.captureCursor;
     if (!validate)
@@ -246,9 +241,9 @@ void ReadDestination(CJobLine& line, const Args& args, const DestinationLine& de
 }
 } // namespace
 
-const Flag kDestinationFlag = {kDestination, NUMBER, L"Send param type"};
-const Flag kSelectionTypeFlag = FlagOf<&JobSelection::selectionType, NUMBER>(kSelectionType, L"Type");
-const Flag kSizeFlag = FlagOf<&JobSelection::sizeText, TEXT>(kSize, L"Size");
+const JobFlag kDestinationFlag = {kDestination, FlagForm::Number, L"Send param type"};
+const JobFlag kSelectionTypeFlag = FlagOf<&JobSelection::selectionType, FlagForm::Number>(kSelectionType, L"Type");
+const JobFlag kSizeFlag = FlagOf<&JobSelection::sizeText, FlagForm::Text>(kSize, L"Size");
 
 FlagList ScreenTailFlags()
 {
@@ -257,7 +252,7 @@ FlagList ScreenTailFlags()
 
 CString DestinationLine::Prefix() const
 {
-    return JobKindPrefix(JobKind::Screen) + name + L": ";
+    return JobKindPrefix(JobKind::Screen) + DestinationOf(type).jobName + L": ";
 }
 
 bool DestinationLine::Accepts(int argc) const
@@ -270,10 +265,7 @@ bool DestinationLine::Accepts(int argc) const
 
 const DestinationLine* FindDestinationLine(int type)
 {
-    for (const DestinationLine& destination : kDestinationLines)
-        if (destination.type == type)
-            return &destination;
-    return nullptr;
+    return DestinationEntryIn(kDestinationLines, type);
 }
 
 void ReadScreenLine(CJobLine& line, const Args& args, bool validate)

@@ -9,9 +9,9 @@
 #include "joblines/JobLineGrammar.h"
 
 // The head's flags: the destination (its record's type), then the selection.
-extern const Flag kDestinationFlag;
-extern const Flag kSelectionTypeFlag;
-extern const Flag kSizeFlag;
+extern const JobFlag kDestinationFlag;
+extern const JobFlag kSelectionTypeFlag;
+extern const JobFlag kSizeFlag;
 // The tail's flags, the selection's duration, frequency and cursor switch.
 FlagList ScreenTailFlags();
 
@@ -19,14 +19,8 @@ FlagList ScreenTailFlags();
 struct DestinationLine
 {
     EnumSendParam type;
-    // Names the destination in failure texts.
-    const wchar_t* name;
     // The flags between the head and the tail, each with its record member.
     FlagList flags;
-    // The record before its flags are read.
-    std::unique_ptr<SendParam> (*make)();
-    // Gives the record the tail's duration and frequency.
-    void (*time)(SendParam& record, const JobSelection& selection);
     void (*check)(const SendParam& record, const Checker& check);
 
     CString Prefix() const;

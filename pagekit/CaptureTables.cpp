@@ -1,7 +1,8 @@
 #include "pagekit/CaptureTables.h"
 
 #include "Info/InfoGlobalFunctions.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/CaptureKindTable.h"
+#include "Info/DestinationTable.h"
 #include "common/CRegistry.h"
 #include "common/DirectXVersion.h"
 #include "common/LibrarySearch.h"
@@ -77,27 +78,27 @@ CString ActivePageKey(bool propertiesSheet)
 
 bool IsCaptureGroupType(int type)
 {
-    return InRange(type, 1, 7);
+    return FindCaptureKind(type) || type == CT_NONE;
 }
 bool IsScreenDestinationType(int type)
 {
-    return InRange(type, 7, 18);
+    return FindDestination(type) != nullptr;
 }
 bool IsTrainingType(int type)
 {
-    return InRange(type, 18, 20);
+    return FindKindOfOperation(type) == &CaptureKindOf(CT_TRAINING);
 }
 bool IsAudioType(int type)
 {
-    return InRange(type, 20, 22);
+    return FindKindOfOperation(type) == &CaptureKindOf(CT_AUDIO);
 }
 bool IsVideoType(int type)
 {
-    return InRange(type, 22, 24);
+    return FindKindOfOperation(type) == &CaptureKindOf(CT_VIDEO);
 }
 bool IsMovieType(int type)
 {
-    return InRange(type, 24, 26);
+    return FindKindOfOperation(type) == &CaptureKindOf(CT_MOVIE);
 }
 
 CString GetImageFileExtension(int type)

@@ -1,6 +1,7 @@
 #include "pagekit/CaptureUiHelpers.h"
 
 #include "pagekit/CaptureTables.h"
+#include "Info/CaptureKindItems.h"
 #include "pagekit/AddressBook.h"
 #include "pagekit/CNetworkServerCombo.h"
 #include "pagekit/PageKitIds.h"
@@ -13,12 +14,6 @@
 
 namespace
 {
-const wchar_t* const kGroupNames[] = {L"Screen Capture", L"Training Capture", L"Audio Capture", L"Video Capture",
-                                      L"Movie Capture"};
-const wchar_t* const kDestinationNames[] = {L"File",    L"Graphic Editor", L"Email",     L"ICQ",
-                                            L"Printer", L"Fax",            L"Database",  L"Clipboard",
-                                            L"Screen Saver", L"Wallpaper", L"Web Server"};
-
 CString FormatCaption(UINT formatId, const wchar_t* group, const wchar_t* item)
 {
     CString format, text;
@@ -61,25 +56,27 @@ AddressSource& AddressSourceSlot()
 
 UINT GetCaptureTypeIconId(int type)
 {
-    static const UINT kIcons[] = {0,   270, 273, 272, 271, 329, 0,   275, 278, 276, 279, 274, 277,
-                                  347, 280, 281, 282, 348, 177, 176, 260, 261, 262, 264, 330, 331};
-    return type >= 1 && type <= 25 ? kIcons[type] : 0;
+    if (const CaptureKindEntry* kind = FindCaptureKind(type))
+        return kind->pageIcon;
+    if (const DestinationEntry* destination = FindDestination(type))
+        return destination->pageIcon;
+    const KindOperation* operation = FindKindOperation(type);
+    return operation ? operation->pageIcon : 0;
 }
 
 CString GetCaptureTypeCaption(int type, bool properties)
 {
-    if (type >= 1 && type <= 5)
+    if (const CaptureKindEntry* kind = FindCaptureKind(type))
     {
         CString notAvailable;
         notAvailable.LoadString(IDS_PAGE_NOT_AVAILABLE);
-        return FormatCaption(properties ? IDS_PAGE_CAPTION_PROPERTIES : IDS_PAGE_CAPTION_SETTINGS,
-                             kGroupNames[type - 1], notAvailable);
+        return FormatCaption(properties ? IDS_PAGE_CAPTION_PROPERTIES : IDS_PAGE_CAPTION_SETTINGS, kind->name,
+                             notAvailable);
     }
-    if (type >= 7 && type <= 17)
-        return FormatCaption(IDS_PAGE_CAPTION_PROPERTIES, kGroupNames[0], kDestinationNames[type - 7]);
-    if (type >= 18 && type <= 25)
-        return FormatCaption(IDS_PAGE_CAPTION_PROPERTIES, kGroupNames[(type - 18) / 2 + 1],
-                             type % 2 == 0 ? L"Recording" : L"Playing");
+    if (const DestinationEntry* destination = FindDestination(type))
+        return FormatCaption(IDS_PAGE_CAPTION_PROPERTIES, CaptureKindOf(CT_SCREEN).name, destination->name);
+    if (const KindOperation* operation = FindKindOperation(type))
+        return FormatCaption(IDS_PAGE_CAPTION_PROPERTIES, FindKindOfOperation(type)->name, operation->name);
     return CString();
 }
 
@@ -214,35 +211,6 @@ void EndWaitCursor()
 
 namespace
 {
-struct TypeRow
-{
-    const wchar_t* name;
-    const wchar_t* description;
-};
-// The destination rows in the order the list shows them, with their record types.
-const struct
-{
-    TypeRow row;
-    int type;
-} kDestinationRows[] = {
-    {{L"Clipboard", L"Store the screen capture image to the clipboard"}, 14},
-    {{L"Database", L"Store the screen capture image to a database"}, 13},
-    {{L"Email", L"Send the screen capture image to an email address"}, 9},
-    {{L"Fax", L"Send the screen capture image to a fax recipient"}, 12},
-    {{L"File", L"Store the screen capture image to disk file"}, 7},
-    {{L"Graphic Editor", L"Display the screen capture image on a graphic editor"}, 8},
-    {{L"ICQ", L"Send the screen capture image to an ICQ user"}, 10},
-    {{L"Printer", L"Send the screen capture image to a printer"}, 11},
-    {{L"Screen Saver", L"Store the screen capture image to disk file used by Vellumor's screen saver"}, 15},
-    {{L"Wallpaper", L"Display the screen capture image to the desktop"}, 16},
-    {{L"Web Server", L"Send the screen capture image to a web server"}, 17},
-};
-const TypeRow kRecordingRow = {L"Recording", L"Recording operation for the selected capture type"};
-const TypeRow kPlayingRow = {L"Playing", L"Playing operation for the selected capture type"};
-// The group icon, then the items' icons, of each capture kind.
-const UINT kDestinationIcons[] = {280, 347, 276, 277, 275, 278, 279, 274, 281, 282, 348};
-const UINT kKindIcons[][3] = {{273, 177, 176}, {272, 260, 261}, {271, 262, 264}, {329, 330, 331}};
-
 // The list keeps a copy; the loaded icon is shared and the system frees it.
 void AddIcon(HIMAGELIST images, UINT id)
 {
@@ -267,36 +235,28 @@ int AddListItemWithSubItem(HWND list, const CString& text, const CString& subTex
 
 int FillCaptureTypeDescriptionList(HWND list, int kind)
 {
-    if (kind == 1)
-    {
-        int image = 0;
-        for (const auto& destination : kDestinationRows)
-            AddListItemWithSubItem(list, destination.row.name, destination.row.description, image++,
-                                   destination.type);
-        return image;
-    }
-    if (kind < 2 || kind > 5)
+    const CaptureKindEntry* row = FindCaptureKind(kind);
+    if (!row)
         return 0;
-    const int recording = 18 + (kind - 2) * 2;
-    AddListItemWithSubItem(list, kRecordingRow.name, kRecordingRow.description, 0, recording);
-    AddListItemWithSubItem(list, kPlayingRow.name, kPlayingRow.description, 1, recording + 1);
-    return 2;
+    int image = 0;
+    for (const CaptureKindItem& item : CaptureKindItems(*row))
+        AddListItemWithSubItem(list, item.name, item.description, image++, item.type);
+    return image;
 }
 
 void LoadCaptureTypeIcons(HIMAGELIST images, int group, bool withGroupIcon)
 {
     if (group == 0)
     {
-        for (UINT id : {270u, 273u, 272u, 271u, 329u})
-            AddIcon(images, id);
+        for (const CaptureKindEntry& kind : kCaptureKindTable)
+            AddIcon(images, kind.pageIcon);
         return;
     }
+    const CaptureKindEntry* kind = FindCaptureKind(group);
+    if (!kind)
+        return;
     if (withGroupIcon)
-        AddIcon(images, group == 1 ? 270 : (group <= 5 ? kKindIcons[group - 2][0] : 0));
-    if (group == 1)
-        for (UINT id : kDestinationIcons)
-            AddIcon(images, id);
-    else if (group >= 2 && group <= 5)
-        for (int i = 1; i < 3; ++i)
-            AddIcon(images, kKindIcons[group - 2][i]);
+        AddIcon(images, kind->pageIcon);
+    for (const CaptureKindItem& item : CaptureKindItems(*kind))
+        AddIcon(images, item.pageIcon);
 }

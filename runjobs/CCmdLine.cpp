@@ -1,6 +1,6 @@
 #include "runjobs/CCmdLine.h"
 
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 
 namespace
 {

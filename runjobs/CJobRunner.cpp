@@ -1,16 +1,13 @@
 #include "runjobs/CJobRunner.h"
 
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 #include "framework/AppMessageLoop.h"
 #include "runjobs/CJobSessionWindow.h"
 
 namespace
 {
 // The order in which the destination whose name starts a failure is chosen.
-const EnumSendParam kCaptionOrder[] = {
-    SP_SC_CLIPBOARD, SP_SC_DATABASE, SP_SC_EDITOR,      SP_SC_EMAIL,     SP_SC_FAX, SP_SC_FILE,
-    SP_SC_ICQ,       SP_SC_PRINTER,  SP_SC_SCREENSAVER, SP_SC_WALLPAPER, SP_SC_WEB,
-};
+constexpr auto kCaptionOrder = DestinationOrder(&DestinationRanks::caption);
 
 DWORD SecondsToWait(unsigned int seconds)
 {

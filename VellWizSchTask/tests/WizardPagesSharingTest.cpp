@@ -8,7 +8,7 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "framework/AppWindowText.h"
 #include "framework/tests/ImageListReferences.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 #include "testing/ScratchProfileTest.h"
 
 #include <gtest/gtest.h>

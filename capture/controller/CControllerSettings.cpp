@@ -1,6 +1,6 @@
 #include "capture/controller/CControllerSettings.h"
 
-#include "capture/controller/CaptureType.h"
+#include "Info/CaptureKindTable.h"
 #include "capture/timing/CGlobalOptions.h"
 #include "common/CRegistry.h"
 #include "framework/AppMessageBox.h"
@@ -26,10 +26,11 @@ void CControllerSettings::Load()
     CString error;
     key.Open(HKEY_CURRENT_USER, CGlobalOptions::kKey, true, error);
     m_captureType = ReadValue(key, kCaptureTypeValue);
-    if (m_captureType < CT_SCREEN || m_captureType > CT_NONE)
+    if (!FindCaptureKind(m_captureType) && m_captureType != CT_NONE)
         m_captureType = CT_SCREEN;
-    for (int type = CT_TRAINING; type <= CT_MOVIE; ++type)
-        m_recordMode[type - CT_TRAINING] = ReadValue(key, RecordModeValue(type)) != 0;
+    for (const CaptureKindEntry& kind : kCaptureKindTable)
+        if (kind.recordModeValue)
+            m_recordMode[kind.type - CT_SCREEN] = ReadValue(key, kind.recordModeValue) != 0;
     m_hotKeys = ReadValue(key, kHotKeysValue);
     if (m_hotKeys < 0 || m_hotKeys > 2)
         m_hotKeys = 1;
@@ -37,9 +38,11 @@ void CControllerSettings::Load()
 
 bool CControllerSettings::IsRecActive(int type) const
 {
-    if (type == CT_SCREEN)
-        return true;
-    return RecordModeValue(type) && m_recordMode[type - CT_TRAINING];
+    const CaptureKindEntry* kind = FindCaptureKind(type);
+    if (!kind)
+        return false;
+    // Screen capture always records.
+    return !kind->recordModeValue || m_recordMode[type - CT_SCREEN];
 }
 
 void CControllerSettings::SetCaptureType(int type)
@@ -53,7 +56,7 @@ void CControllerSettings::SetRecActive(int type, bool record)
     const wchar_t* name = RecordModeValue(type);
     if (!name)
         return;
-    m_recordMode[type - CT_TRAINING] = record;
+    m_recordMode[type - CT_SCREEN] = record;
     Write(name, record ? 1 : 0);
 }
 
@@ -65,19 +68,8 @@ void CControllerSettings::SetCBTHotKeys(int index)
 
 const wchar_t* CControllerSettings::RecordModeValue(int type)
 {
-    switch (type)
-    {
-    case CT_TRAINING:
-        return L"CBTType";
-    case CT_AUDIO:
-        return L"AudioType";
-    case CT_VIDEO:
-        return L"VideoType";
-    case CT_MOVIE:
-        return L"PresType";
-    default:
-        return nullptr;
-    }
+    const CaptureKindEntry* kind = FindCaptureKind(type);
+    return kind ? kind->recordModeValue : nullptr;
 }
 
 void CControllerSettings::Write(const wchar_t* name, int value)

@@ -5,6 +5,8 @@
 // "PresType") and which training hot key starts and stops training ("CBTHotKeys").
 // A missing key or value reads as 0; a failed write is told in a message box and the
 // new value is kept.
+#include "Info/CaptureKindTable.h"
+
 class CControllerSettings
 {
 public:
@@ -28,6 +30,7 @@ private:
     static void Write(const wchar_t* name, int value);
 
     int m_captureType = 1;
-    bool m_recordMode[4] = {true, true, true, true}; // types 2 to 5
+    // By row of the capture-kind table; screen capture's is not used, as it always records.
+    bool m_recordMode[kCaptureKindCount] = {true, true, true, true, true};
     int m_hotKeys = 2;
 };

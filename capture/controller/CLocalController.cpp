@@ -1,6 +1,6 @@
 #include "capture/controller/CLocalController.h"
 
-#include "capture/controller/CaptureType.h"
+#include "Info/CaptureKindTable.h"
 #include "capture/controller/IControllerHost.h"
 #include "pagekit/IcqApiAccess.h"
 #include "framework/AppMainWnd.h"
@@ -8,9 +8,12 @@
 
 namespace
 {
-// The kinds' words by type 1 to 5: in the box of a kind this build does not have yet, in the
+// The kind's word ("Audio"): in the box of a kind this build does not have yet, in the
 // failures of a stop and in the reason the end of the session shows.
-const wchar_t* const kKindWords[] = {L"Screen", L"Training", L"Audio", L"Video", L"Movie"};
+const wchar_t* KindWord(int type)
+{
+    return CaptureKindOf(static_cast<CaptureType>(type)).word;
+}
 
 bool IsMediaType(int type)
 {
@@ -103,6 +106,14 @@ void CLocalController::SetRecActive(int type, bool record)
         m_managers.training->SetRecordFlag(IsRecActive(CT_TRAINING));
 }
 
+SendParam* CLocalController::GetLiveRecord(int type, bool recorder) const
+{
+    if (type == CT_TRAINING)
+        return m_managers.training ? m_managers.training->GetLiveRecord(recorder) : nullptr;
+    IMediaCaptureManager* media = Media(type);
+    return media ? media->GetLiveRecord(recorder) : nullptr;
+}
+
 IMediaCaptureManager* CLocalController::Media(int type) const
 {
     switch (type)
@@ -130,7 +141,7 @@ bool CLocalController::IsAvailable(int type)
     else
         return false; // a type that names no kind: no command acts
     if (!present)
-        AppMessageBox(CString(kKindWords[type - CT_SCREEN]) + L" capture is not available in this version yet.", MB_OK);
+        AppMessageBox(CString(KindWord(type)) + L" capture is not available in this version yet.", MB_OK);
     return present;
 }
 
@@ -285,12 +296,12 @@ CString CLocalController::RecordingKind()
 {
     ITrainingCaptureManager* training = m_managers.training.get();
     if (training && (training->IsRecording() || training->IsRecordingPaused()))
-        return kKindWords[CT_TRAINING - CT_SCREEN];
+        return KindWord(CT_TRAINING);
     for (int type = CT_AUDIO; type <= CT_MOVIE; ++type)
     {
         IMediaCaptureManager* media = Media(type);
         if (media && IsSideActive(*media, true))
-            return kKindWords[type - CT_SCREEN];
+            return KindWord(type);
     }
     return CString();
 }
@@ -301,12 +312,12 @@ std::vector<RecordingStopFailure> CLocalController::StopRecordings()
     ITrainingCaptureManager* training = m_managers.training.get();
     CString error;
     if (training && (training->IsRecording() || training->IsRecordingPaused()) && !EndTrainingRecording(error))
-        failures.push_back({kKindWords[CT_TRAINING - CT_SCREEN], error});
+        failures.push_back({KindWord(CT_TRAINING), error});
     for (int type = CT_AUDIO; type <= CT_MOVIE; ++type)
     {
         IMediaCaptureManager* media = Media(type);
         if (media && IsSideActive(*media, true) && !EndMedia(*media, true))
-            failures.push_back({kKindWords[type - CT_SCREEN], media->GetErrorText(true)});
+            failures.push_back({KindWord(type), media->GetErrorText(true)});
     }
     return failures;
 }

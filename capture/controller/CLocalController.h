@@ -127,6 +127,9 @@ public:
     IMediaCaptureManager* GetAudioManager() const { return m_managers.audio.get(); }
     IMediaCaptureManager* GetVideoManager() const { return m_managers.video.get(); }
     IMovieCaptureManager* GetMovieManager() const { return m_managers.movie.get(); }
+    // The live record of the recording or playing side of the kind's manager; null for
+    // screen capture and without the manager.
+    SendParam* GetLiveRecord(int type, bool recorder) const;
     CGlobalOptions& GetGlobalOptions() { return m_options; }
     // The screen settings changed: the movie manager's copies of the selection type,
     // hold time, size label and cursor flag take the screen manager's values, and the

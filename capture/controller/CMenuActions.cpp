@@ -2,7 +2,7 @@
 
 #include "capture/controller/ActionIds.h"
 #include "capture/controller/CLocalController.h"
-#include "capture/controller/CaptureType.h"
+#include "Info/CaptureKindTable.h"
 #include "framework/AppMainWnd.h"
 #include "framework/AppModule.h"
 #include "framework/Handles.h"
@@ -17,24 +17,24 @@ struct ActionMenu
     int helpPart;
 };
 
+struct KindMenu
+{
+    CaptureType kind;
+    ActionMenu menu;
+};
+
+// The actions menu of each capture kind, one entry per row of the capture-kind table;
+// audio, video and movie capture share the media menu.
+constexpr KindMenu kKindMenus[] = {
+    {CT_SCREEN, {IDR_ACTIONS_SCREEN, 7}}, {CT_TRAINING, {IDR_ACTIONS_TRAINING, 3}}, {CT_AUDIO, {IDR_ACTIONS_MEDIA, 5}},
+    {CT_VIDEO, {IDR_ACTIONS_MEDIA, 5}},   {CT_MOVIE, {IDR_ACTIONS_MEDIA, 5}},
+};
+static_assert(FollowsCaptureKindRows(kKindMenus), "a capture kind has no actions menu");
+
 const ActionMenu* MenuOf(int captureType)
 {
-    static const ActionMenu screen = {IDR_ACTIONS_SCREEN, 7};
-    static const ActionMenu training = {IDR_ACTIONS_TRAINING, 3};
-    static const ActionMenu media = {IDR_ACTIONS_MEDIA, 5};
-    switch (captureType)
-    {
-    case CT_SCREEN:
-        return &screen;
-    case CT_TRAINING:
-        return &training;
-    case CT_AUDIO:
-    case CT_VIDEO:
-    case CT_MOVIE:
-        return &media;
-    default:
-        return nullptr;
-    }
+    const KindMenu* entry = CaptureKindEntryIn(kKindMenus, captureType);
+    return entry ? &entry->menu : nullptr;
 }
 
 void RemoveEntries(HMENU menu, int position, int count)
@@ -108,7 +108,7 @@ void CMenuActions::UpdateCommand(CCmdUI* item)
     bool named = false;
     if (m_captureType == CT_TRAINING)
         named = TrainingRule(item->m_nID, enabled);
-    else if (m_captureType >= CT_SCREEN && m_captureType <= CT_MOVIE)
+    else if (FindCaptureKind(m_captureType))
         named = GeneralRule(item->m_nID, enabled);
     if (named)
         item->Enable(enabled);

@@ -3,9 +3,9 @@
 #include "capture/controller/ActionIds.h"
 #include "capture/controller/CLocalController.h"
 #include "capture/controller/CMenuActions.h"
-#include "capture/controller/CaptureType.h"
+#include "Info/CaptureKindItems.h"
 #include "capture/controller/IControllerHost.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 #include "pagekit/IcqApiAccess.h"
 #include "framework/AppMainWnd.h"
 #include "framework/AppMessageBox.h"
@@ -14,40 +14,10 @@
 
 namespace
 {
-const wchar_t* const kKindNames[] = {L"Screen Capture", L"Training Capture", L"Audio Capture", L"Video Capture",
-                                     L"Movie Capture"};
 // The screen-capture destinations in the tree's (alphabetical) order.
-const EnumSendParam kDestinations[] = {SP_SC_CLIPBOARD, SP_SC_DATABASE, SP_SC_EMAIL,       SP_SC_FAX,
-                                       SP_SC_FILE,      SP_SC_EDITOR,   SP_SC_ICQ,         SP_SC_PRINTER,
-                                       SP_SC_SCREENSAVER, SP_SC_WALLPAPER, SP_SC_WEB};
-// The image of a top item; its children's follow it.
-const int kKindImages[] = {0, 12, 15, 18, 21};
-// The record type of "Recording" of kinds 2 to 5; "Playing" is the next one.
-const int kRecordingTypes[] = {SP_CBT_RECORDING, SP_AUDIO_RECORDING, SP_VIDEO_RECORDING, SP_PRESENTATION_RECORDING};
 // The tray icon's text (the program's string table).
 const UINT kProgramNameId = 102;
 
-bool IsKind(int type)
-{
-    return type >= CT_SCREEN && type <= CT_NONE;
-}
-bool IsDestination(int type)
-{
-    return type >= SP_SC_FILE && type <= SP_SC_WEB;
-}
-bool IsRecordChoice(int type)
-{
-    return type >= SP_CBT_RECORDING && type <= SP_PRESENTATION_PLAYING;
-}
-// The kind (2 to 5) of a "Recording" or "Playing" item, and whether it is "Recording".
-int KindOfChoice(int type)
-{
-    return CT_TRAINING + (type - SP_CBT_RECORDING) / 2;
-}
-bool IsRecording(int type)
-{
-    return (type - SP_CBT_RECORDING) % 2 == 0;
-}
 } // namespace
 
 CTreeCtrlCaptureTypes::CTreeCtrlCaptureTypes(CLocalController& controller, IControllerHost* host)
@@ -67,7 +37,8 @@ bool CTreeCtrlCaptureTypes::Create(const RECT& rect, HWND parent, UINT id)
 
 CString CTreeCtrlCaptureTypes::KindName(int type)
 {
-    return type >= CT_SCREEN && type <= CT_MOVIE ? kKindNames[type - CT_SCREEN] : L"";
+    const CaptureKindEntry* row = FindCaptureKind(type);
+    return row ? row->name : L"";
 }
 
 CString CTreeCtrlCaptureTypes::TitleOf(int type)
@@ -88,35 +59,32 @@ void CTreeCtrlCaptureTypes::Refresh()
 
 void CTreeCtrlCaptureTypes::Fill()
 {
-    for (int kind = CT_SCREEN; kind <= CT_MOVIE; ++kind)
+    // The image list holds each kind's icon, then its children's.
+    int image = 0;
+    for (int i = 0; i < kCaptureKindCount; ++i)
     {
-        const int image = kKindImages[kind - CT_SCREEN];
-        HTREEITEM top = InsertItem(kKindNames[kind - CT_SCREEN], image, image);
-        SetItemData(top, static_cast<DWORD_PTR>(kind));
-        m_topItems[kind - CT_SCREEN] = top;
-        if (kind == CT_SCREEN)
+        const CaptureKindEntry& kind = kCaptureKindTable[i];
+        HTREEITEM top = InsertItem(kind.name, image, image);
+        SetItemData(top, static_cast<DWORD_PTR>(kind.type));
+        m_topItems[i] = top;
+        ++image;
+        for (const CaptureKindItem& item : CaptureKindItems(kind))
         {
-            for (int i = 0; i < kDestinationCount; ++i)
-            {
-                HTREEITEM child = InsertItem(DestinationOf(kDestinations[i]).name, image + 1 + i, image + 1 + i, top);
-                SetItemData(child, static_cast<DWORD_PTR>(kDestinations[i]));
-            }
-            continue;
+            SetItemData(InsertItem(item.name, image, image, top), static_cast<DWORD_PTR>(item.type));
+            ++image;
         }
-        const int recording = kRecordingTypes[kind - CT_TRAINING];
-        SetItemData(InsertItem(L"Recording", image + 1, image + 1, top), static_cast<DWORD_PTR>(recording));
-        SetItemData(InsertItem(L"Playing", image + 2, image + 2, top), static_cast<DWORD_PTR>(recording + 1));
     }
 }
 
 void CTreeCtrlCaptureTypes::CheckChoices()
 {
     const int current = m_controller.GetCaptureType();
-    for (int kind = CT_SCREEN; kind <= CT_MOVIE; ++kind)
+    for (int i = 0; i < kCaptureKindCount; ++i)
     {
-        HTREEITEM top = m_topItems[kind - CT_SCREEN];
-        SetCheck(top, kind == current);
-        if (kind == current)
+        HTREEITEM top = m_topItems[i];
+        const bool chosen = kCaptureKindTable[i].type == current;
+        SetCheck(top, chosen);
+        if (chosen)
         {
             Expand(top, TVE_EXPAND);
             EnsureVisible(top);
@@ -133,9 +101,12 @@ void CTreeCtrlCaptureTypes::CheckChoices()
     }
     if (current == CT_SCREEN && firstChecked)
         SelectRecordType(static_cast<int>(GetItemData(firstChecked)), -1, true, true);
-    for (int kind = CT_TRAINING; kind <= CT_MOVIE; ++kind)
+    for (int i = 0; i < kCaptureKindCount; ++i)
     {
-        HTREEITEM recording = GetChildItem(m_topItems[kind - CT_SCREEN]);
+        const int kind = kCaptureKindTable[i].type;
+        if (!kCaptureKindTable[i].recordModeValue)
+            continue; // screen capture always records and has destinations below it
+        HTREEITEM recording = GetChildItem(m_topItems[i]);
         HTREEITEM playing = GetNextSiblingItem(recording);
         const bool records = m_controller.IsRecActive(kind);
         SetCheck(recording, records);
@@ -232,11 +203,11 @@ void CTreeCtrlCaptureTypes::OnButtonDown(POINT point)
     if (!item || !(flags & TVHT_ONITEMSTATEICON))
         return;
     const int type = static_cast<int>(GetItemData(item));
-    if (IsKind(type))
+    if (FindCaptureKind(type))
         ClickKind(item, type);
-    else if (IsDestination(type))
+    else if (FindDestination(type))
         ClickDestination(item, type);
-    else if (IsRecordChoice(type))
+    else if (FindKindOfOperation(type))
         ClickRecordChoice(item, type);
     UpdateTrayTip();
 }
@@ -299,8 +270,8 @@ void CTreeCtrlCaptureTypes::ClickRecordChoice(HTREEITEM item, int type)
 {
     if (!ChooseAmongSiblings(item))
         return;
-    const int kind = KindOfChoice(type);
-    m_controller.SetRecActive(kind, IsRecording(type));
+    const int kind = FindKindOfOperation(type)->type;
+    m_controller.SetRecActive(kind, !IsPlayingOperation(type));
     if (kind == CT_MOVIE && m_host)
         m_host->SwitchCaptureHooks();
 }

@@ -6,7 +6,7 @@
 // destinations as the records their runs use, with the longest duration and the
 // shortest frequency over them.
 #include "capture/destinations/CImageBase.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 
 #include <memory>
 #include <vector>

@@ -7,16 +7,10 @@ namespace
 {
 // The order in which the destinations run, their failures join and the last image is
 // looked for.
-const EnumSendParam kRunOrder[] = {
-    SP_SC_FILE,      SP_SC_PRINTER,  SP_SC_FAX,         SP_SC_EDITOR,    SP_SC_EMAIL, SP_SC_ICQ,
-    SP_SC_CLIPBOARD, SP_SC_DATABASE, SP_SC_SCREENSAVER, SP_SC_WALLPAPER, SP_SC_WEB,
-};
+constexpr auto kRunOrder = DestinationOrder(&DestinationRanks::run);
 
 // The order in which the destination whose duration counts is chosen.
-const EnumSendParam kDurationOrder[] = {
-    SP_SC_FILE,      SP_SC_PRINTER,  SP_SC_ICQ,    SP_SC_SCREENSAVER, SP_SC_WALLPAPER, SP_SC_WEB,
-    SP_SC_CLIPBOARD, SP_SC_DATABASE, SP_SC_EDITOR, SP_SC_FAX,         SP_SC_EMAIL,
-};
+constexpr auto kDurationOrder = DestinationOrder(&DestinationRanks::duration);
 
 // True (and busy) while the object lives.
 class BusyScope

@@ -21,7 +21,7 @@
 #include "capture/destinations/CImageScreenSaver.h"
 #include "capture/destinations/CImageWallpaper.h"
 #include "capture/destinations/CImageWeb.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 
 #include <functional>
 #include <memory>

@@ -20,7 +20,8 @@
 #include "Info/InfoVideoRecording.h"
 #include "capture/pages/MediaPagesIds.h"
 #include "capture/pages/PagesIds.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/CaptureKindTable.h"
+#include "Info/DestinationTable.h"
 
 namespace
 {
@@ -123,14 +124,15 @@ std::vector<SearchField> FieldsOfRecord(const SendParam& record)
     return Fields(static_cast<const R&>(record));
 }
 
-struct DestinationFields
+// The fields of the records of one type.
+struct RecordTypeFields
 {
     EnumSendParam type;
     std::vector<SearchField> (*fields)(const SendParam& record);
 };
 
 // Each screen destination's fields, one entry per row of the destination table.
-constexpr DestinationFields kDestinationFields[] = {
+constexpr RecordTypeFields kDestinationFields[] = {
     {SP_SC_FILE, &FieldsOfRecord<InfoScFile, FileFields>},
     {SP_SC_EDITOR, &FieldsOfRecord<InfoScEditor, EditorFields>},
     {SP_SC_EMAIL, &FieldsOfRecord<InfoScEmail, EmailFields>},
@@ -145,87 +147,89 @@ constexpr DestinationFields kDestinationFields[] = {
 };
 static_assert(FollowsDestinationRows(kDestinationFields), "Find lacks the fields of a screen destination");
 
-// The recording and playing records of training, audio, video and movie capture.
-std::vector<SearchField> CaptureKindFields(const SendParam& record)
+std::vector<SearchField> TrainingRecordingFields(const InfoCBTRecording& rec)
 {
-    switch (record.GetType())
-    {
-    case SP_CBT_RECORDING:
-    {
-        const auto& rec = static_cast<const InfoCBTRecording&>(record);
-        return {{0, IDC_CBT_REC_NAME, rec.RecFName},
-                {0, IDC_CBT_REC_PATH, rec.RecPath},
-                {1, IDC_CBT_SOUND_DEVICE, rec.RecSoundDevice},
-                {1, IDC_CBT_SOUND_PIN, rec.RecInputPinName}};
-    }
-    case SP_CBT_PLAYING:
-        return TrainingPlayingFields(static_cast<const InfoCBTPlaying&>(record));
-    case SP_AUDIO_RECORDING:
-    {
-        const auto& rec = static_cast<const InfoAudioRecording&>(record);
-        return {{0, IDC_AUDIO_REC_NAME, rec.RecFName},
-                {0, IDC_AUDIO_REC_PATH, rec.RecPath},
-                {1, IDC_AUDIO_DEVICE, rec.RecInputDevice},
-                {1, IDC_AUDIO_PIN, rec.RecInputPinName}};
-    }
-    case SP_AUDIO_PLAYING:
-    {
-        const auto& play = static_cast<const InfoAudioPlaying&>(record);
-        return {{0, IDC_AUDIO_PLAY_FILE, play.PlayFName}, {0, IDC_AUDIO_PLAY_REPEAT, Decimal(play.PlayRepeat)}};
-    }
-    case SP_VIDEO_RECORDING:
-    {
-        const auto& rec = static_cast<const InfoVideoRecording&>(record);
-        return {{0, IDC_VIDEO_REC_NAME, rec.RecFName},
-                {0, IDC_VIDEO_REC_PATH, rec.RecPath},
-                {1, IDC_VIDEO_DEVICE, rec.RecVideoDevice},
-                {1, IDC_VIDEO_FRAME_RATE, Decimal(rec.RecFramesRate)},
-                {1, IDC_VIDEO_PREVIEW_LEFT, Decimal(rec.RecWndLeft)},
-                {1, IDC_VIDEO_PREVIEW_TOP, Decimal(rec.RecWndTop)},
-                {1, IDC_VIDEO_PREVIEW_WIDTH, Decimal(rec.RecWndWidth)},
-                {1, IDC_VIDEO_PREVIEW_HEIGHT, Decimal(rec.RecWndHeight)},
-                {2, IDC_VIDEO_AUDIO_DEVICE, rec.RecAudioInputDevice},
-                {2, IDC_VIDEO_AUDIO_PIN, rec.RecAudioInputPinName}};
-    }
-    case SP_VIDEO_PLAYING:
-    {
-        const auto& play = static_cast<const InfoVideoPlaying&>(record);
-        return {{0, IDC_VIDEO_PLAY_FILE, play.PlayFName},
-                {0, IDC_VIDEO_PLAY_REPEAT, Decimal(play.PlayRepeat)},
-                {0, IDC_VIDEO_PLAY_LEFT, Decimal(play.PlayWndLeft)},
-                {0, IDC_VIDEO_PLAY_TOP, Decimal(play.PlayWndTop)},
-                {0, IDC_VIDEO_PLAY_WIDTH, Decimal(play.PlayWndWidth)},
-                {0, IDC_VIDEO_PLAY_HEIGHT, Decimal(play.PlayWndHeight)}};
-    }
-    case SP_PRESENTATION_RECORDING:
-    {
-        const auto& rec = static_cast<const InfoPresentationRecording&>(record);
-        return {{0, IDC_MOVIE_REC_NAME, rec.RecFName},
-                {0, IDC_MOVIE_REC_PATH, rec.RecPath},
-                {1, IDC_MOVIE_FREQ, Decimal(rec.RecFreq)},
-                {1, IDC_MOVIE_FRAME_RATE, Decimal(rec.RecFramesRate)}};
-    }
-    case SP_PRESENTATION_PLAYING:
-    {
-        const auto& play = static_cast<const InfoPresentationPlaying&>(record);
-        return {{0, IDC_MOVIE_PLAY_FILE, play.PlayFName},
-                {0, IDC_MOVIE_PLAY_REPEAT, Decimal(play.PlayRepeat)},
-                {0, IDC_MOVIE_PLAY_LEFT, Decimal(play.PlayWndLeft)},
-                {0, IDC_MOVIE_PLAY_TOP, Decimal(play.PlayWndTop)},
-                {0, IDC_MOVIE_PLAY_WIDTH, Decimal(play.PlayWndWidth)},
-                {0, IDC_MOVIE_PLAY_HEIGHT, Decimal(play.PlayWndHeight)}};
-    }
-    default:
-        return {};
-    }
+    return {{0, IDC_CBT_REC_NAME, rec.RecFName},
+            {0, IDC_CBT_REC_PATH, rec.RecPath},
+            {1, IDC_CBT_SOUND_DEVICE, rec.RecSoundDevice},
+            {1, IDC_CBT_SOUND_PIN, rec.RecInputPinName}};
 }
+
+std::vector<SearchField> AudioRecordingFields(const InfoAudioRecording& rec)
+{
+    return {{0, IDC_AUDIO_REC_NAME, rec.RecFName},
+            {0, IDC_AUDIO_REC_PATH, rec.RecPath},
+            {1, IDC_AUDIO_DEVICE, rec.RecInputDevice},
+            {1, IDC_AUDIO_PIN, rec.RecInputPinName}};
+}
+
+std::vector<SearchField> AudioPlayingFields(const InfoAudioPlaying& play)
+{
+    return {{0, IDC_AUDIO_PLAY_FILE, play.PlayFName}, {0, IDC_AUDIO_PLAY_REPEAT, Decimal(play.PlayRepeat)}};
+}
+
+std::vector<SearchField> VideoRecordingFields(const InfoVideoRecording& rec)
+{
+    return {{0, IDC_VIDEO_REC_NAME, rec.RecFName},
+            {0, IDC_VIDEO_REC_PATH, rec.RecPath},
+            {1, IDC_VIDEO_DEVICE, rec.RecVideoDevice},
+            {1, IDC_VIDEO_FRAME_RATE, Decimal(rec.RecFramesRate)},
+            {1, IDC_VIDEO_PREVIEW_LEFT, Decimal(rec.RecWndLeft)},
+            {1, IDC_VIDEO_PREVIEW_TOP, Decimal(rec.RecWndTop)},
+            {1, IDC_VIDEO_PREVIEW_WIDTH, Decimal(rec.RecWndWidth)},
+            {1, IDC_VIDEO_PREVIEW_HEIGHT, Decimal(rec.RecWndHeight)},
+            {2, IDC_VIDEO_AUDIO_DEVICE, rec.RecAudioInputDevice},
+            {2, IDC_VIDEO_AUDIO_PIN, rec.RecAudioInputPinName}};
+}
+
+std::vector<SearchField> VideoPlayingFields(const InfoVideoPlaying& play)
+{
+    return {{0, IDC_VIDEO_PLAY_FILE, play.PlayFName},
+            {0, IDC_VIDEO_PLAY_REPEAT, Decimal(play.PlayRepeat)},
+            {0, IDC_VIDEO_PLAY_LEFT, Decimal(play.PlayWndLeft)},
+            {0, IDC_VIDEO_PLAY_TOP, Decimal(play.PlayWndTop)},
+            {0, IDC_VIDEO_PLAY_WIDTH, Decimal(play.PlayWndWidth)},
+            {0, IDC_VIDEO_PLAY_HEIGHT, Decimal(play.PlayWndHeight)}};
+}
+
+std::vector<SearchField> MovieRecordingFields(const InfoPresentationRecording& rec)
+{
+    return {{0, IDC_MOVIE_REC_NAME, rec.RecFName},
+            {0, IDC_MOVIE_REC_PATH, rec.RecPath},
+            {1, IDC_MOVIE_FREQ, Decimal(rec.RecFreq)},
+            {1, IDC_MOVIE_FRAME_RATE, Decimal(rec.RecFramesRate)}};
+}
+
+std::vector<SearchField> MoviePlayingFields(const InfoPresentationPlaying& play)
+{
+    return {{0, IDC_MOVIE_PLAY_FILE, play.PlayFName},
+            {0, IDC_MOVIE_PLAY_REPEAT, Decimal(play.PlayRepeat)},
+            {0, IDC_MOVIE_PLAY_LEFT, Decimal(play.PlayWndLeft)},
+            {0, IDC_MOVIE_PLAY_TOP, Decimal(play.PlayWndTop)},
+            {0, IDC_MOVIE_PLAY_WIDTH, Decimal(play.PlayWndWidth)},
+            {0, IDC_MOVIE_PLAY_HEIGHT, Decimal(play.PlayWndHeight)}};
+}
+
+// Each recording's and playing's fields, one entry per operation of the capture-kind table.
+constexpr RecordTypeFields kOperationFields[] = {
+    {SP_CBT_RECORDING, &FieldsOfRecord<InfoCBTRecording, TrainingRecordingFields>},
+    {SP_CBT_PLAYING, &FieldsOfRecord<InfoCBTPlaying, TrainingPlayingFields>},
+    {SP_AUDIO_RECORDING, &FieldsOfRecord<InfoAudioRecording, AudioRecordingFields>},
+    {SP_AUDIO_PLAYING, &FieldsOfRecord<InfoAudioPlaying, AudioPlayingFields>},
+    {SP_VIDEO_RECORDING, &FieldsOfRecord<InfoVideoRecording, VideoRecordingFields>},
+    {SP_VIDEO_PLAYING, &FieldsOfRecord<InfoVideoPlaying, VideoPlayingFields>},
+    {SP_PRESENTATION_RECORDING, &FieldsOfRecord<InfoPresentationRecording, MovieRecordingFields>},
+    {SP_PRESENTATION_PLAYING, &FieldsOfRecord<InfoPresentationPlaying, MoviePlayingFields>},
+};
+static_assert(FollowsOperationRows(kOperationFields), "Find lacks the fields of a recording or playing");
 } // namespace
 
 std::vector<SearchField> SearchableFields(const SendParam& record)
 {
-    if (const DestinationFields* destination = DestinationEntryIn(kDestinationFields, record.GetType()))
+    if (const RecordTypeFields* destination = DestinationEntryIn(kDestinationFields, record.GetType()))
         return destination->fields(record);
-    return CaptureKindFields(record);
+    const RecordTypeFields* operation = OperationEntryIn(kOperationFields, record.GetType());
+    return operation ? operation->fields(record) : std::vector<SearchField>{};
 }
 
 bool MatchesSearch(const CString& field, const CString& text, bool matchCase, bool wholeWord)

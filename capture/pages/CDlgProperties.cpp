@@ -1,7 +1,7 @@
 #include "capture/pages/CDlgProperties.h"
 
 #include "pagekit/CaptureTables.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 #include "capture/pages/CaptureRecordCombine.h"
 #include "pagekit/CaptureUiHelpers.h"
 #include "capture/pages/PagesIds.h"

@@ -7,7 +7,7 @@
 // A derived page shows the copy (RecordToControls), reads the controls back into it
 // (ControlsToRecord, only while the page has a window) and checks it (Check).
 #include "Info/SaveParts.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 #include "capture/pages/CPPagePropsBase.h"
 
 #include <memory>

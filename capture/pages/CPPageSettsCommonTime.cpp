@@ -5,7 +5,7 @@
 #include "Info/InfoPresentationPlaying.h"
 #include "Info/InfoVideoPlaying.h"
 #include "capture/controller/CLocalController.h"
-#include "capture/controller/CaptureType.h"
+#include "Info/CaptureKindTable.h"
 #include "capture/pages/ICapturePageHost.h"
 #include "capture/pages/SettingsPagesIds.h"
 #include "capture/pages/TrainingFileLength.h"
@@ -15,25 +15,17 @@
 
 namespace
 {
-// The file a playback plays: the manager's live record when it keeps one, else the
-// record as the registry holds it.
-template <class Record> CString PlayFile(SendParam* live)
+// The file a playback plays: the live record of its kind's manager when it keeps one,
+// else the record as the registry holds it.
+template <class Record> CString PlayFile(CLocalController* controller)
 {
     Record stored;
+    const int kind = FindKindOfOperation(stored.GetType())->type;
+    SendParam* live = controller ? controller->GetLiveRecord(kind, false) : nullptr;
     if (live && live->GetType() == stored.GetType())
         return static_cast<Record*>(live)->PlayFName;
     stored.LoadFromRegistry();
     return stored.PlayFName;
-}
-
-template <class Manager> SendParam* LivePlaying(Manager* manager)
-{
-    return manager ? manager->GetLiveRecord(false) : nullptr;
-}
-
-bool IsRecordingType(int type)
-{
-    return type <= SP_CBT_RECORDING || (type < SP_PRESENTATION_PLAYING && type % 2 == 0);
 }
 } // namespace
 
@@ -79,27 +71,16 @@ bool CPPageSettsCommonTime::IsActionRunning(bool force)
     const bool recordMode = controller->IsRecActive(kind);
     const bool recording = controller->IsRecording() && !controller->IsPaused();
     const bool playing = controller->IsPlaying() && !controller->IsPaused();
-    switch (kind)
-    {
-    case CT_SCREEN:
-        return type >= SP_SC_FILE && type <= SP_SC_WEB && GetSheetType() == type && recording;
-    case CT_TRAINING:
-        if (recordMode)
-            return type == SP_CBT_RECORDING && (force || recording);
-        return type == SP_CBT_PLAYING && (force || playing);
-    case CT_AUDIO:
-    case CT_VIDEO:
-    case CT_MOVIE:
-    {
-        // Each media kind has its recording type, then its playing type.
-        const int recordType = SP_AUDIO_RECORDING + 2 * (kind - CT_AUDIO);
-        if (recordMode)
-            return type == recordType && recording;
-        return type == recordType + 1 && playing;
-    }
-    default:
+    const CaptureKindEntry* row = FindCaptureKind(kind);
+    if (!row)
         return false;
-    }
+    if (row->type == CT_SCREEN)
+        return FindDestination(type) && GetSheetType() == type && recording;
+    // Only a training's page shows its action before it runs.
+    const bool shown = force && row->type == CT_TRAINING;
+    if (recordMode)
+        return type == row->recording.type && (shown || recording);
+    return type == row->playing.type && (shown || playing);
 }
 
 void CPPageSettsCommonTime::ShowAction(bool force)
@@ -109,7 +90,7 @@ void CPPageSettsCommonTime::ShowAction(bool force)
         SetActionText(L"No action...");
         return;
     }
-    SetActionText(IsRecordingType(GetRecordType()) ? L"Recording..." : L"Playing...");
+    SetActionText(IsPlayingOperation(GetRecordType()) ? L"Playing..." : L"Recording...");
     m_animation.Play();
 }
 
@@ -134,7 +115,7 @@ void CPPageSettsCommonTime::UpdateTotalTime()
 
 bool CPPageSettsCommonTime::IsPlayingType() const
 {
-    return !IsRecordingType(GetRecordType());
+    return IsPlayingOperation(GetRecordType());
 }
 
 long CPPageSettsCommonTime::GetPlaybackLength() const
@@ -143,20 +124,13 @@ long CPPageSettsCommonTime::GetPlaybackLength() const
     switch (GetRecordType())
     {
     case SP_CBT_PLAYING:
-        return GetTrainingFileLength(
-            PlayFile<InfoCBTPlaying>(controller ? LivePlaying(controller->GetTrainingManager()) : nullptr));
+        return GetTrainingFileLength(PlayFile<InfoCBTPlaying>(controller));
     case SP_AUDIO_PLAYING:
-        return GetMediaLength(
-            PlayFile<InfoAudioPlaying>(controller ? LivePlaying(controller->GetAudioManager()) : nullptr),
-            MEDIATYPE_Audio);
+        return GetMediaLength(PlayFile<InfoAudioPlaying>(controller), MEDIATYPE_Audio);
     case SP_VIDEO_PLAYING:
-        return GetMediaLength(
-            PlayFile<InfoVideoPlaying>(controller ? LivePlaying(controller->GetVideoManager()) : nullptr),
-            MEDIATYPE_Video);
+        return GetMediaLength(PlayFile<InfoVideoPlaying>(controller), MEDIATYPE_Video);
     case SP_PRESENTATION_PLAYING:
-        return GetMediaLength(
-            PlayFile<InfoPresentationPlaying>(controller ? LivePlaying(controller->GetMovieManager()) : nullptr),
-            MEDIATYPE_Video);
+        return GetMediaLength(PlayFile<InfoPresentationPlaying>(controller), MEDIATYPE_Video);
     default:
         return -1;
     }

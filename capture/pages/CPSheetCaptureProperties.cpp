@@ -1,7 +1,8 @@
 #include "capture/pages/CPSheetCaptureProperties.h"
 
 #include "Info/SaveParts.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/CaptureKindTable.h"
+#include "Info/DestinationTable.h"
 #include "capture/pages/CPPagePropsScClipboard.h"
 #include "capture/pages/CPPagePropsScCommonDuration.h"
 #include "capture/pages/CPPagePropsScDatabase.h"
@@ -125,7 +126,9 @@ CPPagePropsBase* CPSheetCaptureProperties::GetRecordPage(int index) const
 
 bool CPSheetCaptureProperties::CanOperate() const
 {
-    return GetSafeHwnd() && GetShownType() >= SP_SC_FILE && GetShownType() <= 25;
+    // A destination's or a recording's or playing's pages, not a kind's.
+    const int type = GetShownType();
+    return GetSafeHwnd() && (FindDestination(type) || FindKindOperation(type));
 }
 
 template <class Operation> bool CPSheetCaptureProperties::ForEachPage(Operation operation, bool stop)

@@ -1,5 +1,8 @@
 #include "capture/pages/CPSheetCaptureSettings.h"
 
+#include "Info/CaptureKindTable.h"
+#include "Info/DestinationTable.h"
+
 #include "capture/pages/CPPagePropertiesCaptureTypeSettings.h"
 #include "capture/pages/CPPageSettsCBTHotKeys.h"
 #include "capture/pages/CPPageSettsCommonTime.h"
@@ -8,16 +11,15 @@
 
 CPSheetCaptureSettings::CPSheetCaptureSettings(ICapturePageHost& host) : CPSheetCaptureBase(host)
 {
-    ShowPages(7, 1, true);
+    ShowPages(SP_SC_FILE, 1, true);
 }
 
 int CPSheetCaptureSettings::GetSettingsKind(int type)
 {
-    if (type >= 7 && type <= 17)
-        return 1;
-    if (type >= 18 && type <= 25)
-        return (type - 18) / 2 + 2;
-    return 0;
+    if (FindDestination(type))
+        return CT_SCREEN;
+    const CaptureKindEntry* kind = FindKindOfOperation(type);
+    return kind ? kind->type : 0;
 }
 
 void CPSheetCaptureSettings::ResetTimePage()
@@ -45,17 +47,19 @@ CPPageSettsCommonTime* CPSheetCaptureSettings::GetTimePage() const
 CPSheetCaptureBase::Pages CPSheetCaptureSettings::CreatePages(int type)
 {
     Pages pages;
-    if (type >= 1 && type <= 5)
+    if (FindCaptureKind(type))
         pages.push_back(std::make_unique<CPPagePropertiesCaptureTypeSettings>(Host(), type));
-    if (type < 7 || type > 25)
+    const int kind = GetSettingsKind(type);
+    if (!kind)
         return pages;
     pages.push_back(std::make_unique<CPPageSettsCommonTime>(Host(), type));
-    if (GetSettingsKind(type) == 1 || type == 24)
+    // Screen capture and the movie recording select what they capture.
+    if (kind == CT_SCREEN || type == SP_PRESENTATION_RECORDING)
     {
         pages.push_back(std::make_unique<CPPageSettsScSelType>(Host(), type));
         pages.push_back(std::make_unique<CPPageSettsScMisc>(Host(), type));
     }
-    else if (GetSettingsKind(type) == 2)
+    else if (kind == CT_TRAINING)
     {
         pages.push_back(std::make_unique<CPPageSettsCBTHotKeys>(Host(), type));
     }

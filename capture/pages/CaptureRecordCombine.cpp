@@ -1,43 +1,32 @@
 #include "capture/pages/CaptureRecordCombine.h"
 
-#include "Info/InfoAudioPlaying.h"
-#include "Info/InfoAudioRecording.h"
-#include "Info/InfoCBTPlaying.h"
-#include "Info/InfoCBTRecording.h"
-#include "Info/InfoPresentationPlaying.h"
-#include "Info/InfoPresentationRecording.h"
-#include "Info/InfoVideoPlaying.h"
-#include "Info/InfoVideoRecording.h"
-#include "Info/RecordFields.h"
+#include "Info/CaptureKindTable.h"
+#include "Info/SaveParts.h"
 
-#include <initializer_list>
+#include <memory>
 
 namespace
 {
-template <class R> const R& Page(const std::vector<SendParam*>& pages, size_t index)
+// The save parts that the pages after the first edit, in page order.
+struct LaterPages
 {
-    return static_cast<const R&>(*pages[index]);
-}
+    EnumSendParam type;
+    unsigned int parts[2];
+    std::size_t count;
+};
 
-// The first page's record with each later page's save part (in page order) taken from
-// that page: every page edits exactly the fields of its part. Null for another number
-// of pages.
-template <class R> SendParam* Combined(const std::vector<SendParam*>& pages, std::initializer_list<unsigned> laterParts)
-{
-    if (pages.size() != laterParts.size() + 1)
-        return nullptr;
-    R* record = new R(Page<R>(pages, 0));
-    size_t index = 1;
-    for (unsigned part : laterParts)
-        R::Fields().CopyPart(Page<R>(pages, index++), *record, part);
-    return record;
-}
-
-template <class R> bool Assign(SendParam& target, const SendParam& source)
-{
-    static_cast<R&>(target) = static_cast<const R&>(source);
-    return true;
-}
+// One entry per recording and playing of the capture-kind table.
+constexpr LaterPages kLaterPages[] = {
+    {SP_CBT_RECORDING, {PART_SECOND_PAGE}, 1},
+    {SP_CBT_PLAYING, {PART_SECOND_PAGE}, 1},
+    {SP_AUDIO_RECORDING, {PART_SECOND_PAGE}, 1},
+    {SP_AUDIO_PLAYING, {}, 0},
+    {SP_VIDEO_RECORDING, {PART_SECOND_PAGE, PART_THIRD_PAGE}, 2},
+    {SP_VIDEO_PLAYING, {}, 0},
+    {SP_PRESENTATION_RECORDING, {PART_SECOND_PAGE}, 1},
+    {SP_PRESENTATION_PLAYING, {}, 0},
+};
+static_assert(FollowsOperationRows(kLaterPages), "the pages of a recording or playing are not known");
 } // namespace
 
 SendParam* CombineCaptureRecord(int type, const std::vector<SendParam*>& pages)
@@ -45,52 +34,23 @@ SendParam* CombineCaptureRecord(int type, const std::vector<SendParam*>& pages)
     for (SendParam* page : pages)
         if (!page)
             return nullptr;
-    switch (type)
-    {
-    case SP_CBT_RECORDING:
-        return Combined<InfoCBTRecording>(pages, {3});
-    case SP_CBT_PLAYING:
-        return Combined<InfoCBTPlaying>(pages, {3});
-    case SP_AUDIO_RECORDING:
-        return Combined<InfoAudioRecording>(pages, {3});
-    case SP_AUDIO_PLAYING:
-        return Combined<InfoAudioPlaying>(pages, {});
-    case SP_VIDEO_RECORDING:
-        return Combined<InfoVideoRecording>(pages, {3, 4});
-    case SP_VIDEO_PLAYING:
-        return Combined<InfoVideoPlaying>(pages, {});
-    case SP_PRESENTATION_RECORDING:
-        return Combined<InfoPresentationRecording>(pages, {3});
-    case SP_PRESENTATION_PLAYING:
-        return Combined<InfoPresentationPlaying>(pages, {});
-    default:
+    const KindOperation* operation = FindKindOperation(type);
+    const LaterPages* later = OperationEntryIn(kLaterPages, type);
+    if (!operation || pages.size() != later->count + 1)
         return nullptr;
-    }
+    // The first page's record with each later page's part taken from that page: every
+    // page edits exactly the fields of its part.
+    std::unique_ptr<SendParam> record = operation->clone(*pages[0]);
+    for (std::size_t i = 0; i < later->count; ++i)
+        operation->copyPart(*pages[i + 1], *record, later->parts[i]);
+    return record.release();
 }
 
 bool AssignCaptureRecord(SendParam& target, const SendParam& source)
 {
-    if (target.GetType() != source.GetType())
+    const KindOperation* operation = FindKindOperation(target.GetType());
+    if (!operation || target.GetType() != source.GetType())
         return false;
-    switch (target.GetType())
-    {
-    case SP_CBT_RECORDING:
-        return Assign<InfoCBTRecording>(target, source);
-    case SP_CBT_PLAYING:
-        return Assign<InfoCBTPlaying>(target, source);
-    case SP_AUDIO_RECORDING:
-        return Assign<InfoAudioRecording>(target, source);
-    case SP_AUDIO_PLAYING:
-        return Assign<InfoAudioPlaying>(target, source);
-    case SP_VIDEO_RECORDING:
-        return Assign<InfoVideoRecording>(target, source);
-    case SP_VIDEO_PLAYING:
-        return Assign<InfoVideoPlaying>(target, source);
-    case SP_PRESENTATION_RECORDING:
-        return Assign<InfoPresentationRecording>(target, source);
-    case SP_PRESENTATION_PLAYING:
-        return Assign<InfoPresentationPlaying>(target, source);
-    default:
-        return false;
-    }
+    operation->assign(target, source);
+    return true;
 }

@@ -7,10 +7,7 @@
 namespace
 {
 // The order in which the start visits the destinations (their dialogs too).
-const std::vector<EnumSendParam> kStartOrder = {
-    SP_SC_SCREENSAVER, SP_SC_PRINTER,  SP_SC_ICQ,       SP_SC_FILE, SP_SC_FAX,       SP_SC_EMAIL,
-    SP_SC_EDITOR,      SP_SC_DATABASE, SP_SC_CLIPBOARD, SP_SC_WEB,  SP_SC_WALLPAPER,
-};
+constexpr auto kStartOrder = DestinationOrder(&DestinationRanks::start);
 } // namespace
 
 CScreenCaptureManager::CScreenCaptureManager(std::unique_ptr<CImageDestinations> destinations, ICaptureDialogs& dialogs)
@@ -154,7 +151,7 @@ DestinationResult CScreenCaptureManager::Start(bool repeat)
 DestinationResult CScreenCaptureManager::UseCurrentRecords(bool ask, DestinationTiming& timing)
 {
     m_startError.Empty();
-    CEnabledRecords records(*m_destinations, kStartOrder);
+    CEnabledRecords records(*m_destinations, {kStartOrder.begin(), kStartOrder.end()});
     const DestinationResult enabled = records.CheckAnyEnabled(m_startError);
     if (enabled != DR_DONE)
         return enabled;

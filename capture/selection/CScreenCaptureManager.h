@@ -15,7 +15,7 @@
 #include "Info/InfoScSettings.h"
 #include "capture/selection/CScreenCaptureManagerBase.h"
 #include "capture/timing/CWndTimer.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 #include "capture/selection/ICaptureDialogs.h"
 #include "capture/timing/ICaptureStepTarget.h"
 

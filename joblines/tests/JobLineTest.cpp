@@ -43,9 +43,9 @@ std::unique_ptr<CJobLine> Read(const wchar_t* line, bool validate)
 }
 
 // The flags of one line, as its description gives them, in order.
-std::vector<const Flag*> LineFlags(int type)
+std::vector<const JobFlag*> LineFlags(int type)
 {
-    std::vector<const Flag*> flags;
+    std::vector<const JobFlag*> flags;
     const auto add = [&flags](FlagList list) {
         for (int i = 0; i < list.count; ++i)
             flags.push_back(&list.items[i]);
@@ -189,10 +189,10 @@ TEST(JobLineTest, EveryLineNamesEachOfItsFlagsOnceAndEachMemberFlagHasItsMember)
     for (int type = SP_SC_FILE; type <= SP_PRESENTATION_PLAYING; ++type)
     {
         SCOPED_TRACE(type);
-        const std::vector<const Flag*> flags = LineFlags(type);
+        const std::vector<const JobFlag*> flags = LineFlags(type);
         ASSERT_GT(flags.size(), 1u) << "no description";
         std::set<std::wstring> names;
-        for (const Flag* flag : flags)
+        for (const JobFlag* flag : flags)
         {
             CString name = flag->name;
             name.MakeLower();

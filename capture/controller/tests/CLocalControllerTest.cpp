@@ -1,6 +1,6 @@
 #include "capture/controller/CLocalController.h"
 
-#include "capture/controller/CaptureType.h"
+#include "Info/CaptureKindTable.h"
 #include "capture/controller/tests/ControllerFixture.h"
 #include "pagekit/tests/IcqClientTestSupport.h"
 #include "common/tests/MessageBoxRecorder.h"

@@ -1,7 +1,7 @@
 #include "capture/controller/CMenuActions.h"
 
 #include "capture/controller/ActionIds.h"
-#include "capture/controller/CaptureType.h"
+#include "Info/CaptureKindTable.h"
 #include "capture/controller/tests/ControllerFixture.h"
 #include "capture/controller/tests/HostWindow.h"
 #include "capture/controller/tests/InputThread.h"

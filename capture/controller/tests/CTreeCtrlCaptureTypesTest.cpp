@@ -1,6 +1,6 @@
 #include "capture/controller/CTreeCtrlCaptureTypes.h"
 
-#include "capture/controller/CaptureType.h"
+#include "Info/CaptureKindTable.h"
 #include "capture/controller/tests/ControllerFixture.h"
 #include "capture/controller/tests/HostWindow.h"
 #include "capture/controller/tests/InputThread.h"

@@ -13,7 +13,7 @@
 #include "Info/InfoScFile.h"
 #include "Info/InfoScWeb.h"
 #include "pagekit/CaptureTables.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 #include "capture/pages/PagesIds.h"
 #include "capture/dialogs/CDlgSearch.h"
 #include "capture/dialogs/DialogResources.h"

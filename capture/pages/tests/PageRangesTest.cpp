@@ -4,7 +4,7 @@
 #include "Info/InfoScPrinter.h"
 #include "pagekit/CaptureTables.h"
 #include "capture/pages/CDlgProperties.h"
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 #include "capture/pages/MediaPagesIds.h"
 #include "capture/pages/PagesIds.h"
 #include "capture/pages/tests/PageHostFixture.h"

@@ -4,7 +4,7 @@
 #include "Info/InfoCBTPlaying.h"
 #include "Info/InfoScFile.h"
 #include "audio/tests/AudioTestSupport.h"
-#include "capture/controller/CaptureType.h"
+#include "Info/CaptureKindTable.h"
 #include "capture/destinations/CAviWriter.h"
 #include "capture/movie/CPresentationManager.h"
 #include "capture/pages/SettingsPagesIds.h"

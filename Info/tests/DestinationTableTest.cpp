@@ -1,4 +1,4 @@
-#include "pagekit/DestinationTable.h"
+#include "Info/DestinationTable.h"
 
 #include "Info/InfoScClipboard.h"
 #include "Info/InfoScDatabase.h"
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -168,4 +169,48 @@ TEST(DestinationTableTest, AMemberTakesTheLiveRecordOrElseTheStoredOne)
     EXPECT_EQ(stored, member);
 
     saved.SaveToRegistry(PART_ALL);
+}
+
+// The orders the program visits the destinations in that follow no rule of their own:
+// the start shows the dialogs in this order, the run joins the failures in it, the
+// first destination of the duration order decides a timed capture, and the
+// configuration file lists the records in the file order.
+TEST(DestinationTableTest, EachRankGivesItsVisitingOrder)
+{
+    using Order = std::array<EnumSendParam, kDestinationCount>;
+    const struct
+    {
+        const char* name;
+        int DestinationRanks::*rank;
+        Order order;
+    } cases[] = {
+        {"run", &DestinationRanks::run,
+         {SP_SC_FILE, SP_SC_PRINTER, SP_SC_FAX, SP_SC_EDITOR, SP_SC_EMAIL, SP_SC_ICQ, SP_SC_CLIPBOARD, SP_SC_DATABASE,
+          SP_SC_SCREENSAVER, SP_SC_WALLPAPER, SP_SC_WEB}},
+        {"duration", &DestinationRanks::duration,
+         {SP_SC_FILE, SP_SC_PRINTER, SP_SC_ICQ, SP_SC_SCREENSAVER, SP_SC_WALLPAPER, SP_SC_WEB, SP_SC_CLIPBOARD,
+          SP_SC_DATABASE, SP_SC_EDITOR, SP_SC_FAX, SP_SC_EMAIL}},
+        {"start", &DestinationRanks::start,
+         {SP_SC_SCREENSAVER, SP_SC_PRINTER, SP_SC_ICQ, SP_SC_FILE, SP_SC_FAX, SP_SC_EMAIL, SP_SC_EDITOR, SP_SC_DATABASE,
+          SP_SC_CLIPBOARD, SP_SC_WEB, SP_SC_WALLPAPER}},
+        {"file", &DestinationRanks::file,
+         {SP_SC_FILE, SP_SC_FAX, SP_SC_EDITOR, SP_SC_EMAIL, SP_SC_ICQ, SP_SC_CLIPBOARD, SP_SC_PRINTER, SP_SC_SCREENSAVER,
+          SP_SC_WALLPAPER, SP_SC_WEB, SP_SC_DATABASE}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.order, DestinationOrder(c.rank)) << c.name;
+}
+
+// The tree and the type lists show the destinations alphabetically by name; the first
+// one a job sends to, alphabetically by its job name, names the job's failures.
+TEST(DestinationTableTest, TheTreeAndCaptionOrdersAreAlphabetical)
+{
+    const auto expectSorted = [](int DestinationRanks::*rank, const wchar_t* DestinationEntry::*text) {
+        std::vector<std::wstring> texts;
+        for (EnumSendParam type : DestinationOrder(rank))
+            texts.push_back(DestinationOf(type).*text);
+        EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end()));
+    };
+    expectSorted(&DestinationRanks::tree, &DestinationEntry::name);
+    expectSorted(&DestinationRanks::caption, &DestinationEntry::jobName);
 }
