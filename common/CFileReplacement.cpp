@@ -12,6 +12,8 @@ CFileReplacement::CommitHook& Hook()
     return hook;
 }
 
+volatile LONG g_quickCommits = 0;
+
 DWORD LastErrorOr(DWORD fallback)
 {
     const DWORD error = GetLastError();
@@ -110,7 +112,7 @@ bool CFileReplacement::Commit()
 {
     if (!IsPending())
         return Fail(ERROR_FILE_NOT_FOUND);
-    DWORD error = FlushToDisk(m_writePath);
+    DWORD error = AreCommitsQuick() ? ERROR_SUCCESS : FlushToDisk(m_writePath);
     if (error == ERROR_SUCCESS && Hook())
         error = Hook()(m_writePath, m_target);
     if (error == ERROR_SUCCESS && !m_inPlace)
@@ -153,6 +155,16 @@ CFileReplacement::CommitHook CFileReplacement::SetCommitHook(CommitHook hook)
     CommitHook previous = std::move(Hook());
     Hook() = std::move(hook);
     return previous;
+}
+
+void CFileReplacement::SetQuickCommits(bool quick)
+{
+    InterlockedExchange(&g_quickCommits, quick ? 1 : 0);
+}
+
+bool CFileReplacement::AreCommitsQuick()
+{
+    return InterlockedCompareExchange(&g_quickCommits, 0, 0) != 0;
 }
 
 bool CFileReplacement::Fail(DWORD error)

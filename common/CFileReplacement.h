@@ -65,6 +65,12 @@ public:
     // none).
     static CommitHook SetCommitHook(CommitHook hook);
 
+    // Quick commits (process-wide) neither put the file on the disk first nor wait for a
+    // program that holds the target for a moment: at the end of the session the system
+    // ends the process within seconds and writes its cache to the disk itself.
+    static void SetQuickCommits(bool quick);
+    static bool AreCommitsQuick();
+
 private:
     bool Fail(DWORD error);
     // Makes the empty file at path, which must not exist yet: ERROR_SUCCESS, or why not.
