@@ -22,6 +22,7 @@
 #include "Info/InfoVideoRecording.h"
 #include "Info/RecordOperations.h"
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 
@@ -191,6 +192,13 @@ constexpr const CaptureKindEntry& CaptureKindOf(CaptureType type)
     return *FindCaptureKind(type);
 }
 
+// The place of a capture kind's row in the table, where a table of values kept by row
+// holds the kind's value.
+constexpr std::size_t CaptureKindIndex(const CaptureKindEntry& row)
+{
+    return static_cast<std::size_t>(&row - kCaptureKindTable);
+}
+
 // The row of a job kind; null for JobKind::None.
 constexpr const CaptureKindEntry* FindJobKind(JobKind job)
 {
@@ -233,6 +241,15 @@ template <class Entry, std::size_t N> constexpr bool FollowsCaptureKindRows(cons
         if (entries[i].kind != kCaptureKindTable[i].type)
             return false;
     return true;
+}
+
+// One value per row, all alike: the starting state of a table of values kept by row.
+template <class T> constexpr std::array<T, kCaptureKindCount> ForEveryCaptureKind(T value)
+{
+    std::array<T, kCaptureKindCount> values{};
+    for (T& each : values)
+        each = value;
+    return values;
 }
 
 // The entry of the CaptureType in such a table; null for a number that names no kind.
