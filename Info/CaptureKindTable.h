@@ -11,6 +11,7 @@
 // recording and playing, checked by FollowsOperationRows.
 //
 // Header only: Info.dll exports the record classes, and each module builds the rows.
+#include "Info/CaptureIconIds.h"
 #include "Info/InfoAudioPlaying.h"
 #include "Info/InfoAudioRecording.h"
 #include "Info/InfoCBTPlaying.h"
@@ -21,6 +22,7 @@
 #include "Info/InfoVideoRecording.h"
 #include "Info/RecordOperations.h"
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 
@@ -77,7 +79,7 @@ struct CaptureKindEntry
     const wchar_t* typeWord;
     // One line in the wizard's list of kinds.
     const wchar_t* description;
-    // The icon resources of the kind in the capture pages and in the wizard.
+    // The icon resources of the kind in the capture pages and in the wizard (CaptureIconIds.h).
     unsigned int pageIcon;
     unsigned int wizardIcon;
     // The kind's section in the configuration file.
@@ -120,36 +122,40 @@ inline constexpr CaptureKindEntry kCaptureKindTable[kCaptureKindCount] = {
      L"Screen",
      L"VELLUMOR_SC",
      L"Instantly capture the screen images",
-     270,
-     1656,
+     IDI_PAGE_SCREEN,
+     IDI_WIZ_SCREEN,
      L"screen",
      nullptr,
      nullptr},
     {CT_TRAINING, JobKind::Training, SP_TRAINING_CAPTURE,
-     CaptureKindTableImpl::Recording<InfoCBTRecording, &InfoCBTRecording::RecShowDlg>(SP_CBT_RECORDING, 177, 1648),
-     CaptureKindTableImpl::Playing<InfoCBTPlaying, &InfoCBTPlaying::PlayShowDlg>(SP_CBT_PLAYING, 176, 1649),
-     L"Training Capture", L"Training", L"VELLUMOR_CBT", L"Record/play back the system events and sound", 273, 1659,
-     L"training", L"cbtrecactive", L"CBTType"},
+     CaptureKindTableImpl::Recording<InfoCBTRecording, &InfoCBTRecording::RecShowDlg>(
+         SP_CBT_RECORDING, IDI_PAGE_TRAINING_RECORDING, IDI_WIZ_TRAINING_RECORDING),
+     CaptureKindTableImpl::Playing<InfoCBTPlaying, &InfoCBTPlaying::PlayShowDlg>(
+         SP_CBT_PLAYING, IDI_PAGE_TRAINING_PLAYING, IDI_WIZ_TRAINING_PLAYING),
+     L"Training Capture", L"Training", L"VELLUMOR_CBT", L"Record/play back the system events and sound",
+     IDI_PAGE_TRAINING, IDI_WIZ_TRAINING, L"training", L"cbtrecactive", L"CBTType"},
     {CT_AUDIO, JobKind::Audio, SP_AUDIO_CAPTURE,
-     CaptureKindTableImpl::Recording<InfoAudioRecording, &InfoAudioRecording::RecShowDlg>(SP_AUDIO_RECORDING, 260,
-                                                                                          1650),
-     CaptureKindTableImpl::Playing<InfoAudioPlaying, &InfoAudioPlaying::PlayShowDlg>(SP_AUDIO_PLAYING, 261, 1651),
-     L"Audio Capture", L"Audio", L"VELLUMOR_AUDIO", L"Record/play back sound to/from a variety of audio files", 272,
-     1658, L"audio", L"audiorecactive", L"AudioType"},
+     CaptureKindTableImpl::Recording<InfoAudioRecording, &InfoAudioRecording::RecShowDlg>(
+         SP_AUDIO_RECORDING, IDI_PAGE_AUDIO_RECORDING, IDI_WIZ_AUDIO_RECORDING),
+     CaptureKindTableImpl::Playing<InfoAudioPlaying, &InfoAudioPlaying::PlayShowDlg>(
+         SP_AUDIO_PLAYING, IDI_PAGE_AUDIO_PLAYING, IDI_WIZ_AUDIO_PLAYING),
+     L"Audio Capture", L"Audio", L"VELLUMOR_AUDIO", L"Record/play back sound to/from a variety of audio files",
+     IDI_PAGE_AUDIO, IDI_WIZ_AUDIO, L"audio", L"audiorecactive", L"AudioType"},
     {CT_VIDEO, JobKind::Video, SP_VIDEO_CAPTURE,
-     CaptureKindTableImpl::Recording<InfoVideoRecording, &InfoVideoRecording::RecShowDlg>(SP_VIDEO_RECORDING, 262,
-                                                                                          1652),
-     CaptureKindTableImpl::Playing<InfoVideoPlaying, &InfoVideoPlaying::PlayShowDlg>(SP_VIDEO_PLAYING, 264, 1653),
+     CaptureKindTableImpl::Recording<InfoVideoRecording, &InfoVideoRecording::RecShowDlg>(
+         SP_VIDEO_RECORDING, IDI_PAGE_VIDEO_RECORDING, IDI_WIZ_VIDEO_RECORDING),
+     CaptureKindTableImpl::Playing<InfoVideoPlaying, &InfoVideoPlaying::PlayShowDlg>(
+         SP_VIDEO_PLAYING, IDI_PAGE_VIDEO_PLAYING, IDI_WIZ_VIDEO_PLAYING),
      L"Video Capture", L"Video", L"VELLUMOR_VIDEO",
-     L"Record/play back video and sound to/from a variety of media files", 271, 1657, L"video", L"videorecactive",
-     L"VideoType"},
+     L"Record/play back video and sound to/from a variety of media files", IDI_PAGE_VIDEO, IDI_WIZ_VIDEO, L"video",
+     L"videorecactive", L"VideoType"},
     {CT_MOVIE, JobKind::Movie, SP_MOVIE_CAPTURE,
      CaptureKindTableImpl::Recording<InfoPresentationRecording, &InfoPresentationRecording::RecShowDlg>(
-         SP_PRESENTATION_RECORDING, 330, 1654),
-     CaptureKindTableImpl::Playing<InfoPresentationPlaying, &InfoVideoPlaying::PlayShowDlg>(SP_PRESENTATION_PLAYING,
-                                                                                            331, 1655),
-     L"Movie Capture", L"Movie", L"VELLUMOR_PRESENTATION", L"Record/play back screen images to/from media file", 329,
-     1660, L"movie", L"presrecactive", L"PresType"},
+         SP_PRESENTATION_RECORDING, IDI_PAGE_MOVIE_RECORDING, IDI_WIZ_MOVIE_RECORDING),
+     CaptureKindTableImpl::Playing<InfoPresentationPlaying, &InfoVideoPlaying::PlayShowDlg>(
+         SP_PRESENTATION_PLAYING, IDI_PAGE_MOVIE_PLAYING, IDI_WIZ_MOVIE_PLAYING),
+     L"Movie Capture", L"Movie", L"VELLUMOR_PRESENTATION", L"Record/play back screen images to/from media file",
+     IDI_PAGE_MOVIE, IDI_WIZ_MOVIE, L"movie", L"presrecactive", L"PresType"},
 };
 
 namespace CaptureKindTableImpl
@@ -184,6 +190,13 @@ constexpr const CaptureKindEntry* FindCaptureKind(int type)
 constexpr const CaptureKindEntry& CaptureKindOf(CaptureType type)
 {
     return *FindCaptureKind(type);
+}
+
+// The place of a capture kind's row in the table, where a table of values kept by row
+// holds the kind's value.
+constexpr std::size_t CaptureKindIndex(const CaptureKindEntry& row)
+{
+    return static_cast<std::size_t>(&row - kCaptureKindTable);
 }
 
 // The row of a job kind; null for JobKind::None.
@@ -228,6 +241,15 @@ template <class Entry, std::size_t N> constexpr bool FollowsCaptureKindRows(cons
         if (entries[i].kind != kCaptureKindTable[i].type)
             return false;
     return true;
+}
+
+// One value per row, all alike: the starting state of a table of values kept by row.
+template <class T> constexpr std::array<T, kCaptureKindCount> ForEveryCaptureKind(T value)
+{
+    std::array<T, kCaptureKindCount> values{};
+    for (T& each : values)
+        each = value;
+    return values;
 }
 
 // The entry of the CaptureType in such a table; null for a number that names no kind.

@@ -11,6 +11,7 @@
 // by FollowsDestinationRows.
 //
 // Header only: Info.dll exports the record classes, and each module builds the rows.
+#include "Info/CaptureIconIds.h"
 #include "Info/InfoScClipboard.h"
 #include "Info/InfoScDatabase.h"
 #include "Info/InfoScEditor.h"
@@ -68,7 +69,8 @@ struct DestinationEntry : RecordOperations
     const wchar_t* element;
     // One line in the type lists of the properties and the wizard.
     const wchar_t* description;
-    // The icon resources of the destination in the capture pages and in the wizard.
+    // The icon resources of the destination in the capture pages and in the wizard
+    // (CaptureIconIds.h).
     unsigned int pageIcon;
     unsigned int wizardIcon;
     DestinationRanks ranks;
@@ -123,46 +125,46 @@ constexpr DestinationEntry Row(EnumSendParam type, Texts texts, unsigned int pag
 // The rows in record-type order. Ranks: run, duration, start, file, caption, tree.
 inline constexpr DestinationEntry kDestinationTable[kDestinationCount] = {
     DestinationTableImpl::Row<InfoScFile, &InfoScFile::ShowDlg>(
-        SP_SC_FILE, {L"File", L"File: ", L"File", L"file", L"Store the screen capture image to disk file"}, 275, 1638,
-        {0, 0, 3, 0, 5, 4}),
+        SP_SC_FILE, {L"File", L"File: ", L"File", L"file", L"Store the screen capture image to disk file"},
+        IDI_PAGE_SC_FILE, IDI_WIZ_SC_FILE, {0, 0, 3, 0, 5, 4}),
     DestinationTableImpl::Row<InfoScEditor, &InfoScEditor::ShowDlg>(
         SP_SC_EDITOR,
         {L"Graphic Editor", L"Graphic Editor: ", L"Editor", L"editor",
          L"Display the screen capture image on a graphic editor"},
-        278, 1641, {3, 8, 6, 2, 2, 5}),
+        IDI_PAGE_SC_EDITOR, IDI_WIZ_SC_EDITOR, {3, 8, 6, 2, 2, 5}),
     DestinationTableImpl::Row<InfoScEmail, &InfoScEmail::Display>(
         SP_SC_EMAIL, {L"Email", L"Email: ", L"Email", L"email", L"Send the screen capture image to an email address"},
-        276, 1639, {4, 10, 5, 3, 3, 2}),
+        IDI_PAGE_SC_EMAIL, IDI_WIZ_SC_EMAIL, {4, 10, 5, 3, 3, 2}),
     DestinationTableImpl::Row<InfoScIcq, &InfoScIcq::ShowDlg>(
-        SP_SC_ICQ, {L"ICQ", L"ICQ: ", L"ICQ", L"icq", L"Send the screen capture image to an ICQ user"}, 279, 1642,
-        {5, 2, 2, 4, 6, 6}),
+        SP_SC_ICQ, {L"ICQ", L"ICQ: ", L"ICQ", L"icq", L"Send the screen capture image to an ICQ user"}, IDI_PAGE_SC_ICQ,
+        IDI_WIZ_SC_ICQ, {5, 2, 2, 4, 6, 6}),
     DestinationTableImpl::Row<InfoScPrinter, &InfoScPrinter::ShowDlg>(
         SP_SC_PRINTER,
-        {L"Printer", L"Printer: ", L"Printer", L"printer", L"Send the screen capture image to a printer"}, 274, 1637,
-        {1, 1, 1, 6, 7, 7}),
+        {L"Printer", L"Printer: ", L"Printer", L"printer", L"Send the screen capture image to a printer"},
+        IDI_PAGE_SC_PRINTER, IDI_WIZ_SC_PRINTER, {1, 1, 1, 6, 7, 7}),
     DestinationTableImpl::Row<InfoScFax, &InfoScFax::ShowDlg>(
-        SP_SC_FAX, {L"Fax", L"Fax: ", L"Fax", L"fax", L"Send the screen capture image to a fax recipient"}, 277, 1640,
-        {2, 9, 4, 1, 4, 3}),
+        SP_SC_FAX, {L"Fax", L"Fax: ", L"Fax", L"fax", L"Send the screen capture image to a fax recipient"},
+        IDI_PAGE_SC_FAX, IDI_WIZ_SC_FAX, {2, 9, 4, 1, 4, 3}),
     DestinationTableImpl::Row<InfoScDatabase, &InfoScDatabase::Display>(
         SP_SC_DATABASE,
-        {L"Database", L"Database: ", L"Database", L"db", L"Store the screen capture image to a database"}, 347, 1646,
-        {7, 7, 7, 10, 1, 1}),
+        {L"Database", L"Database: ", L"Database", L"db", L"Store the screen capture image to a database"},
+        IDI_PAGE_SC_DATABASE, IDI_WIZ_SC_DATABASE, {7, 7, 7, 10, 1, 1}),
     DestinationTableImpl::Row<InfoScClipboard, &InfoScClipboard::ShowDlg>(
         SP_SC_CLIPBOARD,
         {L"Clipboard", L"Clipboard: ", L"Clipboard", L"clipboard", L"Store the screen capture image to the clipboard"},
-        280, 1643, {6, 6, 8, 5, 0, 0}),
+        IDI_PAGE_SC_CLIPBOARD, IDI_WIZ_SC_CLIPBOARD, {6, 6, 8, 5, 0, 0}),
     DestinationTableImpl::Row<InfoScScreenSaver, &InfoScScreenSaver::ShowDlg>(
         SP_SC_SCREENSAVER,
         {L"Screen Saver", L"Screen Saver: ", L"Screen Saver", L"screensaver",
          L"Store the screen capture image to disk file used by Vellumor's screen saver"},
-        281, 1644, {8, 3, 0, 7, 8, 8}),
+        IDI_PAGE_SC_SCREENSAVER, IDI_WIZ_SC_SCREENSAVER, {8, 3, 0, 7, 8, 8}),
     DestinationTableImpl::Row<InfoScWallpaper, &InfoScWallpaper::ShowDlg>(
         SP_SC_WALLPAPER,
         {L"Wallpaper", L"Wallpaper: ", L"Wallpaper", L"wallpaper", L"Display the screen capture image to the desktop"},
-        282, 1645, {9, 4, 10, 8, 9, 9}),
+        IDI_PAGE_SC_WALLPAPER, IDI_WIZ_SC_WALLPAPER, {9, 4, 10, 8, 9, 9}),
     DestinationTableImpl::Row<InfoScWeb, &InfoScWeb::ShowDlg>(
-        SP_SC_WEB, {L"Web Server", L"Web: ", L"Web", L"web", L"Send the screen capture image to a web server"}, 348,
-        1647, {10, 5, 9, 9, 10, 10}),
+        SP_SC_WEB, {L"Web Server", L"Web: ", L"Web", L"web", L"Send the screen capture image to a web server"},
+        IDI_PAGE_SC_WEB, IDI_WIZ_SC_WEB, {10, 5, 9, 9, 10, 10}),
 };
 
 // Whether a table of entries keyed by their member `type` holds one entry per row, in

@@ -5,6 +5,6 @@
 
 CWizTaskAudioType::CWizTaskAudioType(CWizTaskPropSheet& sheet)
     : CWizTaskTypePage(sheet, IDD_WIZ_AUDIO_TYPE, IDS_WIZ_AUDIO_TYPE_TITLE, IDS_WIZ_AUDIO_TYPE_SUBTITLE,
-                       IDC_AUDIO_TYPE_LIST, 3, SP_AUDIO_RECORDING)
+                       IDC_AUDIO_TYPE_LIST, CT_AUDIO, SP_AUDIO_RECORDING)
 {
 }

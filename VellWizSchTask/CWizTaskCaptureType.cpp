@@ -4,7 +4,7 @@
 
 CWizTaskCaptureType::CWizTaskCaptureType(CWizTaskPropSheet& sheet)
     : CWizTaskTypePage(sheet, IDD_WIZ_CAPTURE_TYPE, IDS_WIZ_CAPTURE_TYPE_TITLE, IDS_WIZ_CAPTURE_TYPE_SUBTITLE,
-                       IDC_WZ_CAPTURE_TYPE_LIST, 0, 1)
+                       IDC_WZ_CAPTURE_TYPE_LIST, 0, CT_SCREEN)
 {
 }
 

@@ -6,8 +6,8 @@
 #include "framework/AppMessageBox.h"
 
 CWizTaskScType::CWizTaskScType(CWizTaskPropSheet& sheet)
-    : CWizTaskTypePage(sheet, IDD_WIZ_SC_TYPE, IDS_WIZ_SC_TYPE_TITLE, IDS_WIZ_SC_TYPE_SUBTITLE, IDC_SC_TYPE_LIST, 1,
-                       SP_SC_FILE)
+    : CWizTaskTypePage(sheet, IDD_WIZ_SC_TYPE, IDS_WIZ_SC_TYPE_TITLE, IDS_WIZ_SC_TYPE_SUBTITLE, IDC_SC_TYPE_LIST,
+                       CT_SCREEN, SP_SC_FILE)
 {
 }
 

@@ -3,6 +3,7 @@
 // icons: the capture kind, the screen destination, or recording or playing for a kind
 // (CaptureTypeRows). The page's value is the chosen row's value; the sheet reads it to
 // find the way on. Back leads to the capture-kind page.
+#include "Info/CaptureKindTable.h"
 #include "VellWizSchTask/CWizTaskPage.h"
 
 class CWizTaskTypePage : public CWizTaskPage

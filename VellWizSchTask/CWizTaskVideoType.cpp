@@ -5,6 +5,6 @@
 
 CWizTaskVideoType::CWizTaskVideoType(CWizTaskPropSheet& sheet)
     : CWizTaskTypePage(sheet, IDD_WIZ_VIDEO_TYPE, IDS_WIZ_VIDEO_TYPE_TITLE, IDS_WIZ_VIDEO_TYPE_SUBTITLE,
-                       IDC_VIDEO_TYPE_LIST, 4, SP_VIDEO_RECORDING)
+                       IDC_VIDEO_TYPE_LIST, CT_VIDEO, SP_VIDEO_RECORDING)
 {
 }

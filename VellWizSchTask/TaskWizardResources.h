@@ -103,10 +103,6 @@
 #define IDC_FINISH_OPERATION 1260
 #define IDC_FINISH_SCHEDULE 1261
 
-// Type icons: capture kinds, destinations, operations.
-#define IDI_TYPE_FIRST 1637
-#define IDI_TYPE_LAST 1660
-
 // Strings
 #define IDS_WIZ_INTRO_TITLE 620
 #define IDS_WIZ_INTRO_SUBTITLE 621

@@ -8,14 +8,8 @@
 #include "capture/controller/CLocalController.h"
 #include "capture/controller/CMenuActions.h"
 #include "capture/training/CCBTManager.h"
-#include "Info/InfoAudioPlaying.h"
-#include "Info/InfoAudioRecording.h"
-#include "Info/InfoCBTPlaying.h"
-#include "Info/InfoCBTRecording.h"
-#include "Info/InfoPresentationPlaying.h"
-#include "Info/InfoPresentationRecording.h"
-#include "Info/InfoVideoPlaying.h"
-#include "Info/InfoVideoRecording.h"
+#include "Info/CaptureKindTable.h"
+#include "Info/DestinationTable.h"
 #include "common/CInstanceCop.h"
 #include "common/CPersistWindowPlacement.h"
 #include "framework/AppDpi.h"
@@ -357,24 +351,15 @@ bool CMainFrame::SelectRecordType(EnumSendParam type)
 // written through to the registry whenever their pages apply, so the registry holds them.
 bool CMainFrame::IsDisplayFlagOn(EnumSendParam type) const
 {
-    if (type >= SP_SC_FILE && type <= SP_SC_WEB)
+    if (FindDestination(type))
     {
         CScreenCaptureManager* screen = m_controller.GetScreenManager();
         const SendParam* record = screen ? screen->GetRecord(type) : nullptr;
         return record && record->IsDisplayFlagOn();
     }
-    std::unique_ptr<SendParam> record;
-    switch (type)
-    {
-    case SP_CBT_RECORDING: record.reset(new InfoCBTRecording); break;
-    case SP_CBT_PLAYING: record.reset(new InfoCBTPlaying); break;
-    case SP_AUDIO_RECORDING: record.reset(new InfoAudioRecording); break;
-    case SP_AUDIO_PLAYING: record.reset(new InfoAudioPlaying); break;
-    case SP_VIDEO_RECORDING: record.reset(new InfoVideoRecording); break;
-    case SP_VIDEO_PLAYING: record.reset(new InfoVideoPlaying); break;
-    case SP_PRESENTATION_RECORDING: record.reset(new InfoPresentationRecording); break;
-    case SP_PRESENTATION_PLAYING: record.reset(new InfoPresentationPlaying); break;
-    default: return false;
-    }
+    const KindOperation* operation = FindKindOperation(type);
+    if (!operation)
+        return false;
+    std::unique_ptr<SendParam> record = operation->create();
     return record->LoadFromRegistry() && record->IsDisplayFlagOn();
 }

@@ -2,35 +2,12 @@
 
 #include "app/CMainFrame.h"
 #include "capture/controller/CLocalController.h"
+#include "Info/CaptureKindTable.h"
 #include "Info/DestinationTable.h"
-#include "Info/InfoAudioPlaying.h"
-#include "Info/InfoAudioRecording.h"
-#include "Info/InfoCBTPlaying.h"
-#include "Info/InfoCBTRecording.h"
-#include "Info/InfoPresentationPlaying.h"
-#include "Info/InfoPresentationRecording.h"
-#include "Info/InfoVideoPlaying.h"
-#include "Info/InfoVideoRecording.h"
 #include "framework/AppWindowText.h"
 
 namespace
 {
-// A copy of the live record when the program holds one of the type, else the stored one.
-template <class R> std::unique_ptr<SendParam> CopyOf(SendParam* live)
-{
-    auto copy = std::make_unique<R>();
-    if (live && live->GetType() == copy->GetType())
-        *copy = static_cast<const R&>(*live);
-    else
-        copy->LoadFromRegistry();
-    return copy;
-}
-
-template <class M> SendParam* LiveOf(M* manager, bool recorder)
-{
-    return manager ? manager->GetLiveRecord(recorder) : nullptr;
-}
-
 struct FindControl
 {
     UINT id;
@@ -67,18 +44,15 @@ void CMainFrameSearchHost::CopyRecords(std::vector<std::unique_ptr<SendParam>>& 
         records.push_back(destination.create());
         TakeLiveOrStoredRecord(destination, screen ? screen->GetRecord(destination.type) : nullptr, *records.back());
     }
-    ITrainingCaptureManager* training = m_controller.GetTrainingManager();
-    records.push_back(CopyOf<InfoCBTRecording>(LiveOf(training, true)));
-    records.push_back(CopyOf<InfoCBTPlaying>(LiveOf(training, false)));
-    IMediaCaptureManager* audio = m_controller.GetAudioManager();
-    records.push_back(CopyOf<InfoAudioRecording>(LiveOf(audio, true)));
-    records.push_back(CopyOf<InfoAudioPlaying>(LiveOf(audio, false)));
-    IMediaCaptureManager* video = m_controller.GetVideoManager();
-    records.push_back(CopyOf<InfoVideoRecording>(LiveOf(video, true)));
-    records.push_back(CopyOf<InfoVideoPlaying>(LiveOf(video, false)));
-    IMovieCaptureManager* movie = m_controller.GetMovieManager();
-    records.push_back(CopyOf<InfoPresentationRecording>(LiveOf(movie, true)));
-    records.push_back(CopyOf<InfoPresentationPlaying>(LiveOf(movie, false)));
+    // Each kind's recording, then its playing: the live record of its manager or the stored one.
+    for (const CaptureKindEntry& kind : kCaptureKindTable)
+        for (const KindOperation* operation : {&kind.recording, &kind.playing})
+            if (operation->type != 0)
+            {
+                records.push_back(operation->create());
+                TakeLiveOrStoredRecord(*operation, m_controller.GetLiveRecord(kind.type, operation == &kind.recording),
+                                       *records.back());
+            }
 }
 
 void CMainFrameSearchHost::CopyOutputLines(CStringArray& lines)

@@ -156,30 +156,49 @@ function(_vell_owning_folder path out)
     set(${out} "${folder}" PARENT_SCOPE)
 endfunction()
 
+# Sets the caller's variable out to the layer of the library that owns the file path
+# (relative to root), or to nothing when no layered library's folder holds it.
+function(_vell_layer_of_file path out)
+    _vell_owning_folder(${path} folder)
+    if(folder)
+        set(${out} ${_vell_layer_of_folder_${folder}} PARENT_SCOPE)
+    else()
+        set(${out} "" PARENT_SCOPE)
+    endif()
+endfunction()
+
+# Sets, in the caller's scope, _vell_layer_of_folder_<folder> to the layer of each folder
+# (relative to root) that a layered library is declared in, and folders to the list of
+# them. A library's folder holds the files in it and its subfolders that no other
+# library's folder holds.
+macro(_vell_map_layer_folders root)
+    get_property(_vell_targets GLOBAL PROPERTY VELL_LAYER_TARGETS)
+    set(folders)
+    foreach(_vell_target ${_vell_targets})
+        get_target_property(_vell_dir ${_vell_target} SOURCE_DIR)
+        file(RELATIVE_PATH _vell_folder ${root} ${_vell_dir})
+        if(NOT _vell_folder OR _vell_folder MATCHES "^\\.\\.")
+            continue()
+        endif()
+        get_property(_vell_layer GLOBAL PROPERTY VELL_LAYER_OF_${_vell_target})
+        if(DEFINED _vell_layer_of_folder_${_vell_folder}
+           AND NOT _vell_layer_of_folder_${_vell_folder} STREQUAL _vell_layer)
+            message(FATAL_ERROR "${_vell_folder}/ holds targets of two layers.")
+        endif()
+        set(_vell_layer_of_folder_${_vell_folder} ${_vell_layer})
+        list(APPEND folders ${_vell_folder})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+endmacro()
+
 # vell_check_includes(root): configuring fails when a source or header of a layered
 # library includes a file of a layer its own layer does not use, or a file of a folder of
 # no layer (the test stand-ins and helpers, say). A library's folder is the one it is
-# declared in; it holds the files in it and its subfolders that no other library's folder
-# holds, its tests/ and bench/ left out. An include, quoted or in angle brackets, names a
-# project file when it is a path from root, or (quoted) from the including file's folder;
-# those that name neither are system headers.
+# declared in, its tests/ and bench/ left out. An include, quoted or in angle brackets,
+# names a project file when it is a path from root, or (quoted) from the including file's
+# folder; those that name neither are system headers.
 function(vell_check_includes root)
-    get_property(targets GLOBAL PROPERTY VELL_LAYER_TARGETS)
-    set(folders)
-    foreach(target ${targets})
-        get_target_property(dir ${target} SOURCE_DIR)
-        file(RELATIVE_PATH folder ${root} ${dir})
-        if(NOT folder OR folder MATCHES "^\\.\\.")
-            continue()
-        endif()
-        get_property(layer GLOBAL PROPERTY VELL_LAYER_OF_${target})
-        if(DEFINED _vell_layer_of_folder_${folder} AND NOT _vell_layer_of_folder_${folder} STREQUAL layer)
-            message(FATAL_ERROR "${folder}/ holds targets of two layers.")
-        endif()
-        set(_vell_layer_of_folder_${folder} ${layer})
-        list(APPEND folders ${folder})
-    endforeach()
-    list(REMOVE_DUPLICATES folders)
+    _vell_map_layer_folders(${root})
     foreach(folder ${folders})
         set(own ${_vell_layer_of_folder_${folder}})
         file(GLOB_RECURSE files RELATIVE ${root} ${root}/${folder}/*.h ${root}/${folder}/*.cpp
@@ -198,11 +217,10 @@ function(vell_check_includes root)
                 elseif(NOT EXISTS ${root}/${included} OR IS_DIRECTORY ${root}/${included})
                     continue()
                 endif()
-                _vell_owning_folder(${included} target_folder)
-                if(NOT target_folder)
+                _vell_layer_of_file(${included} layer)
+                if(NOT layer)
                     message(FATAL_ERROR "${file} includes ${included}, a file of no layer.")
                 endif()
-                set(layer ${_vell_layer_of_folder_${target_folder}})
                 _vell_layer_relation(${own} ${layer} relation)
                 if(relation STREQUAL "above")
                     message(FATAL_ERROR "${file} includes ${included}, a file of layer ${layer} "
@@ -212,6 +230,45 @@ function(vell_check_includes root)
                                         "which its own layer ${own} does not use.")
                 endif()
             endforeach()
+        endforeach()
+    endforeach()
+endfunction()
+
+# vell_check_sources(root): configuring fails when a layered library compiles a file of
+# another layer's folder: code of any other layer, which belongs to that layer's library
+# and reaches this one through its link, or a resource script of a layer its own layer
+# does not use (a program compiles the resource scripts of the libraries below it, as
+# resources do not come through a static library); or a file of the tree that lies in no
+# layer's folder. Files the build makes are left out.
+function(vell_check_sources root)
+    _vell_map_layer_folders(${root})
+    get_property(targets GLOBAL PROPERTY VELL_LAYER_TARGETS)
+    foreach(target ${targets})
+        get_property(own GLOBAL PROPERTY VELL_LAYER_OF_${target})
+        get_target_property(dir ${target} SOURCE_DIR)
+        get_target_property(sources ${target} SOURCES)
+        if(NOT sources)
+            continue()
+        endif()
+        foreach(source ${sources})
+            # An object library's objects, or a file named under a condition.
+            if(source MATCHES "\\$<")
+                continue()
+            endif()
+            get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${dir}")
+            string(FIND "${path}/" "${CMAKE_BINARY_DIR}/" in_build)
+            file(RELATIVE_PATH file ${root} ${path})
+            if(in_build EQUAL 0 OR file MATCHES "^\\.\\./")
+                continue()
+            endif()
+            _vell_layer_of_file(${file} layer)
+            if(NOT layer)
+                message(FATAL_ERROR "${target} compiles ${file}, a file of no layer.")
+            endif()
+            _vell_layer_relation(${own} ${layer} relation)
+            if(NOT relation STREQUAL "own" AND (NOT relation STREQUAL "uses" OR NOT file MATCHES "\\.rc$"))
+                message(FATAL_ERROR "${target} of layer ${own} compiles ${file}, a file of layer ${layer}.")
+            endif()
         endforeach()
     endforeach()
 endfunction()

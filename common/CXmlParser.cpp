@@ -1,6 +1,7 @@
 #include "common/CXmlParser.h"
 #include "common/CXmlPrettyPrinter.h"
 #include "common/XmlDom.h"
+#include "framework/AppSystemErrorText.h"
 #include "framework/Handles.h"
 
 #include <string>
@@ -108,7 +109,11 @@ bool CXmlParser::Save(const CString& path)
     HRESULT hr = printer.Process(CheckXmlPointer(m_document.Get(), IID_IXMLDOMDocument));
     if (SUCCEEDED(hr))
         return true;
-    m_statusText.Format(L"The XML file '%s' could not be written. %s", path.GetString(), _com_error(hr).ErrorMessage());
+    // The code in hexadecimal when the system has no text for it.
+    CString reason = AppSystemErrorText(static_cast<DWORD>(hr));
+    if (reason.IsEmpty())
+        reason.Format(L"Unknown error 0x%lX", static_cast<unsigned long>(hr));
+    m_statusText.Format(L"The XML file '%s' could not be written. %s", path.GetString(), reason.GetString());
     return false;
 }
 

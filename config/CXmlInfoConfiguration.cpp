@@ -103,6 +103,19 @@ void ApplyRecord(const RecordOperations& row, SendParam* live, SendParam& member
         member.SaveToRegistry(PART_ALL);
 }
 
+// The text of each kind's section when the section fails, one entry per row of the
+// capture-kind table.
+struct KindSectionText
+{
+    CaptureType kind;
+    UINT textId;
+};
+constexpr KindSectionText kKindSectionTexts[] = {
+    {CT_SCREEN, IDS_CONFIG_SCREEN_ERROR}, {CT_TRAINING, IDS_CONFIG_TRAINING_ERROR}, {CT_AUDIO, IDS_CONFIG_AUDIO_ERROR},
+    {CT_VIDEO, IDS_CONFIG_VIDEO_ERROR},   {CT_MOVIE, IDS_CONFIG_MOVIE_ERROR},
+};
+static_assert(FollowsCaptureKindRows(kKindSectionTexts), "a capture kind lacks the text of its section");
+
 // The place of a recording's or playing's record among the configuration's.
 int OperationIndex(int type)
 {
@@ -244,17 +257,6 @@ private:
     CString m_refusal;
 };
 
-const CXmlInfoConfiguration::Section CXmlInfoConfiguration::kSections[kSectionCount] = {
-    // The kinds' sections, one per row of the capture-kind table, in its order: WalkSection
-    // finds a kind's records by the section's place.
-    {kCaptureKindTable[0].element, IDS_CONFIG_SCREEN_ERROR, false},
-    {kCaptureKindTable[1].element, IDS_CONFIG_TRAINING_ERROR, false},
-    {kCaptureKindTable[2].element, IDS_CONFIG_AUDIO_ERROR, false},
-    {kCaptureKindTable[3].element, IDS_CONFIG_VIDEO_ERROR, false},
-    {kCaptureKindTable[4].element, IDS_CONFIG_MOVIE_ERROR, false},
-    {L"globaloptions", IDS_CONFIG_OPTIONS_ERROR, true},
-    {L"localcontroller", IDS_CONFIG_CONTROLLER_ERROR, true}};
-
 CXmlInfoConfiguration::CXmlInfoConfiguration(CLocalController& controller) : m_controller(controller)
 {
     SetStrictLoading(true);
@@ -303,13 +305,7 @@ bool CXmlInfoConfiguration::Save(const CString& path)
     Gather();
     AddElement(kRoot);
     Walker writer(*this, true);
-    for (int section = 0; section < kSectionCount; ++section)
-    {
-        if (!writer.BeginSection(kSections[section]))
-            throw LoadText(kSections[section].textId);
-        WalkSection(writer, section);
-        CloseElement(kRoot);
-    }
+    WalkSections(writer);
     // Nothing is written when a value would make the file one that cannot be opened.
     if (!writer.GetRefusal().IsEmpty())
         throw writer.GetRefusal();
@@ -327,48 +323,53 @@ void CXmlInfoConfiguration::Read()
     m_showErrorLog = m_showData = true;
     m_maxLines = 1000;
     Walker reader(*this, false);
-    for (int section = 0; section < kSectionCount; ++section)
-    {
-        if (!reader.BeginSection(kSections[section]))
-            throw LoadText(kSections[section].textId);
-        WalkSection(reader, section);
-        if (!reader.IsValid())
-            throw LoadText(kSections[section].textId);
-        CloseElement(kRoot);
-    }
+    WalkSections(reader);
     Apply();
 }
 
-void CXmlInfoConfiguration::WalkSection(Walker& walker, int section)
+template <class Walk> void CXmlInfoConfiguration::WalkSection(Walker& walker, const Section& section, Walk walk)
 {
-    switch (section)
+    if (!walker.BeginSection(section))
+        throw LoadText(section.textId);
+    walk();
+    // Only reading finds a value out of its range.
+    if (!walker.IsValid())
+        throw LoadText(section.textId);
+    CloseElement(kRoot);
+}
+
+void CXmlInfoConfiguration::WalkSections(Walker& walker)
+{
+    for (const KindSectionText& text : kKindSectionTexts)
     {
-    case 0:
-        for (EnumSendParam type : kScreenFileOrder)
-            walker.Record(DestinationOf(type).element, DestinationOf(type), DestinationRecord(type));
-        walker.Record(L"settings", m_settings);
-        break;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        for (const KindOperation* operation :
-             {&kCaptureKindTable[section].recording, &kCaptureKindTable[section].playing})
-            walker.Record(operation->name, *operation, OperationRecord(operation->type));
-        break;
-    case 5:
+        const CaptureKindEntry& kind = CaptureKindOf(text.kind);
+        WalkSection(walker, {kind.element, text.textId, false}, [&] { WalkKind(walker, kind); });
+    }
+    WalkSection(walker, {L"globaloptions", IDS_CONFIG_OPTIONS_ERROR, true}, [&] {
         walker.Flag(L"logentries", m_showErrorLog);
         walker.Flag(L"outputdata", m_showData);
         walker.Int(L"maxlines", m_maxLines, 1, 10000);
-        break;
-    default:
-        walker.Int(L"capturetype", m_captureType, 1, 5);
+    });
+    WalkSection(walker, {L"localcontroller", IDS_CONFIG_CONTROLLER_ERROR, true}, [&] {
+        walker.Int(L"capturetype", m_captureType, CT_SCREEN, CT_MOVIE);
         for (int i = 0; i < kCaptureKindCount; ++i)
             if (kCaptureKindTable[i].activeFlag)
                 walker.Flag(kCaptureKindTable[i].activeFlag, m_recActive[i]);
         walker.Int(L"cbthotkeys", m_cbtHotKeys, 0, 2);
-        break;
+    });
+}
+
+void CXmlInfoConfiguration::WalkKind(Walker& walker, const CaptureKindEntry& kind)
+{
+    if (kind.type == CT_SCREEN)
+    {
+        for (EnumSendParam type : kScreenFileOrder)
+            walker.Record(DestinationOf(type).element, DestinationOf(type), DestinationRecord(type));
+        walker.Record(L"settings", m_settings);
+        return;
     }
+    for (const KindOperation* operation : {&kind.recording, &kind.playing})
+        walker.Record(operation->name, *operation, OperationRecord(operation->type));
 }
 
 SendParam& CXmlInfoConfiguration::DestinationRecord(EnumSendParam type)

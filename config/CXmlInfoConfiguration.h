@@ -60,14 +60,19 @@ private:
         UINT textId;
         bool holdsValues;
     };
-    static const int kSectionCount = 7;
-    // In the file's order.
-    static const Section kSections[kSectionCount];
 
     static CString MakeTag(const CString& name);
     void WriteIntElement(const CString& name, int value, const CString& parent);
-    // Runs the walker over the records or values of the section at that index.
-    void WalkSection(Walker& walker, int section);
+    // Runs the walker over every section in the file's order: one per capture kind, in
+    // the capture-kind table's order, then the output window's options and the
+    // controller's choices. Throws the text of a section that cannot be entered or that
+    // holds a value out of its range.
+    void WalkSections(Walker& walker);
+    // Enters the section, runs walk over its records or values and leaves it.
+    template <class Walk> void WalkSection(Walker& walker, const Section& section, Walk walk);
+    // A kind's section: screen capture's destination records and send settings, another
+    // kind's recording and playing records.
+    void WalkKind(Walker& walker, const CaptureKindEntry& kind);
 
     // The destination record of the type (SP_SC_FILE to SP_SC_WEB).
     SendParam& DestinationRecord(EnumSendParam type);
@@ -92,9 +97,9 @@ private:
 
     // The controller's choices, starting at the controller's own defaults: screen
     // capture, every kind in record mode, hot-key index 2.
-    int m_captureType = 1;
+    int m_captureType = CT_SCREEN;
     // By row of the capture-kind table; screen capture's stays on, as it always records.
-    bool m_recActive[kCaptureKindCount] = {true, true, true, true, true};
+    std::array<bool, kCaptureKindCount> m_recActive = ForEveryCaptureKind(true);
     int m_cbtHotKeys = 2;
 
     // The output window's options as the file carries them; Gather stores the live ones

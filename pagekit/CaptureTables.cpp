@@ -1,7 +1,6 @@
 #include "pagekit/CaptureTables.h"
 
 #include "Info/InfoGlobalFunctions.h"
-#include "Info/CaptureKindTable.h"
 #include "Info/DestinationTable.h"
 #include "common/CRegistry.h"
 #include "common/DirectXVersion.h"
@@ -39,19 +38,44 @@ const ImageType kImageTypes[] = {
 const wchar_t* const kSelectionTypes[] = {L"Free Hand", L"Polygon",       L"Rectangle", L"Ellipse",
                                           L"Window",    L"Active Window", L"Desktop"};
 
-const wchar_t* const kDefaultBaseNames[] = {L"VellImage", L"VellTraining", L"VellAudio",
-                                            L"VellVideo", L"VellPres",     L"VellRegistry"};
+CString TrainingFileExtension(int)
+{
+    return L".vtf";
+}
 
-const wchar_t* const kRecordingGroups[] = {L"Training Capture", L"Audio Capture", L"Video Capture", L"Movie Capture"};
+CString RegistryFileExtension(int)
+{
+    return L".vrf";
+}
+
+// The files of an output kind: their default base name and the extension of a file type.
+struct OutputFile
+{
+    int kind;
+    const wchar_t* baseName;
+    CString (*extension)(int fileType);
+};
+
+// Each capture kind's files, one entry per row of the capture-kind table.
+constexpr OutputFile kKindOutputFiles[] = {
+    {OFK_IMAGE, L"VellImage", &GetImageFileExtension}, {OFK_TRAINING, L"VellTraining", &TrainingFileExtension},
+    {OFK_AUDIO, L"VellAudio", &GetAudioFileExtension}, {OFK_VIDEO, L"VellVideo", &GetVideoFileExtension},
+    {OFK_MOVIE, L"VellPres", &GetVideoFileExtension},
+};
+static_assert(FollowsCaptureKindRows(kKindOutputFiles), "a capture kind lacks its output files");
+
+// The registry recording's files, which belong to no capture kind.
+constexpr OutputFile kRegistryOutputFile = {OFK_REGISTRY, L"VellRegistry", &RegistryFileExtension};
+
+// The files of the output kind; null for a number that names none.
+const OutputFile* FindOutputFile(int kind)
+{
+    return kind == OFK_REGISTRY ? &kRegistryOutputFile : CaptureKindEntryIn(kKindOutputFiles, kind);
+}
 
 template <class T, size_t N> const T* Lookup(const T (&table)[N], int index)
 {
     return index >= 0 && static_cast<size_t>(index) < N ? &table[index] : nullptr;
-}
-
-bool InRange(int type, int first, int end)
-{
-    return first <= type && type < end;
 }
 
 // The lowered extension of the path, with its dot.
@@ -147,28 +171,14 @@ CString GetSelectionTypeName(int type)
 
 CString GetOutputFileExtension(int fileType, int kind)
 {
-    switch (kind)
-    {
-    case OFK_IMAGE:
-        return GetImageFileExtension(fileType);
-    case OFK_TRAINING:
-        return L".vtf";
-    case OFK_AUDIO:
-        return GetAudioFileExtension(fileType);
-    case OFK_VIDEO:
-    case OFK_MOVIE:
-        return GetVideoFileExtension(fileType);
-    case OFK_REGISTRY:
-        return L".vrf";
-    default:
-        return CString();
-    }
+    const OutputFile* files = FindOutputFile(kind);
+    return files ? files->extension(fileType) : CString();
 }
 
 CString GetDefaultBaseName(int kind)
 {
-    const wchar_t* const* found = Lookup(kDefaultBaseNames, kind - OFK_IMAGE);
-    return found ? *found : L"";
+    const OutputFile* files = FindOutputFile(kind);
+    return files ? files->baseName : L"";
 }
 
 GUID GetImageEncoderClsid(int type)
@@ -180,12 +190,9 @@ GUID GetImageEncoderClsid(int type)
 CString GetCaptureTypeFullName(int type)
 {
     if (const DestinationEntry* destination = FindDestination(type))
-        return CString(L"Screen Capture - ") + destination->name;
-    if (InRange(type, SP_CBT_RECORDING, SP_REGISTRY_RECORDING))
-    {
-        int offset = type - SP_CBT_RECORDING;
-        return CString(kRecordingGroups[offset / 2]) + L" - " + (offset % 2 == 0 ? L"Recording" : L"Playing");
-    }
+        return CString(CaptureKindOf(CT_SCREEN).name) + L" - " + destination->name;
+    if (const KindOperation* operation = FindKindOperation(type))
+        return CString(FindKindOfOperation(type)->name) + L" - " + operation->name;
     return CString();
 }
 
@@ -264,7 +271,7 @@ bool IsDirectXVersionSupported()
 
 void DeleteSendParam(SendParam* record, int recordType)
 {
-    if (record != nullptr && InRange(recordType, SP_SC_FILE, SP_REGISTRY_RECORDING))
+    if (record != nullptr && (FindDestination(recordType) || FindKindOperation(recordType)))
         delete record;
 }
 

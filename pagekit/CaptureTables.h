@@ -3,30 +3,34 @@
 // output kind with their extensions and names, selection types, default base
 // names, display names of record types, unique output file names, the
 // remembered property page and a few process-wide checks made at start-up.
+#include "Info/CaptureKindTable.h"
 #include "Info/InfoEnums.h"
 #include "Info/SendParam.h"
 #include "framework/CString.h"
 #include <windows.h>
 
 // The kind of file a capture writes, which gives its default base name and
-// extension.
+// extension: each capture kind's files, numbered as the kind, and the registry
+// recording's, numbered after every kind.
 enum OutputFileKind : int
 {
-    OFK_IMAGE = 1,
-    OFK_TRAINING = 2,
-    OFK_AUDIO = 3,
-    OFK_VIDEO = 4,
-    OFK_MOVIE = 5,
-    OFK_REGISTRY = 6,
+    OFK_IMAGE = CT_SCREEN,
+    OFK_TRAINING = CT_TRAINING,
+    OFK_AUDIO = CT_AUDIO,
+    OFK_VIDEO = CT_VIDEO,
+    OFK_MOVIE = CT_MOVIE,
+    OFK_REGISTRY = CT_SCREEN + kCaptureKindCount,
 };
 
-// Record-type ranges (half-open, e.g. 7 <= type < 18).
-bool IsCaptureGroupType(int type);      // 1..6
-bool IsScreenDestinationType(int type); // 7..17
-bool IsTrainingType(int type);          // 18..19
-bool IsAudioType(int type);             // 20..21
-bool IsVideoType(int type);             // 22..23
-bool IsMovieType(int type);             // 24..25
+// The groups of record types, as the capture-kind and destination tables give
+// them: a capture kind or CT_NONE; a screen destination; the recording or
+// playing of training, audio, video or movie capture.
+bool IsCaptureGroupType(int type);
+bool IsScreenDestinationType(int type);
+bool IsTrainingType(int type);
+bool IsAudioType(int type);
+bool IsVideoType(int type);
+bool IsMovieType(int type);
 
 // ".bmp", ".dib", ".jpg", ".gif", ".png"; ".bmp" for any other type.
 CString GetImageFileExtension(int type);
@@ -51,8 +55,9 @@ CString GetDefaultBaseName(int kind);
 // type 1 has the DIB identifier, written by the DIB toolkit); GUID_NULL for an
 // unknown type.
 GUID GetImageEncoderClsid(int type);
-// group + " - " + item, e.g. "Screen Capture - Web Server" for 17; empty for
-// types outside 7..25.
+// The kind's name + " - " + the item's, e.g. "Screen Capture - Web Server" for a
+// screen destination, "Audio Capture - Playing" for a recording or playing; empty
+// for any other type.
 CString GetCaptureTypeFullName(int type);
 
 // Compared ignoring case. The WAV-only / AVI-only flag accepts only ".wav" /
@@ -79,8 +84,8 @@ bool IsMapiPresent();
 // True when the installed DirectX is version 9 or higher.
 bool IsDirectXVersionSupported();
 
-// Deletes a record of type 7..25; records of other types and null are left
-// alone.
+// Deletes a record of a screen destination's or a recording's or playing's type;
+// records of other types and null are left alone.
 void DeleteSendParam(SendParam* record, int recordType);
 
 // The program's log folder, "Log" in the program's folder where that can be written,

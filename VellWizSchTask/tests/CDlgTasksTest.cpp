@@ -1,6 +1,7 @@
 // The task list dialog against the system's Task Scheduler: what it lists (and which
 // tasks it cannot read), where rows go, the buttons, deleting with a task gone behind
 // the list's back; and the program itself: one instance, the stand-alone flag.
+#include "Info/tests/CaptureIconRows.h"
 #include "VellWizSchTask/CDlgTasks.h"
 #include "VellWizSchTask/CTasksManagerApp.h"
 #include "VellWizSchTask/TaskMngrResources.h"
@@ -457,4 +458,12 @@ TEST(TasksManagerProgramTest, ASecondStartBringsTheFirstForwardAndClosingSetsThe
     PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     EXPECT_EQ(0u, ExitCodeAfterEnd(first));
     EXPECT_EQ(1u, WizSa());
+}
+
+// Every row of the capture tables finds its icon in the tasks manager, whose wizard lists
+// the kinds and their items: a missing one would shift every later picture of a list.
+TEST(TaskManagerIconsTest, EveryCaptureRowHasItsWizardIcon)
+{
+    EXPECT_EQ(std::vector<std::string>{},
+              MissingRowIcons(TestProgramFolder() + L"\\VellTaskMngr.exe", &CaptureKindItem::wizardIcon));
 }

@@ -1,5 +1,6 @@
 // The program's start, its windows and resources, a second start, and its end.
 #include "app/AppIds.h"
+#include "Info/tests/CaptureIconRows.h"
 #include "app/tests/ProfileFixture.h"
 #include "framework/Handles.h"
 #include "testing/MachineKey.h"
@@ -209,6 +210,14 @@ TEST_F(ResourceTest, MainMenuHoldsEveryCommandInOrder)
     EXPECT_STREQ(L"Empty=353|Empty=354|Empty=355|Empty=356|Empty=357|Empty=358|Empty=359|Empty=360|",
                  Joined(Items(recent)).GetString());
     DestroyMenu(menu);
+}
+
+// Every row of the capture tables finds its icon in the program that shows the capture
+// pages: a missing one would shift every later picture of a type list.
+TEST(ProgramIconsTest, EveryCaptureRowHasItsPageIcon)
+{
+    EXPECT_EQ(std::vector<std::string>{},
+              MissingRowIcons(TestProgramFolder() + L"\\Vellumor.exe", &CaptureKindItem::pageIcon));
 }
 
 // RT_TOOLBAR: version, button width, height, count, then the command ids (0: separator).

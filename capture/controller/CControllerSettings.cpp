@@ -30,7 +30,7 @@ void CControllerSettings::Load()
         m_captureType = CT_SCREEN;
     for (const CaptureKindEntry& kind : kCaptureKindTable)
         if (kind.recordModeValue)
-            m_recordMode[kind.type - CT_SCREEN] = ReadValue(key, kind.recordModeValue) != 0;
+            m_recordMode[CaptureKindIndex(kind)] = ReadValue(key, kind.recordModeValue) != 0;
     m_hotKeys = ReadValue(key, kHotKeysValue);
     if (m_hotKeys < 0 || m_hotKeys > 2)
         m_hotKeys = 1;
@@ -42,7 +42,7 @@ bool CControllerSettings::IsRecActive(int type) const
     if (!kind)
         return false;
     // Screen capture always records.
-    return !kind->recordModeValue || m_recordMode[type - CT_SCREEN];
+    return !kind->recordModeValue || m_recordMode[CaptureKindIndex(*kind)];
 }
 
 void CControllerSettings::SetCaptureType(int type)
@@ -53,23 +53,17 @@ void CControllerSettings::SetCaptureType(int type)
 
 void CControllerSettings::SetRecActive(int type, bool record)
 {
-    const wchar_t* name = RecordModeValue(type);
-    if (!name)
+    const CaptureKindEntry* kind = FindCaptureKind(type);
+    if (!kind || !kind->recordModeValue)
         return;
-    m_recordMode[type - CT_SCREEN] = record;
-    Write(name, record ? 1 : 0);
+    m_recordMode[CaptureKindIndex(*kind)] = record;
+    Write(kind->recordModeValue, record ? 1 : 0);
 }
 
 void CControllerSettings::SetCBTHotKeys(int index)
 {
     m_hotKeys = index;
     Write(kHotKeysValue, index);
-}
-
-const wchar_t* CControllerSettings::RecordModeValue(int type)
-{
-    const CaptureKindEntry* kind = FindCaptureKind(type);
-    return kind ? kind->recordModeValue : nullptr;
 }
 
 void CControllerSettings::Write(const wchar_t* name, int value)

@@ -25,12 +25,10 @@ public:
     void SetCBTHotKeys(int index);
 
 private:
-    // The value that holds the record mode of a type 2 to 5; null for other types.
-    static const wchar_t* RecordModeValue(int type);
     static void Write(const wchar_t* name, int value);
 
-    int m_captureType = 1;
+    int m_captureType = CT_SCREEN;
     // By row of the capture-kind table; screen capture's is not used, as it always records.
-    bool m_recordMode[kCaptureKindCount] = {true, true, true, true, true};
+    std::array<bool, kCaptureKindCount> m_recordMode = ForEveryCaptureKind(true);
     int m_hotKeys = 2;
 };

@@ -4,6 +4,7 @@
 // icon, or on a right click in a view or page) and sends the chosen command to the main
 // window, and it decides whether each action is enabled, for the main menu, the
 // toolbars and the tray menu alike. Made on the stack for each use.
+#include "Info/CaptureKindTable.h"
 #include "framework/CCmdUI.h"
 
 #include <windows.h>
@@ -47,6 +48,6 @@ private:
     bool GeneralRule(UINT id, bool& enabled) const;
 
     Kind m_kind;
-    int m_captureType = 1;
+    int m_captureType = CT_SCREEN;
     CLocalController& m_controller;
 };

@@ -92,7 +92,8 @@ void CTreeCtrlCaptureTypes::CheckChoices()
     }
     InfoScSettings* settings = m_controller.GetScreenManager() ? m_controller.GetScreenManager()->GetSettings() : nullptr;
     HTREEITEM firstChecked = nullptr;
-    for (HTREEITEM child = GetChildItem(m_topItems[0]); child; child = GetNextSiblingItem(child))
+    HTREEITEM screen = *CaptureKindEntryIn(m_topItems, CT_SCREEN);
+    for (HTREEITEM child = GetChildItem(screen); child; child = GetNextSiblingItem(child))
     {
         const bool on = settings && settings->*DestinationOf(static_cast<EnumSendParam>(GetItemData(child))).flag;
         SetCheck(child, on);

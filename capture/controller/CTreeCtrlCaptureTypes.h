@@ -10,6 +10,7 @@
 // A click on a check box is decided when the button goes down: the tree view's own
 // handling of the click (which waits for the button-up) is then corrected to the
 // decided state when the button-up arrives.
+#include "Info/CaptureKindTable.h"
 #include "framework/CTreeCtrl.h"
 
 class CLocalController;
@@ -60,7 +61,8 @@ private:
 
     CLocalController& m_controller;
     IControllerHost* m_host;
-    HTREEITEM m_topItems[5] = {};
+    // By row of the capture-kind table.
+    HTREEITEM m_topItems[kCaptureKindCount] = {};
     // The item whose check box the button went down on, and the state it gets.
     HTREEITEM m_clicked = nullptr;
     bool m_clickedCheck = false;
@@ -68,5 +70,5 @@ private:
     bool m_icqRefused = false;
     bool m_selecting = false;
     CString m_tipText;
-    int m_currentRecordType = 7;
+    int m_currentRecordType = SP_SC_FILE;
 };

@@ -1,6 +1,7 @@
 #include "capture/pages/CDlgProperties.h"
 
 #include "pagekit/CaptureTables.h"
+#include "Info/CaptureKindTable.h"
 #include "Info/DestinationTable.h"
 #include "capture/pages/CaptureRecordCombine.h"
 #include "pagekit/CaptureUiHelpers.h"
@@ -52,7 +53,7 @@ int EditCaptureProperties(ICapturePageHost& host, SendParam& record, HWND parent
 {
     const DestinationEntry* destination = FindDestination(record.GetType());
     const int type = record.GetType();
-    if (!destination && (type < SP_CBT_RECORDING || type > SP_PRESENTATION_PLAYING))
+    if (!destination && !FindKindOperation(type))
         return IDCANCEL;
     CDlgProperties dialog(host, record.GetType(), parent);
     if (dialog.DoModal() != IDOK)

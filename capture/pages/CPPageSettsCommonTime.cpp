@@ -27,6 +27,24 @@ template <class Record> CString PlayFile(CLocalController* controller)
     stored.LoadFromRegistry();
     return stored.PlayFName;
 }
+
+// How long the file a kind's playing plays lasts, in seconds; -1 when it cannot be told.
+struct PlaybackLength
+{
+    CaptureType kind;
+    long (*length)(CLocalController* controller);
+};
+
+// One entry per row of the capture-kind table; screen capture plays nothing.
+constexpr PlaybackLength kPlaybackLengths[] = {
+    {CT_SCREEN, nullptr},
+    {CT_TRAINING, [](CLocalController* c) { return GetTrainingFileLength(PlayFile<InfoCBTPlaying>(c)); }},
+    {CT_AUDIO, [](CLocalController* c) { return GetMediaLength(PlayFile<InfoAudioPlaying>(c), MEDIATYPE_Audio); }},
+    {CT_VIDEO, [](CLocalController* c) { return GetMediaLength(PlayFile<InfoVideoPlaying>(c), MEDIATYPE_Video); }},
+    {CT_MOVIE,
+     [](CLocalController* c) { return GetMediaLength(PlayFile<InfoPresentationPlaying>(c), MEDIATYPE_Video); }},
+};
+static_assert(FollowsCaptureKindRows(kPlaybackLengths), "a capture kind lacks the length of its playing");
 } // namespace
 
 CPPageSettsCommonTime::CPPageSettsCommonTime(ICapturePageHost& host, int type)
@@ -120,20 +138,10 @@ bool CPPageSettsCommonTime::IsPlayingType() const
 
 long CPPageSettsCommonTime::GetPlaybackLength() const
 {
-    CLocalController* controller = Host().GetController();
-    switch (GetRecordType())
-    {
-    case SP_CBT_PLAYING:
-        return GetTrainingFileLength(PlayFile<InfoCBTPlaying>(controller));
-    case SP_AUDIO_PLAYING:
-        return GetMediaLength(PlayFile<InfoAudioPlaying>(controller), MEDIATYPE_Audio);
-    case SP_VIDEO_PLAYING:
-        return GetMediaLength(PlayFile<InfoVideoPlaying>(controller), MEDIATYPE_Video);
-    case SP_PRESENTATION_PLAYING:
-        return GetMediaLength(PlayFile<InfoPresentationPlaying>(controller), MEDIATYPE_Video);
-    default:
+    const int type = GetRecordType();
+    if (!IsPlayingOperation(type))
         return -1;
-    }
+    return CaptureKindEntryIn(kPlaybackLengths, FindKindOfOperation(type)->type)->length(Host().GetController());
 }
 
 void CPPageSettsCommonTime::SetActionText(const wchar_t* text)

@@ -51,15 +51,15 @@ template <class... Page> CPSheetCaptureBase::Pages PagesOf(ICapturePageHost& hos
     return MakePages(std::make_unique<Page>(host)...);
 }
 
-struct DestinationPages
+struct RecordPages
 {
     EnumSendParam type;
-    // The destination's own pages; the duration page follows them.
+    // The pages of the record type (a destination's own: its duration page follows them).
     CPSheetCaptureBase::Pages (*make)(ICapturePageHost& host);
 };
 
 // Each screen destination's pages, one entry per row of the destination table.
-constexpr DestinationPages kDestinationPages[] = {
+constexpr RecordPages kDestinationPages[] = {
     {SP_SC_FILE, &PagesOf<CPPagePropsScFiles>},
     {SP_SC_EDITOR, &PagesOf<CPPagePropsScEditor>},
     {SP_SC_EMAIL, &PagesOf<CPPagePropsScEmailInfo, CPPagePropsScEmailFile>},
@@ -73,6 +73,21 @@ constexpr DestinationPages kDestinationPages[] = {
     {SP_SC_WEB, &PagesOf<CPPagePropsScWebFile, CPPagePropsScWebUpload>},
 };
 static_assert(FollowsDestinationRows(kDestinationPages), "the properties lack the pages of a screen destination");
+
+// The pages of each recording and playing, one entry per operation of the capture-kind
+// table.
+constexpr RecordPages kOperationPages[] = {
+    {SP_CBT_RECORDING, &PagesOf<CPPagePropsCbtRecEventFile, CPPagePropsCbtRecSound>},
+    {SP_CBT_PLAYING, &PagesOf<CPPagePropsCbtPlaying, CPPagePropsCbtPlayingLaunch>},
+    {SP_AUDIO_RECORDING, &PagesOf<CPPagePropsAudioRecFile, CPPagePropsAudioRecDevices>},
+    {SP_AUDIO_PLAYING, &PagesOf<CPPagePropsAudioPlaying>},
+    {SP_VIDEO_RECORDING, &PagesOf<CPPagePropsVideoRecFile, CPPagePropsVideoRecDevice, CPPagePropsVideoRecAudio>},
+    {SP_VIDEO_PLAYING, &PagesOf<CPPagePropsVideoPlaying>},
+    {SP_PRESENTATION_RECORDING,
+     &PagesOf<CPPagePropsPresentationRecordingFile, CPPagePropsPresentationRecordingDuration>},
+    {SP_PRESENTATION_PLAYING, &PagesOf<CPPagePropsPresentationPlaying>},
+};
+static_assert(FollowsOperationRows(kOperationPages), "the properties lack the pages of a recording or playing");
 } // namespace
 
 CPSheetCaptureProperties::CPSheetCaptureProperties(ICapturePageHost& host) : CPSheetCaptureBase(host)
@@ -82,39 +97,18 @@ CPSheetCaptureProperties::CPSheetCaptureProperties(ICapturePageHost& host) : CPS
 
 CPSheetCaptureBase::Pages CPSheetCaptureProperties::CreatePages(int type)
 {
-    if (const DestinationPages* destination = DestinationEntryIn(kDestinationPages, type))
+    if (const RecordPages* destination = DestinationEntryIn(kDestinationPages, type))
     {
         Pages pages = destination->make(Host());
         pages.push_back(std::make_unique<CPPagePropsScCommonDuration>(Host(), static_cast<EnumSendParam>(type)));
         return pages;
     }
-    switch (type)
-    {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
+    if (const RecordPages* operation = OperationEntryIn(kOperationPages, type))
+        return operation->make(Host());
+    // A kind itself shows the list of its items.
+    if (FindCaptureKind(type))
         return MakePages(std::make_unique<CPPagePropertiesCaptureType>(Host(), type));
-    case SP_CBT_RECORDING:
-        return PagesOf<CPPagePropsCbtRecEventFile, CPPagePropsCbtRecSound>(Host());
-    case SP_CBT_PLAYING:
-        return PagesOf<CPPagePropsCbtPlaying, CPPagePropsCbtPlayingLaunch>(Host());
-    case SP_AUDIO_RECORDING:
-        return PagesOf<CPPagePropsAudioRecFile, CPPagePropsAudioRecDevices>(Host());
-    case SP_AUDIO_PLAYING:
-        return PagesOf<CPPagePropsAudioPlaying>(Host());
-    case SP_VIDEO_RECORDING:
-        return PagesOf<CPPagePropsVideoRecFile, CPPagePropsVideoRecDevice, CPPagePropsVideoRecAudio>(Host());
-    case SP_VIDEO_PLAYING:
-        return PagesOf<CPPagePropsVideoPlaying>(Host());
-    case SP_PRESENTATION_RECORDING:
-        return PagesOf<CPPagePropsPresentationRecordingFile, CPPagePropsPresentationRecordingDuration>(Host());
-    case SP_PRESENTATION_PLAYING:
-        return PagesOf<CPPagePropsPresentationPlaying>(Host());
-    default:
-        return {};
-    }
+    return {};
 }
 
 CPPagePropsBase* CPSheetCaptureProperties::GetRecordPage(int index) const
@@ -185,7 +179,7 @@ bool CPSheetCaptureProperties::Save()
 
 SendParam* CPSheetCaptureProperties::GetRecord()
 {
-    if (CanOperate() && GetShownType() >= SP_CBT_RECORDING)
+    if (CanOperate() && FindKindOperation(GetShownType()))
     {
         std::vector<SendParam*> records;
         for (int i = 0; i < static_cast<int>(GetPages().size()); ++i)

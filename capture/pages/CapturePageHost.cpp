@@ -1,5 +1,6 @@
 #include "capture/pages/ICapturePageHost.h"
 
+#include "Info/CaptureKindTable.h"
 #include "capture/controller/CLocalController.h"
 #include "capture/selection/CScreenCaptureManagerBase.h"
 
@@ -12,26 +13,10 @@ SendParam* ICapturePageHost::GetDestinationRecord(EnumSendParam type)
 SendParam* ICapturePageHost::GetCaptureRecord(EnumSendParam type)
 {
     CLocalController* controller = GetController();
-    if (!controller)
+    const CaptureKindEntry* kind = FindKindOfOperation(type);
+    if (!controller || !kind)
         return nullptr;
-    const bool recorder = type % 2 == 0;
-    switch (type)
-    {
-    case SP_CBT_RECORDING:
-    case SP_CBT_PLAYING:
-        return controller->GetTrainingManager() ? controller->GetTrainingManager()->GetLiveRecord(recorder) : nullptr;
-    case SP_AUDIO_RECORDING:
-    case SP_AUDIO_PLAYING:
-        return controller->GetAudioManager() ? controller->GetAudioManager()->GetLiveRecord(recorder) : nullptr;
-    case SP_VIDEO_RECORDING:
-    case SP_VIDEO_PLAYING:
-        return controller->GetVideoManager() ? controller->GetVideoManager()->GetLiveRecord(recorder) : nullptr;
-    case SP_PRESENTATION_RECORDING:
-    case SP_PRESENTATION_PLAYING:
-        return controller->GetMovieManager() ? controller->GetMovieManager()->GetLiveRecord(recorder) : nullptr;
-    default:
-        return nullptr;
-    }
+    return controller->GetLiveRecord(kind->type, kind->recording.type == type);
 }
 
 InfoScSettings* ICapturePageHost::GetScreenSettings()

@@ -29,8 +29,8 @@ public:
     // the elapsed-time display, the training hot keys, the managers) that the host's owner
     // handed it; null when there is none.
     virtual CLocalController* GetController() = 0;
-    // The live record of a training, audio, video or movie type (18..25); null without
-    // its manager. By default the records of the host controller's managers.
+    // The live record of a recording's or playing's type; null for another type and
+    // without its manager. By default the records of the host controller's managers.
     virtual SendParam* GetCaptureRecord(EnumSendParam type);
     // The live record of a destination type through the manager; null without one.
     SendParam* GetDestinationRecord(EnumSendParam type);

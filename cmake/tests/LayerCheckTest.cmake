@@ -4,7 +4,9 @@
 # and with one wrong include each: a header of the low layer that includes one of the
 # high layer (quoted, and in angle brackets), one that includes a file of the top layer in
 # a folder inside its own (by a path from its folder), one that includes a file of no
-# layer, and a header of the high layer that includes one of its sibling side.
+# layer, and a header of the high layer that includes one of its sibling side; and with
+# one wrong source each: the low library compiles a file of the high layer's folder, the
+# high library a header of the low layer's.
 function(configure_fixture case out_result out_output)
     file(REMOVE_RECURSE ${WORK}/${case})
     execute_process(COMMAND ${CMAKE_COMMAND} -S ${FIXTURE} -B ${WORK}/${case} -G ${GENERATOR}
@@ -33,13 +35,13 @@ foreach(case expected IN ZIP_LISTS cases messages)
     endif()
 endforeach()
 
-# Copies the include fixture to a fresh folder, appends wrong_include to the fixture's
-# file header and configures it.
-function(configure_include_fixture case header wrong_include out_result out_output)
+# Copies the include fixture to a fresh folder, appends wrong_text to the fixture's file
+# (a header, or a CMakeLists.txt) and configures it.
+function(configure_include_fixture case file wrong_text out_result out_output)
     set(copy ${WORK}/includes-${case})
     file(REMOVE_RECURSE ${copy})
     file(COPY ${INCLUDE_FIXTURE}/ DESTINATION ${copy}/src)
-    file(APPEND ${copy}/src/${header} "${wrong_include}")
+    file(APPEND ${copy}/src/${file} "${wrong_text}")
     execute_process(COMMAND ${CMAKE_COMMAND} -S ${copy}/src -B ${copy}/build -G ${GENERATOR}
                             -D CHECKS=${CHECKS}
                     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -52,23 +54,27 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "The include fixture in order failed to configure:\n${output}")
 endif()
 
-set(cases upward angled nested unlayered sibling)
-set(headers low/Low.h low/Low.h low/Low.h low/Low.h high/High.h)
-set(includes "#include \"high/High.h\"\n" "#include <high/High.h>\n" "#include \"top/Top.h\"\n"
-             "#include \"stray/Stray.h\"\n" "#include \"side/Side.h\"\n")
+set(cases upward angled nested unlayered sibling compiled-above compiled-below)
+set(files low/Low.h low/Low.h low/Low.h low/Low.h high/High.h low/CMakeLists.txt high/CMakeLists.txt)
+set(texts "#include \"high/High.h\"\n" "#include <high/High.h>\n" "#include \"top/Top.h\"\n"
+          "#include \"stray/Stray.h\"\n" "#include \"side/Side.h\"\n"
+          "target_sources(low PRIVATE \${CMAKE_SOURCE_DIR}/high/High.h)\n"
+          "target_sources(high PRIVATE \${CMAKE_SOURCE_DIR}/low/LowDetail.h)\n")
 set(messages "low/Low.h includes high/High.h, a file of layer high above its own layer low."
              "low/Low.h includes high/High.h, a file of layer high above its own layer low."
              "low/Low.h includes low/top/Top.h, a file of layer top above its own layer low."
              "low/Low.h includes stray/Stray.h, a file of no layer."
-             "high/High.h includes side/Side.h, a file of layer side, which its own layer high does not use.")
-foreach(case header include expected IN ZIP_LISTS cases headers includes messages)
-    configure_include_fixture(${case} ${header} "${include}" result output)
+             "high/High.h includes side/Side.h, a file of layer side, which its own layer high does not use."
+             "low of layer low compiles high/High.h, a file of layer high."
+             "high of layer high compiles low/LowDetail.h, a file of layer low.")
+foreach(case file text expected IN ZIP_LISTS cases files texts messages)
+    configure_include_fixture(${case} ${file} "${text}" result output)
     string(REGEX REPLACE "[ \n]+" " " output_flat "${output}")
     string(FIND "${output_flat}" "${expected}" found)
     if(result EQUAL 0 OR found EQUAL -1)
-        message(FATAL_ERROR "With the ${case} include the configure should fail with \"${expected}\"; "
+        message(FATAL_ERROR "With the ${case} case the configure should fail with \"${expected}\"; "
                             "it ended with ${result}:\n${output}")
     endif()
 endforeach()
-message(STATUS "The layer check passes both fixtures in order and stops every wrong link and "
-               "every wrong include.")
+message(STATUS "The layer check passes both fixtures in order and stops every wrong link, "
+               "every wrong include and every wrong source.")

@@ -1,6 +1,8 @@
 #include "common/CXmlParser.h"
 #include "XmlTestSupport.h"
 #include "framework/AppGuardedHandler.h"
+#include "framework/AppSystemErrorText.h"
+#include "testing/FailingReplacements.h"
 
 #include <functional>
 #include <vector>
@@ -218,6 +220,24 @@ TEST_F(XmlTest, FailedSaveReportsAndKeepsTheOldFile)
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(locked), "<old/>");
     EXPECT_EQ(CountWriterTemporaries(), temporaries);
+}
+
+// The text of a failed save ends with the system's text of the failure, also for a text
+// that holds inserts (which a lookup that fills them in refuses for want of values).
+TEST_F(XmlTest, FailedSaveTellsTheSystemsTextOfTheFailure)
+{
+    CXmlParser xml;
+    BuildConfiguration(xml);
+    const CString path = PathOf(L"configuration.xml");
+    for (DWORD error : {ERROR_DISK_FULL, ERROR_WRONG_DISK})
+    {
+        const CString reason = AppSystemErrorText(static_cast<DWORD>(HRESULT_FROM_WIN32(error)));
+        ASSERT_FALSE(reason.IsEmpty()) << error;
+        FailingReplacements failing(error);
+        EXPECT_FALSE(xml.Save(path));
+        EXPECT_EQ(CString(L"The XML file '") + path + L"' could not be written. " + reason, xml.GetStatusText())
+            << error;
+    }
 }
 
 TEST_F(XmlTest, FindChildMovesDownOrChangesNothing)

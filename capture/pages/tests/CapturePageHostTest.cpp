@@ -3,6 +3,7 @@
 #include "Info/InfoAudioPlaying.h"
 #include "capture/controller/CLocalController.h"
 #include "capture/movie/CPresentationManager.h"
+#include "capture/pages/CPPagePropertiesCaptureType.h"
 #include "capture/pages/CPSheetCaptureProperties.h"
 #include "capture/pages/ICapturePageHost.h"
 
@@ -36,6 +37,41 @@ TEST(CapturePageHost, TheControllersManagersHoldTheLiveRecords)
     // A kind this controller has no manager for, and a type that is no capture record.
     EXPECT_EQ(nullptr, host.GetCaptureRecord(SP_AUDIO_RECORDING));
     EXPECT_EQ(nullptr, host.GetCaptureRecord(SP_SC_FILE));
+}
+
+// Every record type of the capture-kind and destination tables shows its pages: a kind
+// the list of its items, a recording or playing its own, a destination its own and then
+// the duration page; another type none.
+TEST(CapturePageHost, EachRecordTypeOfTheTablesShowsItsPages)
+{
+    ProgramHost host;
+    CPSheetCaptureProperties sheet(host);
+    const struct
+    {
+        int type;
+        int pages;
+    } cases[] = {{SP_SCREEN_CAPTURE, 1},
+                 {SP_TRAINING_CAPTURE, 1},
+                 {SP_MOVIE_CAPTURE, 1},
+                 {CT_NONE, 0},
+                 {SP_SC_FILE, 2},
+                 {SP_SC_EMAIL, 3},
+                 {SP_SC_WEB, 3},
+                 {SP_CBT_RECORDING, 2},
+                 {SP_AUDIO_PLAYING, 1},
+                 {SP_VIDEO_RECORDING, 3},
+                 {SP_PRESENTATION_PLAYING, 1},
+                 {0, 0},
+                 {SP_REGISTRY_RECORDING, 0},
+                 {SP_SC_SETTINGS, 0}};
+    for (const auto& c : cases)
+    {
+        sheet.ShowPages(c.type, 0, true);
+        ASSERT_EQ(c.pages, sheet.GetPageCount()) << c.type;
+        const bool kind = FindCaptureKind(c.type) != nullptr;
+        EXPECT_EQ(kind, c.pages > 0 && dynamic_cast<CPPagePropertiesCaptureType*>(sheet.GetPage(0)) != nullptr)
+            << c.type;
+    }
 }
 
 // A host that keeps its own live audio-playing record.
