@@ -22,7 +22,8 @@ const wchar_t* StepWord(bool record)
 
 void CJobRunner::Run()
 {
-    CJobSessionWindow session(CSessionEndGuard([this] { return RecordingKind(); }, [this] { OnSessionEnd(); }));
+    CJobSessionWindow session(
+        CSessionEndGuard([this] { return RecordingKind(); }, [this](CSessionEndGuard::Cause) { OnSessionEnd(); }));
     switch (m_cmdLine.m_kind)
     {
     case JobKind::Screen:

@@ -11,7 +11,7 @@ CJobSessionWindow::CJobSessionWindow(CSessionEndGuard guard) : m_guard(std::move
 LRESULT CJobSessionWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
-    if (m_guard.OnMessage(GetSafeHwnd(), message, wParam, result))
+    if (m_guard.OnMessage(GetSafeHwnd(), message, wParam, lParam, result))
         return result;
     return CWnd::WindowProc(message, wParam, lParam);
 }
