@@ -4,8 +4,9 @@
 // Started by the Task Scheduler, the runner is the only process on a console made for it: it
 // hides that console's window and then lets the console go, since with Windows Terminal as
 // the default terminal (Windows 11) hiding the console window leaves the terminal's window
-// open for as long as a process holds the console. Started from a command prompt, it shares
-// that prompt's console and keeps it, so its failures are written there.
+// open for as long as a process holds the console. (From Windows 11 24H2 its manifest asks
+// for no console at all when it is started without one.) Started from a command prompt, it
+// shares that prompt's console and keeps it, so its failures are written there.
 //
 // On a console, Ctrl+C, Ctrl+Break and the close of the console window stop the job as Stop
 // does. A console program that has loaded user32 hears them only through its console control
