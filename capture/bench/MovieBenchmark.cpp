@@ -5,7 +5,7 @@
 // recording at frequency 1 driven by the step timer, and the time the stop of a running
 // movie takes at the end of the session (the window's answer, a quick finish) and as Stop
 // (the file flushed to the disk).
-// Usage: MovieBenchmark.exe OUTPUT_FOLDER [FRAMES [BACK_TO_BACK_SECONDS [TIMED_SECONDS]]]
+// Usage: MovieBenchmark.exe OUTPUT_FOLDER [FRAMES [BACK_TO_BACK_SECONDS [TIMED_SECONDS [STOP_SECONDS]]]]
 // The movies stay in the folder.
 #include "capture/bench/BenchSupport.h"
 #include "capture/destinations/CAviWriter.h"
@@ -200,20 +200,20 @@ bool MeasureStop(const CString& path, int seconds, bool sessionEnd, double& stop
     return true;
 }
 
-bool PrintStops(const CString& folder)
+// The stops of movies that recorded for the seconds.
+bool PrintStops(const CString& folder, int recordingSeconds)
 {
-    const int kRecordingSeconds = 5;
     for (const bool sessionEnd : {false, true})
     {
         double stopMs = 0;
         LONG frames = 0;
         ULONGLONG bytes = 0;
-        if (!MeasureStop(folder + (sessionEnd ? L"\\session.avi" : L"\\stopped.avi"), kRecordingSeconds, sessionEnd,
+        if (!MeasureStop(folder + (sessionEnd ? L"\\session.avi" : L"\\stopped.avi"), recordingSeconds, sessionEnd,
                          stopMs, frames, bytes))
             return false;
         std::wprintf(L"%-34ls %8.1f ms  after %d s: %ld frames, %.0f MB\n",
                      sessionEnd ? L"session-end stop of the movie" : L"stop of the movie (flushed)", stopMs,
-                     kRecordingSeconds, frames, bytes / 1048576.0);
+                     recordingSeconds, frames, bytes / 1048576.0);
     }
     return true;
 }
@@ -231,7 +231,7 @@ int wmain(int argc, wchar_t** argv)
     if (argc < 2)
     {
         std::fwprintf(stderr, L"Usage: MovieBenchmark.exe OUTPUT_FOLDER [FRAMES [BACK_TO_BACK_SECONDS "
-                              L"[TIMED_SECONDS]]]\n");
+                              L"[TIMED_SECONDS [STOP_SECONDS]]]]\n");
         return 2;
     }
     if (!AppWinInit(GetModuleHandleW(nullptr), nullptr, GetCommandLineW(), SW_HIDE))
@@ -240,6 +240,7 @@ int wmain(int argc, wchar_t** argv)
     const int frames = argc > 2 ? _wtoi(argv[2]) : 30;
     const int backToBackSeconds = argc > 3 ? _wtoi(argv[3]) : 10;
     const int timedSeconds = argc > 4 ? _wtoi(argv[4]) : 60;
+    const int stopSeconds = argc > 5 ? _wtoi(argv[5]) : 10;
     std::wprintf(L"Display %dx%d, whole-display frames\n", GetSystemMetrics(SM_CXSCREEN),
                  GetSystemMetrics(SM_CYSCREEN));
 
@@ -274,7 +275,7 @@ int wmain(int argc, wchar_t** argv)
     for (double deviation : deviations)
         std::wprintf(L" %+.0f", deviation);
     std::wprintf(L"\n");
-    if (!PrintStops(folder))
+    if (!PrintStops(folder, stopSeconds))
         return 1;
     AppWinTerm();
     return 0;
