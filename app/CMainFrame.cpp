@@ -31,7 +31,7 @@ CMainFrame::CMainFrame(std::unique_ptr<CLocalController> controller)
     : m_controllerOwner(std::move(controller)), m_controller(*m_controllerOwner), m_bars(*this, m_controller, this),
       m_captures(*this, m_controller, m_bars), m_commands(*this, m_controller, m_bars, m_captures, m_splitter),
       m_tray(m_controller),
-      m_sessionEnd([this] { return m_controller.RecordingKind(); }, [this] { OnEndSession(); })
+      m_sessionEnd([this] { return m_controller.RecordingKind(); }, [this](CSessionEndGuard::Cause) { OnEndSession(); })
 {
     m_icon.Reset(static_cast<HICON>(
         LoadImageW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDI_VELLUMOR), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
@@ -221,7 +221,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ENDSESSION:
     {
         LRESULT result = 0;
-        m_sessionEnd.OnMessage(GetSafeHwnd(), message, wParam, result);
+        m_sessionEnd.OnMessage(GetSafeHwnd(), message, wParam, lParam, result);
         return result;
     }
     case WM_TIMER:

@@ -8,6 +8,7 @@
 #include "audio/RecordedPartFile.h"
 #include "audio/WavDestClass.h"
 #include "common/CMediaTypeOwner.h"
+#include "common/CQuickFinish.h"
 #include "common/DirectShowHelpers.h"
 #include "framework/Handles.h"
 
@@ -334,7 +335,9 @@ HRESULT CAudioGraph::StopRecording()
     ClearAudioErrorText();
     if (!m_record.control)
         return S_FALSE;
-    HRESULT hr = m_record.control->StopWhenReady();
+    // A quick finish stops the graph at once: the writer has written its header when the stop
+    // returns, and nothing goes on cueing on a thread of the graph's own.
+    HRESULT hr = CQuickFinish::IsActive() ? m_record.control->Stop() : m_record.control->StopWhenReady();
     if (FAILED(hr))
         SetAudioFailure(L"Failure stopping the audio media control recording. Error:  %s", hr);
     RemoveFilter(m_smartTee);
@@ -352,11 +355,11 @@ HRESULT CAudioGraph::StopRecording()
 }
 
 // The device delivers its samples a buffer or two after their time: the stop waits for
-// the last of the length.
+// the last of the length, but not at a quick finish, which keeps what has come.
 HRESULT CAudioGraph::FinishRecording()
 {
     ComPtr<IWavWriterLength> length = WriterLength();
-    if (length && m_recording && !m_recordingPaused)
+    if (length && m_recording && !m_recordingPaused && !CQuickFinish::IsActive())
         length->WaitForLength(kLengthWaitMs);
     return StopRecording();
 }

@@ -65,7 +65,8 @@ public:
     HRESULT StopRecording();
     // The end of a recording of a length: once the file holds the whole length (the wait
     // for the device's last samples lasts 2 seconds at most), stops as StopRecording
-    // does. A paused recording, or one without a length, stops at once.
+    // does. A paused recording, one without a length, or any at a quick finish
+    // (CQuickFinish) stops at once.
     HRESULT FinishRecording();
     HRESULT PauseRecording();
     HRESULT ResumeRecording();

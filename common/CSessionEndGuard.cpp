@@ -1,15 +1,17 @@
 #include "common/CSessionEndGuard.h"
 
+#include "common/CQuickFinish.h"
+
 #include <cwchar>
 #include <utility>
 
-CSessionEndGuard::CSessionEndGuard(std::function<CString()> recordingKind, std::function<void()> stopRecordings,
-                                   ReasonCalls calls)
+CSessionEndGuard::CSessionEndGuard(std::function<CString()> recordingKind,
+                                   std::function<void(Cause cause)> stopRecordings, ReasonCalls calls)
     : m_recordingKind(std::move(recordingKind)), m_stopRecordings(std::move(stopRecordings)), m_calls(calls)
 {
 }
 
-bool CSessionEndGuard::OnMessage(HWND window, UINT message, WPARAM wParam, LRESULT& result)
+bool CSessionEndGuard::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     if (message == WM_QUERYENDSESSION)
     {
@@ -19,7 +21,8 @@ bool CSessionEndGuard::OnMessage(HWND window, UINT message, WPARAM wParam, LRESU
     }
     if (message == WM_ENDSESSION)
     {
-        OnEndSession(window, wParam != FALSE);
+        OnEndSession(window, wParam != FALSE,
+                     (lParam & ENDSESSION_CLOSEAPP) ? Cause::InstallerClose : Cause::SessionEnd);
         result = 0;
         return true;
     }
@@ -43,10 +46,13 @@ void CSessionEndGuard::OnQueryEndSession(HWND window)
         m_reasonSet = m_calls.create(window, ReasonText(kind)) != FALSE;
 }
 
-void CSessionEndGuard::OnEndSession(HWND window, bool ending)
+void CSessionEndGuard::OnEndSession(HWND window, bool ending, Cause cause)
 {
     if (ending)
-        m_stopRecordings();
+    {
+        CQuickFinish quick;
+        m_stopRecordings(cause);
+    }
     if (m_reasonSet)
         m_calls.destroy(window);
     m_reasonSet = false;

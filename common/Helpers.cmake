@@ -1,10 +1,12 @@
 # Memory DC, path and file helpers, file replacement, where libraries are loaded from, system, text and help
-# helpers, the fax client library, what a window does at the end of the session.
+# helpers, the fax client library, what a window does at the end of the session and the quick finish
+# of files then.
 target_sources(common PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/CMemoryDC.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathValidation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathHelpers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CFileReplacement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CQuickFinish.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LibrarySearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SystemHelpers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CSessionEndGuard.cpp

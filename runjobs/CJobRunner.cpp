@@ -1,8 +1,12 @@
 #include "runjobs/CJobRunner.h"
 
 #include "Info/DestinationTable.h"
+#include "common/CQuickFinish.h"
 #include "framework/AppMessageLoop.h"
 #include "runjobs/CJobSessionWindow.h"
+#include "runjobs/JobConsole.h"
+
+#include <optional>
 
 namespace
 {
@@ -22,7 +26,10 @@ const wchar_t* StepWord(bool record)
 
 void CJobRunner::Run()
 {
-    CJobSessionWindow session(CSessionEndGuard([this] { return RecordingKind(); }, [this] { OnSessionEnd(); }));
+    CJobSessionWindow session(JobTitle(),
+                              CSessionEndGuard([this] { return RecordingKind(); },
+                                               [this](CSessionEndGuard::Cause cause) { OnSessionEnd(cause); }),
+                              [this](DWORD controlType) { OnConsoleStop(controlType); });
     switch (m_cmdLine.m_kind)
     {
     case JobKind::Screen:
@@ -152,21 +159,46 @@ CString CJobRunner::RecordingKind() const
     return m_running && m_running->records ? CString(JobKindName(m_cmdLine.m_kind)) : CString();
 }
 
-void CJobRunner::OnSessionEnd()
+CString CJobRunner::JobTitle() const
+{
+    const JobKind kind = m_cmdLine.m_kind;
+    if (kind == JobKind::None)
+        return L"Vellumor job";
+    const wchar_t* what = kind == JobKind::Screen ? L"capture" : StepWord(m_cmdLine.m_record);
+    return L"Vellumor job: " + CString(JobKindName(kind)) + L" " + what;
+}
+
+void CJobRunner::OnSessionEnd(CSessionEndGuard::Cause cause)
+{
+    // The guard stops as a quick finish already.
+    Interrupt(cause == CSessionEndGuard::Cause::InstallerClose
+                  ? L"Windows closed the job for an installer (to update files it uses)"
+                  : L"The Windows session ended (logoff, shutdown or restart)");
+}
+
+void CJobRunner::OnConsoleStop(DWORD controlType)
+{
+    std::optional<CQuickFinish> quick;
+    if (IsConsoleStopQuick(controlType))
+        quick.emplace();
+    if (!Interrupt(L"The job was interrupted at its console (" + CString(ConsoleEventWords(controlType)) + L")"))
+        ConsoleStopDone();
+}
+
+bool CJobRunner::Interrupt(const CString& cause)
 {
     if (!m_running)
-        return; // the job has ended already
+        return false; // the job has ended already
     const std::unique_ptr<RunningJob> job = std::move(m_running);
     CString error;
     const bool stopped = job->stop(error);
-    CString failure = job->prefix + L"The Windows session ended (logoff, shutdown or restart) before the job's end, "
-                                    L"so the " +
-                      job->what + L" was stopped.";
+    CString failure = job->prefix + cause + L" before the job's end, so the " + job->what + L" was stopped.";
     if (!stopped)
         failure += L" " + error;
     else if (job->records)
         failure += L" Its file keeps what was recorded until then.";
-    m_sessionEnded(failure);
+    m_interrupted(failure);
+    return true;
 }
 
 bool CJobRunner::Wait(DWORD milliseconds)

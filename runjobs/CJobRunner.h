@@ -4,11 +4,14 @@
 // has ended, and stops what still runs. A failure is thrown as a CString: the kind's
 // words ("Screen  ", "Audio  Recording: ", ...) and the manager's error text.
 //
-// While it runs, a hidden top-level window hears the end of the session (logoff,
-// shutdown): the job stops there as its own end would stop it, so that its files are
-// complete, and the failure's text goes to the session handler before the window answers,
-// since Windows ends the process soon after. While a recording runs, the session's query
-// names it as the reason Windows shows.
+// While it runs, a hidden top-level window titled with the job hears the end of the session
+// (logoff, shutdown, or an installer that has the job closed) and the stops of its console
+// (Ctrl+C, Ctrl+Break, the console window closed): the job stops there as its own end would
+// stop it, so that its files are complete, and the failure's text goes to the interruption
+// handler, which ends the process. The end of the session and the close of the console stop
+// it as a quick finish (CQuickFinish), since Windows ends the process within seconds. While a
+// recording runs, the session's query names it as the reason Windows shows.
+#include "common/CSessionEndGuard.h"
 #include "runjobs/CCmdLine.h"
 
 #include <functional>
@@ -17,15 +20,15 @@
 class CJobRunner
 {
 public:
-    // Called on the end of the session while the job runs, once the job has stopped, with
-    // the failure's text ("Movie  Recording: The Windows session ended ..."). The process is
-    // ended soon after it returns: the handler reports the failure and ends the process with
-    // the job's exit code itself.
-    using SessionEndHandler = std::function<void(const CString& failure)>;
+    // Called when the end of the session or the console has stopped the running job, once
+    // it has stopped, with the failure's text ("Movie  Recording: The Windows session ended
+    // ..."). The handler reports the failure and ends the process with the job's exit code
+    // itself: Windows ends it soon after in any case.
+    using InterruptionHandler = std::function<void(const CString& failure)>;
 
     // The line is not owned; it must outlive the runner.
-    CJobRunner(CCmdLine& cmdLine, SessionEndHandler sessionEnded)
-        : m_cmdLine(cmdLine), m_sessionEnded(std::move(sessionEnded))
+    CJobRunner(CCmdLine& cmdLine, InterruptionHandler interrupted)
+        : m_cmdLine(cmdLine), m_interrupted(std::move(interrupted))
     {
     }
 
@@ -54,8 +57,14 @@ private:
     void WhileRunning(RunningJob job, const std::function<void()>& wait);
     // The kind of the recording that runs ("Movie"); empty when none does.
     CString RecordingKind() const;
-    // The end of the session: stops the running job and hands its failure on.
-    void OnSessionEnd();
+    // The title of the job's window: "Vellumor job: Movie recording".
+    CString JobTitle() const;
+    // The end of the session, and a console's control event.
+    void OnSessionEnd(CSessionEndGuard::Cause cause);
+    void OnConsoleStop(DWORD controlType);
+    // Stops the running job and hands its failure on: the cause ("The Windows session ended
+    // (logoff, shutdown or restart)") and what was stopped. False when no job ran.
+    bool Interrupt(const CString& cause);
 
     void RunScreenJob();
     void RunTrainingJob();
@@ -74,7 +83,7 @@ private:
     CString ScreenCaption();
 
     CCmdLine& m_cmdLine;
-    SessionEndHandler m_sessionEnded;
+    InterruptionHandler m_interrupted;
     // The job that runs now, else null.
     std::unique_ptr<RunningJob> m_running;
 };

@@ -1,16 +1,80 @@
 #include "runjobs/JobConsole.h"
 
-bool IsOwnConsole(DWORD consoleProcessCount)
+#include <atomic>
+
+namespace
 {
-    return consoleProcessCount == 1;
+std::atomic<HWND> g_stopTarget{nullptr};
+
+// Signalled by the target when it had nothing to stop. Made before the first handler runs.
+HANDLE StopDone()
+{
+    static const HANDLE done = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    return done;
 }
 
-void ReleaseOwnConsole()
+bool StopsJob(DWORD controlType)
 {
+    // Logoff and shutdown never reach a program that has loaded user32: its windows hear the
+    // end of the session instead.
+    return controlType == CTRL_C_EVENT || controlType == CTRL_BREAK_EVENT || controlType == CTRL_CLOSE_EVENT;
+}
+} // namespace
+
+void ReleaseOwnConsole(const ConsoleCalls& calls)
+{
+    // One process on the console: this one, alone on a console made for it. None: no console
+    // (a detached start); more: the console of a command prompt.
     DWORD processes[2];
-    if (!IsOwnConsole(GetConsoleProcessList(processes, 2)))
+    if (calls.processList(processes, 2) != 1)
         return;
-    if (HWND console = GetConsoleWindow())
-        ShowWindow(console, SW_HIDE);
-    FreeConsole();
+    if (HWND console = calls.window())
+        calls.show(console, SW_HIDE);
+    calls.release();
+}
+
+bool InstallConsoleStop()
+{
+    StopDone();
+    return SetConsoleCtrlHandler(HandleConsoleControl, TRUE) != FALSE;
+}
+
+BOOL WINAPI HandleConsoleControl(DWORD controlType)
+{
+    if (!StopsJob(controlType))
+        return FALSE;
+    const HWND target = g_stopTarget.load();
+    ResetEvent(StopDone());
+    if (!target || !PostMessageW(target, WM_JOB_CONSOLE_STOP, controlType, 0))
+        return FALSE;
+    WaitForSingleObject(StopDone(), kConsoleStopWaitMs);
+    return TRUE;
+}
+
+void SetConsoleStopTarget(HWND window)
+{
+    g_stopTarget.store(window);
+}
+
+void ConsoleStopDone()
+{
+    SetEvent(StopDone());
+}
+
+const wchar_t* ConsoleEventWords(DWORD controlType)
+{
+    switch (controlType)
+    {
+    case CTRL_C_EVENT:
+        return L"Ctrl+C";
+    case CTRL_BREAK_EVENT:
+        return L"Ctrl+Break";
+    default:
+        return L"the console window closed";
+    }
+}
+
+bool IsConsoleStopQuick(DWORD controlType)
+{
+    return controlType == CTRL_CLOSE_EVENT;
 }

@@ -2,7 +2,8 @@
 // Task Scheduler starts it; it shows no window of its own, reports every failure to
 // the event log (source "VellumorJob") and ends with exit code 0 (the job ran or the
 // type word named no job), 1 (the framework could not start) or 2 (the job failed, or the
-// end of the session stopped it, and the failure was reported).
+// end of the session or its console (Ctrl+C, Ctrl+Break, the console closed) stopped it, and
+// the failure was reported).
 #include "capture/timing/JobFailureReport.h"
 #include "common/LibrarySearch.h"
 #include "runjobs/CJobRunner.h"
@@ -29,11 +30,11 @@ int Fail(const CString& message)
     return kExitFailed;
 }
 
-// The end of the session has stopped the job and completed its files. Windows ends the
-// process soon after the window's answer, with a code of its own: the job ends here, with its
-// failure reported and its own exit code, and without unloading the media libraries, whose
-// threads may still run.
-void EndWithSession(const CString& failure)
+// The end of the session or the console has stopped the job and completed its files. Windows
+// ends the process soon after, with a code of its own: the job ends here, with its failure
+// reported and its own exit code, and without unloading the media libraries, whose threads
+// may still run.
+void EndInterrupted(const CString& failure)
 {
     Fail(failure);
     std::fflush(nullptr);
@@ -45,7 +46,7 @@ int RunJob(int argc, wchar_t** argv)
     try
     {
         CCmdLine cmdLine(argc, argv);
-        CJobRunner runner(cmdLine, EndWithSession);
+        CJobRunner runner(cmdLine, EndInterrupted);
         runner.Run();
         return kExitDone;
     }
@@ -68,6 +69,7 @@ int wmain(int argc, wchar_t** argv)
 {
     RestrictLibrarySearch();
     ReleaseOwnConsole();
+    InstallConsoleStop();
     if (!AppWinInit(GetModuleHandleW(nullptr), nullptr, GetCommandLineW(), 0))
     {
         fputs("Fatal Error: MFC initialization failed\n", stdout);

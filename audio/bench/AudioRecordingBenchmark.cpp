@@ -5,13 +5,16 @@
 // gaps in the tone and the buffers dropped; then, for ten recordings of a duration of 5
 // seconds in mono and ten in stereo, stopped as the audio manager's step timer stops
 // them, how far the sound in each file is from 5 seconds (least, median, most) and how
-// many files are short or long by more than a sample frame. Figures only: it checks
-// nothing.
+// many files are short or long by more than a sample frame; last, the time the stop of a
+// recording of a minute's length takes 5 seconds into it, at the end of the session (the
+// window's answer, a quick finish) and as the job's end of a duration finishes it (which waits
+// for the device's last samples). Figures only: it checks nothing.
 // Usage: AudioRecordingBenchmark.exe OUTPUT_FOLDER
 #include "audio/AudioErrorText.h"
 #include "audio/AudioFormats.h"
 #include "audio/CAudioGraph.h"
 #include "audio/tests/AudioTestSupport.h"
+#include "common/CSessionEndGuard.h"
 #include "framework/AppMessageLoop.h"
 #include "framework/CWinApp.h"
 #include "standins/audio/TestAudioIds.h"
@@ -147,6 +150,46 @@ void PrintDurationRuns(const CString& file, const wchar_t* formatText, const cha
                 deviations.back(), static_cast<int>(shortRuns), static_cast<int>(longRuns));
 }
 
+// The time in milliseconds that the finish of a recording of a minute's length takes 5 seconds
+// into it, as the end of the session finishes it (WM_ENDSESSION to the guard of a window) or
+// as the end of the duration does; a negative value when the recording failed.
+double TimeFinish(const CString& file, bool sessionEnd)
+{
+    WAVEFORMATEX format;
+    ParseAudioFormat(kFormat, &format);
+    CAudioGraphPtr graph(new CAudioGraph());
+    graph->SetRecordingLength(60);
+    if (FAILED(graph->StartRecording(file, kTestAudioDeviceName, &format, L"Microphone")))
+        return -1;
+    AppPumpUntil([] { return false; }, kDurationSeconds * 1000);
+    const DWORD stopping = timeGetTime();
+    if (sessionEnd)
+    {
+        CSessionEndGuard guard([] { return CString(L"Audio"); },
+                               [&](CSessionEndGuard::Cause) { graph->FinishRecording(); });
+        LRESULT result = 0;
+        guard.OnMessage(nullptr, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, result);
+    }
+    else
+        graph->FinishRecording();
+    return static_cast<double>(timeGetTime() - stopping);
+}
+
+void PrintFinishes(const CString& file)
+{
+    for (const bool sessionEnd : {false, true})
+    {
+        const double ms = TimeFinish(file, sessionEnd);
+        if (ms < 0)
+        {
+            std::printf("the recording failed: %ls\n", GetAudioErrorText().GetString());
+            return;
+        }
+        std::printf("%-34s %7.1f ms  (a recording of a 60 s length, %u s into it)\n",
+                    sessionEnd ? "session-end stop" : "stop as at the duration's end", ms, kDurationSeconds);
+    }
+}
+
 void Print(const Recording& recording)
 {
     const double inFile = recording.wave.Seconds();
@@ -189,6 +232,7 @@ int wmain(int argc, wchar_t** argv)
     }
     PrintDurationRuns(folder + L"\\take.wav", kFormat, "mono");
     PrintDurationRuns(folder + L"\\take.wav", kStereoFormat, "stereo");
+    PrintFinishes(folder + L"\\finished.wav");
     tone->StopPlaying();
     return 0;
 }

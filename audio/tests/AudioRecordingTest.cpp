@@ -1,8 +1,9 @@
 // Recording through the test audio device while a tone plays into the sound server (the
 // device's microphone hears what is played): the wave file's format, length and tone,
-// the audition path and the selected input.
+// the audition path, the selected input and the quick finish at the end of the session.
 #include "audio/WavDestClass.h"
 #include "audio/tests/AudioRecordingFixture.h"
+#include "common/CQuickFinish.h"
 #include "common/SystemHelpers.h"
 #include "testing/CStringPrinter.h"
 #include "testing/FailingReplacements.h"
@@ -180,5 +181,29 @@ TEST_F(AudioRecordingTest, AnOlderFileHeldByAnotherProgramFailsTheStart)
     CloseHandle(holder);
     EXPECT_EQ("held", ReadBytes(locked));
     EXPECT_EQ((FolderNameList{L"locked.wav", L"tone.wav"}), FolderNames(m_folder.Path()));
+}
+// At the end of the session a recording of a length is finished at once: the stop does not
+// wait for the device to deliver the rest of the length (up to 2 seconds), so the file holds
+// what had been recorded when the finish was asked for, complete, and nothing recorded after.
+TEST_F(AudioRecordingTest, AQuickFinishKeepsWhatWasRecordedWithoutWaitingForTheLength)
+{
+    const CString file = m_folder / L"finished.wav";
+    const WAVEFORMATEX format = Format();
+    CAudioGraphPtr graph(new CAudioGraph());
+    graph->SetNotifyTarget(m_log.Window());
+    graph->SetRecordingLength(60);
+    ASSERT_HRESULT_SUCCEEDED(graph->StartRecording(file, kTestAudioDeviceName, &format, L"Microphone"))
+        << GetAudioErrorText().ToAnsi(CP_UTF8);
+    ASSERT_TRUE(PumpUntil([&] { return WaveFileSoundSeconds(file, format.nAvgBytesPerSec) >= 0.5; }));
+    const double recorded = WaveFileSoundSeconds(file, format.nAvgBytesPerSec);
+    {
+        CQuickFinish quick;
+        EXPECT_HRESULT_SUCCEEDED(graph->FinishRecording()) << GetAudioErrorText().ToAnsi(CP_UTF8);
+    }
+    EXPECT_EQ((std::vector<UINT>{115, 116}), m_log.Received());
+    const WaveFile wave = ReadRecording(file);
+    EXPECT_GE(wave.Seconds(), recorded);
+    // The device's buffers in flight as the finish was asked for, 50 ms each, and no more.
+    EXPECT_LT(wave.Seconds(), recorded + 0.5) << "The finish waited for more sound.";
 }
 } // namespace

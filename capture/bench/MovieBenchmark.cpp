@@ -1,9 +1,11 @@
 // Prints figures of the movie manager's frame path (a grab of the whole display, the
 // movie destination and the AVI writer) on the display it runs on: the cost of one
 // frame, the frames per second the path sustains when frames are asked back to back (the
-// movies are read back to find every frame), and each frame's deviation from its
-// schedule over a recording at frequency 1 driven by the step timer.
-// Usage: MovieBenchmark.exe OUTPUT_FOLDER [FRAMES [BACK_TO_BACK_SECONDS [TIMED_SECONDS]]]
+// movies are read back to find every frame), each frame's deviation from its schedule over a
+// recording at frequency 1 driven by the step timer, and the time the stop of a running
+// movie takes at the end of the session (the window's answer, a quick finish) and as Stop
+// (the file flushed to the disk).
+// Usage: MovieBenchmark.exe OUTPUT_FOLDER [FRAMES [BACK_TO_BACK_SECONDS [TIMED_SECONDS [STOP_SECONDS]]]]
 // The movies stay in the folder.
 #include "capture/bench/BenchSupport.h"
 #include "capture/destinations/CAviWriter.h"
@@ -11,6 +13,7 @@
 #include "capture/tests/MovieReader.h"
 #include "capture/timing/CWndTimer.h"
 #include "common/CDibToolkit.h"
+#include "common/CSessionEndGuard.h"
 #include "framework/CWinApp.h"
 
 #include <cstdio>
@@ -160,6 +163,61 @@ bool MeasureSchedule(const CString& folder, int seconds, std::vector<double>& de
     return destination.IsGrabbed() || Fail(destination);
 }
 
+// How long the stop of a movie that recorded whole-display frames back to back for the
+// seconds takes: as the end of the session stops it (WM_ENDSESSION to the guard of a window),
+// or as Stop does. The frames and bytes written; false when a frame failed.
+bool MeasureStop(const CString& path, int seconds, bool sessionEnd, double& stopMs, LONG& frames, ULONGLONG& bytes)
+{
+    CImagePresentation destination;
+    CAviWriter writer(path, 30);
+    destination.SetAviWriter(&writer);
+    frames = 0;
+    const LARGE_INTEGER start = Now();
+    while (Milliseconds(start, Now()) < seconds * 1000.0)
+    {
+        if (destination.ProcessWindow(GetDesktopWindow()) != DR_DONE)
+            return Fail(destination);
+        ++frames;
+    }
+    // What the movie manager's stop does.
+    const auto stop = [&] {
+        destination.SetAviWriter(nullptr);
+        writer.Close();
+    };
+    const LARGE_INTEGER stopping = Now();
+    if (sessionEnd)
+    {
+        CSessionEndGuard guard([] { return CString(L"Movie"); }, [&](CSessionEndGuard::Cause) { stop(); });
+        LRESULT result = 0;
+        guard.OnMessage(nullptr, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, result);
+    }
+    else
+        stop();
+    stopMs = Milliseconds(stopping, Now());
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    GetFileAttributesExW(path, GetFileExInfoStandard, &data);
+    bytes = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    return true;
+}
+
+// The stops of movies that recorded for the seconds.
+bool PrintStops(const CString& folder, int recordingSeconds)
+{
+    for (const bool sessionEnd : {false, true})
+    {
+        double stopMs = 0;
+        LONG frames = 0;
+        ULONGLONG bytes = 0;
+        if (!MeasureStop(folder + (sessionEnd ? L"\\session.avi" : L"\\stopped.avi"), recordingSeconds, sessionEnd,
+                         stopMs, frames, bytes))
+            return false;
+        std::wprintf(L"%-34ls %8.1f ms  after %d s: %ld frames, %.0f MB\n",
+                     sessionEnd ? L"session-end stop of the movie" : L"stop of the movie (flushed)", stopMs,
+                     recordingSeconds, frames, bytes / 1048576.0);
+    }
+    return true;
+}
+
 std::vector<double> Absolute(std::vector<double> values)
 {
     for (double& value : values)
@@ -173,7 +231,7 @@ int wmain(int argc, wchar_t** argv)
     if (argc < 2)
     {
         std::fwprintf(stderr, L"Usage: MovieBenchmark.exe OUTPUT_FOLDER [FRAMES [BACK_TO_BACK_SECONDS "
-                              L"[TIMED_SECONDS]]]\n");
+                              L"[TIMED_SECONDS [STOP_SECONDS]]]]\n");
         return 2;
     }
     if (!AppWinInit(GetModuleHandleW(nullptr), nullptr, GetCommandLineW(), SW_HIDE))
@@ -182,6 +240,7 @@ int wmain(int argc, wchar_t** argv)
     const int frames = argc > 2 ? _wtoi(argv[2]) : 30;
     const int backToBackSeconds = argc > 3 ? _wtoi(argv[3]) : 10;
     const int timedSeconds = argc > 4 ? _wtoi(argv[4]) : 60;
+    const int stopSeconds = argc > 5 ? _wtoi(argv[5]) : 10;
     std::wprintf(L"Display %dx%d, whole-display frames\n", GetSystemMetrics(SM_CXSCREEN),
                  GetSystemMetrics(SM_CYSCREEN));
 
@@ -216,6 +275,8 @@ int wmain(int argc, wchar_t** argv)
     for (double deviation : deviations)
         std::wprintf(L" %+.0f", deviation);
     std::wprintf(L"\n");
+    if (!PrintStops(folder, stopSeconds))
+        return 1;
     AppWinTerm();
     return 0;
 }

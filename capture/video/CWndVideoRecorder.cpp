@@ -4,6 +4,7 @@
 #include "capture/video/CVideoRecorderProgress.h"
 #include "capture/video/StatusLine.h"
 #include "capture/video/VideoPlayerIds.h"
+#include "common/CQuickFinish.h"
 #include "common/DirectShowUtilities.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"
@@ -442,7 +443,11 @@ LRESULT CWndVideoRecorder::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         break;
     case WM_ENDSESSION:
         if (wParam || static_cast<LONG>(lParam) < 0)
+        {
+            // Windows ends the process soon after the answer.
+            CQuickFinish quick;
             ShutDown();
+        }
         break;
     case WM_KEYDOWN:
         if (wParam == VK_ESCAPE && m_graph.IsCapturing())

@@ -1,6 +1,7 @@
 // Every program declares per-monitor DPI awareness in its manifest, and on a display scaled
 // to 144 DPI such a program records a click through a low-level hook and plays it back with
-// SetCursorPos onto the same target, and grabs the whole screen.
+// SetCursorPos onto the same target, and grabs the whole screen. The job runner's manifest also
+// asks for no console when nothing started it from one.
 #include "framework/CInputHookThread.h"
 #include "framework/Handles.h"
 #include "testing/TestPump.h"
@@ -50,6 +51,16 @@ TEST(DpiManifestTest, EveryProgramDeclaresPerMonitorAwareness)
         EXPECT_EQ("true/pm", ElementText(manifest, "dpiAware")) << CString(program).ToAnsi();
         EXPECT_EQ("PerMonitorV2, PerMonitor", ElementText(manifest, "dpiAwareness")) << CString(program).ToAnsi();
     }
+}
+
+TEST(DpiManifestTest, TheJobRunnerAsksForNoConsoleOfItsOwn)
+{
+    const std::string manifest = StartManifest(TestProgramFolder() + L"\\VellRunJobs.exe");
+    EXPECT_EQ("detached", ElementText(manifest, "consoleAllocationPolicy"));
+    EXPECT_NE(
+        std::string::npos,
+        manifest.find("<consoleAllocationPolicy xmlns=\"http://schemas.microsoft.com/SMI/2024/WindowsSettings\">"));
+    EXPECT_EQ("", ElementText(StartManifest(TestProgramFolder() + L"\\Vellumor.exe"), "consoleAllocationPolicy"));
 }
 
 namespace

@@ -1,11 +1,11 @@
 // The end of the session while a job records: `wineboot --end-session`, as a logoff, tells the
 // job runner's windows and then ends the process. The job stops its recording inside that
 // answer, so that its file is complete and holds what was recorded, reports that the session
-// ended it and exits with 2. This program makes no window of its own: the end of the session
-// would end it too.
-#include "capture/tests/MovieReader.h"
+// ended it and exits with 2. An installer's close (ENDSESSION_CLOSEAPP, which Wine never sends:
+// the test sends it to the job's window, found by the title that names the job) is reported as
+// such. This program makes no window of its own: the end of the session would end it too.
 #include "capture/training/tests/TrainingTestSupport.h"
-#include "runjobs/tests/JobRunSupport.h"
+#include "runjobs/tests/InterruptedJobSupport.h"
 #include "testing/TestInput.h"
 #include "testing/TestSessionEnd.h"
 
@@ -34,16 +34,7 @@ JobRun RunJobEndedBySession(const CString& arguments, const std::function<bool()
     return run;
 }
 
-// The job ended with 2 and the one event text of a recording that the session stopped.
-void ExpectEndedBySession(const JobRun& run, const wchar_t* kind)
-{
-    EXPECT_EQ(2u, run.exitCode);
-    ASSERT_EQ(1u, run.entries.size());
-    EXPECT_EQ(std::wstring(kind) + L"  Recording: The Windows session ended (logoff, shutdown or restart) before "
-                                   L"the job's end, so the recording was stopped. Its file keeps what was "
-                                   L"recorded until then.",
-              run.entries[0]);
-}
+const wchar_t kSessionEnded[] = L"The Windows session ended (logoff, shutdown or restart)";
 } // namespace
 
 TEST(JobSessionEndTest, AMovieJobEndedByTheSessionKeepsTheFramesRecorded)
@@ -51,18 +42,32 @@ TEST(JobSessionEndTest, AMovieJobEndedByTheSessionKeepsTheFramesRecorded)
     TestFolder folder;
     // Two frames are written once the recording's files have grown twice.
     FolderGrowth growth(folder.Path());
-    const JobRun run = RunJobEndedBySession(L"-type VELLUMOR_PRESENTATION -presType 1 -file Movie -path \"" +
-                                                folder.Path() +
-                                                L"\" -fileType 0 -overwrite 1 -duration 60 -freq 1 -framesRate 5"
-                                                L" -escType 2 -size \"0,0,64,48\" -captCursor 0",
-                                            [&] { return growth.GrewTwice(); });
-    ExpectEndedBySession(run, L"Movie");
-    MovieReader movie(folder / L"Movie.avi");
-    ASSERT_TRUE(movie.IsOpen());
-    EXPECT_GE(movie.FrameCount(), 2);
-    EXPECT_EQ(64, movie.Format().biWidth);
-    for (LONG frame = 0; frame < movie.FrameCount(); ++frame)
-        EXPECT_TRUE(movie.ReadFrame(frame)) << "frame " << frame;
+    const JobRun run = RunJobEndedBySession(MovieJob(folder), [&] { return growth.GrewTwice(); });
+    ExpectInterrupted(run, L"Movie", kSessionEnded);
+    ExpectWholeMovie(folder);
+}
+
+TEST(JobSessionEndTest, AnInstallersCloseOfAMovieJobIsReportedAsSuchAndKeepsTheFrames)
+{
+    TestFolder folder;
+    FolderGrowth growth(folder.Path());
+    bool closed = false;
+    const JobRun run = RunJob(MovieJob(folder), [&] {
+        if (closed || !growth.GrewTwice())
+            return;
+        const HWND job = FindWindowW(nullptr, L"Vellumor job: Movie recording");
+        if (!job)
+            return;
+        closed = true;
+        // The job ends its process as it answers the end.
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutW(job, WM_QUERYENDSESSION, 0, ENDSESSION_CLOSEAPP, SMTO_ABORTIFHUNG, kJobTimeoutMs, &answer);
+        EXPECT_EQ(TRUE, answer) << "The end is never refused.";
+        SendMessageTimeoutW(job, WM_ENDSESSION, TRUE, ENDSESSION_CLOSEAPP, SMTO_ABORTIFHUNG, kJobTimeoutMs, &answer);
+    });
+    ASSERT_TRUE(closed) << "The job's window, titled with the job, was never found.";
+    ExpectInterrupted(run, L"Movie", L"Windows closed the job for an installer (to update files it uses)");
+    ExpectWholeMovie(folder);
 }
 
 TEST(JobSessionEndTest, ATrainingJobEndedByTheSessionSavesTheEventsTaken)
@@ -80,7 +85,7 @@ TEST(JobSessionEndTest, ATrainingJobEndedByTheSessionSavesTheEventsTaken)
                                                 EXPECT_TRUE(SendMoveToSettled({300 + 10 * moves, 300}));
                                                 return moves == 5;
                                             });
-    ExpectEndedBySession(run, L"Training");
+    ExpectInterrupted(run, L"Training", kSessionEnded);
     int recordedMoves = 0;
     for (const EVENTMSG& event : LoadTrainingEvents(folder / L"lesson.vtf"))
         recordedMoves += event.message == WM_MOUSEMOVE;
