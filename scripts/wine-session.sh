@@ -80,7 +80,7 @@ vell_boot_wine() {
 vell_restart_wine_on() {
     local key='HKCU\Software\Wine\X11 Driver' status=0
     vell_end_wine
-    if [ "$2" = N ]; then
+    if [ "${2:-}" = N ]; then
         DISPLAY=$1 "$WINE64" reg add "$key" /v UseXRandR /d N /f
     else
         DISPLAY=$1 "$WINE64" reg delete "$key" /v UseXRandR /f
