@@ -17,6 +17,24 @@ bool Fail(const wchar_t* text, CString& message)
     return false;
 }
 
+// Whether the text is numbers delimited by comma, one of them below zero at least: the
+// points of a shape drawn on a monitor left of or above the primary one.
+bool HasNegativeCoordinates(const CString& text)
+{
+    CArray<CString> pieces;
+    SplitString(text, L",", pieces, false);
+    bool negative = false;
+    for (const CString& piece : pieces)
+    {
+        const size_t digitsFrom = piece.Left(1) == L"-" ? 1 : 0;
+        const std::wstring& number = piece.str();
+        if (number.size() == digitsFrom || number.find_first_not_of(L"0123456789", digitsFrom) != std::wstring::npos)
+            return false;
+        negative = negative || digitsFrom == 1;
+    }
+    return negative;
+}
+
 // Whether the file's extension, compared in any case, is extension (with its dot).
 bool HasExtension(const CString& path, const wchar_t* extension)
 {
@@ -104,6 +122,11 @@ bool CheckSelection(int selectionType, const CString& text, CString& message)
                     L"type chosen.",
                     message);
     CArray<POINT> points;
+    if (selectionType < 4 && HasNegativeCoordinates(text))
+        return Fail(L"The selection lies on a monitor left of or above the primary one, where screen coordinates "
+                    L"are below zero. The points of a task are digits and commas only, so they cannot reach there: "
+                    L"please select on the primary monitor or on one right of or below it.",
+                    message);
     if (!ParseNumberList(text, L",", points) && selectionType < 4)
         return Fail(L"The selection text contains invalid characters or empty coordinates. Please enter numerical "
                     L"data points delimited by comma (ex. 50,50,75,60,240,233).",

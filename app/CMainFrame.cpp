@@ -4,6 +4,7 @@
 #include "app/AppSeams.h"
 #include "app/CVellumorApp.h"
 #include "app/FrameLayout.h"
+#include "framework/AppMonitors.h"
 #include "capture/CaptureMessages.h"
 #include "capture/controller/CLocalController.h"
 #include "capture/controller/CMenuActions.h"
@@ -132,9 +133,7 @@ void CMainFrame::FitFirstFrame()
     GetWindowRect(GetSafeHwnd(), &frame);
     frame.right += std::max(0L, std::max(upper.cx, lower.cx) - panes.right);
     frame.bottom += std::max(0L, upper.cy + m_splitter.GetBarSize() + lower.cy - panes.bottom);
-    MONITORINFO monitor = {sizeof monitor};
-    GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT fitted = AppFitRectToWorkArea(frame, monitor.rcWork);
+    const RECT fitted = AppFitRectToWorkArea(frame, AppNearestWorkArea(frame));
     SetWindowPos(GetSafeHwnd(), nullptr, fitted.left, fitted.top, fitted.right - fitted.left,
                  fitted.bottom - fitted.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }

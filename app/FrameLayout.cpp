@@ -13,15 +13,6 @@ SIZE AppViewWholeSize(const CFormView& view)
     return {whole.right - whole.left, whole.bottom - whole.top};
 }
 
-RECT AppFitRectToWorkArea(const RECT& rect, const RECT& work)
-{
-    const LONG width = std::min(rect.right - rect.left, work.right - work.left);
-    const LONG height = std::min(rect.bottom - rect.top, work.bottom - work.top);
-    const LONG left = std::max(work.left, std::min(rect.left, work.right - width));
-    const LONG top = std::max(work.top, std::min(rect.top, work.bottom - height));
-    return {left, top, left + width, top + height};
-}
-
 int AppUpperPaneHeight(int shared, int upperWants, int lowerWants)
 {
     if (shared <= 0 || upperWants <= 0)

@@ -9,8 +9,6 @@ class CFormView;
 
 // The view's window size at which it shows all it holds without scroll bars.
 SIZE AppViewWholeSize(const CFormView& view);
-// The rectangle cut to the work area's size where it is larger, then moved into it.
-RECT AppFitRectToWorkArea(const RECT& rect, const RECT& work);
 // The upper pane's height for views that want the two heights, out of the height the
 // panes share: the upper one's whole when both fit, else its share in proportion.
 int AppUpperPaneHeight(int shared, int upperWants, int lowerWants);

@@ -47,7 +47,7 @@ function(vell_add_test_support name)
 endfunction()
 
 # vell_add_test(NAME SOURCES ... LIBS ... [PEERS ...] [CHECK script] [TIMEOUT s]
-#               [SHARDS n] [LOCKS name ...] [UNMANAGED_WINDOWS])
+#               [SHARDS n] [LOCKS name ...] [UNMANAGED_WINDOWS] [TWO_MONITORS])
 # One ctest entry per test program, run by cmake/run-wine-test.sh under Wine in a
 # display slot of its own: ctest hands the slots out as the resource "display", so as
 # many programs run at once as there are slots, and none shares a desktop, an input
@@ -68,10 +68,14 @@ endfunction()
 # UNMANAGED_WINDOWS: Wine keeps the program's windows itself (no window manager), so
 # hiding or destroying an activated window costs no two-second wait; for programs whose
 # windows the code under test activates.
+# TWO_MONITORS: the program runs on a display of two monitors of its own instead of the
+# slot's one: a monitor of 1920x1080 at the left of the primary one of 1280x1080, so that
+# the virtual screen runs from (-1920, 0) to (1280, 1080) (the runner's --monitors 2).
 set(VELL_TEST_PEERS smtp ftp odbc printer audio)
 set(VELL_TEST_TEARDOWN 60)
 function(vell_add_test name)
-    _vell_test_arguments(vell_add_test T "UNMANAGED_WINDOWS" "TIMEOUT;CHECK;SHARDS" "SOURCES;LIBS;PEERS;LOCKS" ${ARGN})
+    _vell_test_arguments(vell_add_test T "UNMANAGED_WINDOWS;TWO_MONITORS" "TIMEOUT;CHECK;SHARDS" "SOURCES;LIBS;PEERS;LOCKS"
+                         ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
@@ -91,6 +95,9 @@ function(vell_add_test name)
     endforeach()
     if(T_UNMANAGED_WINDOWS)
         list(APPEND runner --windows unmanaged)
+    endif()
+    if(T_TWO_MONITORS)
+        list(APPEND runner --monitors 2)
     endif()
     if(T_CHECK)
         get_filename_component(check ${T_CHECK} ABSOLUTE)

@@ -24,6 +24,11 @@
 #                    to a window manager: the bare display has none, and a managed
 #                    window waits about two seconds for it each time it is hidden or
 #                    destroyed
+#   --monitors 2     the program runs on a display of two monitors of its own, the
+#                    primary one right of the other (vell_start_two_monitor_display of
+#                    scripts/wine-session.sh), with the slot's prefix and wineserver moved
+#                    onto it; the slot's display and prefix come back as they were once
+#                    it has ended
 # Every program also gets VELL_TEST_ID, a name that no other run of it shares, for what it
 # leaves in shared places. Exits with the program's status, the check's, or 77 (ctest's
 # "skipped") when the program needs the printer and the test run has none because it runs
@@ -34,7 +39,7 @@ scripts=$(cd "$(dirname "$0")/../scripts" && pwd)
 source "$scripts/wine-session.sh"
 source "$scripts/services.sh"
 
-slots= limit= check= windows= peers=()
+slots= limit= check= windows= monitors=1 peers=()
 while [ $# -gt 0 ]; do
     case $1 in
         --slots) slots=$2 ;;
@@ -42,6 +47,7 @@ while [ $# -gt 0 ]; do
         --peer) peers+=("$2") ;;
         --check) check=$2 ;;
         --windows) windows=$2 ;;
+        --monitors) monitors=$2 ;;
         *) break ;;
     esac
     shift 2
@@ -88,10 +94,28 @@ sound_priority() {
     renice -n "$1" -p $$ $(vell_wineserver_pid) >/dev/null
 }
 
+# A program of two monitors moves the slot's wineserver onto a display of its own, and
+# back onto the slot's display once it has ended, whatever its end.
+slot_display=$DISPLAY
+moved=
+leave_two_monitors() {
+    [ -n "$moved" ] || return 0
+    vell_restart_wine_on "$slot_display" ||
+        echo "Display slot $slot: Wine's monitors could not be set back to the slot's display."
+    vell_stop_display
+    export DISPLAY=$slot_display
+    moved=
+}
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/vell-test.XXXXXX")
-trap 'vell_stop_services; rm -rf "$work"' EXIT
+trap 'leave_two_monitors; vell_stop_services; rm -rf "$work"' EXIT
 
 vell_wine_environment "$prefix"
+if [ "$monitors" = 2 ]; then
+    moved=1
+    vell_start_two_monitor_display && vell_restart_wine_on "$DISPLAY" N ||
+        { echo "$name needs two monitors, and its display of two monitors did not start."; exit 1; }
+fi
 sound_priority -10
 for peer in "${peers[@]}"; do
     case $peer in
@@ -134,8 +158,12 @@ case $status in
 esac
 if [ $status -ne 0 ]; then
     echo "Ending what $name left in display slot $slot."
-    vell_end_wine
-    vell_boot_wine
+    if [ -n "$moved" ]; then
+        leave_two_monitors
+    else
+        vell_end_wine
+        vell_boot_wine
+    fi
     for log in "$work"/*/server.log; do
         [ -s "$log" ] && printf -- '--- %s server log ---\n' "$(basename "$(dirname "$log")")" && cat "$log"
     done

@@ -1,4 +1,5 @@
 #include "common/CDibToolkit.h"
+#include "common/WindowBounds.h"
 #include "framework/Handles.h"
 
 #include <algorithm>
@@ -13,17 +14,15 @@ const DWORD kWriteChunk = 32768;
 
 std::atomic<unsigned long> g_screenReads{0};
 
-// A "DISPLAY" device context and a memory DC that receives a new compatible bitmap,
-// all released on destruction unless the bitmap was taken.
+// The screen's own device context and a memory DC that receives a new compatible bitmap,
+// all released on destruction unless the bitmap was taken. The screen's context counts in
+// screen coordinates on every monitor; a "DISPLAY" context made with CreateDC counts from
+// the virtual screen's corner under Wine, which is elsewhere when a monitor lies left of or
+// above the primary one.
 class ScreenCanvas
 {
 public:
-    ScreenCanvas()
-        : m_screen(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr)),
-          m_memory(m_screen ? CreateCompatibleDC(m_screen) : nullptr)
-    {
-        ++g_screenReads;
-    }
+    ScreenCanvas() : m_memory(m_screen ? CreateCompatibleDC(m_screen) : nullptr) { ++g_screenReads; }
     ScreenCanvas(const ScreenCanvas&) = delete;
     ScreenCanvas& operator=(const ScreenCanvas&) = delete;
 
@@ -52,7 +51,7 @@ public:
     }
 
 private:
-    CCreatedDCHandle m_screen;
+    CClientDCHandle m_screen;
     CCreatedDCHandle m_memory;
     CBitmapHandle m_bitmap;
     // Declared last: the bitmap leaves the memory DC before it or the DC is deleted.
@@ -199,7 +198,7 @@ bool CDibToolkit::CaptureWindow(HWND window, WORD mode, ScreenGrabArea* area)
         return false;
     if (mode == kWindowRect)
     {
-        if (!GetWindowRect(window, &rect))
+        if (!GetWindowBounds(window, rect))
             return false;
     }
     else if (mode == kClientRect)

@@ -77,7 +77,8 @@ public:
 
     // Grabs a rectangle of the display, in screen coordinates, as CopyScreenRect does.
     bool GrabScreenRect(const RECT& rect, ScreenGrabArea* area = nullptr);
-    // Grabs a window as it shows on the display: kWindowRect or kClientRect.
+    // Grabs a window as it shows on the display: kWindowRect (its visible frame,
+    // GetWindowBounds) or kClientRect.
     bool CaptureWindow(HWND window, WORD mode, ScreenGrabArea* area = nullptr);
     static constexpr WORD kWindowRect = 1;
     static constexpr WORD kClientRect = 2;

@@ -44,6 +44,8 @@ BOOL CWndTransparent::ShowAt(const RECT& rect)
 
 void CWndTransparent::Create(bool show)
 {
+    if (show)
+        TakeScreenRect();
     CString className = AppRegisterWndClass(0);
     if (className.IsEmpty() || !CreateEx(0, className, L"Vellumor", kStyle, show ? m_rcFull : m_rcParked, nullptr, 0))
         return;
@@ -55,7 +57,11 @@ BOOL CWndTransparent::Show(bool show)
 {
     HWND window = GetSafeHwnd();
     if (show)
+    {
+        // Monitors come and go while the program runs: the screen is taken as it is now.
+        TakeScreenRect();
         return ShowAt(m_rcFull);
+    }
     MoveToRect(m_rcParked, true);
     ShowWindow(window, SW_HIDE);
     return UnlockUpdates();

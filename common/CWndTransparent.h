@@ -8,14 +8,15 @@
 class CWndTransparent : public CWnd
 {
 public:
-    // Takes the screen's rectangle once; creates no window.
+    // Takes the screen's rectangle; creates no window.
     CWndTransparent();
 
-    // Creates the window covering the screen and shown, or hidden at its parked spot.
-    // A failed creation leaves the object without a window.
+    // Creates the window covering the screen as it is now and shown, or hidden at its
+    // parked spot. A failed creation leaves the object without a window.
     void Create(bool show);
-    // true: covers the screen, comes to the foreground and takes the update lock.
-    // false: hides at the parked spot and lifts the thread's update lock.
+    // true: takes the screen's rectangle again, covers it, comes to the foreground and
+    // takes the update lock. false: hides at the parked spot and lifts the thread's
+    // update lock.
     // The result of LockWindowUpdate.
     BOOL Show(bool show);
 

@@ -25,8 +25,8 @@ bool DrawCursorOnDisplay(HCURSOR cursor, POINT position, POINT& corner)
     CBitmapHandle mask(info.hbmMask);
     CBitmapHandle colour(info.hbmColor);
     corner = {position.x - static_cast<LONG>(info.xHotspot), position.y - static_cast<LONG>(info.yHotspot)};
-    CCreatedDCHandle display(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
-    return display && DrawIcon(display, corner.x, corner.y, icon);
+    CClientDCHandle screen;
+    return screen && DrawIcon(screen, corner.x, corner.y, icon);
 }
 
 // The program a command line names: its first word, in quotes or up to the first blank.
@@ -123,7 +123,7 @@ RECT DrawMouseCursor(CMemoryDC* memoryDC)
 
     // The snapshot covers every monitor: the cursor may be on any of them.
     if (memoryDC)
-        memoryDC->CreateScreenSized(CCreatedDCHandle(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr)), 255);
+        memoryDC->CreateScreenSized(CClientDCHandle(), 255);
     // A showing cursor without a handle (no window of this program has had the pointer
     // over it) is drawn as the standard arrow, as a handle that cannot be drawn is.
     return DrawCursorAt(cursor.hCursor, cursor.ptScreenPos);
@@ -142,10 +142,10 @@ void RestoreScreenRect(const RECT& rect, const CMemoryDC* memoryDC)
 {
     if (IsRectEmpty(&rect) || !memoryDC || !memoryDC->GetMainDC())
         return;
-    CCreatedDCHandle display(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
-    if (!display)
+    CClientDCHandle screen;
+    if (!screen)
         return;
-    memoryDC->CopyTo(display, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    memoryDC->CopyTo(screen, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
 CString GetUniqueWindowClassName(const CString& name)

@@ -1,9 +1,9 @@
 #pragma once
 // The virtual screen: the rectangle that holds every monitor, in screen coordinates. The
 // primary monitor begins at (0, 0); a monitor left of or above it gives the virtual screen
-// negative coordinates. A "DISPLAY" device context covers all of it, so grabs of the
-// display are cut to it, not to the primary monitor, and the windows and the snapshot a
-// selection is drawn on cover it.
+// negative coordinates. The screen's own device context (GetDC of no window) covers all of
+// it in screen coordinates, so grabs of the display are cut to it, not to the primary
+// monitor, and the windows and the snapshot a selection is drawn on cover it.
 #include "framework/CString.h"
 
 #include <optional>
@@ -37,8 +37,8 @@ struct ScreenGrabArea
 };
 
 // Puts a layout of its own in place of the system's virtual screen while it lives, and
-// the one before it back at its end: the seam through which tests lay out monitors that
-// the display they run on cannot show (Wine shows one). Set on the thread that grabs.
+// the one before it back at its end: the seam through which tests lay out screens that the
+// display they run on does not show. Set on the thread that grabs.
 class CVirtualScreenLayout
 {
 public:

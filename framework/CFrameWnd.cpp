@@ -2,6 +2,7 @@
 
 #include "framework/AppMainWnd.h"
 #include "framework/AppModule.h"
+#include "framework/AppMonitors.h"
 #include "framework/AppRepositionBars.h"
 #include "framework/CCmdUI.h"
 #include "framework/CDockContext.h"
@@ -329,6 +330,20 @@ void CFrameWnd::DockControlBar(CControlBar* bar, CDockBar* dockBar, const POINT*
     RecalcLayout();
 }
 
+// A place kept from an earlier session may lie on a monitor that is gone: the frame then
+// comes onto the work area of the monitor nearest to it.
+POINT CFrameWnd::KeepOnAMonitor(HWND frame)
+{
+    RECT placed = {};
+    GetWindowRect(frame, &placed);
+    if (!AppIsOnAMonitor(placed))
+    {
+        placed = AppFitRectToWorkArea(placed, AppNearestWorkArea(placed));
+        SetWindowPos(frame, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return {placed.left, placed.top};
+}
+
 CMiniDockFrameWnd* CFrameWnd::NewFloatingFrame(DWORD barStyle)
 {
     CWndPtr<CMiniDockFrameWnd> mini(m_newFloatingFrame ? m_newFloatingFrame() : new CMiniDockFrameWnd);
@@ -363,6 +378,7 @@ void CFrameWnd::FloatControlBar(CControlBar* bar, POINT screen)
                        static_cast<DWORD>(GetWindowLongW(mini->GetSafeHwnd(), GWL_EXSTYLE)));
     SetWindowPos(mini->GetSafeHwnd(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    screen = KeepOnAMonitor(mini->GetSafeHwnd());
     mini->RecalcLayout();
     mini->ShowForBars();
     if (CDockContext* context = bar->GetDockContext())

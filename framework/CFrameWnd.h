@@ -70,7 +70,8 @@ public:
     // the screen point when given.
     void DockControlBar(CControlBar* bar, UINT dockBarId = 0, const POINT* screen = nullptr);
     void DockControlBar(CControlBar* bar, CDockBar* dockBar, const POINT* screen = nullptr);
-    // Floats the bar in a mini frame whose top-left corner is at the screen point.
+    // Floats the bar in a mini frame whose top-left corner is at the screen point, or on
+    // the nearest monitor when no monitor shows the frame there.
     void FloatControlBar(CControlBar* bar, POINT screen);
     // Floating frames are made of this class (a CMiniDockFrameWnd).
     template <class Frame> void SetFloatingFrameClass()
@@ -113,6 +114,9 @@ private:
     void AddControlBar(CControlBar* bar);
     void RemoveControlBar(CControlBar* bar);
     CMiniDockFrameWnd* NewFloatingFrame(DWORD barStyle);
+    // Moves a floating frame that no monitor shows onto the nearest one; its top-left
+    // corner.
+    static POINT KeepOnAMonitor(HWND frame);
     // Destroys floating frames that no longer hold a bar.
     void RemoveEmptyMiniFrames();
     // The layout of a floating bar's frame after its bar changed.

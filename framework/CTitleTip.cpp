@@ -1,6 +1,7 @@
 #include "framework/CTitleTip.h"
 
 #include "framework/AppDpi.h"
+#include "framework/AppMonitors.h"
 #include "framework/CResourceException.h"
 
 #include <algorithm>
@@ -71,34 +72,24 @@ HFONT CTitleTip::ParentFont() const
     return reinterpret_cast<HFONT>(SendMessageW(m_parent->GetSafeHwnd(), WM_GETFONT, 0, 0));
 }
 
-int CTitleTip::MeasureText(HDC dc, CString& text)
+int CTitleTip::MeasureText(HDC dc, CString& text, int widest)
 {
-    const int screen = GetSystemMetrics(SM_CXSCREEN);
     SIZE size = {};
     GetTextExtentPoint32W(dc, text, text.GetLength(), &size);
-    if (size.cx <= screen)
+    if (size.cx <= widest)
         return size.cx;
     int length = text.GetLength();
-    while (length > 0 && size.cx > screen)
+    while (length > 0 && size.cx > widest)
         GetTextExtentPoint32W(dc, text, --length, &size);
     text = text.Left(length > 3 ? length - 3 : length) + (length > 3 ? L"..." : L"");
     GetTextExtentPoint32W(dc, text, text.GetLength(), &size);
     return size.cx;
 }
 
-POINT CTitleTip::FitToScreen(RECT& rect)
+POINT CTitleTip::FitToWorkArea(RECT& rect, const RECT& work)
 {
     const RECT before = rect;
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    if (rect.right > width)
-        OffsetRect(&rect, width - rect.right, 0);
-    if (rect.left < 0)
-        OffsetRect(&rect, -rect.left, 0);
-    if (rect.bottom > height)
-        OffsetRect(&rect, 0, height - rect.bottom);
-    if (rect.top < 0)
-        OffsetRect(&rect, 0, -rect.top);
+    rect = AppFitRectToWorkArea(rect, work);
     return POINT{rect.left - before.left, rect.top - before.top};
 }
 
@@ -113,18 +104,20 @@ void CTitleTip::Show(const RECT& cell, const wchar_t* text, int textOffset, int 
     MapWindowPoints(m_parent->GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&screenCell), 2);
     CString shown = text[0] == L' ' ? CString(text) : CString(L" ") + text;
 
+    // The tip stays on the monitor its cell shows on.
+    const RECT work = AppNearestWorkArea(screenCell);
     int width = 0;
     {
         CClientDCHandle dc(GetSafeHwnd());
         CSelectedObject font(dc, ParentFont() ? ParentFont() : GetStockObject(DEFAULT_GUI_FONT));
-        width = MeasureText(dc, shown);
+        width = MeasureText(dc, shown, work.right - work.left);
     }
 
     RECT tip = {screenCell.left + textOffset, screenCell.top, 0, screenCell.bottom};
     tip.right = tip.left + width + 3;
     if (tip.right <= screenCell.right && !timed)
         return; // the text fits its cell
-    const POINT moved = FitToScreen(tip);
+    const POINT moved = FitToWorkArea(tip, work);
     // The hover area keeps covering the cell wherever the tip had to go.
     OffsetRect(&m_hoverRect, -moved.x, -moved.y);
     m_text = shown;
@@ -165,13 +158,15 @@ void CTitleTip::ShowLines(const RECT& rect, const wchar_t* text, int xMargin, in
         }
     }
 
-    RECT box = {rect.left - 1, rect.top - 1, 0, 0};
+    RECT anchor = rect;
+    MapWindowPoints(m_parent->GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&anchor), 2);
+    RECT box = {anchor.left - 1, anchor.top - 1, 0, 0};
     box.right = box.left + widest + 3 + 2 * xMargin;
     box.bottom = box.top + (m_lineHeight + 1) * m_lines.GetSize() + 2 * yMargin;
     m_hoverRect = RECT{0, 0, std::max(box.right - box.left, rect.right - rect.left),
                        std::max(box.bottom - box.top, rect.bottom - rect.top)};
-    MapWindowPoints(m_parent->GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&box), 2);
-    FitToScreen(box);
+    // The tip stays on the monitor of the rectangle it shows beside.
+    FitToWorkArea(box, AppNearestWorkArea(anchor));
     Place(box, timed);
 }
 

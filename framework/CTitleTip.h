@@ -52,10 +52,11 @@ private:
     // Puts the tip, given in screen coordinates, on top without activating it, then
     // starts the timer or takes the capture.
     void Place(RECT rect, bool timed);
-    // Moves a screen rectangle so that it lies on the screen; the distance moved.
-    static POINT FitToScreen(RECT& rect);
-    // Cuts a text wider than the screen, ending it in "..."; its width in the DC.
-    static int MeasureText(HDC dc, CString& text);
+    // Moves a screen rectangle into a monitor's work area (cut to its size where larger);
+    // the distance moved.
+    static POINT FitToWorkArea(RECT& rect, const RECT& work);
+    // Cuts a text wider than widest pixels, ending it in "..."; its width in the DC.
+    static int MeasureText(HDC dc, CString& text, int widest);
     // Hides the tip and passes a mouse message (tip client coordinates) on to the window
     // under the cursor; the window it went to.
     HWND PassMouseOn(UINT message, WPARAM wParam, LPARAM lParam);

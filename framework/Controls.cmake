@@ -20,6 +20,12 @@ vell_add_test(controls_tests
             ${CMAKE_CURRENT_LIST_DIR}/tests/TitleTipTest.cpp ${CMAKE_CURRENT_LIST_DIR}/tests/EditControlsTest.cpp
     LIBS framework
     UNMANAGED_WINDOWS)
+# Title tips on a display of two monitors, the primary one at the right.
+vell_add_test(controls_two_monitor_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/TitleTipTwoMonitorTest.cpp
+    LIBS framework
+    UNMANAGED_WINDOWS
+    TWO_MONITORS)
 # As one unity source its header-click tests lost about one click run in two under Wine;
 # compiled file by file they keep every click.
 if(TARGET controls_tests)

@@ -13,14 +13,14 @@ WINESERVER=/usr/lib/wine/wineserver64
 vell_xvfb_pids=()
 vell_slot_prefixes=()
 
-# $1: the screen's size and depth (default 1024x768x24). Xvfb itself takes the first
-# free display number and writes it to -displayfd once it accepts clients, so runs
-# started at the same time never race for a number. Exports DISPLAY; every display this
-# shell starts is stopped by vell_stop_display.
+# $1: the screen's size and depth (default 1024x768x24); further arguments go to Xvfb.
+# Xvfb itself takes the first free display number and writes it to -displayfd once it
+# accepts clients, so runs started at the same time never race for a number. Exports
+# DISPLAY; every display this shell starts is stopped by vell_stop_display.
 vell_start_display() {
     local numbers n= pid
     numbers=$(mktemp "${TMPDIR:-/tmp}/vell-display.XXXXXX") || return 1
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$numbers" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" "${@:2}" -nolisten tcp 3>"$numbers" >/dev/null 2>&1 &
     pid=$!
     vell_xvfb_pids+=("$pid")
     for _ in $(seq 1 100); do
@@ -34,6 +34,19 @@ vell_start_display() {
     rm -f "$numbers"
     [ -n "$n" ] || { echo "Xvfb did not start." >&2; return 1; }
     export DISPLAY=":$n"
+}
+
+# A display of two monitors side by side, the right-hand one primary: a monitor of
+# 1920x1080 at the left and the primary one of 1280x1080, so that Windows' virtual screen
+# runs from (-1920, 0) to (1280, 1080). One X screen holds both, and two RandR monitors
+# divide it: the primary one takes the screen's output, so that no third monitor covers
+# the whole screen, and -noreset keeps them once xrandr has left. Exports DISPLAY. Wine
+# shows them as two monitors only with UseXRandR "N" (vell_restart_wine_on).
+vell_start_two_monitor_display() {
+    vell_start_display 3200x1080x24 -noreset || return 1
+    xrandr --setmonitor LEFT 1920/508x1080/285+0+0 none >/dev/null &&
+        xrandr --setmonitor '*RIGHT' 1280/338x1080/285+1920+0 screen >/dev/null ||
+        { echo "The monitors of the two-monitor display could not be set (xrandr)." >&2; return 1; }
 }
 
 vell_stop_display() {
@@ -57,6 +70,24 @@ vell_wine_environment() {
 vell_boot_wine() {
     "$WINESERVER" -p >/dev/null 2>&1 </dev/null
     "$WINE64" wineboot >/dev/null 2>&1 </dev/null
+}
+
+# Starts the current prefix's wineserver and services again on the display $1. $2 "N":
+# Wine takes its monitors from the display's RandR monitors (its X11 driver's UseXRandR
+# "N"); anything else: from the outputs, as by default. The X11 driver reads the value as
+# the prefix's desktop starts: it is written, and the wineserver that wrote it has ended,
+# before the services start again.
+vell_restart_wine_on() {
+    local key='HKCU\Software\Wine\X11 Driver' status=0
+    vell_end_wine
+    if [ "${2:-}" = N ]; then
+        DISPLAY=$1 "$WINE64" reg add "$key" /v UseXRandR /d N /f
+    else
+        DISPLAY=$1 "$WINE64" reg delete "$key" /v UseXRandR /f
+    fi >/dev/null 2>&1 </dev/null || status=1
+    vell_end_wine
+    DISPLAY=$1 vell_boot_wine
+    return $status
 }
 
 # $1: the prefix folder. $2: "fresh" to create it anew.

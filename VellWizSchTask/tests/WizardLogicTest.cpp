@@ -186,6 +186,10 @@ TEST(WizardChecksTest, WeeklyDurationAndSelectionChecks)
                                 L"delimited by comma). Please correct.";
     const CString fourValues = L"The current selection requires 4 coordinates delimited by comma (rectangle: left, "
                                L"top, right, bottom). Please correct.";
+    const CString leftOfPrimary = L"The selection lies on a monitor left of or above the primary one, where screen "
+                                  L"coordinates are below zero. The points of a task are digits and commas only, so "
+                                  L"they cannot reach there: please select on the primary monitor or on one right of "
+                                  L"or below it.";
     struct SelectionCase
     {
         int type;
@@ -197,6 +201,11 @@ TEST(WizardChecksTest, WeeklyDurationAndSelectionChecks)
         {2, L"0,0,10", &fourValues}, {2, L"0,0,10,10", nullptr},     {3, L"0,0,a,10", &invalid},
         {3, L"0,0,1,1,2,2", &fourValues}, {4, L"", &noText},         {4, L"Untitled - Notepad", nullptr},
         {5, L"", nullptr},           {6, L"", nullptr},
+        // Points drawn with "Use Mouse" on a monitor left of or above the primary one.
+        {2, L"-1500,200,-1100,500", &leftOfPrimary},
+        {0, L"10,-20,30,40,50,60", &leftOfPrimary},
+        {2, L"0,-,10,10", &invalid},
+        {2, L"0,0-1,10,10", &invalid},
     };
     for (const SelectionCase& c : selections)
     {

@@ -93,17 +93,11 @@ void CImageBase::NoteGrabArea(const ScreenGrabArea& area, bool grabbed)
         m_errorText = area.OffScreenText();
 }
 
-DestinationResult CImageBase::UsePicture(const std::shared_ptr<const CImage>& picture, const CString& grabErrorText)
+void CImageBase::UsePicture(const std::shared_ptr<const CImage>& picture)
 {
     m_errorText.Empty();
     m_noticeText.Empty();
-    if (!picture)
-    {
-        m_errorText = grabErrorText;
-        return DR_FAILED;
-    }
     m_image = picture;
-    return DR_DONE;
 }
 
 DestinationResult CImageBase::AttachBitmap(HBITMAP bitmap)

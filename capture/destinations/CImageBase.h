@@ -65,10 +65,8 @@ public:
 
     // The held picture, to be shared with other destinations; null without one.
     std::shared_ptr<const CImage> GetPicture() const { return m_image; }
-    // Holds the picture another destination grabbed (the screen is read once for
-    // all): DR_DONE. A null picture is that grab's failure: DR_FAILED with its
-    // text, the picture held before kept.
-    DestinationResult UsePicture(const std::shared_ptr<const CImage>& picture, const CString& grabErrorText);
+    // Holds the picture a destination grabbed (the screen is read once for all).
+    void UsePicture(const std::shared_ptr<const CImage>& picture);
 
     // Writes the held picture. An empty path is first replaced by
     // MakeDefaultImagePath (folder, type). The path's folder is created when

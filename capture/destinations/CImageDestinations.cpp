@@ -182,16 +182,35 @@ DestinationResult CImageDestinations::Grab(const Operation& grab)
     m_email->StartNewImageFile();
     m_icq->StartNewImageFile();
     // The screen is read once, by the first destination; every other one holds the
-    // same picture (or that read's failure), so all send what one moment showed.
+    // same picture, so all send what one moment showed.
     CImageBase& reader = *m_file;
     const DestinationResult read = grab(reader);
-    const std::shared_ptr<const CImage> picture = read == DR_DONE ? reader.GetPicture() : nullptr;
-    const CString readError = reader.GetErrorText();
     m_noticeText = reader.GetNoticeText();
-    DestinationResult result =
-        Run([&](CImageBase& d) { return &d == &reader ? read : d.UsePicture(picture, readError); }, false);
-    m_lastImage = result == DR_DONE;
-    return result;
+    m_lastImage = read == DR_DONE;
+    if (!m_lastImage)
+    {
+        m_errorText = ReadFailureText(reader.GetErrorText());
+        return read;
+    }
+    for (EnumSendParam type : kRunOrder)
+        if (CImageBase* destination = Destination(type); destination != &reader)
+            destination->UsePicture(reader.GetPicture());
+    return DR_DONE;
+}
+
+CString CImageDestinations::ReadFailureText(const CString& readError) const
+{
+    CString labels;
+    for (EnumSendParam type : kRunOrder)
+    {
+        const DestinationEntry& entry = DestinationOf(type);
+        if (!(m_settings.get()->*entry.flag))
+            continue;
+        if (!labels.IsEmpty())
+            labels += L", ";
+        labels += CString(entry.label).TrimRight(L": ");
+    }
+    return labels + L": " + readError;
 }
 
 DestinationResult CImageDestinations::GrabAndRun(const Operation& grab)

@@ -6,7 +6,9 @@
 // Database, Screen Saver, Wallpaper, Web, and combines their results: DR_NOTHING_DONE
 // when a check failed or any destination gave it, else DR_FAILED when any
 // destination failed, else DR_DONE. Each failure adds its label ("File: ", ...)
-// and the destination's text to the joined error text, with no separator.
+// and the destination's text to the joined error text, with no separator. A read of
+// the screen that fails is one failure, which every enabled destination shares: it
+// names them once ("File, Clipboard: ") before the read's text.
 //
 // All calls come on the thread of the user interface.
 #include "Info/InfoScSettings.h"
@@ -69,7 +71,8 @@ public:
     // Clipboard, Database, Graphic Editor, Fax, Email; 0 when none is enabled.
     int GetDuration() const;
 
-    // Grab into all eleven destinations, whatever the settings; nothing is run.
+    // Grab into all eleven destinations, whatever the settings; nothing is run. A failed
+    // read leaves every destination the picture it held.
     DestinationResult ProcessRegion(HRGN region);
     DestinationResult ProcessRect(const RECT& rect);
     DestinationResult ProcessWindow(HWND window);
@@ -113,6 +116,9 @@ private:
     DestinationResult Run(const Operation& operation, bool enabledOnly);
     DestinationResult Grab(const Operation& grab);
     DestinationResult GrabAndRun(const Operation& grab);
+    // The failure of a read of the screen: the labels of the destinations the live
+    // settings enable, each once, then the read's text.
+    CString ReadFailureText(const CString& readError) const;
     // Appends the check's text when it failed.
     bool CheckSelectionDone();
     bool CheckLastImage();

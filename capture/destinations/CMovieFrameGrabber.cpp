@@ -1,10 +1,8 @@
 #include "capture/destinations/CMovieFrameGrabber.h"
 
-CMovieFrameGrabber::CMovieFrameGrabber()
-    : m_display(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr)),
-      m_memory(m_display ? CreateCompatibleDC(m_display) : nullptr)
-{
-}
+#include "common/WindowBounds.h"
+
+CMovieFrameGrabber::CMovieFrameGrabber() : m_memory(m_display ? CreateCompatibleDC(m_display) : nullptr) {}
 
 std::shared_ptr<const CImage> CMovieFrameGrabber::GrabRect(const RECT& rect)
 {
@@ -22,7 +20,7 @@ std::shared_ptr<const CImage> CMovieFrameGrabber::GrabRegion(HRGN region)
 std::shared_ptr<const CImage> CMovieFrameGrabber::GrabWindow(HWND window)
 {
     RECT rect = {};
-    if (!window || !GetWindowRect(window, &rect))
+    if (!GetWindowBounds(window, rect))
         rect = {};
     return Grab(rect, nullptr);
 }

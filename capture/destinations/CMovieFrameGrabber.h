@@ -1,7 +1,8 @@
 #pragma once
 // CMovieFrameGrabber: grabs parts of the display into one reused frame, so that a movie
 // frame costs a copy of the pixels and no new device contexts, bitmap or picture. The
-// display and memory device contexts are made once; the frame is a bottom-up 32-bit DIB
+// screen's own device context (which counts in screen coordinates on every monitor) and
+// the memory device context are taken once; the frame is a bottom-up 32-bit DIB
 // section (the AVI writer takes its pixels without conversion) that is made again only
 // when the size of the grab changes.
 //
@@ -26,7 +27,7 @@ public:
     // The bounds of the region, cut the same way, white outside it; null for an empty
     // region.
     std::shared_ptr<const CImage> GrabRegion(HRGN region);
-    // The window's rectangle, cut the same way; null for no window.
+    // The window's visible frame (GetWindowBounds), cut the same way; null for no window.
     std::shared_ptr<const CImage> GrabWindow(HWND window);
     // What the last grab was asked for and what it took of it (empty for no region or
     // window).
@@ -42,7 +43,7 @@ private:
     // A frame of the size: the current one, or a new one when the size differs.
     bool PrepareFrame(int width, int height);
 
-    CCreatedDCHandle m_display;
+    CClientDCHandle m_display;
     CCreatedDCHandle m_memory;
     std::shared_ptr<CImage> m_frame;
     BITMAPINFOHEADER m_layout = {};

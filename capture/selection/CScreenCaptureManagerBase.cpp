@@ -8,6 +8,7 @@
 #include "capture/selection/SelectionOutline.h"
 #include "common/CWndTransparent.h"
 #include "common/SystemHelpers.h"
+#include "common/WindowBounds.h"
 #include "framework/AppDpi.h"
 #include "framework/AppMessageLoop.h"
 #include "framework/Handles.h"
@@ -273,7 +274,7 @@ void CScreenCaptureManagerBase::WindowStep(UINT message, POINT point)
     RECT rect = {};
     if (picked)
     {
-        GetWindowRect(picked, &rect);
+        GetWindowBounds(picked, rect);
         LockWindowUpdate(picked);
     }
     if (!EqualRect(&rect, &m_drawnRect))
@@ -372,7 +373,7 @@ void CScreenCaptureManagerBase::CaptureSelectedWindow(HWND window)
     {
         result = CaptureWindow(window);
         RECT rect = {};
-        if (result == DR_DONE && GetWindowRect(window, &rect))
+        if (result == DR_DONE && GetWindowBounds(window, rect))
             m_lastSelection = {{rect.left, rect.top}, {rect.right, rect.bottom}};
     }
     AfterCapture(result);
@@ -385,7 +386,7 @@ void CScreenCaptureManagerBase::CaptureDirect(HWND window)
     if (result == DR_DONE)
     {
         PassOnNotice();
-        if (GetWindowRect(window, &rect))
+        if (GetWindowBounds(window, rect))
             m_lastSelection = {{rect.left, rect.top}, {rect.right, rect.bottom}};
         result = RepeatLastCapture();
     }
@@ -409,10 +410,13 @@ void CScreenCaptureManagerBase::PassOnNotice()
         SendMessageW(window, WM_OUTPUT_TEXT, 0, reinterpret_cast<LPARAM>(notice.GetString()));
 }
 
+// The snapshot, the feedback and the outline go through the screen's own device context,
+// which counts in screen coordinates on every monitor (a "DISPLAY" context counts from the
+// virtual screen's corner under Wine).
 void CScreenCaptureManagerBase::TakeSnapshot()
 {
-    CCreatedDCHandle display(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
-    m_hasSnapshot = display && m_snapshot.CreateScreenSized(display, kDimAlpha);
+    CClientDCHandle screen;
+    m_hasSnapshot = screen && m_snapshot.CreateScreenSized(screen, kDimAlpha);
 }
 
 void CScreenCaptureManagerBase::DrawOutline(const std::vector<POINT>& points)
@@ -459,14 +463,14 @@ void CScreenCaptureManagerBase::DrawEllipseFeedback(const RECT& rect)
         CombineRgn(ring, outer, plain, RGN_DIFF);
         CopyRegion(ring, false);
     }
-    CCreatedDCHandle display(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
-    if (!display || !m_hasSnapshot)
+    CClientDCHandle screen;
+    if (!screen || !m_hasSnapshot)
         return;
     CGdiHandle<HPEN> pen(CreatePen(PS_SOLID, 1, kOutlineRed));
-    CSelectedObject selected(display, pen);
+    CSelectedObject selected(screen, pen);
     const int midX = (rect.left + rect.right) / 2;
-    Arc(display, rect.left, rect.top, rect.right, rect.bottom, midX, rect.top, midX, rect.bottom);
-    Arc(display, rect.left, rect.top, rect.right, rect.bottom, midX, rect.bottom, midX, rect.top);
+    Arc(screen, rect.left, rect.top, rect.right, rect.bottom, midX, rect.top, midX, rect.bottom);
+    Arc(screen, rect.left, rect.top, rect.right, rect.bottom, midX, rect.bottom, midX, rect.top);
 }
 
 void CScreenCaptureManagerBase::Erase()
@@ -506,9 +510,9 @@ void CScreenCaptureManagerBase::CopyRegion(HRGN region, bool dimmed)
 {
     if (!m_hasSnapshot || !region)
         return;
-    CCreatedDCHandle display(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
-    if (display)
-        m_snapshot.CopyRegionTo(display, region, dimmed);
+    CClientDCHandle screen;
+    if (screen)
+        m_snapshot.CopyRegionTo(screen, region, dimmed);
 }
 
 void CScreenCaptureManagerBase::SetSelecting(bool selecting)

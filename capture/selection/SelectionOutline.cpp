@@ -16,12 +16,12 @@ void DrawSelectionOutline(const std::vector<POINT>& points)
 {
     if (points.size() < 2)
         return;
-    CCreatedDCHandle display(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
-    if (!display)
+    CClientDCHandle screen;
+    if (!screen)
         return;
     for (size_t i = 1; i < points.size(); ++i)
         LineDDA(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, OutlinePixel,
-                reinterpret_cast<LPARAM>(static_cast<HDC>(display)));
+                reinterpret_cast<LPARAM>(static_cast<HDC>(screen)));
 }
 
 void DrawOutlinePixel(int x, int y, HDC dc)

@@ -3,7 +3,11 @@
 #include "Info/InfoScClipboard.h"
 #include "capture/destinations/CImageFile.h"
 #include "capture/tests/CaptureTestSupport.h"
+#include "common/WindowBounds.h"
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
 
 using namespace capture_test;
 using screen_test::ColourWindow;
@@ -142,6 +146,35 @@ TEST_F(CImageBaseTest, GrabsReachEveryMonitorAndSayWhenThePictureWasCut)
                   L", so there is nothing to capture.",
               m_destination.GetErrorText());
     EXPECT_EQ(CString(), m_destination.GetNoticeText());
+}
+
+// A maximised window's rectangle reaches past its monitor by its sizing border, which
+// Windows 10 and 11 do not show: the window manager's frame bounds, given here by a source
+// of the test as Windows gives them, are the work area, and the picture is not cut.
+TEST_F(CImageBaseTest, AMaximisedWindowIsGrabbedAtItsVisibleFrameWithoutACutNote)
+{
+    const std::unique_ptr<HWND__, decltype(&DestroyWindow)> maximised(
+        CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"Maximised", WS_OVERLAPPEDWINDOW, 100, 100, 300, 200, nullptr,
+                        nullptr, nullptr, nullptr),
+        &DestroyWindow);
+    const HWND window = maximised.get();
+    ShowWindow(window, SW_MAXIMIZE);
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    ASSERT_TRUE(IsZoomed(window));
+    ASSERT_LT(rect.left, work.left) << "The maximised window's rectangle reaches past the screen.";
+    const CFrameBoundsSource bounds([&](HWND shown) {
+        RECT visible = {};
+        return shown == window && IntersectRect(&visible, &rect, &work) ? std::optional<RECT>(visible) : std::nullopt;
+    });
+
+    EXPECT_EQ(DR_DONE, m_destination.GrabWindow(window));
+    EXPECT_EQ(CString(), m_destination.GetNoticeText());
+    const screen_test::Pixels picture = ReadPixels(m_destination.GetBitmap());
+    EXPECT_EQ(work.right - work.left, picture.width);
+    EXPECT_EQ(work.bottom - work.top, picture.height);
 }
 
 TEST_F(CImageBaseTest, SaveImageWithoutAPathMakesANewNameInTheFolder)

@@ -434,7 +434,9 @@ TEST_F(CImageDestinationsTest, AllElevenOnOneGrabFourFailWithTheirOwnTextsAndThe
     EXPECT_EQ(m_wallpaperPictures.File(L"").str(), CurrentWallpaper());
 }
 
-TEST_F(CImageDestinationsTest, AFailedGrabListsEveryDestinationAndLeavesNoImageToRepeat)
+// The screen is read once for every destination: a read that fails is one failure, told
+// once for the destinations in use, each named once.
+TEST_F(CImageDestinationsTest, AFailedGrabNamesTheDestinationsInUseOnceAndLeavesNoImageToRepeat)
 {
     Enable({SP_SC_FILE});
     UseFile(FileFolder());
@@ -443,11 +445,18 @@ TEST_F(CImageDestinationsTest, AFailedGrabListsEveryDestinationAndLeavesNoImageT
 
     EXPECT_EQ(DR_FAILED, m_set.ProcessWindow(nullptr));
     EXPECT_FALSE(m_set.HasLastImage());
+    EXPECT_EQ(CString(L"File: ") + kGrabFailed, m_set.GetErrorText());
+
+    Enable({SP_SC_CLIPBOARD, SP_SC_FILE, SP_SC_WEB});
+    const RECT screen = GetVirtualScreenRect();
+    const RECT offScreen = {screen.right + 100, 0, screen.right + 200, 100};
+    EXPECT_EQ(DR_FAILED, m_set.ProcessRect(offScreen));
     CString expected;
-    for (const wchar_t* label : {L"File: ", L"Printer: ", L"Fax: ", L"Graphic Editor: ", L"Email: ", L"ICQ: ",
-                                 L"Clipboard: ", L"Database: ", L"Screen Saver: ", L"Wallpaper: ", L"Web: "})
-        expected += CString(label) + kGrabFailed;
+    expected.Format(L"File, Clipboard, Web: The selection (%ld, 0)-(%ld, 100) lies outside the screen (%ld, %ld)-(%ld, "
+                    L"%ld), so there is nothing to capture.",
+                    offScreen.left, offScreen.right, screen.left, screen.top, screen.right, screen.bottom);
     EXPECT_EQ(expected, m_set.GetErrorText());
+    Enable({SP_SC_FILE});
 
     // Nothing is run on the pictures of the earlier grab.
     EXPECT_EQ(DR_NOTHING_DONE, m_set.ProcessAgain());

@@ -11,10 +11,12 @@
 #include "capture/tests/OutputLinesWindow.h"
 #include "capture/tests/SelectionTestSupport.h"
 #include "common/CEventLog.h"
+#include "common/WindowBounds.h"
 #include "common/tests/MessageBoxRecorder.h"
 #include "testing/TestInput.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 using namespace capture_test;
@@ -122,15 +124,6 @@ MSLLHOOKSTRUCT HookData(int x, int y, ULONG_PTR extraInfo = 0, DWORD time = 0)
     data.time = time;
     data.dwExtraInfo = extraInfo;
     return data;
-}
-
-Pixels FilePixels(const CString& path)
-{
-    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageW(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
-    Pixels pixels = ReadPixels(bitmap);
-    if (bitmap)
-        DeleteObject(bitmap);
-    return pixels;
 }
 
 // The number of files in folder.
@@ -596,6 +589,33 @@ TEST_F(ScreenCaptureManagerTest, SelectionsReachEveryMonitorAndACutPictureIsTold
     ASSERT_EQ(1u, output.lines.size());
     EXPECT_EQ(0, output.lines[0].Find(L"The picture was cut to the screen: the selection (-1400, 150)-(280, 210)"))
         << output.lines[0].ToAnsi();
+}
+
+// Windows 10 and 11 give a window invisible borders at its left, right and bottom: a
+// window selection highlights and captures the window's visible frame (its bounds, here
+// from a source of the test).
+TEST_F(ScreenCaptureManagerTest, AWindowIsHighlightedAndCapturedAtItsVisibleFrame)
+{
+    ColourWindow window(kPaintRect, kPaint);
+    ASSERT_TRUE(window.IsShown());
+    const RECT visible = {kPaintRect.left + 8, kPaintRect.top, kPaintRect.right - 8, kPaintRect.bottom - 8};
+    const CFrameBoundsSource bounds(
+        [&](HWND shown) { return shown == window.Handle() ? std::optional<RECT>(visible) : std::nullopt; });
+    FileRecord().ShowDlg = false;
+    m_manager->GetSettings()->Type = SCT_WINDOW;
+
+    m_manager->BeginSelection();
+    Hook(WM_MOUSEMOVE, 240, 180);
+    const POINT inside = {240, 180};
+    const POINT border = {kPaintRect.left + 3, 180};
+    EXPECT_TRUE(PumpUntil([&] { return ColourNear(Highlighted(kPaint), ScreenPixel(inside), 2); }, 5000))
+        << "The visible frame is highlighted.";
+    EXPECT_EQ(kPaint, ScreenPixel(border)) << "The invisible border is not.";
+
+    Hook(WM_LBUTTONDOWN, 240, 180);
+    const Pixels picture = FilePixels(FilePath());
+    EXPECT_EQ(visible.right - visible.left, picture.width);
+    EXPECT_EQ(visible.bottom - visible.top, picture.height);
 }
 
 TEST_F(ScreenCaptureManagerTest, FailedRunIsReportedForTheLog)

@@ -1,10 +1,12 @@
 #include "common/CDibToolkit.h"
+#include "common/WindowBounds.h"
 #include "common/tests/ScreenTestWindow.h"
 #include "testing/TestCanvas.h"
 #include "testing/TestFiles.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -212,6 +214,45 @@ TEST_F(ScreenGrabTest, CaptureWindowRefusesNoWindowAndUnknownModes)
     EXPECT_FALSE(dib.CaptureWindow(window.Handle(), 0));
     EXPECT_FALSE(dib.CaptureWindow(window.Handle(), 3));
     EXPECT_EQ(nullptr, dib.GetHandle());
+}
+
+// On Windows 10 and 11 a window's rectangle holds invisible borders at its left, right and
+// bottom, which the window manager's extended frame bounds leave out; a source of the test
+// gives the bounds here.
+TEST_F(ScreenGrabTest, AShownWindowIsGrabbedAtTheFrameBoundsThatLieInsideIt)
+{
+    ColourWindow window(kWindowRect, kPaint);
+    ASSERT_TRUE(window.IsShown());
+    const RECT visible = {kWindowRect.left + 8, kWindowRect.top, kWindowRect.right - 8, kWindowRect.bottom - 8};
+    struct Case
+    {
+        std::optional<RECT> bounds;
+        RECT grabbed;
+    } cases[] = {
+        {visible, visible},
+        {RECT{kWindowRect.left - 10, kWindowRect.top, kWindowRect.right, kWindowRect.bottom}, kWindowRect},
+        {std::nullopt, kWindowRect},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "grabbed from x " << c.grabbed.left);
+        const CFrameBoundsSource bounds([&](HWND shown) { return shown == window.Handle() ? c.bounds : std::nullopt; });
+        CDibToolkit dib;
+        ScreenGrabArea area;
+        ASSERT_TRUE(dib.CaptureWindow(window.Handle(), CDibToolkit::kWindowRect, &area));
+        EXPECT_TRUE(EqualRect(&c.grabbed, &area.asked));
+        DibView view(dib.GetHandle());
+        EXPECT_EQ(c.grabbed.right - c.grabbed.left, view.Header().biWidth);
+        EXPECT_TRUE(AllPixels(view, kPaint));
+    }
+
+    // The bounds of a window not shown are not asked for.
+    ShowWindow(window.Handle(), SW_HIDE);
+    const CFrameBoundsSource bounds([&](HWND) { return std::optional<RECT>(visible); });
+    RECT hidden = {};
+    ASSERT_TRUE(GetWindowBounds(window.Handle(), hidden));
+    EXPECT_TRUE(EqualRect(&kWindowRect, &hidden));
+    EXPECT_FALSE(GetWindowBounds(nullptr, hidden));
 }
 
 TEST_F(ScreenGrabTest, RectanglesAreCutAtTheScreenEdges)

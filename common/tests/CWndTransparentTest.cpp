@@ -119,16 +119,18 @@ TEST_F(CWndTransparentTest, ShowCoversTheDesktopInFrontWithTheLockAndHideParksAn
     }
 }
 
-TEST_F(CWndTransparentTest, CoversEveryMonitorOfTheVirtualScreen)
+// The screen is taken each time the overlay shows: here a monitor at the left has come
+// since the overlay was made.
+TEST_F(CWndTransparentTest, CoversEveryMonitorOfTheVirtualScreenAsItIsWhenShown)
 {
-    const RECT twoMonitors = {-1280, 0, 1024, 768};
-    const CVirtualScreenLayout layout(twoMonitors);
     CWndTransparent overlay;
     overlay.Create(false);
+    const RECT twoMonitors = {-1280, 0, 1024, 768};
+    const CVirtualScreenLayout layout(twoMonitors);
     RECT full = twoMonitors;
     InflateRect(&full, 1, 1);
-    EXPECT_TRUE(EqualRect(&full, &overlay.GetFullRect()));
     EXPECT_TRUE(overlay.Show(true));
+    EXPECT_TRUE(EqualRect(&full, &overlay.GetFullRect()));
     EXPECT_TRUE(HasWindowRect(overlay.GetSafeHwnd(), full));
     overlay.Show(false);
 }

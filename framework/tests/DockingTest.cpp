@@ -185,6 +185,45 @@ TEST_F(DockingTest, TheBarStateComesBackInAFrameMadeAnew)
                                L"BarID", 0));
 }
 
+// A floating bar kept on a monitor that is gone since (this display has one monitor) comes
+// back on the work area of the nearest one; a place that shows comes back as it was.
+TEST_F(DockingTest, AFloatingBarKeptOnAMonitorThatIsGoneComesBackOnTheNearestOne)
+{
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    docking.frame.FloatControlBar(&docking.first, {320, 280});
+    const RECT floating = WindowRect(MiniFrameOf(docking.first));
+    const LONG width = floating.right - floating.left;
+    const LONG height = floating.bottom - floating.top;
+    struct Case
+    {
+        POINT kept;
+        POINT restored;
+    } cases[] = {
+        {{-1600, 280}, {work.left, 280}},                                                   // on a monitor at the left
+        {{work.right + 300, work.bottom + 50}, {work.right - width, work.bottom - height}}, // beyond the corner
+        {{work.right - 40, 280}, {work.right - 40, 280}},                                   // partly on the screen
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "kept at " << c.kept.x << ", " << c.kept.y);
+        CDockState state;
+        docking.frame.GetDockState(state);
+        // The record holds where the floating frame's inside began.
+        for (CControlBarInfo& info : state.m_arrBarInfo)
+            if (info.m_nBarID >= CControlBarInfo::kFloatingDockBarFlag)
+                info.m_pointPos = {c.kept.x + (info.m_pointPos.x - floating.left),
+                                   c.kept.y + (info.m_pointPos.y - floating.top)};
+        DockingFrame again;
+        ASSERT_TRUE(again.Create());
+        again.frame.SetDockState(state);
+        ASSERT_TRUE(again.first.IsFloating());
+        const RECT restored = WindowRect(MiniFrameOf(again.first));
+        EXPECT_EQ(c.restored.x, restored.left);
+        EXPECT_EQ(c.restored.y, restored.top);
+    }
+}
+
 TEST_F(DockingTest, AStateNamingABarTheFrameDoesNotHaveDoesNotFitIt)
 {
     CDockState state;

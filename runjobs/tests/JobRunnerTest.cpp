@@ -1,6 +1,7 @@
 // The job runner end to end: VellRunJobs.exe started as its own process with a job
 // line, its exit code, the files it wrote and the entries it left in the event log;
 // and, in this process, the job-mode screen manager and the runner's wait.
+#include "Info/DestinationTable.h"
 #include "Info/InfoScClipboard.h"
 #include "Info/InfoScFile.h"
 #include "capture/timing/CWndTimer.h"
@@ -9,6 +10,7 @@
 #include "audio/tests/AudioTestSupport.h"
 #include "standins/audio/TestAudioIds.h"
 #include "common/CEventLog.h"
+#include "common/VirtualScreen.h"
 #include "testing/TestFolder.h"
 #include "framework/CFtpConnection.h"
 #include "framework/CInternetSession.h"
@@ -333,6 +335,32 @@ TEST_F(JobRunnerTest, FailedCapturesAreReportedAndFailOnlyAJobOfOneCapture)
         EXPECT_EQ(entry, text);
 }
 
+namespace
+{
+// The failure of a selection wholly right of the screen, from x to x + 100.
+CString OffScreenFailure(LONG x)
+{
+    const RECT screen = GetVirtualScreenRect();
+    CString text;
+    text.Format(L"The selection (%ld, 0)-(%ld, 100) lies outside the screen (%ld, %ld)-(%ld, %ld), so there is nothing "
+                L"to capture.",
+                x, x + 100, screen.left, screen.top, screen.right, screen.bottom);
+    return text;
+}
+} // namespace
+
+// A job whose only destination is File names it once, with the reason once.
+TEST_F(JobRunnerTest, ASelectionOffTheScreenFailsOnceForTheJobsDestination)
+{
+    const LONG x = GetVirtualScreenRect().right + 100;
+    CString size;
+    size.Format(L"%ld,0,%ld,100", x, x + 100);
+    JobRun run = RunJob(ScreenJob(SP_SC_FILE, SCT_RECTANGLE, size, FileFlags(m_folder, L"Off", FT_BMP)));
+    EXPECT_EQ(2u, run.exitCode);
+    ASSERT_EQ(1u, run.entries.size());
+    EXPECT_EQ(std::wstring((L"Task  Screen  File: " + OffScreenFailure(x)).GetString()), run.entries[0]);
+}
+
 // The screen manager of a job, in this process.
 class JobScreenManagerTest : public ::testing::Test
 {
@@ -344,17 +372,22 @@ protected:
         settings.*flag = true;
         return settings;
     }
+    // The job sends to File and Clipboard, each record with its timing.
+    void UseFileAndClipboard(DestinationTiming file, DestinationTiming clipboard)
+    {
+        m_manager.SetRecord(InfoScFile(L"a", L"C:\\unused", FT_BMP, true, false, file.duration, file.frequency));
+        m_manager.SetRecord(InfoScClipboard(FT_BMP, false, clipboard.duration, clipboard.frequency));
+        InfoScSettings settings = Only(&InfoScSettings::File);
+        settings.Clipboard = true;
+        m_manager.SetSettings(settings);
+    }
 
     CJobScreenCaptureManager m_manager;
 };
 
 TEST_F(JobScreenManagerTest, RunsForTheLongestDurationAndCapturesAtTheShortestFrequency)
 {
-    m_manager.SetRecord(InfoScFile(L"a", L"C:\\unused", FT_BMP, true, false, 10, 5));
-    m_manager.SetRecord(InfoScClipboard(FT_BMP, false, 30, 15));
-    InfoScSettings settings = Only(&InfoScSettings::File);
-    settings.Clipboard = true;
-    m_manager.SetSettings(settings);
+    UseFileAndClipboard({10, 5}, {30, 15});
     CArray<POINT> none;
     m_manager.SetSelection(none, SCT_DESKTOP, L"");
 
@@ -380,6 +413,19 @@ TEST_F(JobScreenManagerTest, PointSelectionWithoutPointsArmsOnlyTheStop)
 
     ASSERT_NE(nullptr, m_manager.GetTimer());
     EXPECT_EQ(0u, m_manager.GetTimer()->GetFrequency());
+}
+
+TEST_F(JobScreenManagerTest, ASelectionOffTheScreenFailsOnceForTheDestinationsInUse)
+{
+    UseFileAndClipboard({1, 1}, {1, 1});
+    const LONG x = GetVirtualScreenRect().right + 100;
+    CArray<POINT> points;
+    points.Add(POINT{x, 0});
+    points.Add(POINT{x + 100, 100});
+    m_manager.SetSelection(points, SCT_RECTANGLE, L"");
+
+    EXPECT_EQ(DR_FAILED, m_manager.Start());
+    EXPECT_EQ(L"Task  Screen  File, Clipboard: " + OffScreenFailure(x), m_manager.TakeCaptureFailure());
 }
 
 TEST_F(JobScreenManagerTest, StartRefusesADialogAndAnEmptySelection)
