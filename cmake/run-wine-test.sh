@@ -33,7 +33,8 @@
 # leaves in shared places. Exits with the program's status, the check's, or 77 (ctest's
 # "skipped") when the program needs the printer and the test run has none because it runs
 # without root. A program that fails or runs out of time leaves its slot clean for the
-# next one: every process it left there is ended and the prefix's services start again.
+# next one: every process it left there is ended and the prefix's services start again, at
+# the prefix's first display scale (a program stopped at its time-out may have set another).
 set -u
 scripts=$(cd "$(dirname "$0")/../scripts" && pwd)
 source "$scripts/wine-session.sh"
@@ -161,8 +162,7 @@ if [ $status -ne 0 ]; then
     if [ -n "$moved" ]; then
         leave_two_monitors
     else
-        vell_end_wine
-        vell_boot_wine
+        vell_restart_wine_unscaled "$DISPLAY"
     fi
     for log in "$work"/*/server.log; do
         [ -s "$log" ] && printf -- '--- %s server log ---\n' "$(basename "$(dirname "$log")")" && cat "$log"

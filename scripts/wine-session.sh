@@ -72,22 +72,39 @@ vell_boot_wine() {
     "$WINE64" wineboot >/dev/null 2>&1 </dev/null
 }
 
+# Starts the current prefix's wineserver and services again on the display $1 once "reg"
+# has run with the further arguments: settings that Wine reads as a process or the
+# prefix's desktop starts are written, and the wineserver that wrote them has ended,
+# before the services start again. Fails when reg fails.
+vell_restart_wine_with_reg() {
+    local display=$1 status=0
+    shift
+    vell_end_wine
+    DISPLAY=$display "$WINE64" reg "$@" >/dev/null 2>&1 </dev/null || status=1
+    vell_end_wine
+    DISPLAY=$display vell_boot_wine
+    return $status
+}
+
 # Starts the current prefix's wineserver and services again on the display $1. $2 "N":
 # Wine takes its monitors from the display's RandR monitors (its X11 driver's UseXRandR
-# "N"); anything else: from the outputs, as by default. The X11 driver reads the value as
-# the prefix's desktop starts: it is written, and the wineserver that wrote it has ended,
-# before the services start again.
+# "N"); anything else: from the outputs, as by default.
 vell_restart_wine_on() {
-    local key='HKCU\Software\Wine\X11 Driver' status=0
-    vell_end_wine
+    local key='HKCU\Software\Wine\X11 Driver'
     if [ "${2:-}" = N ]; then
-        DISPLAY=$1 "$WINE64" reg add "$key" /v UseXRandR /d N /f
+        vell_restart_wine_with_reg "$1" add "$key" /v UseXRandR /d N /f
     else
-        DISPLAY=$1 "$WINE64" reg delete "$key" /v UseXRandR /f
-    fi >/dev/null 2>&1 </dev/null || status=1
-    vell_end_wine
-    DISPLAY=$1 vell_boot_wine
-    return $status
+        vell_restart_wine_with_reg "$1" delete "$key" /v UseXRandR /f
+    fi
+}
+
+# Starts the current prefix's wineserver and services again on the display $1 at the
+# prefix's first display scale: a program that sets the scale (LogPixels) and is stopped
+# before it puts it back leaves it set for the next program in the slot. The slots'
+# prefixes are made without the value.
+vell_restart_wine_unscaled() {
+    vell_restart_wine_with_reg "$1" delete 'HKCU\Control Panel\Desktop' /v LogPixels /f
+    return 0
 }
 
 # $1: the prefix folder. $2: "fresh" to create it anew.
