@@ -264,9 +264,11 @@ TEST_F(SaverRunTest, TheSettingsDialogIsOwnedByTheWindowNamedWithTheConfigureSwi
 }
 
 // At 96 and at 144 DPI (the saver started after the prefix's display scale is set), every
-// control of the settings dialog can be reached.
+// control of the settings dialog can be reached. The dialog grows with its font: at 144 DPI
+// it is half as wide again as at 96, or the scale did not reach the saver.
 TEST_F(SaverRunTest, EveryControlOfTheSettingsDialogCanBeReachedAtTwoScales)
 {
+    LONG widthAt96 = 0;
     for (DWORD dpi : {96u, 144u})
     {
         ScaledDisplay scaled(dpi);
@@ -274,6 +276,14 @@ TEST_F(SaverRunTest, EveryControlOfTheSettingsDialogCanBeReachedAtTwoScales)
         SaverProcess saver(L"/c");
         HWND dialog = nullptr;
         ASSERT_TRUE(PumpUntil([&] { return (dialog = FindWindowOf(saver, L"Vellumor Screen Saver")) != nullptr; }));
+        RECT client = {};
+        GetClientRect(dialog, &client);
+        if (dpi == 96u)
+            widthAt96 = client.right;
+        else
+            EXPECT_NEAR(widthAt96 * 3 / 2, client.right, widthAt96 / 10)
+                << "The settings dialog is " << client.right << " pixels wide at 144 DPI and " << widthAt96
+                << " at 96: the saver did not run at 144 DPI.";
         const std::vector<CString> unreachable = UnreachableWindows(dialog);
         EXPECT_TRUE(unreachable.empty()) << dpi << " DPI:\n" << JoinLines(unreachable).ToAnsi(CP_UTF8);
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
