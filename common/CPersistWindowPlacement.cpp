@@ -1,5 +1,6 @@
 #include "common/CPersistWindowPlacement.h"
 #include "framework/AppDpi.h"
+#include "framework/AppMonitors.h"
 #include "framework/AppProfile.h"
 
 #include <cwchar>
@@ -104,7 +105,26 @@ bool CPersistWindowPlacement::LoadScaled(WINDOWPLACEMENT& placement, const wchar
     const UINT from = LoadDpi(), to = AppGetWindowDpi(m_window);
     normal.right = normal.left + AppScaleDpi(normal.right - normal.left, from, to);
     normal.bottom = normal.top + AppScaleDpi(normal.bottom - normal.top, from, to);
+    normal = FitToWorkArea(normal);
     return true;
+}
+
+RECT CPersistWindowPlacement::FitToWorkArea(const RECT& normal) const
+{
+    // The normal rectangle of a window other than a tool window is in workspace coordinates:
+    // relative to the primary monitor's work area, which a task bar at the top or left moves.
+    POINT origin = {0, 0};
+    if (!(GetWindowLongPtrW(m_window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW))
+    {
+        RECT primary = {};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &primary, 0);
+        origin = {primary.left, primary.top};
+    }
+    RECT screen = normal;
+    OffsetRect(&screen, origin.x, origin.y);
+    RECT fitted = AppFitRectToWorkArea(screen, AppNearestWorkArea(screen));
+    OffsetRect(&fitted, -origin.x, -origin.y);
+    return fitted;
 }
 
 void CPersistWindowPlacement::RestoreSize(const wchar_t* defaultText) const

@@ -6,7 +6,8 @@
 // when the window closes; Restore when it opens again: a placement saved at another DPI
 // (one saved without its DPI, and the default text, count as 96) keeps its top-left
 // corner and has its size scaled to the window's DPI, so the window keeps its size on
-// the screen.
+// the screen; a placement that no longer fits (a larger scale, a smaller or lost monitor)
+// is fitted to the work area of its monitor, so the whole window can be seen.
 #include "framework/CString.h"
 
 class CPersistWindowPlacement
@@ -38,8 +39,12 @@ public:
     UINT LoadDpi() const;
 
 private:
-    // The stored placement with its normal rectangle's size scaled to the window's DPI.
+    // The stored placement with its normal rectangle's size scaled to the window's DPI and
+    // the rectangle fitted to the work area of its monitor.
     bool LoadScaled(WINDOWPLACEMENT& placement, const wchar_t* defaultText) const;
+    // The normal rectangle cut to the work area of the monitor nearest to it where it is
+    // larger, then moved into it.
+    RECT FitToWorkArea(const RECT& normal) const;
     bool ReadPlacement(WINDOWPLACEMENT& placement) const;
     void Write(const WINDOWPLACEMENT& placement) const;
 

@@ -1,5 +1,6 @@
 #include "common/CPersistWindowPlacement.h"
 #include "framework/AppDpi.h"
+#include "framework/AppMonitors.h"
 #include "testing/ScratchProfileTest.h"
 
 #include <vector>
@@ -90,6 +91,44 @@ TEST_F(CPersistWindowPlacementTest, APlacementSavedAtAnotherDpiIsScaledToTheWind
     EXPECT_FALSE(IsWindowVisible(window));
     CPersistWindowPlacement(window, nullptr).Restore(SW_SHOWNORMAL, false, nullptr);
     ExpectRect({10, 20, 210, 120}, NormalRect(window));
+}
+
+// A placement that no longer fits its monitor (saved at a smaller scale, or on a monitor
+// that is gone) comes back cut to the work area and moved into it, so the whole window shows.
+TEST_F(CPersistWindowPlacementTest, APlacementThatNoLongerFitsIsFittedToTheWorkArea)
+{
+    HWND window = Track(NewWindow({0, 0, 100, 100}, false));
+    const RECT work = AppNearestWorkArea({0, 0, 1, 1});
+    const LONG workWidth = work.right - work.left, workHeight = work.bottom - work.top;
+    const int dpi = static_cast<int>(AppGetWindowDpi(window));
+    const struct
+    {
+        const char* what;
+        RECT stored;
+        int storedDpi;
+        RECT expected; // relative to the work area's corner
+    } cases[] = {
+        // Three quarters of the height at two thirds of the scale: too high by an eighth.
+        {"saved at a smaller scale", {40, 30, 40 + workWidth / 4, 30 + workHeight * 3 / 4}, dpi * 2 / 3,
+         {40, 0, 40 + AppScaleDpi(workWidth / 4, dpi * 2 / 3, dpi), workHeight}},
+        {"past the right and bottom edges", {workWidth - 50, workHeight - 40, workWidth + 150, workHeight + 60}, dpi,
+         {workWidth - 200, workHeight - 100, workWidth, workHeight}},
+        {"on a monitor that is gone", {-3000, 20, -2800, 220}, dpi, {0, 20, 200, 220}},
+        {"larger than the work area", {-10, -10, workWidth + 10, workHeight + 10}, dpi, {0, 0, workWidth, workHeight}},
+    };
+    for (const auto& c : cases)
+    {
+        CString text;
+        text.Format(L"0,0,-1,-1,0,0,%ld,%ld,%ld,%ld", work.left + c.stored.left, work.top + c.stored.top,
+                    work.left + c.stored.right, work.top + c.stored.bottom);
+        AppWriteProfileString(kSection, L"WindowPos", text);
+        AppWriteProfileInt(kSection, L"WindowPosDpi", c.storedDpi);
+        CPersistWindowPlacement(window, nullptr).Restore(SW_SHOWNORMAL, false, nullptr);
+        RECT expected = c.expected;
+        OffsetRect(&expected, work.left, work.top);
+        SCOPED_TRACE(c.what);
+        ExpectRect(expected, NormalRect(window));
+    }
 }
 
 TEST_F(CPersistWindowPlacementTest, AMaximisedWindowOpensMaximisedUnlessStartedMinimised)
