@@ -13,20 +13,27 @@ bool IsClassRegistered(const CString& name)
     return GetClassInfoExW(AppGetCodeModule(), name, &info) != FALSE;
 }
 
-// Draws the cursor onto the display with its hot spot at position; corner receives the
-// point it was drawn at. False when the cursor cannot be copied or drawn.
-bool DrawCursorOnDisplay(HCURSOR cursor, POINT position, POINT& corner)
+// Draws the cursor onto the display at its own size (an enlarged pointer is larger than
+// the default icon size) with its hot spot at position; drawn receives the rectangle drawn
+// over. False when the cursor cannot be copied or drawn.
+bool DrawCursorOnDisplay(HCURSOR cursor, POINT position, RECT& drawn)
 {
     CIconHandle icon(CopyIcon(cursor));
     ICONINFO info = {};
     if (!icon || !GetIconInfo(icon, &info))
         return false;
-    // Only the hot spot is read: the bitmaps GetIconInfo made are deleted at once.
+    // Only the hot spot and the size are read: the bitmaps GetIconInfo made are deleted at once.
     CBitmapHandle mask(info.hbmMask);
     CBitmapHandle colour(info.hbmColor);
-    corner = {position.x - static_cast<LONG>(info.xHotspot), position.y - static_cast<LONG>(info.yHotspot)};
+    BITMAP bits = {};
+    if (!GetObjectW(colour ? colour.Get() : mask.Get(), sizeof bits, &bits))
+        return false;
+    // A monochrome cursor's mask holds its AND and XOR halves one above the other.
+    const LONG height = colour ? bits.bmHeight : bits.bmHeight / 2;
+    const POINT corner = {position.x - static_cast<LONG>(info.xHotspot), position.y - static_cast<LONG>(info.yHotspot)};
+    drawn = {corner.x, corner.y, corner.x + bits.bmWidth, corner.y + height};
     CClientDCHandle screen;
-    return screen && DrawIcon(screen, corner.x, corner.y, icon);
+    return screen && DrawIconEx(screen, corner.x, corner.y, icon, 0, 0, 0, nullptr, DI_NORMAL);
 }
 
 // The program a command line names: its first word, in quotes or up to the first blank.
@@ -131,11 +138,11 @@ RECT DrawMouseCursor(CMemoryDC* memoryDC)
 
 RECT DrawCursorAt(HCURSOR cursor, POINT position)
 {
-    POINT corner = {};
-    if (!DrawCursorOnDisplay(cursor, position, corner) &&
-        !DrawCursorOnDisplay(LoadCursorW(nullptr, IDC_ARROW), position, corner))
+    RECT drawn = {};
+    if (!DrawCursorOnDisplay(cursor, position, drawn) &&
+        !DrawCursorOnDisplay(LoadCursorW(nullptr, IDC_ARROW), position, drawn))
         return RECT{};
-    return RECT{corner.x, corner.y, corner.x + GetSystemMetrics(SM_CXICON), corner.y + GetSystemMetrics(SM_CYICON)};
+    return drawn;
 }
 
 void RestoreScreenRect(const RECT& rect, const CMemoryDC* memoryDC)

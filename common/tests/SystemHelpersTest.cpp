@@ -263,6 +263,29 @@ TEST_F(CursorFixture, CursorThatCannotBeDrawnGivesTheArrowAtThePointer)
     EXPECT_EQ(0, CountOtherPixels(arrow));
 }
 
+// An enlarged pointer is drawn at its own size, not squeezed to the default icon size: a
+// black cursor of 64 by 64 with its hot spot at its corner covers the whole square.
+TEST_F(CursorFixture, ALargeCursorIsDrawnAtItsOwnSize)
+{
+    const int side = 64;
+    std::vector<BYTE> andMask(side * side / 8, 0), xorMask(side * side / 8, 0);
+    HCURSOR large = CreateCursor(GetModuleHandleW(nullptr), 0, 0, side, side, andMask.data(), xorMask.data());
+    ASSERT_TRUE(large);
+    CMemoryDC snapshot;
+    HDC screen = GetDC(nullptr);
+    ASSERT_TRUE(snapshot.CreateScreenSized(screen, 255));
+    ReleaseDC(nullptr, screen);
+
+    const RECT drawn = DrawCursorAt(large, kCursorAt);
+    const RECT expected = {kCursorAt.x, kCursorAt.y, kCursorAt.x + side, kCursorAt.y + side};
+    EXPECT_TRUE(EqualRect(&expected, &drawn)) << "The cursor was drawn over " << drawn.right - drawn.left << " by "
+                                              << drawn.bottom - drawn.top << " pixels instead of " << side << ".";
+    const RECT farCorner = {expected.right - 8, expected.bottom - 8, expected.right, expected.bottom};
+    EXPECT_EQ(64, CountOtherPixels(farCorner)) << "The far corner of the cursor's square was not drawn.";
+    RestoreScreenRect(expected, &snapshot);
+    DestroyCursor(large);
+}
+
 // The system gives no handle when the window under the pointer set no cursor (as when no
 // window of a job has had the pointer over it): the standard arrow is drawn all the same.
 TEST_F(CursorFixture, ShowingCursorWithoutAHandleGivesTheArrowAtThePointer)
