@@ -87,12 +87,12 @@ bool CMenuBitmaps::Draw(const DRAWITEMSTRUCT& item) const
     const CToolBar* toolBar = FindImage(item.itemID, image);
     if (!toolBar)
         return true; // a command without a button: no image
+    // The picture stays within the room Measure asked for: the item's text begins right
+    // past it.
     SIZE size = toolBar->GetImageSize();
     const RECT& r = item.rcItem;
-    int side = (std::max)(static_cast<int>(size.cx), static_cast<int>(r.bottom - r.top));
-    RECT square = {r.left, r.top, r.left + side, r.top + (r.bottom - r.top)};
-    int x = square.left + (side - size.cx) / 2;
-    int y = square.top + (square.bottom - square.top - size.cy) / 2;
+    int x = r.left + (r.right - r.left - size.cx) / 2;
+    int y = r.top + (r.bottom - r.top - size.cy) / 2;
     if (item.itemState & (ODS_GRAYED | ODS_DISABLED))
     {
         DrawDisabled(item.hDC, toolBar->GetImageList(), image, x, y, size);

@@ -5,6 +5,8 @@
 #include "framework/tests/FrameTestSupport.h"
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace frame_test;
 
 namespace
@@ -165,28 +167,40 @@ TEST_F(ToolBarTest, TipsComeFromTheCommandStrings)
 
 namespace
 {
-// The colour at the middle of the image the frame draws for an item in the given state.
-COLORREF DrawnImage(HWND frame, UINT id, UINT state)
+// The colours the frame draws for an item in the given state into a white canvas of 32
+// by 32, the item's picture given the room rcItem.
+const int kCanvas = 32;
+
+std::vector<COLORREF> DrawnItem(HWND frame, UINT id, UINT state, const RECT& rcItem)
 {
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 24, 24);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, kCanvas, kCanvas);
     ReleaseDC(nullptr, screen);
     HGDIOBJ previous = SelectObject(dc, bitmap);
-    RECT all = {0, 0, 24, 24};
+    RECT all = {0, 0, kCanvas, kCanvas};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     DRAWITEMSTRUCT item = {};
     item.CtlType = ODT_MENU;
     item.itemID = id;
     item.itemState = state;
     item.hDC = dc;
-    item.rcItem = {0, 0, 20, 20};
+    item.rcItem = rcItem;
     SendMessageW(frame, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item));
-    COLORREF colour = GetPixel(dc, 10, 10);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < kCanvas; ++y)
+        for (int x = 0; x < kCanvas; ++x)
+            pixels.push_back(GetPixel(dc, x, y));
     SelectObject(dc, previous);
     DeleteObject(bitmap);
     DeleteDC(dc);
-    return colour;
+    return pixels;
+}
+
+// The colour at the middle of the image the frame draws for an item in the given state.
+COLORREF DrawnImage(HWND frame, UINT id, UINT state)
+{
+    return DrawnItem(frame, id, state, {0, 0, 20, 20})[10 * kCanvas + 10];
 }
 } // namespace
 
@@ -234,4 +248,37 @@ TEST(BitmapMenu, MenuItemsShowTheImageOfTheirCommandsToolbarButton)
     EXPECT_EQ(GetRValue(greyed), GetGValue(greyed));
     EXPECT_EQ(GetGValue(greyed), GetBValue(greyed));
     EXPECT_NE(RGB(255, 255, 255), greyed);
+}
+
+// A menu row taller than the picture (a larger menu font, a larger scale) still gets the
+// picture within the width it was measured at, whatever its state, so the text that
+// follows is not covered.
+TEST(BitmapMenu, ThePictureStaysWithinItsMeasuredWidthOnATallRow)
+{
+    BitmapMenu<TestFrame> frame;
+    ASSERT_TRUE(frame.CreateShown());
+    CToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(frame.GetSafeHwnd(), TBSTYLE_FLAT, kBarStyle));
+    ASSERT_TRUE(bar.LoadToolBar(IDR_TEST_TOOLBAR));
+    frame.RegisterToolBar(&bar);
+    MEASUREITEMSTRUCT measure = {};
+    measure.CtlType = ODT_MENU;
+    measure.itemID = ID_CMD_FRAME;
+    measure.itemHeight = 24;
+    SendMessageW(frame.GetSafeHwnd(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
+    const int width = static_cast<int>(measure.itemWidth), height = static_cast<int>(measure.itemHeight);
+    ASSERT_LT(width, kCanvas);
+    ASSERT_LE(height, kCanvas);
+    for (UINT state : {0u, static_cast<UINT>(ODS_SELECTED), static_cast<UINT>(ODS_GRAYED)})
+    {
+        const std::vector<COLORREF> pixels = DrawnItem(frame.GetSafeHwnd(), ID_CMD_FRAME, state, {0, 0, width, height});
+        int outside = 0;
+        for (int y = 0; y < kCanvas; ++y)
+            for (int x = width; x < kCanvas; ++x)
+                outside += pixels[static_cast<size_t>(y * kCanvas + x)] != RGB(255, 255, 255);
+        EXPECT_EQ(0, outside) << "In state " << state << ", " << outside << " pixels were drawn past the "
+                              << width << " pixels the picture was measured at.";
+        EXPECT_NE(RGB(255, 255, 255), pixels[static_cast<size_t>(height / 2 * kCanvas + width / 2)])
+            << "In state " << state << ", no picture was drawn.";
+    }
 }
