@@ -58,6 +58,8 @@ bool CStatusBar::Create(HWND parent, DWORD style, UINT id)
         return false;
     m_status = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN,
                                0, 0, 0, 0, GetSafeHwnd(), nullptr, AppGetCodeModule(), nullptr);
+    if (m_status)
+        UseDpi(AppGetWindowDpi(m_status));
     return m_status != nullptr;
 }
 
@@ -67,7 +69,7 @@ bool CStatusBar::SetIndicators(const UINT* ids, int count)
     for (int i = 0; i < count; ++i)
     {
         CString text = ids[i] == ID_SEPARATOR ? CString() : IndicatorText(ids[i]);
-        m_panes.push_back({ids[i], text, TextWidth(text) + AppDpiScale(m_status, kPanePadding), true});
+        m_panes.push_back({ids[i], text, PaneWidth(text), true});
     }
     SetParts();
     for (int i = 0; i < count; ++i)
@@ -75,10 +77,29 @@ bool CStatusBar::SetIndicators(const UINT* ids, int count)
     return m_status != nullptr;
 }
 
+void CStatusBar::OnDpiChanged(UINT, UINT newDpi)
+{
+    UseDpi(newDpi);
+    for (Pane& pane : m_panes)
+        pane.width = PaneWidth(pane.text);
+    SetParts();
+}
+
+void CStatusBar::UseDpi(UINT dpi)
+{
+    m_dpi = dpi;
+    m_font.Reset(AppCreateStockFontForDpi(DEFAULT_GUI_FONT, dpi));
+    SendMessageW(m_status, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.Get()), TRUE);
+}
+
 HGDIOBJ CStatusBar::PaneFont() const
 {
-    HFONT font = reinterpret_cast<HFONT>(SendMessageW(m_status, WM_GETFONT, 0, 0));
-    return font ? font : GetStockObject(DEFAULT_GUI_FONT);
+    return m_font ? static_cast<HGDIOBJ>(m_font.Get()) : GetStockObject(DEFAULT_GUI_FONT);
+}
+
+int CStatusBar::PaneWidth(const CString& text) const
+{
+    return TextWidth(text) + AppScaleDpi(kPanePadding, kBaseDpi, m_dpi);
 }
 
 int CStatusBar::TextWidth(const CString& text) const
@@ -157,7 +178,7 @@ SIZE CStatusBar::CalcFixedLayout(bool stretch, bool horz)
         GetTextMetricsW(dc, &metrics);
     }
     SIZE size = CControlBar::CalcFixedLayout(stretch, horz);
-    size.cy = metrics.tmHeight + AppDpiScale(m_status, 8);
+    size.cy = metrics.tmHeight + AppScaleDpi(8, kBaseDpi, m_dpi);
     return size;
 }
 

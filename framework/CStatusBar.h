@@ -4,8 +4,10 @@
 // taking the width the others leave), any other id a pane as wide as the string of
 // that id (the key indicators have texts of their own when the string is missing). The
 // bar's window text is the message pane's text. An indicator pane whose update handler
-// disables it shows no text.
+// disables it shows no text. The panes' font and widths follow the bar's DPI.
+#include "framework/AppDpi.h"
 #include "framework/CControlBar.h"
+#include "framework/Handles.h"
 
 #include <vector>
 
@@ -25,6 +27,8 @@ public:
 
     SIZE CalcFixedLayout(bool stretch, bool horz) override;
     void OnUpdateCmdUI(CFrameWnd* target, bool disableIfNoHandler) override;
+    // The panes' font and widths are made again for the new DPI.
+    void OnDpiChanged(UINT oldDpi, UINT newDpi) override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -40,9 +44,15 @@ private:
     };
     void ShowPane(int index, bool shown);
     void SetParts();
+    // Gives the bar the font of the DPI.
+    void UseDpi(UINT dpi);
     HGDIOBJ PaneFont() const;
     int TextWidth(const CString& text) const;
+    // The width of a pane of the text: the text with room beside it.
+    int PaneWidth(const CString& text) const;
 
     HWND m_status = nullptr;
     std::vector<Pane> m_panes;
+    UINT m_dpi = kBaseDpi;
+    CGdiHandle<HFONT> m_font;
 };

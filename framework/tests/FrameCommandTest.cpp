@@ -2,6 +2,10 @@
 #include "framework/tests/FrameTestSupport.h"
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+#include <cstdlib>
+#include <vector>
+
 using namespace frame_test;
 
 namespace
@@ -145,4 +149,59 @@ TEST_F(FrameCommandTest, KeyIndicatorsShowTheirTextOnlyWhileTheKeyIsOn)
     const int keys[] = {VK_CAPITAL, VK_NUMLOCK, VK_SCROLL};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ((GetKeyState(keys[i]) & 1) ? CString(texts[i]) : CString(), status.GetPaneText(i + 1)) << i;
+}
+
+namespace
+{
+// The width of each indicator pane (all but the message pane) and the height of the font
+// the status bar draws with.
+struct StatusMeasures
+{
+    std::vector<int> paneWidths;
+    LONG fontHeight = 0;
+};
+
+StatusMeasures Measure(const CStatusBar& status)
+{
+    StatusMeasures measures;
+    HWND control = status.GetStatusBarCtrl();
+    const int count = static_cast<int>(SendMessageW(control, SB_GETPARTS, 0, 0));
+    std::vector<int> rights(static_cast<size_t>(count));
+    SendMessageW(control, SB_GETPARTS, rights.size(), reinterpret_cast<LPARAM>(rights.data()));
+    for (size_t i = 1; i < rights.size(); ++i)
+        measures.paneWidths.push_back(rights[i] - rights[i - 1]);
+    LOGFONTW font = {};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    measures.fontHeight = std::abs(font.lfHeight);
+    return measures;
+}
+} // namespace
+
+// At a new scale the bar's font and its panes' widths are made again at that DPI: half as
+// large again from 96 to 144, the bar itself as high as its larger font needs.
+TEST_F(FrameCommandTest, TheStatusBarsFontAndPanesFollowANewScale)
+{
+    CStatusBar status;
+    ASSERT_TRUE(status.Create(frame.GetSafeHwnd()));
+    const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_SCRL};
+    ASSERT_TRUE(status.SetIndicators(indicators, 3));
+    frame.RecalcLayout();
+    const StatusMeasures before = Measure(status);
+    ASSERT_EQ(2u, before.paneWidths.size());
+    ASSERT_GT(before.fontHeight, 0);
+    const RECT barBefore = WindowRect(status.GetSafeHwnd());
+
+    RECT place = WindowRect(frame.GetSafeHwnd());
+    SendMessageW(frame.GetSafeHwnd(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&place));
+    frame.RecalcLayout();
+    const StatusMeasures after = Measure(status);
+    ASSERT_EQ(2u, after.paneWidths.size());
+    EXPECT_NEAR(before.fontHeight * 3 / 2, after.fontHeight, 1) << "The font did not follow the new scale.";
+    for (size_t i = 0; i < after.paneWidths.size(); ++i)
+        EXPECT_NEAR(before.paneWidths[i] * 3 / 2, after.paneWidths[i], before.paneWidths[i] / 5)
+            << "Pane " << i + 1 << " was " << before.paneWidths[i] << " pixels wide at 96 DPI and is "
+            << after.paneWidths[i] << " at 144.";
+    const RECT barAfter = WindowRect(status.GetSafeHwnd());
+    EXPECT_GE(barAfter.bottom - barAfter.top, (barBefore.bottom - barBefore.top) * 5 / 4)
+        << "The bar did not grow with its font.";
 }
