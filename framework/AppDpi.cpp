@@ -2,6 +2,16 @@
 
 #include "framework/Handles.h"
 
+namespace
+{
+// A function of user32 that older Windows lacks; null there.
+template <class Function> Function User32Function(const char* name)
+{
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+} // namespace
+
 UINT AppGetSystemDpi()
 {
     static const UINT dpi = [] {
@@ -14,8 +24,7 @@ UINT AppGetSystemDpi()
 UINT AppGetWindowDpi(HWND window)
 {
     using DpiForWindow = UINT(WINAPI*)(HWND);
-    static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    static const auto dpiForWindow = User32Function<DpiForWindow>("GetDpiForWindow");
     const UINT dpi = window && dpiForWindow ? dpiForWindow(window) : 0;
     return dpi ? dpi : AppGetSystemDpi();
 }
@@ -46,6 +55,30 @@ RECT AppDpiScale(HWND window, const RECT& pixels)
 {
     return {AppDpiScale(window, pixels.left), AppDpiScale(window, pixels.top), AppDpiScale(window, pixels.right),
             AppDpiScale(window, pixels.bottom)};
+}
+
+int AppSystemMetricForDpi(int index, UINT dpi)
+{
+    using MetricsForDpi = int(WINAPI*)(int, UINT);
+    static const auto metricsForDpi = User32Function<MetricsForDpi>("GetSystemMetricsForDpi");
+    if (metricsForDpi)
+        return metricsForDpi(index, dpi);
+    return AppScaleDpi(GetSystemMetrics(index), AppGetSystemDpi(), dpi);
+}
+
+RECT AppWindowRectForClient(const RECT& client, DWORD style, bool menu, DWORD exStyle, UINT dpi)
+{
+    using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi = User32Function<AdjustForDpi>("AdjustWindowRectExForDpi");
+    RECT window = client;
+    if (adjustForDpi && adjustForDpi(&window, style, menu, exStyle, dpi))
+        return window;
+    RECT frame = {};
+    AdjustWindowRectEx(&frame, style, menu, exStyle);
+    const UINT system = AppGetSystemDpi();
+    return {client.left + AppScaleDpi(frame.left, system, dpi), client.top + AppScaleDpi(frame.top, system, dpi),
+            client.right + AppScaleDpi(frame.right, system, dpi),
+            client.bottom + AppScaleDpi(frame.bottom, system, dpi)};
 }
 
 HFONT AppCreateStockFontForDpi(int stockObject, UINT dpi)

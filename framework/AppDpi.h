@@ -22,6 +22,14 @@ int AppDpiUnscale(HWND window, int pixels);
 SIZE AppDpiScale(HWND window, SIZE pixels);
 RECT AppDpiScale(HWND window, const RECT& pixels);
 
+// A system metric (GetSystemMetrics' SM_*) at the DPI: GetSystemMetricsForDpi where Windows
+// has it, else the system DPI's metric scaled to the DPI.
+int AppSystemMetricForDpi(int index, UINT dpi);
+// The window rectangle around the client rectangle of a window of the styles (and a menu
+// bar of one line) at the DPI: AdjustWindowRectExForDpi where Windows has it, else
+// AdjustWindowRectEx at the system DPI scaled to the DPI.
+RECT AppWindowRectForClient(const RECT& client, DWORD style, bool menu, DWORD exStyle, UINT dpi);
+
 // A font of the stock object's face and point size (DEFAULT_GUI_FONT ...) made for the
 // DPI: the stock fonts are made for the system DPI alone. The caller owns it; null when
 // it cannot be made.

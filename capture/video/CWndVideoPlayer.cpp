@@ -3,6 +3,7 @@
 #include "capture/video/VideoPlayerIds.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"
+#include "framework/AppDpi.h"
 #include "framework/AppFileDialog.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
@@ -270,9 +271,10 @@ HRESULT CWndVideoPlayer::ApplySize(int multiplier, int divider)
 // The window keeps its place unless that would put a part of it outside the work area.
 void CWndVideoPlayer::SizeWithinWorkArea()
 {
-    const SIZE frame = {2 * (GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXFIXEDFRAME)),
-                        GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
-                            2 * (GetSystemMetrics(SM_CYEDGE) + GetSystemMetrics(SM_CYFIXEDFRAME))};
+    const RECT around = AppWindowRectForClient({0, 0, 0, 0}, static_cast<DWORD>(GetWindowLongPtrW(*this, GWL_STYLE)),
+                                               true, static_cast<DWORD>(GetWindowLongPtrW(*this, GWL_EXSTYLE)),
+                                               GetDpi());
+    const SIZE frame = {around.right - around.left, around.bottom - around.top};
     MONITORINFO monitor = {sizeof(monitor)};
     GetMonitorInfoW(MonitorFromWindow(*this, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
@@ -678,5 +680,10 @@ LRESULT CWndVideoPlayer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     m_graph.NotifyOwnerMessage(*this, message, wParam, lParam);
-    return CWnd::WindowProc(message, wParam, lParam);
+    const LRESULT result = CTopLevelWnd::WindowProc(message, wParam, lParam);
+    // Moved to the rectangle Windows suggests for the new scale, which scaled the video
+    // area too: the video keeps its size, the frame is made for the new DPI.
+    if (message == WM_DPICHANGED)
+        SizeWithinWorkArea();
+    return result;
 }

@@ -9,14 +9,17 @@
 // the last repeat, or the user closing the window, posts the quit message that ends the
 // job's wait.
 //
+// Moved to a monitor of another scale, the window keeps its video area's size and makes its
+// frame around it at the new DPI.
+//
 // User-interface thread only; the graph's events arrive as WM_PLAYER_GRAPH_EVENT.
 #include "Info/InfoVideoPlaying.h"
 #include "capture/video/CVideoPlayerGraph.h"
-#include "framework/CWnd.h"
+#include "framework/CTopLevelWnd.h"
 
 #include <memory>
 
-class CWndVideoPlayer : public CWnd
+class CWndVideoPlayer : public CTopLevelWnd
 {
 public:
     // Copies the record. Throws CResourceException without a record or when the

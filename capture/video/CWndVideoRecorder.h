@@ -13,7 +13,9 @@
 // ended), so that the owner deletes the object. Without an owner (an unattended job)
 // it shows no message box: every failure text goes to its error text; without an
 // owner and without a wanted preview it is created hidden and captures all the same.
-// Without dialogs (the job build) the frame-rate command is not handled.
+// Without dialogs (the job build) the frame-rate command is not handled. Moved to a monitor
+// of another scale, the window keeps its video area's size and makes its frame around it
+// at the new DPI.
 //
 // User-interface thread only; COM is initialised apartment-threaded on it by Create.
 // Graph events arrive as WM_RECORDER_GRAPH_EVENT.
@@ -26,12 +28,12 @@
 #include "capture/video/IRecorderWindow.h"
 #include "capture/video/IVideoRecorder.h"
 #include "capture/video/VideoRecorderIds.h"
-#include "framework/CWnd.h"
+#include "framework/CTopLevelWnd.h"
 
 #include <dshow.h>
 #include <memory>
 
-class CWndVideoRecorder : public CWnd, public IVideoRecorder, private IRecorderWindow
+class CWndVideoRecorder : public CTopLevelWnd, public IVideoRecorder, private IRecorderWindow
 {
 public:
     // Copies the record. Throws CResourceException without a record or when the window
@@ -80,6 +82,7 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    LRESULT OnDpiChangedMessage(WPARAM wParam, LPARAM lParam);
     // What the recorder's parts ask of their window.
     HWND VideoOwner() const override { return GetSafeHwnd(); }
     RECT VideoArea() const override;

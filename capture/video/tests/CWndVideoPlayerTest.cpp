@@ -3,6 +3,7 @@
 #include "capture/video/CWndVideoPlayer.h"
 #include "capture/video/tests/TestMovie.h"
 #include "capture/video/tests/VideoTestSupport.h"
+#include "framework/AppDpi.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
@@ -34,6 +35,14 @@ bool IsChecked(HWND window, UINT id)
 bool IsGrey(HWND window, UINT id)
 {
     return (GetMenuState(GetMenu(window), id, MF_BYCOMMAND) & MF_GRAYED) != 0;
+}
+
+// The size of the window's frame, caption and menu bar at the DPI.
+SIZE FrameAround(HWND window, UINT dpi)
+{
+    const RECT around = AppWindowRectForClient({0, 0, 0, 0}, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
+                                               true, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
+    return {around.right - around.left, around.bottom - around.top};
 }
 } // namespace
 
@@ -188,9 +197,8 @@ TEST_F(VideoPlayerTest, SizeKeysSizeTheWindowAndCheckTheirItem)
     m_playing.PlayWndHeight = 200;
     auto player = MakePlayer(m_owner);
     ASSERT_TRUE(player->Play()) << player->GetErrorText().GetString();
-    const int frameWidth = 2 * (GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXFIXEDFRAME));
-    const int frameHeight = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
-                            2 * (GetSystemMetrics(SM_CYEDGE) + GetSystemMetrics(SM_CYFIXEDFRAME));
+    const SIZE frame = FrameAround(*player, AppGetWindowDpi(*player));
+    const int frameWidth = frame.cx, frameHeight = frame.cy;
     struct Case
     {
         WPARAM key;
@@ -217,6 +225,29 @@ TEST_F(VideoPlayerTest, SizeKeysSizeTheWindowAndCheckTheirItem)
         for (UINT item : items)
             EXPECT_EQ(item == c.item, IsChecked(*player, item)) << c.key << " " << item;
     }
+}
+
+// Moved to a monitor of 144 DPI, the player takes the rectangle Windows suggests, then keeps
+// its video's size and makes its frame around it at the new DPI.
+TEST_F(VideoPlayerTest, ANewScaleKeepsTheVideosSizeInAFrameOfTheNewDpi)
+{
+    m_playing.PlayWndWidth = 250;
+    m_playing.PlayWndHeight = 200;
+    auto player = MakePlayer(m_owner);
+    ASSERT_TRUE(player->Play()) << player->GetErrorText().GetString();
+    RECT suggested = {};
+    GetWindowRect(*player, &suggested);
+    suggested.right = suggested.left + (suggested.right - suggested.left) * 3 / 2;
+    suggested.bottom = suggested.top + (suggested.bottom - suggested.top) * 3 / 2;
+    SendMessageW(*player, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+
+    const SIZE frame = FrameAround(*player, 144);
+    RECT window = {};
+    GetWindowRect(*player, &window);
+    EXPECT_EQ(suggested.left, window.left);
+    EXPECT_EQ(suggested.top, window.top);
+    EXPECT_EQ(250 + frame.cx, window.right - window.left) << "The window is not the video's width in its frame.";
+    EXPECT_EQ(200 + frame.cy, window.bottom - window.top) << "The window is not the video's height in its frame.";
 }
 
 TEST_F(VideoPlayerTest, TitleShowsMutePauseAndRate)

@@ -128,6 +128,28 @@ TEST_F(VideoRecorderTest, RecordsTheCameraPatternWithPreviewAndTellsTheOwner)
     EXPECT_TRUE(VisibleTopLevelRenderers().empty()) << "a renderer window showed outside the recorder";
 }
 
+// Moved to a monitor of another scale, the recorder takes the place Windows suggests and
+// sizes itself around its video again: the video and the status line keep their room.
+TEST_F(VideoRecorderTest, ANewScaleKeepsTheVideosRoom)
+{
+    auto recorder = MakeRecorder(m_recording, m_owner);
+    ASSERT_TRUE(recorder->IsPreviewing());
+    RECT before = {}, suggested = {};
+    GetClientRect(*recorder, &before);
+    GetWindowRect(*recorder, &suggested);
+    suggested.right = suggested.left + (suggested.right - suggested.left) * 3 / 2;
+    suggested.bottom = suggested.top + (suggested.bottom - suggested.top) * 3 / 2;
+    SendMessageW(*recorder, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+
+    RECT after = {}, window = {};
+    GetClientRect(*recorder, &after);
+    GetWindowRect(*recorder, &window);
+    EXPECT_EQ(suggested.left, window.left);
+    EXPECT_EQ(suggested.top, window.top);
+    EXPECT_EQ(before.right, after.right) << "The video's width changed with the scale.";
+    EXPECT_EQ(before.bottom, after.bottom) << "The video's height changed with the scale.";
+}
+
 // A recorder about to be deleted builds no preview again after its capture, and its
 // renderer windows never show outside it.
 TEST_F(VideoRecorderTest, AStopBeforeCloseBuildsNoPreviewAgain)
