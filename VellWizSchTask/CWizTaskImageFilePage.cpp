@@ -23,7 +23,7 @@ void CWizTaskImageFilePage::TakeFileType(int index)
 
 bool CWizTaskImageFilePage::CheckFolder(const CString& folder)
 {
-    if (EnsurePathExists(folder, true))
+    if (EnsurePathExists(folder, true, GetSheetWindow()))
         return true;
     CString error;
     error.Format(L"The path '%s' does not exist.", folder.GetString());

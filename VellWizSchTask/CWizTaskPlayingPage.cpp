@@ -87,7 +87,7 @@ bool CWizTaskPlayingPage::CheckFile()
         return Refuse(error, m_items.file);
     if (!m_media.takesExtension(m_fields.file))
         return Refuse(m_media.wrongExtension, m_items.file);
-    if (!EnsurePathExists(folder, true))
+    if (!EnsurePathExists(folder, true, GetSheetWindow()))
     {
         error.Format(L"The path '%s' does not exist.", folder.GetString());
         return Refuse(error, m_items.file);

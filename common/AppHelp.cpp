@@ -78,14 +78,15 @@ void ShowHtmlHelp(DWORD_PTR topic, UINT command, const CString& helpFile)
     if (!htmlHelp)
     {
         AppMessageBox(L"HTML Help (hhctrl.ocx) is not available on this system.", kHelpErrorCaption,
-                      MB_OK | MB_ICONINFORMATION);
+                      MB_OK | MB_ICONINFORMATION, mainWindow);
         return;
     }
     CString path = GetModuleDirectory() + L"\\" + helpFile;
     HWND shown = command == HELP_CONTEXT ? htmlHelp(mainWindow, path, HH_HELP_CONTEXT, topic)
                                          : htmlHelp(mainWindow, path, HH_DISPLAY_TOPIC, 0);
     if (!shown)
-        AppMessageBox(HelpFailureText(htmlHelp, path), kHelpErrorCaption, MB_OK | MB_ICONINFORMATION);
+        AppMessageBox(HelpFailureText(htmlHelp, path), kHelpErrorCaption, MB_OK | MB_ICONINFORMATION,
+                      mainWindow);
 }
 
 HtmlHelpHandler SetHtmlHelpHandler(HtmlHelpHandler handler)

@@ -95,7 +95,7 @@ bool IsFolderWritable(const CString& folder)
         .IsValid();
 }
 
-bool EnsurePathExists(const CString& folder, bool ask)
+bool EnsurePathExists(const CString& folder, bool ask, HWND owner)
 {
     CString path = folder;
     AddTrailingSlash(path);
@@ -105,12 +105,12 @@ bool EnsurePathExists(const CString& folder, bool ask)
         return false;
 
     CString question = L"Path '" + folder + L"' doesn't exist. Do you want to create it?";
-    if (AppMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (AppMessageBox(question, MB_YESNO | MB_ICONQUESTION, owner) != IDYES)
         return false;
     CString error;
     if (CreateDirectoryPath(path, error))
         return true;
-    AppMessageBox(error, MB_OK | MB_ICONINFORMATION);
+    AppMessageBox(error, MB_OK | MB_ICONINFORMATION, owner);
     return false;
 }
 

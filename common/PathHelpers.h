@@ -28,8 +28,10 @@ CString GetUserDataFolder();
 bool IsFolderWritable(const CString& folder);
 
 // True when the folder exists. Otherwise, with ask set and a non-empty folder, asks
-// whether to create it; on Yes creates it (a failure is shown and gives false).
-bool EnsurePathExists(const CString& folder, bool ask);
+// whether to create it; on Yes creates it (a failure is shown and gives false). The
+// question and the failure are owned by owner, the window that asks: it takes no input
+// while they show.
+bool EnsurePathExists(const CString& folder, bool ask, HWND owner = nullptr);
 
 // Creates every missing folder of the folder part of path (the drive and everything up
 // to the last separator: "C:\a\b\" creates b, "C:\a\b.txt" only a). The path needs a

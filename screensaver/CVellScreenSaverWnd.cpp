@@ -167,7 +167,7 @@ void CVellScreenSaverWnd::ReadSettings()
             m_poolList = list;
             break;
         case CImagePoolFile::ReadFailed:
-            AppMessageBox(IDS_POOL_LOAD, MB_ICONEXCLAMATION);
+            AppMessageBox(IDS_POOL_LOAD, MB_ICONEXCLAMATION, GetSafeHwnd());
             break;
         default:
             break;

@@ -28,9 +28,11 @@
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 
+#include <cwchar>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 using namespace task_test;
 
@@ -898,6 +900,101 @@ TEST_F(TaskWizardTest, PlayingPagesCheckTheFileItsFolderAndTheWindow)
             EXPECT_EQ(static_cast<UINT>(IDD_WIZ_NAME), wizard.PageId());
         }
     }
+}
+
+namespace
+{
+// The program's boxes shown for real while the object lives: a timer answers each one of
+// this thread from inside its own modal loop (No where it has that button, else OK) and
+// keeps its text, its owner and whether the owner took input while it showed.
+class RealBoxWatch
+{
+public:
+    struct Box
+    {
+        CString text;
+        HWND owner;
+        bool ownerEnabled;
+    };
+
+    RealBoxWatch() : m_previous(AppSetMessageBoxHandler({}))
+    {
+        Seen().clear();
+        m_timer = SetTimer(nullptr, 0, 50, Answer);
+    }
+    ~RealBoxWatch()
+    {
+        KillTimer(nullptr, m_timer);
+        AppSetMessageBoxHandler(m_previous);
+    }
+    RealBoxWatch(const RealBoxWatch&) = delete;
+    RealBoxWatch& operator=(const RealBoxWatch&) = delete;
+
+    static std::vector<Box>& Seen()
+    {
+        static std::vector<Box> seen;
+        return seen;
+    }
+
+private:
+    static void CALLBACK Answer(HWND, UINT, UINT_PTR, DWORD)
+    {
+        HWND box = nullptr;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM found) -> BOOL {
+                wchar_t className[16] = L"";
+                GetClassNameW(window, className, 16);
+                if (!IsWindowVisible(window) || wcscmp(className, L"#32770") != 0 || !GetDlgItem(window, 0xFFFF))
+                    return TRUE;
+                *reinterpret_cast<HWND*>(found) = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&box));
+        static HWND answered = nullptr;
+        if (!box || box == answered)
+            return;
+        answered = box;
+        wchar_t text[512] = L"";
+        GetDlgItemTextW(box, 0xFFFF, text, 512);
+        HWND owner = GetWindow(box, GW_OWNER);
+        Seen().push_back({text, owner, owner && IsWindowEnabled(owner) != FALSE});
+        PostMessageW(box, WM_COMMAND, GetDlgItem(box, IDNO) ? IDNO : IDOK, 0);
+    }
+
+    MessageBoxHandler m_previous;
+    UINT_PTR m_timer = 0;
+};
+} // namespace
+
+// The question whether to make a missing folder, and the refusal that follows a No, are the
+// wizard's own boxes: the wizard takes no input while they show, so a second Next cannot
+// stack a second question.
+TEST_F(TaskWizardTest, TheMissingFolderQuestionIsOwnedByTheWizardWhichWaitsForTheAnswer)
+{
+    TestFolder folder;
+    auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
+    sheet->m_captureType.m_value = 3;
+    sheet->m_audioType.m_value = SP_AUDIO_PLAYING;
+    ASSERT_TRUE(sheet->CreateWizard(nullptr));
+    WizardDriver wizard(sheet->GetSafeHwnd());
+    for (int step = 0; step < 3; ++step)
+        wizard.PressNext();
+    ASSERT_EQ(static_cast<UINT>(IDD_WIZ_AUDIO_PLAYING), wizard.PageId());
+    SetWindowTextW(wizard.Item(IDC_WZ_AUDIO_PLAY_FILE), folder / L"missing\\tune.wav");
+
+    RealBoxWatch boxes;
+    wizard.PressNext();
+    const std::vector<RealBoxWatch::Box>& seen = RealBoxWatch::Seen();
+    ASSERT_EQ(2u, seen.size()) << "The question and the refusal were not both shown.";
+    EXPECT_EQ(CString(L"Path '") + folder / L"missing\\' doesn't exist. Do you want to create it?", seen[0].text);
+    for (const RealBoxWatch::Box& box : seen)
+    {
+        EXPECT_EQ(sheet->GetSafeHwnd(), box.owner) << "The box \"" << box.text.ToAnsi() << "\" has no owner.";
+        EXPECT_FALSE(box.ownerEnabled) << "The wizard took input while \"" << box.text.ToAnsi() << "\" showed.";
+    }
+    EXPECT_TRUE(IsWindowEnabled(sheet->GetSafeHwnd())) << "The wizard stayed disabled after the answer.";
+    EXPECT_EQ(static_cast<UINT>(IDD_WIZ_AUDIO_PLAYING), wizard.PageId());
 }
 
 TEST_F(TaskWizardTest, AChangedTasksLineGoesIntoThePagesAndComesBackTheSame)

@@ -3,6 +3,7 @@
 #include "Info/CaptureKindTable.h"
 #include "capture/timing/CGlobalOptions.h"
 #include "common/CRegistry.h"
+#include "framework/AppMainWnd.h"
 #include "framework/AppMessageBox.h"
 
 namespace
@@ -71,5 +72,5 @@ void CControllerSettings::Write(const wchar_t* name, int value)
     CRegistry registry;
     CString error;
     if (!registry.WriteDWORD(HKEY_CURRENT_USER, CGlobalOptions::kKey, name, static_cast<DWORD>(value), true, error))
-        AppMessageBox(CString(L"Cannot write data to the registry.") + error, MB_OK);
+        AppMessageBox(CString(L"Cannot write data to the registry.") + error, MB_OK, AppGetMainWnd());
 }

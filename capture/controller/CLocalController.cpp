@@ -141,7 +141,8 @@ bool CLocalController::IsAvailable(int type)
     else
         return false; // a type that names no kind: no command acts
     if (!present)
-        AppMessageBox(CString(KindWord(type)) + L" capture is not available in this version yet.", MB_OK);
+        AppMessageBox(CString(KindWord(type)) + L" capture is not available in this version yet.", MB_OK,
+                      AppGetMainWnd());
     return present;
 }
 
@@ -262,7 +263,7 @@ void CLocalController::StopAll()
     {
         CString error;
         if (!training->StopRecording(error))
-            AppMessageBox(error, MB_OK);
+            AppMessageBox(error, MB_OK, AppGetMainWnd());
         ResetTimePage();
     }
     else if (training && training->IsPlaying())
@@ -370,7 +371,7 @@ DestinationResult CLocalController::ToggleScreenRecording(bool repeat)
     {
         CString error;
         screen->GetErrorText(error);
-        AppMessageBox(error, MB_OK);
+        AppMessageBox(error, MB_OK, AppGetMainWnd());
     }
     // Only a timed capture counts its time; an interactive one is over at once.
     else if (result == DR_DONE && screen->GetDuration() >= 1)
@@ -426,7 +427,7 @@ void CLocalController::ToggleTraining(bool recording)
     CString error;
     const int result = recording ? training.Record(error) : training.Play(error);
     if (result == 0)
-        AppMessageBox(error, MB_OK);
+        AppMessageBox(error, MB_OK, AppGetMainWnd());
     if (result != 0 && active())
     {
         StartDisplay();
@@ -441,7 +442,7 @@ void CLocalController::StopTrainingRecording()
 {
     CString error;
     if (!EndTrainingRecording(error))
-        AppMessageBox(error, MB_OK);
+        AppMessageBox(error, MB_OK, AppGetMainWnd());
 }
 
 bool CLocalController::EndTrainingRecording(CString& error)
@@ -535,7 +536,7 @@ bool CLocalController::IsSideActive(IMediaCaptureManager& media, bool recorder)
 
 void CLocalController::ShowMediaError(IMediaCaptureManager& media, bool recorder)
 {
-    AppMessageBox(media.GetErrorText(recorder), MB_OK);
+    AppMessageBox(media.GetErrorText(recorder), MB_OK, AppGetMainWnd());
 }
 
 void CLocalController::StartDisplay()

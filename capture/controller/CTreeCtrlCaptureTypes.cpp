@@ -220,7 +220,7 @@ void CTreeCtrlCaptureTypes::OnButtonUp()
     SetCheck(m_clicked, m_clickedCheck);
     m_clicked = nullptr;
     if (m_icqRefused)
-        AppMessageBox(IDS_ICQ_NOT_AVAILABLE, MB_OK);
+        AppMessageBox(IDS_ICQ_NOT_AVAILABLE, MB_OK, AppGetMainWnd());
 }
 
 bool CTreeCtrlCaptureTypes::ChooseAmongSiblings(HTREEITEM item)
@@ -264,7 +264,7 @@ void CTreeCtrlCaptureTypes::ClickDestination(HTREEITEM item, int type)
         m_clickedCheck = false;
     }
     if (!screen || !screen->GetSettings()->SetSelection(static_cast<EnumSendParam>(type), m_clickedCheck))
-        AppMessageBox(IDS_REGISTRY_WRITE_FAILED, MB_OK);
+        AppMessageBox(IDS_REGISTRY_WRITE_FAILED, MB_OK, AppGetMainWnd());
 }
 
 void CTreeCtrlCaptureTypes::ClickRecordChoice(HTREEITEM item, int type)

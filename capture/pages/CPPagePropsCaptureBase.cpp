@@ -116,7 +116,7 @@ bool CPPagePropsCaptureBase::CheckPlayedFile(const CString& path, UINT edit,
         return FailCheck(error, MB_ICONEXCLAMATION, edit);
     if (!hasExtension(path))
         return FailCheck(extensionMessage, MB_ICONEXCLAMATION, edit);
-    if (!EnsurePathExists(folder, true))
+    if (!EnsurePathExists(folder, true, GetSafeHwnd()))
         return FailCheck(LoadText(IDS_PAGE_PATH_MISSING, folder), MB_ICONEXCLAMATION, edit);
     return true;
 }

@@ -42,7 +42,7 @@ bool CPPagePropsScImageFile::Check()
     CString error;
     if (!ValidateFileName(fields.name, error))
         return FailCheck(error, MB_ICONEXCLAMATION, m_items.name);
-    if (!EnsurePathExists(fields.path, true))
+    if (!EnsurePathExists(fields.path, true, GetSafeHwnd()))
         return FailCheck(LoadText(IDS_PAGE_PATH_MISSING, fields.path), MB_ICONEXCLAMATION, m_items.path);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "capture/timing/CGlobalOptions.h"
 
 #include "common/CRegistry.h"
+#include "framework/AppMainWnd.h"
 #include "framework/AppMessageBox.h"
 
 const wchar_t* const CGlobalOptions::kKey = L"Software\\Talvono Software\\Talvono Vellumor\\Common";
@@ -25,7 +26,7 @@ bool Write(CRegistry& key, const wchar_t* name, DWORD value, const CString& open
     CString error = openError;
     if (key.IsOpen() && key.SetDWORD(name, value, error))
         return true;
-    AppMessageBox(CString(L"Cannot write data to the registry.") + error, MB_OK);
+    AppMessageBox(CString(L"Cannot write data to the registry.") + error, MB_OK, AppGetMainWnd());
     return false;
 }
 } // namespace

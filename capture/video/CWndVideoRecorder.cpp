@@ -8,6 +8,7 @@
 #include "common/DirectShowUtilities.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"
+#include "framework/AppDpi.h"
 #include "framework/AppFileDialog.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
@@ -295,7 +296,7 @@ RECT CWndVideoRecorder::VideoArea() const
 {
     RECT client;
     GetClientRect(GetSafeHwnd(), &client);
-    client.bottom -= StatusGetHeight() + GetSystemMetrics(SM_CYBORDER);
+    client.bottom -= StatusGetHeight() + AppSystemMetricForDpi(SM_CYBORDER, GetDpi());
     return client;
 }
 
@@ -304,8 +305,8 @@ void CWndVideoRecorder::LayoutChildren()
     RECT client;
     GetClientRect(*this, &client);
     const int height = StatusGetHeight();
-    const int bx = GetSystemMetrics(SM_CXBORDER);
-    const int by = GetSystemMetrics(SM_CYBORDER);
+    const int bx = AppSystemMetricForDpi(SM_CXBORDER, GetDpi());
+    const int by = AppSystemMetricForDpi(SM_CYBORDER, GetDpi());
     if (m_statusLine)
         MoveWindow(m_statusLine, -bx, client.bottom - (height + by), client.right + 2 * bx, height + 2 * by, TRUE);
     m_graph.SetVideoPosition(VideoArea());
@@ -322,10 +323,11 @@ void CWndVideoRecorder::ResizeToVideo(int width, int height)
     const int oldWidth = window.right - window.left;
     const int oldHeight = window.bottom - window.top;
     const int newWidth = oldWidth - client.right + width;
-    const int newHeight = oldHeight - client.bottom + StatusGetHeight() + GetSystemMetrics(SM_CYBORDER) + height;
+    const int newHeight =
+        oldHeight - client.bottom + StatusGetHeight() + AppSystemMetricForDpi(SM_CYBORDER, GetDpi()) + height;
     SetWindowPos(*this, nullptr, 0, 0, newWidth, newHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The menu bar may wrap differently at the new width: measure once more.
-    const bool widthChanged = newWidth != oldWidth && width > GetSystemMetrics(SM_CXMIN);
+    const bool widthChanged = newWidth != oldWidth && width > AppSystemMetricForDpi(SM_CXMIN, GetDpi());
     if (m_resizeDepth == 1 && (widthChanged || newHeight != oldHeight))
         ResizeToVideo(width, height);
     --m_resizeDepth;
@@ -473,8 +475,20 @@ LRESULT CWndVideoRecorder::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     case WM_RECORDER_GRAPH_EVENT:
         OnGraphNotify();
         break;
+    case WM_DPICHANGED:
+        return OnDpiChangedMessage(wParam, lParam);
     }
-    return CWnd::WindowProc(message, wParam, lParam);
+    return CTopLevelWnd::WindowProc(message, wParam, lParam);
+}
+
+// The rectangle Windows suggests for the new scale scales the video area too: the window
+// is moved there, then sized again around the video's size with its frame at the new DPI.
+LRESULT CWndVideoRecorder::OnDpiChangedMessage(WPARAM wParam, LPARAM lParam)
+{
+    const RECT video = VideoArea();
+    const LRESULT result = CTopLevelWnd::WindowProc(WM_DPICHANGED, wParam, lParam);
+    ResizeToVideo(video.right - video.left, video.bottom - video.top);
+    return result;
 }
 
 // A lost camera ends the capture with a box at once; an aborted graph ends it, brings a
@@ -716,7 +730,7 @@ void CWndVideoRecorder::SetCaptureFile()
         Report(text);
         return;
     }
-    if (!EnsurePathExists(folder, m_owner != nullptr))
+    if (!EnsurePathExists(folder, m_owner != nullptr, GetSafeHwnd()))
     {
         Report(L"The path should exist in order to properly capture the video.\nFile selection ignored.");
         return;
