@@ -5,6 +5,7 @@
 #include "capture/dialogs/DialogResources.h"
 #include "capture/dialogs/SearchFields.h"
 #include "common/CPersistWindowPlacement.h"
+#include "framework/AppDpi.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppProfile.h"
 #include "framework/AppWindowText.h"
@@ -380,6 +381,20 @@ void CDlgSearch::Layout(int dx, int dy)
                      rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     m_status.Reposition();
+}
+
+void CDlgSearch::OnDpiChanged(UINT oldDpi, UINT newDpi)
+{
+    // The layout starts from the rectangles the controls had at the first size; at a new
+    // scale they are those of the new DPI, as the controls the system lays out again.
+    auto scale = [&](LONG length) { return static_cast<LONG>(AppScaleDpi(length, oldDpi, newDpi)); };
+    for (auto& control : m_controlRects)
+    {
+        RECT& rect = control.second;
+        rect = {scale(rect.left), scale(rect.top), scale(rect.right), scale(rect.bottom)};
+    }
+    m_clientSize = {scale(m_clientSize.cx), scale(m_clientSize.cy)};
+    m_collapsedHeight = scale(m_collapsedHeight);
 }
 
 void CDlgSearch::OnGetMinMaxInfo(MINMAXINFO& info) const

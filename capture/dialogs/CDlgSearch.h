@@ -80,6 +80,7 @@ protected:
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
     void OnCancel() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnDpiChanged(UINT oldDpi, UINT newDpi) override;
 
 private:
     void LoadSettings();
@@ -108,8 +109,8 @@ private:
     bool m_searchOutput = false;
     bool m_collapsed = true;
     int m_collapsedHeight = 0;
-    SIZE m_clientSize = {};                          // at initialisation
-    std::vector<std::pair<UINT, RECT>> m_controlRects; // at initialisation, client coordinates
+    SIZE m_clientSize = {};                          // at initialisation, scaled to the DPI
+    std::vector<std::pair<UINT, RECT>> m_controlRects; // the same, client coordinates
     std::unique_ptr<CPersistWindowPlacement> m_placement;
     std::unique_ptr<CRunnableThread> m_worker;
     bool m_searching = false;

@@ -297,6 +297,34 @@ TEST_F(FindDialogTest, FixtureConfigurationGivesRowsWithPageAndControl)
     EXPECT_EQ(CString(L"Number of items:  0"), Status());
 }
 
+// At a new scale the controls keep the places the new DPI gives them: the layout that
+// follows the new size starts from the rectangles scaled to it, not from those of the start.
+TEST_F(FindDialogTest, ANewScaleKeepsTheControlsAtThePlacesOfTheNewDpi)
+{
+    SetOptions(true, true);
+    Find(L"report");
+    ASSERT_FALSE(m_dialog->IsCollapsed());
+    auto placeOf = [&](UINT id) {
+        RECT rect = {};
+        GetWindowRect(m_dialog->GetDlgItem(id), &rect);
+        MapWindowPoints(nullptr, *m_dialog, reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    };
+    const RECT list = placeOf(IDC_SEARCH_LIST), find = placeOf(IDC_SEARCH_FIND);
+    RECT suggested = {};
+    GetWindowRect(*m_dialog, &suggested);
+    suggested.right = suggested.left + (suggested.right - suggested.left) * 3 / 2;
+    suggested.bottom = suggested.top + (suggested.bottom - suggested.top) * 3 / 2;
+    SendMessageW(*m_dialog, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+
+    const RECT scaledList = placeOf(IDC_SEARCH_LIST), scaledFind = placeOf(IDC_SEARCH_FIND);
+    EXPECT_NEAR(list.left * 3 / 2, scaledList.left, 1) << "The list kept the left edge it had at 96 DPI.";
+    EXPECT_NEAR(list.top * 3 / 2, scaledList.top, 1) << "The list kept the top it had at 96 DPI.";
+    EXPECT_NEAR((find.right - find.left) * 3 / 2, scaledFind.right - scaledFind.left, 1)
+        << "The Find button kept the width it had at 96 DPI.";
+    EXPECT_NEAR(find.top * 3 / 2, scaledFind.top, 1) << "The Find button kept the top it had at 96 DPI.";
+}
+
 TEST_F(FindDialogTest, NothingIsSearchedForBlanksOrWithBothGroupsOff)
 {
     SetOptions(false, false);
