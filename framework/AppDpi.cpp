@@ -81,6 +81,26 @@ RECT AppWindowRectForClient(const RECT& client, DWORD style, bool menu, DWORD ex
             client.bottom + AppScaleDpi(frame.bottom, system, dpi)};
 }
 
+HBITMAP AppLoadBitmapForDpi(HINSTANCE module, UINT id, UINT dpi)
+{
+    CBitmapHandle source(static_cast<HBITMAP>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, 0)));
+    BITMAP size = {};
+    if (!source || !GetObjectW(source, sizeof size, &size))
+        return nullptr;
+    const SIZE scaled = {AppScaleDpi(size.bmWidth, kBaseDpi, dpi), AppScaleDpi(size.bmHeight, kBaseDpi, dpi)};
+    CClientDCHandle screen(nullptr);
+    CCreatedDCHandle from(CreateCompatibleDC(screen)), to(CreateCompatibleDC(screen));
+    CBitmapHandle stretched(CreateCompatibleBitmap(screen, scaled.cx, scaled.cy));
+    if (!from || !to || !stretched)
+        return nullptr;
+    CSelectedObject in(from, source), out(to, stretched);
+    SetStretchBltMode(to, HALFTONE);
+    SetBrushOrgEx(to, 0, 0, nullptr);
+    if (!StretchBlt(to, 0, 0, scaled.cx, scaled.cy, from, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY))
+        return nullptr;
+    return stretched.Release();
+}
+
 HFONT AppCreateStockFontForDpi(int stockObject, UINT dpi)
 {
     LOGFONTW face = {};

@@ -30,6 +30,10 @@ int AppSystemMetricForDpi(int index, UINT dpi);
 // AdjustWindowRectEx at the system DPI scaled to the DPI.
 RECT AppWindowRectForClient(const RECT& client, DWORD style, bool menu, DWORD exStyle, UINT dpi);
 
+// The module's bitmap resource, drawn for 96 DPI, stretched to its size at the DPI. The
+// caller owns it; null when it cannot be loaded or made.
+HBITMAP AppLoadBitmapForDpi(HINSTANCE module, UINT id, UINT dpi);
+
 // A font of the stock object's face and point size (DEFAULT_GUI_FONT ...) made for the
 // DPI: the stock fonts are made for the system DPI alone. The caller owns it; null when
 // it cannot be made.

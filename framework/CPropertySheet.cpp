@@ -1,5 +1,6 @@
 #include "framework/CPropertySheet.h"
 
+#include "framework/AppDpi.h"
 #include "framework/AppMessageLoop.h"
 #include "framework/AppModule.h"
 
@@ -63,15 +64,20 @@ bool CPropertySheet::MakeSheet(HWND parent, DWORD flags)
     header.nStartPage = m_startPage < GetPageCount() ? static_cast<UINT>(m_startPage) : 0;
     header.phpage = handles.data();
     header.pfnCallback = &SheetCallback;
+    // The pictures are drawn for 96 DPI and shown at their pixel size: they are given
+    // stretched to the sheet's DPI, as its pages grow with their fonts.
+    const UINT dpi = AppGetWindowDpi(parent);
     if (m_watermarkId)
     {
-        header.dwFlags |= PSH_WATERMARK;
-        header.pszbmWatermark = MAKEINTRESOURCEW(m_watermarkId);
+        m_watermark.Reset(AppLoadBitmapForDpi(header.hInstance, m_watermarkId, dpi));
+        header.dwFlags |= PSH_WATERMARK | PSH_USEHBMWATERMARK;
+        header.hbmWatermark = m_watermark;
     }
     if (m_headerId)
     {
-        header.dwFlags |= PSH_HEADER;
-        header.pszbmHeader = MAKEINTRESOURCEW(m_headerId);
+        m_header.Reset(AppLoadBitmapForDpi(header.hInstance, m_headerId, dpi));
+        header.dwFlags |= PSH_HEADER | PSH_USEHBMHEADER;
+        header.hbmHeader = m_header;
     }
     auto sheet = reinterpret_cast<HWND>(PropertySheetW(&header));
     if (!sheet || sheet == INVALID_HANDLE_VALUE)

@@ -15,6 +15,7 @@
 // parent and pumps until the user finishes or cancels.
 #include "framework/CPropertyPage.h"
 #include "framework/CTopLevelWnd.h"
+#include "framework/Handles.h"
 
 #include <vector>
 
@@ -30,7 +31,8 @@ public:
     bool CreateChild(HWND parent, DWORD style = WS_CHILD | WS_VISIBLE, DWORD exStyle = 0);
 
     // Wizard mode: the caption, the header flags added to PSH_WIZARD (PSH_WIZARD97 ...),
-    // and the watermark and header bitmaps of the resource module (0: none).
+    // and the watermark and header bitmaps of the resource module (0: none), drawn for 96
+    // DPI and shown stretched to the DPI of the sheet's parent.
     void SetWizard(const CString& caption, DWORD flags, UINT watermarkId = 0, UINT headerId = 0);
     // Makes the wizard window, modeless; false when it could not be made.
     bool CreateWizard(HWND parent);
@@ -80,6 +82,9 @@ private:
     DWORD m_wizardFlags = 0;
     UINT m_watermarkId = 0;
     UINT m_headerId = 0;
+    // The pictures at the sheet's DPI, kept while the sheet shows them.
+    CBitmapHandle m_watermark;
+    CBitmapHandle m_header;
     bool m_finished = false;
     bool m_wizard = false;
 };
