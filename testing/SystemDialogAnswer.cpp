@@ -14,18 +14,7 @@ const int kRefusedTicks = 30;
 
 void CALLBACK AnswerDialog(HWND, UINT, UINT_PTR timer, DWORD)
 {
-    HWND dialog = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM found) -> BOOL {
-            wchar_t className[16] = L"";
-            GetClassNameW(window, className, 16);
-            if (!IsWindowVisible(window) || wcscmp(className, L"#32770") != 0)
-                return TRUE;
-            *reinterpret_cast<HWND*>(found) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&dialog));
+    HWND dialog = FindShownDialog();
     if (!dialog)
     {
         if (g_answered)
@@ -41,6 +30,23 @@ void CALLBACK AnswerDialog(HWND, UINT, UINT_PTR timer, DWORD)
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
 }
 } // namespace
+
+HWND FindShownDialog()
+{
+    HWND dialog = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            wchar_t className[16] = L"";
+            GetClassNameW(window, className, 16);
+            if (!IsWindowVisible(window) || wcscmp(className, L"#32770") != 0)
+                return TRUE;
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&dialog));
+    return dialog;
+}
 
 SystemDialogAnswer::SystemDialogAnswer(UINT button)
 {

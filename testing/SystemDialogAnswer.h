@@ -6,6 +6,9 @@
 // test instead of hanging it.
 #include <windows.h>
 
+// The first visible dialog box of this thread; null when none shows.
+HWND FindShownDialog();
+
 class SystemDialogAnswer
 {
 public:

@@ -25,10 +25,10 @@
 #include "standins/audio/TestAudioIds.h"
 #include "VellWizSchTask/JobLineText.h"
 #include "testing/ScratchProfileTest.h"
+#include "testing/SystemDialogAnswer.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 
-#include <cwchar>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -939,20 +939,10 @@ public:
 private:
     static void CALLBACK Answer(HWND, UINT, UINT_PTR, DWORD)
     {
-        HWND box = nullptr;
-        EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND window, LPARAM found) -> BOOL {
-                wchar_t className[16] = L"";
-                GetClassNameW(window, className, 16);
-                if (!IsWindowVisible(window) || wcscmp(className, L"#32770") != 0 || !GetDlgItem(window, 0xFFFF))
-                    return TRUE;
-                *reinterpret_cast<HWND*>(found) = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&box));
+        // A message box: a dialog box with the static text of id 0xFFFF.
+        HWND box = FindShownDialog();
         static HWND answered = nullptr;
-        if (!box || box == answered)
+        if (!box || box == answered || !GetDlgItem(box, 0xFFFF))
             return;
         answered = box;
         wchar_t text[512] = L"";

@@ -202,15 +202,36 @@ COLORREF DrawnImage(HWND frame, UINT id, UINT state)
 {
     return DrawnItem(frame, id, state, {0, 0, 20, 20})[10 * kCanvas + 10];
 }
+
+// A frame whose menu takes its pictures from the test toolbar once it is registered.
+class BitmapMenuTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateShown());
+        ASSERT_TRUE(bar.CreateEx(frame.GetSafeHwnd(), TBSTYLE_FLAT, kBarStyle));
+        ASSERT_TRUE(bar.LoadToolBar(IDR_TEST_TOOLBAR));
+    }
+
+    // The room the frame asks for the item's picture on a row of the height.
+    MEASUREITEMSTRUCT Measure(UINT id, UINT rowHeight)
+    {
+        MEASUREITEMSTRUCT measure = {};
+        measure.CtlType = ODT_MENU;
+        measure.itemID = id;
+        measure.itemHeight = rowHeight;
+        SendMessageW(frame.GetSafeHwnd(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
+        return measure;
+    }
+
+    BitmapMenu<TestFrame> frame;
+    CToolBar bar;
+};
 } // namespace
 
-TEST(BitmapMenu, MenuItemsShowTheImageOfTheirCommandsToolbarButton)
+TEST_F(BitmapMenuTest, MenuItemsShowTheImageOfTheirCommandsToolbarButton)
 {
-    BitmapMenu<TestFrame> frame;
-    ASSERT_TRUE(frame.CreateShown());
-    CToolBar bar;
-    ASSERT_TRUE(bar.CreateEx(frame.GetSafeHwnd(), TBSTYLE_FLAT, kBarStyle));
-    ASSERT_TRUE(bar.LoadToolBar(IDR_TEST_TOOLBAR));
     HMENU popup = GetSubMenu(GetMenu(frame.GetSafeHwnd()), 0);
     auto bitmapOf = [&](UINT id) {
         MENUITEMINFOW info = {sizeof(info)};
@@ -233,11 +254,7 @@ TEST(BitmapMenu, MenuItemsShowTheImageOfTheirCommandsToolbarButton)
     EXPECT_TRUE(info.dwStyle & MNS_CHECKORBMP);
     EXPECT_TRUE(GetMenuState(popup, ID_CMD_UNHANDLED, MF_BYCOMMAND) & MF_GRAYED); // the frame's own update ran first
 
-    MEASUREITEMSTRUCT measure = {};
-    measure.CtlType = ODT_MENU;
-    measure.itemID = ID_CMD_FRAME;
-    measure.itemHeight = 10;
-    SendMessageW(frame.GetSafeHwnd(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
+    const MEASUREITEMSTRUCT measure = Measure(ID_CMD_FRAME, 10);
     EXPECT_EQ(15u + 2u, measure.itemHeight);
     EXPECT_GE(measure.itemWidth, 16u);
 
@@ -253,19 +270,10 @@ TEST(BitmapMenu, MenuItemsShowTheImageOfTheirCommandsToolbarButton)
 // A menu row taller than the picture (a larger menu font, a larger scale) still gets the
 // picture within the width it was measured at, whatever its state, so the text that
 // follows is not covered.
-TEST(BitmapMenu, ThePictureStaysWithinItsMeasuredWidthOnATallRow)
+TEST_F(BitmapMenuTest, ThePictureStaysWithinItsMeasuredWidthOnATallRow)
 {
-    BitmapMenu<TestFrame> frame;
-    ASSERT_TRUE(frame.CreateShown());
-    CToolBar bar;
-    ASSERT_TRUE(bar.CreateEx(frame.GetSafeHwnd(), TBSTYLE_FLAT, kBarStyle));
-    ASSERT_TRUE(bar.LoadToolBar(IDR_TEST_TOOLBAR));
     frame.RegisterToolBar(&bar);
-    MEASUREITEMSTRUCT measure = {};
-    measure.CtlType = ODT_MENU;
-    measure.itemID = ID_CMD_FRAME;
-    measure.itemHeight = 24;
-    SendMessageW(frame.GetSafeHwnd(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
+    const MEASUREITEMSTRUCT measure = Measure(ID_CMD_FRAME, 24);
     const int width = static_cast<int>(measure.itemWidth), height = static_cast<int>(measure.itemHeight);
     ASSERT_LT(width, kCanvas);
     ASSERT_LE(height, kCanvas);
