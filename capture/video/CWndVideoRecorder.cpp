@@ -438,11 +438,6 @@ LRESULT CWndVideoRecorder::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     case WM_SIZE:
         LayoutChildren();
         break;
-    case WM_SYSCOLORCHANGE:
-        // Only top-level windows are told; the status line keeps brushes of the colours.
-        if (m_statusLine)
-            SendMessageW(m_statusLine, WM_SYSCOLORCHANGE, wParam, lParam);
-        break;
     case WM_ENDSESSION:
         if (wParam || static_cast<LONG>(lParam) < 0)
         {
