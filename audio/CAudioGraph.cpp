@@ -2,6 +2,7 @@
 
 #include "audio/AudioErrorText.h"
 #include "audio/AudioMessages.h"
+#include "audio/CPreviewDropper.h"
 #include "audio/CWndAudioNotifications.h"
 #include "audio/AudioInputMixer.h"
 #include "audio/IWavWriterLength.h"
@@ -118,6 +119,7 @@ void CAudioGraph::TearDownRecordGraph()
     if (m_record.events)
         m_record.events->SetNotifyWindow(0, 0, 0);
     RemoveFilter(m_smartTee);
+    RemoveFilter(m_previewDropper);
     RemoveFilter(m_audioRenderer);
     RemoveFilter(m_wavDest);
     RemoveFilter(m_fileWriter);
@@ -232,6 +234,16 @@ HRESULT CAudioGraph::RenderPreview()
     m_audioRenderer = FindFilter(L"Audio Renderer");
     if (!m_audioRenderer && m_smartTee)
         m_audioRenderer = FilterBehind(m_smartTee.Get(), 1);
+    // The tee delivers what is heard on the recording's thread: a dropper between it and
+    // the renderer keeps a busy renderer from holding the recording back.
+    ComPtr<IPin> preview;
+    if (m_smartTee && SUCCEEDED(GetPin(m_smartTee.Get(), PINDIR_OUTPUT, 1, &preview)))
+    {
+        const HRESULT inserted = CPreviewDropper::InsertAfter(m_record.builder.Get(), preview.Get());
+        if (FAILED(inserted))
+            return inserted;
+        m_previewDropper = FilterBehind(m_smartTee.Get(), 1);
+    }
     return hr;
 }
 
@@ -341,6 +353,7 @@ HRESULT CAudioGraph::StopRecording()
     if (FAILED(hr))
         SetAudioFailure(L"Failure stopping the audio media control recording. Error:  %s", hr);
     RemoveFilter(m_smartTee);
+    RemoveFilter(m_previewDropper);
     RemoveFilter(m_audioRenderer);
     RemoveFilter(m_wavDest);
     RemoveFilter(m_fileWriter);

@@ -3,8 +3,9 @@
 //
 // A recording captures from an audio input device, by its friendly name, with one of
 // its input pins selected, into a wave file: the capture pin (or the capture output of a
-// Smart Tee, when the device has no preview pin and the sound is also heard) feeds the
-// "WAV Dest" filter, found by its class id, which feeds the File Writer. An older wave
+// Smart Tee, when the device has no preview pin and the sound is also heard; the tee's
+// preview reaches the renderer through a CPreviewDropper) feeds the "WAV Dest" filter,
+// found by its class id, which feeds the File Writer. An older wave
 // file of that name stays as it was until the recording stops or its graph ends: the
 // writer writes a temporary file beside it, which then takes its place
 // (CFileReplacement). A recording that fails to start leaves nothing. A playback renders
@@ -150,6 +151,7 @@ private:
     ComPtr<ICaptureGraphBuilder2> m_captureBuilder;
     ComPtr<IBaseFilter> m_captureFilter;
     ComPtr<IBaseFilter> m_audioRenderer;
+    ComPtr<IBaseFilter> m_previewDropper;
     ComPtr<IBaseFilter> m_fileWriter;
     ComPtr<IBaseFilter> m_smartTee;
     ComPtr<IBaseFilter> m_wavDest;

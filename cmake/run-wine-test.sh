@@ -87,7 +87,7 @@ fi
 
 # Sound runs in real time. Windows runs its audio engine at a raised priority, and a sound
 # server asks for one; Wine's threads get only what the Unix scheduler gives them, and a
-# sound renderer starved of time holds up the recording it plays back. A program with a
+# device starved of time records late. A program with a
 # sound server of its own runs, with that server and its slot's wineserver, at a raised
 # priority, where the runner may give one (as root). $1: the niceness.
 sound_priority() {

@@ -40,6 +40,7 @@ DestinationResult CImageDatabase::Execute()
     CString path;
     if (!CreateTemporaryPicture(folder, path))
         return DR_FAILED;
+    OnTemporaryPictureNamed(path);
     bool saved = SaveImage(path, folder, FT_BMP);
     CString reason;
     bool inserted = false;

@@ -18,6 +18,12 @@ public:
     // insert fails.
     DestinationResult Execute() override;
 
+protected:
+    // Called once the temporary picture's name is taken, before the picture is written
+    // there: the point at which another capture running at the same time may look for a
+    // name of its own.
+    virtual void OnTemporaryPictureNamed(const CString&) {}
+
 private:
     // Creates the first of capt.bmp, capt1.bmp, capt2.bmp, ... in the folder that does not
     // exist yet, as a new empty file; false, with the error text set, when the folder

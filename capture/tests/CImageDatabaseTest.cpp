@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cwchar>
+#include <functional>
 #include <regex>
 #include <vector>
 
@@ -83,6 +84,16 @@ public:
     }
 };
 
+// Hands the temporary picture's name to the test as soon as it is taken.
+class RacedDatabase : public CImageDatabase
+{
+public:
+    std::function<void(const CString&)> whenNamed;
+
+protected:
+    void OnTemporaryPictureNamed(const CString& path) override { whenNamed(path); }
+};
+
 const wchar_t kFailurePrefix[] = L"The specified query failed. Error: ";
 
 class CImageDatabaseTest : public ::testing::Test
@@ -111,9 +122,15 @@ protected:
     DestinationResult Run(const CString& extraColInfo, const CString& table = L"Shots",
                           const CString* connect = nullptr)
     {
-        m_destination.UseInfo(
+        return Run(m_destination, extraColInfo, table, connect);
+    }
+
+    DestinationResult Run(CImageDatabase& destination, const CString& extraColInfo, const CString& table = L"Shots",
+                          const CString* connect = nullptr)
+    {
+        destination.UseInfo(
             InfoScDatabase(connect ? *connect : m_connect, table, L"Picture", extraColInfo, false, 0, 1));
-        return m_destination.ProcessWindow(m_window.Handle());
+        return destination.ProcessWindow(m_window.Handle());
     }
 
     // A column of the newest row, as text.
@@ -155,23 +172,28 @@ TEST_F(CImageDatabaseTest, PictureIsStoredAsTheBitmapFileTheDestinationWrote)
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(GetLogDirectory()));
 }
 
-TEST_F(CImageDatabaseTest, TemporaryPictureOfACaptureRunningAtTheSameTimeIsLeftAlone)
+// Two captures at once: the second runs while the first has taken its temporary
+// picture's name and not yet written the picture.
+TEST_F(CImageDatabaseTest, TwoCapturesAtOnceWriteTheirPicturesToFilesOfTheirOwn)
 {
-    // Another capture is writing its temporary picture under the first name, without
-    // letting anyone else read it.
-    const CString other = GetUserTempFolder() + L"capt.bmp";
-    HANDLE writing = CreateFileW(other, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, writing);
-    DWORD written = 0;
-    ASSERT_TRUE(WriteFile(writing, "other", 5, &written, nullptr));
+    RacedDatabase first, second;
+    CString firstName, secondName;
+    DestinationResult secondResult = DR_FAILED;
+    second.whenNamed = [&](const CString& path) { secondName = path; };
+    first.whenNamed = [&](const CString& path) {
+        firstName = path;
+        secondResult = Run(second, L"");
+    };
 
-    const DestinationResult result = Run(L"");
-    CloseHandle(writing);
-    EXPECT_EQ(DR_DONE, result) << m_destination.GetErrorText().GetString();
-    EXPECT_EQ(L"1", RowCount());
-    EXPECT_TRUE(StartsWith(m_db.Bytes(L"SELECT Picture FROM Shots"), "BM"));
-    EXPECT_EQ("other", ReadBytes(other));
-    EXPECT_TRUE(DeleteFileW(other));
+    EXPECT_EQ(DR_DONE, Run(first, L"")) << first.GetErrorText().GetString();
+    EXPECT_EQ(DR_DONE, secondResult) << second.GetErrorText().GetString();
+    ASSERT_FALSE(firstName.IsEmpty());
+    EXPECT_NE(firstName, secondName) << "Both captures wrote their picture to " << firstName.GetString() << ".";
+    EXPECT_EQ(L"2", RowCount());
+    for (const wchar_t* order : {L"ASC", L"DESC"})
+        EXPECT_TRUE(StartsWith(m_db.Bytes(std::wstring(L"SELECT Picture FROM Shots ORDER BY id ") + order + L" LIMIT 1"),
+                               "BM"))
+            << "The row of one capture holds no bitmap file.";
 }
 
 TEST_F(CImageDatabaseTest, ValueTextsAreConvertedToTheirColumnTypes)

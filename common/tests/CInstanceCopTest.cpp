@@ -62,16 +62,16 @@ ATOM RegisterWindowClass(const wchar_t* name, WNDPROC proc)
     return RegisterClassW(&wc);
 }
 
-// A visible top-level window that counts the guard's queries and answers them as the
-// running instance's main window does.
+// A top-level window (visible unless asked otherwise) that counts the guard's queries and
+// answers them as the running instance's main window does.
 class CQueryAnsweringWindow
 {
 public:
-    CQueryAnsweringWindow()
+    explicit CQueryAnsweringWindow(DWORD visible = WS_VISIBLE)
     {
         static const ATOM atom = RegisterWindowClass(L"VellQueryAnsweringWindow", Proc);
-        m_window = CreateWindowExW(0, MAKEINTATOM(atom), L"Instance", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 300,
-                                   200, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+        m_window = CreateWindowExW(0, MAKEINTATOM(atom), L"Instance", WS_OVERLAPPEDWINDOW | visible, 50, 50, 300, 200,
+                                   nullptr, nullptr, GetModuleHandleW(nullptr), this);
     }
     virtual ~CQueryAnsweringWindow() { DestroyWindow(m_window); }
 
@@ -109,10 +109,13 @@ protected:
 };
 
 // A window that answers the query only once released: hung, as the second instance sees it.
+// It is never shown (the guard asks hidden windows too), so making it takes the front from
+// no window: the first instance's thread then has no activation of its own to handle while
+// the second instance waits for its answer.
 class CHungWindow : public CQueryAnsweringWindow
 {
 public:
-    explicit CHungWindow(HANDLE release) : m_release(release) {}
+    explicit CHungWindow(HANDLE release) : CQueryAnsweringWindow(0), m_release(release) {}
 
 protected:
     LRESULT Answer(WPARAM wParam, LPARAM lParam) override
@@ -181,7 +184,7 @@ TEST_F(CInstanceCopTest, AHungWindowIsSkippedAndTheSecondInstanceStillEnds)
     int hungQueries = 0;
     std::thread hung([&] {
         CHungWindow stuck(release);
-        SetWindowPos(stuck.m_window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+        SetWindowPos(stuck.m_window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         SetEvent(ready);
         PumpUntil([&] { return WaitForSingleObject(release, 0) == WAIT_OBJECT_0; });
         hungQueries = stuck.m_queries;

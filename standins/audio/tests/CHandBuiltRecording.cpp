@@ -1,5 +1,6 @@
 #include "standins/audio/tests/CHandBuiltRecording.h"
 
+#include "audio/CPreviewDropper.h"
 #include "audio/WavDestClass.h"
 #include "common/DirectShowHelpers.h"
 #include "standins/audio/TestAudioIds.h"
@@ -94,15 +95,17 @@ bool CHandBuiltRecording::RenderWriterInto(IBaseFilter* sink, const wchar_t* nam
     return SUCCEEDED(result);
 }
 
-bool CHandBuiltRecording::RenderPreview()
+bool CHandBuiltRecording::RenderPreview(IBaseFilter* renderer)
 {
     ComPtr<ICaptureGraphBuilder2> builder;
     ComPtr<IBaseFilter> tee;
     HRESULT result = Create(CLSID_CaptureGraphBuilder2, IID_ICaptureGraphBuilder2, builder);
     if (SUCCEEDED(result))
         result = builder->SetFiltergraph(m_graph.Get());
+    if (SUCCEEDED(result) && renderer)
+        result = m_graph->AddFilter(renderer, L"Preview");
     if (SUCCEEDED(result))
-        result = builder->RenderStream(&PIN_CATEGORY_PREVIEW, &MEDIATYPE_Audio, m_device.Get(), nullptr, nullptr);
+        result = builder->RenderStream(&PIN_CATEGORY_PREVIEW, &MEDIATYPE_Audio, m_device.Get(), nullptr, renderer);
     EXPECT_EQ(VFW_S_NOPREVIEWPIN, result) << "The preview was not rendered through a Smart Tee.";
     // Wine's builder adds the Smart Tee without its name: it is the filter after the
     // capture pin, and its capture output is its first output.
@@ -116,6 +119,10 @@ bool CHandBuiltRecording::RenderPreview()
     if (SUCCEEDED(result))
         result = GetPin(tee.Get(), PINDIR_OUTPUT, 0, m_recorded.ReleaseAndGetAddressOf());
     EXPECT_HRESULT_SUCCEEDED(result) << "The Smart Tee's capture output was not found.";
+    ComPtr<IPin> preview;
+    if (SUCCEEDED(result) && SUCCEEDED(result = GetPin(tee.Get(), PINDIR_OUTPUT, 1, preview.GetAddressOf())))
+        result = CPreviewDropper::InsertAfter(m_graph.Get(), preview.Get());
+    EXPECT_HRESULT_SUCCEEDED(result) << "The preview dropper could not be put before the renderer.";
     return SUCCEEDED(result);
 }
 
@@ -123,7 +130,7 @@ bool CHandBuiltRecording::RenderTo(IBaseFilter* sink)
 {
     HRESULT result = m_graph->AddFilter(sink, L"Sink");
     if (SUCCEEDED(result))
-        result = m_graph->Render(m_capture.Get());
+        result = m_graph->Render(m_recorded.Get());
     EXPECT_HRESULT_SUCCEEDED(result) << "The capture pin could not be rendered into the sink.";
     return SUCCEEDED(result);
 }

@@ -14,15 +14,18 @@ public:
     // Adds the device and sets its input and format; false (with the failure recorded
     // as a test failure) when a step fails.
     bool AddDevice(const WAVEFORMATEX& format, const wchar_t* input);
-    // Renders the preview with the capture graph builder into the audio renderer; the
+    // Renders the preview with the capture graph builder into renderer (added to the
+    // graph), or else into the audio renderer; the
     // device has no preview pin, so the builder puts a Smart Tee after the capture pin,
-    // whose capture output is then the pin that RenderToFile renders.
-    bool RenderPreview();
+    // whose capture output is then the pin that RenderToFile renders, and whose preview
+    // reaches the renderer through a preview dropper, as the audio engine's does.
+    bool RenderPreview(IBaseFilter* renderer = nullptr);
     // Adds the wave writer and the File Writer (writing to file) and renders the pin.
     bool RenderToFile(const CString& file);
     // Adds the wave writer and sink, which takes only a byte stream, and renders the pin.
     bool RenderWriterTo(IBaseFilter* sink);
-    // Adds sink and renders the pin into it.
+    // Adds sink and renders the pin (the Smart Tee's capture output after RenderPreview)
+    // into it.
     bool RenderTo(IBaseFilter* sink);
 
     HRESULT Run();

@@ -158,6 +158,29 @@ TEST_F(TestAudioStandIns, AHeldDeliveryCostsTheRecordingNoTime)
         << "The samples' times have a gap.";
 }
 
+// The Smart Tee delivers what is heard on the device's thread: a renderer holding the
+// sound heard must not hold what is recorded, which goes on arriving meanwhile.
+TEST_F(TestAudioStandIns, AHeldPreviewHoldsNoRecording)
+{
+    CTimestampSink* heard = new CTimestampSink();
+    CTimestampSink* recorded = new CTimestampSink();
+    ComPtr<IBaseFilter> heldHeard = Adopt(heard), heldRecorded = Adopt(recorded);
+    CHandBuiltRecording recording;
+    ASSERT_TRUE(recording.AddDevice(Pcm(22050, 16, 1), L"Microphone"));
+    ASSERT_TRUE(recording.RenderPreview(heard));
+    ASSERT_TRUE(recording.RenderTo(recorded));
+    ASSERT_HRESULT_SUCCEEDED(recording.Run());
+    ASSERT_TRUE(PumpUntil([&] { return heard->Samples().size() >= 2; })) << "Nothing was heard.";
+    const size_t heardBefore = heard->Samples().size();
+    heard->HoldNextSample(3000);
+    const size_t recordedBefore = recorded->Samples().size();
+    // Six blocks of 50 ms, far less than the hold.
+    EXPECT_TRUE(PumpUntil([&] { return recorded->Samples().size() >= recordedBefore + 6; }))
+        << "The recording stopped while the preview was held.";
+    EXPECT_LE(heard->Samples().size(), heardBefore + 1) << "The recording went on only once the hold had ended.";
+    EXPECT_HRESULT_SUCCEEDED(recording.Stop());
+}
+
 // A graph pauses every filter before it stops any, and the file writer, stopped first,
 // closes its file: a block of sound that the wave writer took after the pause could land
 // in the file without the header that counts it. So once paused from running it writes
