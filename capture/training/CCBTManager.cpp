@@ -4,6 +4,7 @@
 #include "pagekit/CaptureTables.h"
 #include "capture/selection/ICaptureDialogs.h"
 #include "common/PathHelpers.h"
+#include "common/ProgramSearch.h"
 #include "common/SystemHelpers.h"
 #include "cuehook/CuehookApi.h"
 #include "framework/AppGuardedHandler.h"
@@ -45,9 +46,9 @@ void DropWaiting(UINT message)
 }
 
 // The launch's command line: the program quoted, then the arguments as one quoted argument.
-CString LaunchCommandLine(const InfoCBTPlaying& record)
+CString LaunchCommandLine(const CString& program, const InfoCBTPlaying& record)
 {
-    CString line = L"\"" + record.PlayAppFileName + L"\"";
+    CString line = L"\"" + program + L"\"";
     if (!record.PlayCmdLine.IsEmpty())
         line += L" \"" + record.PlayCmdLine + L"\"";
     return line;
@@ -390,7 +391,9 @@ bool CCBTManager::LaunchTrainingApplication(const InfoCBTPlaying& record, CStrin
     CWaitCursor wait;
     if (record.PlayAppFileName.IsEmpty())
         return true;
-    if (!FileExists(record.PlayAppFileName))
+    // A record may name its program without a path or an extension, as the Run box takes it.
+    const CString program = FindProgram(record.PlayAppFileName);
+    if (program.IsEmpty() || !FileExists(program))
     {
         error.Format(L"The application to be launched '%s' does not exist.", record.PlayAppFileName.GetString());
         return false;
@@ -404,7 +407,7 @@ bool CCBTManager::LaunchTrainingApplication(const InfoCBTPlaying& record, CStrin
         startup.wShowWindow = SW_SHOWMAXIMIZED;
     }
     DWORD processId = 0;
-    if (!LaunchApplication(&startup, LaunchCommandLine(record), error, &processId))
+    if (!LaunchApplication(&startup, LaunchCommandLine(program, record), error, &processId))
         return false;
     // The delay lets the program start; the thread's windows go on working meanwhile.
     if (record.PlayDelayTime > 0)

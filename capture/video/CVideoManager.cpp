@@ -3,6 +3,7 @@
 #include "pagekit/CaptureTables.h"
 #include "common/PathHelpers.h"
 #include "framework/AppMainWnd.h"
+#include "framework/CResourceException.h"
 
 namespace
 {
@@ -129,11 +130,15 @@ bool CVideoManager::CreateRecorder(const InfoVideoRecording& recording)
         m_recorder = m_recorders(recording, m_owner);
         return m_recorder && m_recorder->Create();
     }
+    catch (const CResourceException& failure)
+    {
+        m_errorText = failure.GetText();
+    }
     catch (const std::exception&)
     {
-        m_recorder.reset();
-        return false;
     }
+    m_recorder.reset();
+    return false;
 }
 
 bool CVideoManager::CreatePlayer(const InfoVideoPlaying& playing)
@@ -145,11 +150,15 @@ bool CVideoManager::CreatePlayer(const InfoVideoPlaying& playing)
         m_player.reset(new CWndVideoPlayer(&playing, m_owner));
         return m_player->Create();
     }
+    catch (const CResourceException& failure)
+    {
+        m_errorText = failure.GetText();
+    }
     catch (const std::exception&)
     {
-        m_player.reset();
-        return false;
     }
+    m_player.reset();
+    return false;
 }
 
 bool CVideoManager::CloseWindow(bool recorder)
