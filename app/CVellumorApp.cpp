@@ -192,7 +192,7 @@ void CVellumorApp::OnOptions()
 {
     if (!m_frame)
         return;
-    AppCreateMainDialogs()->ShowOptions(m_frame->GetController()->GetGlobalOptions());
+    AppCreateMainDialogs()->ShowOptions(GetLocalController()->GetGlobalOptions());
     m_frame->TrimOutput();
 }
 

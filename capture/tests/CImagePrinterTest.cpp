@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -191,6 +192,31 @@ protected:
     }
 };
 
+// A printer whose device context the test makes, standing for a printer that refuses a
+// step of the job.
+class ChosenContextPrinter : public CImagePrinter
+{
+public:
+    explicit ChosenContextPrinter(std::function<HDC()> makeContext) : m_makeContext(std::move(makeContext)) {}
+
+protected:
+    HDC CreateDeviceContext(const InfoScPrinter&, const DEVMODEW*) override { return m_makeContext(); }
+
+private:
+    std::function<HDC()> m_makeContext;
+};
+
+// The default printer's context, whose abort procedure lets the job go on for the first
+// calls and then stops it.
+HDC PrinterStoppedAfter(int allowedCalls)
+{
+    static int s_allowed;
+    s_allowed = allowedCalls;
+    HDC printer = CreateDCW(nullptr, InfoScPrinter().Name, nullptr, nullptr);
+    SetAbortProc(printer, [](HDC, int) -> BOOL { return s_allowed-- > 0; });
+    return printer;
+}
+
 // The default printer's record with the copies and orientation given.
 InfoScPrinter DefaultPrinterRecord(int copies, EnumPageOrientation orientation)
 {
@@ -329,6 +355,34 @@ TEST_F(CImagePrinterTest, APrinterWhoseContextCannotBeMadeGivesTheSystemsReason)
     EXPECT_EQ(L"There was an error trying to initialize the printer's device context. System error: " +
                   GetSystemErrorText(ERROR_NOT_ENOUGH_MEMORY),
               printer.GetErrorText());
+}
+
+// A failing step of the job ends it with the step's text and the system's reason.
+TEST_F(CImagePrinterTest, AFailingStepOfTheJobIsToldWithTheSystemsReason)
+{
+    const struct
+    {
+        const char* name;
+        std::function<HDC()> makeContext;
+        const wchar_t* text;
+    } kCases[] = {
+        {"a context of no printer", [] { return CreateCompatibleDC(nullptr); },
+         L"There was a failure printing the image. Cannot start the document. System error: "},
+        {"a job stopped before the document", [] { return PrinterStoppedAfter(0); },
+         L"There was a failure printing the image. Cannot start the document. System error: "},
+        {"a job stopped after the document started", [] { return PrinterStoppedAfter(1); },
+         L"There was a failure printing the image. Cannot start the page. System error: "},
+        {"a job stopped after the page started", [] { return PrinterStoppedAfter(2); },
+         L"Error printing the image. System error: "},
+    };
+    for (const auto& c : kCases)
+    {
+        ChosenContextPrinter printer(c.makeContext);
+        EXPECT_EQ(DR_FAILED, PrintWindowOf(kPaint, printer, DefaultPrinterRecord(1, DefaultOrientation())))
+            << "The job on " << c.name << " did not fail.";
+        EXPECT_EQ(0, printer.GetErrorText().Find(c.text))
+            << "The failure on " << c.name << " was told as '" << printer.GetErrorText().ToAnsi() << "'.";
+    }
 }
 
 TEST(CImagePrinterScaleTest, LargerWholeRatioOfPrinterToDisplayAndAtLeastOne)

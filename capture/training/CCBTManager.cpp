@@ -121,6 +121,16 @@ template <class Settings> int CCBTManager::ChooseRecord(const Settings& live, Se
     return m_dialogs->EditProperties(working, AppGetMainWnd()) == IDOK ? kResultDone : kResultCancelled;
 }
 
+int CCBTManager::ChooseRecordingRecord(InfoCBTRecording& working, CString& error)
+{
+    return ChooseRecord(m_recording, working, HkIsRecording() || HkIsRecordingPaused(), error);
+}
+
+int CCBTManager::ChoosePlayingRecord(InfoCBTPlaying& working, CString& error)
+{
+    return ChooseRecord(m_playing, working, HkIsPlaying() || HkIsPlayingPaused(), error);
+}
+
 int CCBTManager::RefuseBusy(bool busy, const wchar_t* what, CString& error)
 {
     if (!busy)
@@ -132,8 +142,7 @@ int CCBTManager::RefuseBusy(bool busy, const wchar_t* what, CString& error)
 int CCBTManager::Record(CString& error)
 {
     InfoCBTRecording working;
-    const bool busy = HkIsRecording() || HkIsRecordingPaused();
-    int result = ChooseRecord(m_recording, working, busy, error);
+    int result = ChooseRecordingRecord(working, error);
     if (result != kResultDone)
         return result;
     if (IsJob())
@@ -145,7 +154,7 @@ int CCBTManager::Record(CString& error)
         return StopRecording(true, error) ? kResultDone : kResultFailed; // Record toggles
     if ((result = StartRecording(working, error)) != kResultDone)
         return result;
-    RunTrainingLoop();
+    RunJournalMessageLoop();
     // A Stop command has stopped and saved already, and told its own caller the result.
     if (HkIsRecording() && !StopRecording(true, error))
         return kResultFailed;
@@ -188,8 +197,7 @@ int CCBTManager::StartRecording(const InfoCBTRecording& working, CString& error)
 int CCBTManager::Play(CString& error)
 {
     InfoCBTPlaying working;
-    const bool busy = HkIsPlaying() || HkIsPlayingPaused();
-    int result = ChooseRecord(m_playing, working, busy, error);
+    int result = ChoosePlayingRecord(working, error);
     if (result != kResultDone)
         return result;
     if (IsJob())
@@ -204,7 +212,7 @@ int CCBTManager::Play(CString& error)
     }
     if ((result = StartPlaying(working, error)) != kResultDone)
         return result;
-    RunTrainingLoop();
+    RunJournalMessageLoop();
     StopPlaying(true);
     return kResultDone;
 }
@@ -332,7 +340,7 @@ void CCBTManager::PrepareLoop()
     DropWaiting(WM_CANCELJOURNAL);
 }
 
-void CCBTManager::RunTrainingLoop()
+void CCBTManager::RunJournalMessageLoop()
 {
     // The end is a flag, checked after every message and between waits: a message box
     // that runs its own loop meanwhile cannot swallow it. The system's own cancel of the
