@@ -82,9 +82,9 @@ class ProgramSearchPlaces
 public:
     ProgramSearchPlaces()
     {
-        wchar_t current[MAX_PATH] = L"";
-        GetCurrentDirectoryW(MAX_PATH, current);
-        m_oldCurrent = current;
+        wchar_t folder[MAX_PATH] = L"";
+        GetCurrentDirectoryW(MAX_PATH, folder);
+        m_oldCurrent = folder;
         const DWORD length = GetEnvironmentVariableW(L"PATH", nullptr, 0);
         GetEnvironmentVariableW(L"PATH", m_oldPath.GetBuffer(static_cast<int>(length)), length);
         m_oldPath.ReleaseBuffer();
