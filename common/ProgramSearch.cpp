@@ -17,12 +17,13 @@ CString WithExtension(const CString& name)
     return dot > separator ? name : name + L".exe";
 }
 
-// The program an App Paths key of the root registers for the name; empty when none.
+// The program an App Paths key of the root registers for the name (an expandable text
+// comes expanded); empty when none.
 CString AppPathsProgram(HKEY root, const CString& name)
 {
     wchar_t program[MAX_PATH] = L"";
     DWORD size = sizeof(program);
-    if (RegGetValueW(root, CString(kAppPathsKey) + name, nullptr, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ, nullptr,
+    if (RegGetValueW(root, CString(kAppPathsKey) + name, nullptr, RRF_RT_REG_SZ, nullptr,
                      program, &size) != ERROR_SUCCESS)
         return CString();
     CString path = program;
