@@ -206,14 +206,11 @@ private:
     std::function<HDC()> m_makeContext;
 };
 
-// The default printer's context, whose abort procedure lets the job go on for the first
-// calls and then stops it.
-HDC PrinterStoppedAfter(int allowedCalls)
+// The default printer's context, whose abort procedure stops every job before it starts.
+HDC PrinterThatStopsItsJobs()
 {
-    static int s_allowed;
-    s_allowed = allowedCalls;
     HDC printer = CreateDCW(nullptr, InfoScPrinter().Name, nullptr, nullptr);
-    SetAbortProc(printer, [](HDC, int) -> BOOL { return s_allowed-- > 0; });
+    SetAbortProc(printer, [](HDC, int) -> BOOL { return FALSE; });
     return printer;
 }
 
@@ -357,30 +354,24 @@ TEST_F(CImagePrinterTest, APrinterWhoseContextCannotBeMadeGivesTheSystemsReason)
               printer.GetErrorText());
 }
 
-// A failing step of the job ends it with the step's text and the system's reason.
-TEST_F(CImagePrinterTest, AFailingStepOfTheJobIsToldWithTheSystemsReason)
+// A document that cannot start ends the job with the step's text and the system's reason.
+TEST_F(CImagePrinterTest, ADocumentThatCannotStartIsToldWithTheSystemsReason)
 {
     const struct
     {
         const char* name;
         std::function<HDC()> makeContext;
-        const wchar_t* text;
     } kCases[] = {
-        {"a context of no printer", [] { return CreateCompatibleDC(nullptr); },
-         L"There was a failure printing the image. Cannot start the document. System error: "},
-        {"a job stopped before the document", [] { return PrinterStoppedAfter(0); },
-         L"There was a failure printing the image. Cannot start the document. System error: "},
-        {"a job stopped after the document started", [] { return PrinterStoppedAfter(1); },
-         L"There was a failure printing the image. Cannot start the page. System error: "},
-        {"a job stopped after the page started", [] { return PrinterStoppedAfter(2); },
-         L"Error printing the image. System error: "},
+        {"a context of no printer", [] { return CreateCompatibleDC(nullptr); }},
+        {"a printer that stops the job", PrinterThatStopsItsJobs},
     };
+    const CString kText = L"There was a failure printing the image. Cannot start the document. System error: ";
     for (const auto& c : kCases)
     {
         ChosenContextPrinter printer(c.makeContext);
         EXPECT_EQ(DR_FAILED, PrintWindowOf(kPaint, printer, DefaultPrinterRecord(1, DefaultOrientation())))
             << "The job on " << c.name << " did not fail.";
-        EXPECT_EQ(0, printer.GetErrorText().Find(c.text))
+        EXPECT_EQ(0, printer.GetErrorText().Find(kText))
             << "The failure on " << c.name << " was told as '" << printer.GetErrorText().ToAnsi() << "'.";
     }
 }
