@@ -93,12 +93,12 @@ CWizTaskPropSheet::CWizTaskPropSheet(CTaskScheduler& scheduler, bool newTask)
       m_captureType(*this), m_scType(*this),
       m_scFile(*this), m_scScreenSaver(*this), m_scWallpaper(*this), m_scEditor(*this), m_scClipboard(*this), m_scPrinter(*this), m_scEmail(*this), m_scFax(*this), m_scIcq(*this), m_scDatabase(*this),
       m_scWebFile(*this), m_scWebUpload(*this, m_scWebFile.m_record),
-      m_scDuration(*this), m_scSelection(*this, IDD_WIZ_SC_SELECTION, CT_SCREEN),
+      m_scDuration(*this), m_scSelection(*this),
       m_cbtType(*this), m_audioType(*this), m_audioPlaying(*this), m_videoType(*this), m_videoPlaying(*this),
       m_presentationType(*this),
       m_presentationGeneral(*this, m_movieRecording), m_presentationDuration(*this, m_movieRecording),
       m_presentationPlaying(*this),
-      m_presentationSelection(*this, IDD_WIZ_PRESENTATION_SELECTION, CT_MOVIE),
+      m_presentationSelection(*this),
       m_cbtPlaying(*this, m_trainingPlaying), m_cbtLaunch(*this, m_trainingPlaying),
       m_videoName(*this, m_videoRecording), m_name(*this), m_cbtRecording(*this), m_audioRecording(*this),
       m_videoDevices(*this, m_videoRecording), m_daily(*this),
@@ -110,13 +110,13 @@ CWizTaskPropSheet::CWizTaskPropSheet(CTaskScheduler& scheduler, bool newTask)
         m_task.user = CurrentUserName();
     // The wizard's 40 pages; the order is the page index the sheet keeps, not the path.
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
-             &m_intro, &m_captureType, &m_scType, &m_scFile, &m_scScreenSaver, &m_scWallpaper, &m_scEditor,
-             &m_scClipboard, &m_scPrinter, &m_scEmail, &m_scFax, &m_scIcq, &m_scDatabase, &m_scWebFile,
-             &m_scWebUpload, &m_scSelection, &m_scDuration, &m_name, &m_daily, &m_weekly, &m_monthly, &m_once,
-             &m_credentials, &m_cbtType, &m_audioType, &m_videoType, &m_audioPlaying, &m_videoPlaying,
+             &m_intro, &m_captureType, &m_scType, &m_scFile, &m_scScreenSaver, &m_scWallpaper, &m_scPrinter,
+             &m_scEditor, &m_scFax, &m_scEmail, &m_scIcq, &m_scClipboard, &m_scWebFile, &m_scWebUpload,
+             &m_scDatabase, &m_scSelection, &m_scDuration, &m_name, &m_daily, &m_weekly, &m_monthly, &m_once,
+             &m_credentials, &m_cbtType, &m_cbtRecording, &m_cbtPlaying, &m_cbtLaunch, &m_audioType,
+             &m_audioRecording, &m_audioPlaying, &m_videoType, &m_videoName, &m_videoDevices, &m_videoPlaying,
              &m_presentationType, &m_presentationGeneral, &m_presentationDuration, &m_presentationPlaying,
-             &m_presentationSelection, &m_finish, &m_cbtPlaying, &m_cbtLaunch, &m_videoName, &m_cbtRecording,
-             &m_audioRecording, &m_videoDevices})
+             &m_presentationSelection, &m_finish})
         AddPage(*page);
     SetWizard(L"Task Scheduler", PSH_WIZARD97, IDB_WIZARD_WATERMARK, IDB_WIZARD_HEADER);
 }

@@ -21,6 +21,7 @@
 #include "VellWizSchTask/CWizTaskPresentationPlayingGeneral.h"
 #include "VellWizSchTask/CWizTaskPresentationRecordingDuration.h"
 #include "VellWizSchTask/CWizTaskPresentationRecordingGeneral.h"
+#include "VellWizSchTask/CWizTaskPresentationSelectionType.h"
 #include "VellWizSchTask/CWizTaskPresentationType.h"
 #include "VellWizSchTask/CWizTaskScClipboard.h"
 #include "VellWizSchTask/CWizTaskScCommonDuration.h"
@@ -103,7 +104,7 @@ public:
     CWizTaskPresentationRecordingGeneral m_presentationGeneral;
     CWizTaskPresentationRecordingDuration m_presentationDuration;
     CWizTaskPresentationPlayingGeneral m_presentationPlaying;
-    CWizTaskScSelectionType m_presentationSelection;
+    CWizTaskPresentationSelectionType m_presentationSelection;
     // The training playback that its two pages edit, and the video recording whose file
     // its first page names.
     InfoCBTPlaying m_trainingPlaying;

@@ -1,4 +1,5 @@
 #include "VellWizSchTask/CWizTaskScDatabase.h"
+#include "VellWizSchTask/CDlgWizScDbExtraColumns.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "pagekit/DatabaseConnectionCheck.h"
@@ -37,7 +38,7 @@ bool CWizTaskScDatabase::OnCommand(UINT code, UINT id, HWND control)
     }
     if (code == BN_CLICKED && (id == IDC_WZ_DB_ADD || id == IDC_WZ_DB_EDIT))
     {
-        if (m_columns.EditInDialog(id == IDC_WZ_DB_ADD, GetSheetWindow()))
+        if (m_columns.EditInDialog<CDlgWizScDbExtraColumns>(id == IDC_WZ_DB_ADD, GetSheetWindow()))
             UpdateButtons();
         return true;
     }

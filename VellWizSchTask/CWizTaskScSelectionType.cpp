@@ -15,6 +15,11 @@ const int kWindow = 4;
 const int kActiveWindow = 5;
 } // namespace
 
+CWizTaskScSelectionType::CWizTaskScSelectionType(CWizTaskPropSheet& sheet)
+    : CWizTaskScSelectionType(sheet, IDD_WIZ_SC_SELECTION, CT_SCREEN)
+{
+}
+
 CWizTaskScSelectionType::CWizTaskScSelectionType(CWizTaskPropSheet& sheet, UINT templateId, int ownerKind)
     : CWizTaskPage(sheet, templateId, ownerKind == CT_MOVIE ? IDS_WIZ_MOVIE_RECORDING_TITLE : IDS_WIZ_SELECTION_TITLE,
                    IDS_WIZ_SELECTION_SUBTITLE),

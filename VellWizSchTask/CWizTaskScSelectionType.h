@@ -12,13 +12,16 @@
 class CWizTaskScSelectionType : public CWizTaskPage
 {
 public:
-    CWizTaskScSelectionType(CWizTaskPropSheet& sheet, UINT templateId, int ownerKind);
+    // The screen path's page (dialog 685).
+    explicit CWizTaskScSelectionType(CWizTaskPropSheet& sheet);
 
     int m_selectionType = 2;
     CString m_selectionText;
     bool m_captureCursor = false;
 
 protected:
+    CWizTaskScSelectionType(CWizTaskPropSheet& sheet, UINT templateId, int ownerKind);
+
     BOOL OnInitDialog() override;
     bool OnSetActive() override;
     bool OnCommand(UINT code, UINT id, HWND control) override;

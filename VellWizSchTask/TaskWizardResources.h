@@ -359,6 +359,7 @@
 
 // Database destination
 #define IDD_WIZ_SC_DATABASE 780
+#define IDD_WIZ_DB_EXTRA_COLUMNS 781
 #define IDC_WZ_DB_CONNECTION 1631
 #define IDC_WZ_DB_TABLE 1632
 #define IDC_WZ_DB_IMAGE_COLUMN 1633

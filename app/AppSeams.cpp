@@ -3,21 +3,25 @@
 #include "app/CAppMainDialogs.h"
 #include "app/CPropertiesSheetAdapter.h"
 #include "app/CSettingsSheetAdapter.h"
+#include "capture/controller/CLocalController.h"
 #include "capture/training/CCBTManager.h"
 #include "config/ConfigurationCommands.h"
 
 namespace
 {
-// Opens and saves configuration files of the controller through the XML configuration document.
+// Opens and saves configuration files of the process-wide controller through the XML
+// configuration document.
 class CXmlConfigurationStore : public IConfigurationStore
 {
 public:
-    explicit CXmlConfigurationStore(CLocalController& controller) : m_controller(controller) {}
-    bool Load(const CString& path, CString& error) override { return OpenConfigurationFile(m_controller, path, error); }
-    bool Save(const CString& path, CString& error) override { return SaveConfigurationFile(m_controller, path, error); }
-
-private:
-    CLocalController& m_controller;
+    bool Load(const CString& path, CString& error) override
+    {
+        return OpenConfigurationFile(*GetLocalController(), path, error);
+    }
+    bool Save(const CString& path, CString& error) override
+    {
+        return SaveConfigurationFile(*GetLocalController(), path, error);
+    }
 };
 } // namespace
 
@@ -36,9 +40,9 @@ std::unique_ptr<IMainDialogs> AppCreateMainDialogs()
     return std::make_unique<CAppMainDialogs>();
 }
 
-std::unique_ptr<IConfigurationStore> AppCreateConfigurationStore(CLocalController& controller)
+std::unique_ptr<IConfigurationStore> AppCreateConfigurationStore()
 {
-    return std::make_unique<CXmlConfigurationStore>(controller);
+    return std::make_unique<CXmlConfigurationStore>();
 }
 
 std::unique_ptr<ITrainingCaptureManager> AppCreateTrainingManager(ICaptureDialogs& dialogs)

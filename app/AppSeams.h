@@ -11,7 +11,6 @@
 
 #include <memory>
 
-class CLocalController;
 class ICaptureDialogs;
 class ICapturePageHost;
 
@@ -19,5 +18,6 @@ class ICapturePageHost;
 std::unique_ptr<ICapturePropertiesSheet> AppCreatePropertiesSheet(ICapturePageHost& host);
 std::unique_ptr<ICaptureSettingsSheet> AppCreateSettingsSheet(ICapturePageHost& host);
 std::unique_ptr<IMainDialogs> AppCreateMainDialogs();
-std::unique_ptr<IConfigurationStore> AppCreateConfigurationStore(CLocalController& controller);
+// The configuration files of the process-wide controller.
+std::unique_ptr<IConfigurationStore> AppCreateConfigurationStore();
 std::unique_ptr<ITrainingCaptureManager> AppCreateTrainingManager(ICaptureDialogs& dialogs);

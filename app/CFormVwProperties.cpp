@@ -8,10 +8,8 @@
 #include "framework/AppMessageBox.h"
 #include "framework/AppModule.h"
 
-CFormVwProperties::CFormVwProperties(std::unique_ptr<ICapturePropertiesSheet> sheet, DisplayFlagReader displayFlag,
-                                     CLocalController* controller)
-    : CFormView(IDD_FORM_PROPERTIES), m_sheet(std::move(sheet)), m_displayFlag(std::move(displayFlag)),
-      m_controller(controller)
+CFormVwProperties::CFormVwProperties(std::unique_ptr<ICapturePropertiesSheet> sheet, DisplayFlagReader displayFlag)
+    : CFormView(IDD_FORM_PROPERTIES), m_sheet(std::move(sheet)), m_displayFlag(std::move(displayFlag))
 {
 }
 
@@ -131,7 +129,7 @@ LRESULT CFormVwProperties::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         KillTimer(GetSafeHwnd(), kModifiedTimer);
     LRESULT result = CFormView::WindowProc(message, wParam, lParam);
     if (message == WM_RBUTTONDOWN)
-        if (m_controller)
-            CMenuActions(CMenuActions::kView, *m_controller).Show(m_controller->GetCaptureType());
+        if (CLocalController* controller = GetLocalController())
+            CMenuActions(CMenuActions::kView, *controller).Show(controller->GetCaptureType());
     return result;
 }

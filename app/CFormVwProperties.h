@@ -12,8 +12,6 @@
 #include <functional>
 #include <memory>
 
-class CLocalController;
-
 class CFormVwProperties : public CFormView
 {
 public:
@@ -23,9 +21,8 @@ public:
     // Whether the live record of the type shows its dialog when a capture starts.
     using DisplayFlagReader = std::function<bool(EnumSendParam type)>;
 
-    // controller: whose action menu a right click shows (null: none).
-    CFormVwProperties(std::unique_ptr<ICapturePropertiesSheet> sheet, DisplayFlagReader displayFlag,
-                      CLocalController* controller);
+    // A right click shows the action menu of the process-wide controller (none without one).
+    CFormVwProperties(std::unique_ptr<ICapturePropertiesSheet> sheet, DisplayFlagReader displayFlag);
     ~CFormVwProperties() override;
 
     void OnInitialUpdate() override;
@@ -53,7 +50,6 @@ private:
 
     std::unique_ptr<ICapturePropertiesSheet> m_sheet;
     DisplayFlagReader m_displayFlag;
-    CLocalController* m_controller;
     int m_recordType = kNoType;
     CIconHandle m_icon;
 };

@@ -5,8 +5,8 @@
 #include "capture/controller/CLocalController.h"
 #include "capture/controller/CMenuActions.h"
 
-CFormVwSettings::CFormVwSettings(std::unique_ptr<ICaptureSettingsSheet> sheet, CLocalController* controller)
-    : CFormView(IDD_FORM_SETTINGS), m_sheet(std::move(sheet)), m_controller(controller)
+CFormVwSettings::CFormVwSettings(std::unique_ptr<ICaptureSettingsSheet> sheet)
+    : CFormView(IDD_FORM_SETTINGS), m_sheet(std::move(sheet))
 {
 }
 
@@ -50,7 +50,7 @@ LRESULT CFormVwSettings::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = CFormView::WindowProc(message, wParam, lParam);
     if (message == WM_RBUTTONDOWN)
-        if (m_controller)
-            CMenuActions(CMenuActions::kView, *m_controller).Show(m_controller->GetCaptureType());
+        if (CLocalController* controller = GetLocalController())
+            CMenuActions(CMenuActions::kView, *controller).Show(controller->GetCaptureType());
     return result;
 }

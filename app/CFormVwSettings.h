@@ -8,16 +8,14 @@
 
 #include <memory>
 
-class CLocalController;
-
 class CFormVwSettings : public CFormView
 {
 public:
     // The record type of a view that shows none yet.
     static const int kNoType = 28;
 
-    // controller: whose action menu a right click shows (null: none).
-    CFormVwSettings(std::unique_ptr<ICaptureSettingsSheet> sheet, CLocalController* controller);
+    // A right click shows the action menu of the process-wide controller (none without one).
+    explicit CFormVwSettings(std::unique_ptr<ICaptureSettingsSheet> sheet);
     ~CFormVwSettings() override;
 
     void OnInitialUpdate() override;
@@ -33,6 +31,5 @@ protected:
 
 private:
     std::unique_ptr<ICaptureSettingsSheet> m_sheet;
-    CLocalController* m_controller;
     int m_recordType = kNoType;
 };

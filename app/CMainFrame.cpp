@@ -28,6 +28,11 @@ const int kSettingsPaneHeight = 134;
 const int kPropertiesPaneHeight = 400;
 } // namespace
 
+CLocalController* CMainFrame::GetLocalController()
+{
+    return ::GetLocalController();
+}
+
 CMainFrame::CMainFrame(std::unique_ptr<CLocalController> controller)
     : m_controllerOwner(std::move(controller)), m_controller(*m_controllerOwner), m_bars(*this, m_controller, this),
       m_captures(*this, m_controller, m_bars), m_commands(*this, m_controller, m_bars, m_captures, m_splitter),
@@ -102,9 +107,9 @@ int CMainFrame::OnCreate(CREATESTRUCTW& cs)
 // A splitter that cannot be made leaves the frame without views; the frame goes on.
 void CMainFrame::CreateSplitter()
 {
-    m_settingsView.reset(new CFormVwSettings(AppCreateSettingsSheet(*this), &m_controller));
+    m_settingsView.reset(new CFormVwSettings(AppCreateSettingsSheet(*this)));
     m_propertiesView.reset(new CFormVwProperties(
-        AppCreatePropertiesSheet(*this), [this](EnumSendParam type) { return IsDisplayFlagOn(type); }, &m_controller));
+        AppCreatePropertiesSheet(*this), [this](EnumSendParam type) { return IsDisplayFlagOn(type); }));
     RECT client = {};
     GetClientRect(GetSafeHwnd(), &client);
     if (!m_splitter.CreateStatic(GetSafeHwnd(), 2, 1, client, AFX_IDW_PANE_FIRST) ||

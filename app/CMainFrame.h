@@ -77,7 +77,7 @@ public:
     CScreenCaptureManagerBase* GetScreenCaptureManager() override;
     void ShowActionMenu() override;
     bool SelectRecordType(EnumSendParam type) override;
-    CLocalController* GetController() override { return &m_controller; }
+    CLocalController* GetLocalController() override;
 
 protected:
     void PreCreateWindow(CREATESTRUCTW& cs) override;

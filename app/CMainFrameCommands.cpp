@@ -150,7 +150,7 @@ void CMainFrameCommands::OnOpenConfiguration()
 
 bool CMainFrameCommands::LoadConfiguration(const CString& path)
 {
-    std::unique_ptr<IConfigurationStore> store = AppCreateConfigurationStore(m_controller);
+    std::unique_ptr<IConfigurationStore> store = AppCreateConfigurationStore();
     CString error;
     if (!m_controller.ReplaceSettings([&] { return store->Load(path, error); }))
     {
@@ -166,7 +166,7 @@ bool CMainFrameCommands::LoadConfiguration(const CString& path)
 // Only a saved file joins the recent list.
 void CMainFrameCommands::OnSaveConfiguration()
 {
-    std::unique_ptr<IConfigurationStore> store = AppCreateConfigurationStore(m_controller);
+    std::unique_ptr<IConfigurationStore> store = AppCreateConfigurationStore();
     FileDialogRequest request;
     request.save = true;
     request.filter = kConfigFilter;

@@ -7,8 +7,7 @@
 #include "app/CMainFrame.h"
 #include "app/CMediaManagerAdapter.h"
 #include "app/ScreenSaverFolder.h"
-#include "audio/AudioDeviceLists.h"
-#include "audio/AudioErrorText.h"
+#include "app/StartupChecks.h"
 #include "audio/WavDestClass.h"
 #include "audio/WavWriterRegistration.h"
 #include "capture/controller/CLocalController.h"
@@ -17,7 +16,6 @@
 #include "capture/video/CWndVideoRecorder.h"
 #include "common/CInstanceCop.h"
 #include "common/CMruFileManager.h"
-#include "common/DirectXVersion.h"
 #include "common/PathHelpers.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppPrintSetup.h"
@@ -32,8 +30,6 @@ namespace
 {
 const wchar_t kRegistryMaker[] = L"Talvono Software";
 const int kRecentEntries = 8;
-const DWORD kLeastDirectXMajor = 9;
-const DWORD kLeastDirectXMinor = 0;
 
 // A name longer than ".xml" that ends in it, in any case.
 bool IsConfigurationFile(const wchar_t* fullPath)
@@ -112,21 +108,7 @@ void CVellumorApp::PrepareRecentList()
 // What the capture kinds need of the system; each failure is told and the start goes on.
 void CVellumorApp::CheckComponents(bool socketsStarted)
 {
-    if (!socketsStarted)
-        AppMessageBox(IDS_SOCKETS_FAILED, MB_OK | MB_ICONEXCLAMATION);
-    DWORD major = 0;
-    DWORD minor = 0;
-    wchar_t letter = 0;
-    if (SUCCEEDED(GetDirectXVersion(major, minor, letter)) && major < kLeastDirectXMajor)
-    {
-        CString format;
-        format.LoadString(IDS_DIRECTX_VERSION);
-        CString text;
-        text.Format(format, kLeastDirectXMajor, kLeastDirectXMinor);
-        AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-    }
-    if (CheckAudioCaptureDevice())
-        AppMessageBox(GetAudioErrorText(), MB_OK | MB_ICONEXCLAMATION);
+    TellMissingComponents(ReadSystemComponents(socketsStarted));
     RegisterWavWriter();
 }
 
@@ -210,7 +192,7 @@ void CVellumorApp::OnOptions()
 {
     if (!m_frame)
         return;
-    AppCreateMainDialogs()->ShowOptions(m_frame->GetController()->GetGlobalOptions());
+    AppCreateMainDialogs()->ShowOptions(GetLocalController()->GetGlobalOptions());
     m_frame->TrimOutput();
 }
 

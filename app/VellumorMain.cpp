@@ -12,7 +12,7 @@ namespace
 {
 CVellumorApp theApp;
 // The guard of the single instance and the message by which a second start finds the first.
-const UINT s_instanceQuery = CInstanceCop::RegisterGuardName(L"Vellumor-{6A0F3C52-8E1D-4B7A-9C2E-51D4F7A8B903}");
+const UINT s_instanceQuery = CInstanceCop::RegisterGuardName(L"Vellumor-{57D48F99-94DB-4c7c-9DE8-59D6853CA6A2}");
 
 const int kExitNoWindow = 1;
 

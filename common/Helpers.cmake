@@ -8,6 +8,7 @@ target_sources(common PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/CFileReplacement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CQuickFinish.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LibrarySearch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProgramSearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SystemHelpers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CSessionEndGuard.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextHelpers.cpp

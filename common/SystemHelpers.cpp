@@ -1,6 +1,7 @@
 #include "common/SystemHelpers.h"
 #include "common/CErrorInfo.h"
 #include "common/CMemoryDC.h"
+#include "common/ProgramSearch.h"
 #include "framework/AppModule.h"
 #include "framework/AppSystemErrorText.h"
 #include "framework/Handles.h"
@@ -47,32 +48,17 @@ CString CommandLineProgram(const CString& commandLine)
     const int end = commandLine.FindOneOf(L" \t");
     return end < 0 ? commandLine : commandLine.Left(end);
 }
-
-// A path from a drive's root ("C:\...") or a network share ("\\server\..."): the one
-// file it names is started. A program named any other way is looked for, the current
-// folder first, where a file dialog may have led the user to a planted program.
-bool IsFullPath(const CString& path)
-{
-    const bool fromDriveRoot =
-        path.GetLength() > 2 && iswalpha(path[0]) && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/');
-    return fromDriveRoot || path.Left(2) == L"\\\\";
-}
 } // namespace
-
-CString SystemProgramPath(const wchar_t* name)
-{
-    wchar_t folder[MAX_PATH] = L"";
-    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-    return length == 0 || length >= MAX_PATH ? CString() : CString(folder) + L"\\" + name;
-}
 
 bool LaunchApplication(STARTUPINFOW* startup, const CString& commandLine, CString& error, DWORD* processId)
 {
-    const CString program = CommandLineProgram(commandLine);
-    if (!IsFullPath(program))
+    const CString named = CommandLineProgram(commandLine);
+    const CString program = FindProgram(named);
+    if (program.IsEmpty())
     {
-        error.Format(L"The application '%s' is not named by its full path, so it was not started.",
-                     program.GetString());
+        error.Format(L"The application '%s' is named neither by its full path nor by a name found in the App Paths, "
+                     L"the system folder, the Windows folder or the folders of PATH, so it was not started.",
+                     named.GetString());
         return false;
     }
     STARTUPINFOW defaultStartup = {sizeof(defaultStartup)};

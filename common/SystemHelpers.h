@@ -1,20 +1,17 @@
 #pragma once
 // Starting programs, texts of system and COM error codes, the mouse cursor in screen
 // captures and unique window class names.
+#include "common/ProgramSearch.h"
 #include "framework/CString.h"
 
 class CMemoryDC;
 
 // Starts commandLine as a new process and does not wait for it. Its program (the first
-// word, quoted when it holds blanks) must be named by its full path, and only that file
-// is started: a program named otherwise is refused, as CreateProcess would look for it in
-// the current folder before the system folder. startup may be null (a zeroed one is
-// used); processId, when given, receives the new process's id. False with a message text
-// when the process cannot start.
+// word, quoted when it holds blanks) is the file FindProgram gives for it, never one of
+// the current folder, where CreateProcess would look first. startup may be null (a zeroed
+// one is used); processId, when given, receives the new process's id. False with a
+// message text when the program is not found or the process cannot start.
 bool LaunchApplication(STARTUPINFOW* startup, const CString& commandLine, CString& error, DWORD* processId = nullptr);
-// The full path of a program of the system folder ("...\System32\notepad.exe"); empty
-// when the system cannot tell its folder.
-CString SystemProgramPath(const wchar_t* name);
 
 // The system's message text for the calling thread's last error; empty when none.
 CString GetLastErrorText();

@@ -1,5 +1,5 @@
 #include "cuehook/CEventManager.h"
-#include "cuehook/CTrainingFile.h"
+#include "cuehook/TrainingFile.h"
 #include "cuehook/EventMessages.h"
 #include "common/CFileReplacement.h"
 #include "framework/Handles.h"
@@ -424,7 +424,7 @@ bool CEventManager::Serialize(CArchive& archive, CString& error)
     if (archive.IsLoading())
         return Load(archive, error);
     CMutexLock lock(m_mutex);
-    if (m_count == 0 || CTrainingFile::Write(archive, m_events.GetData(), m_count, m_recordSound))
+    if (m_count == 0 || TrainingFile::Write(archive, m_events.GetData(), m_count, m_recordSound))
         return true;
     error = archive.GetErrorText();
     return false;
@@ -437,7 +437,7 @@ bool CEventManager::Load(CArchive& archive, CString& error)
     CEventArray loaded(m_heap);
     UINT count = 0;
     bool sound = false;
-    if (!CTrainingFile::Read(archive, loaded, count, sound, error))
+    if (!TrainingFile::Read(archive, loaded, count, sound, error))
         return false;
     CMutexLock lock(m_mutex);
     m_events.Swap(loaded);

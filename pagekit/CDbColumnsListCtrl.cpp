@@ -1,6 +1,5 @@
 #include "pagekit/CDbColumnsListCtrl.h"
 
-#include "pagekit/CDlgScDbExtraColumns.h"
 #include "framework/ListColumnWidths.h"
 
 #include <algorithm>
@@ -203,14 +202,7 @@ int CALLBACK CDbColumnsListCtrl::CompareRows(LPARAM first, LPARAM second, LPARAM
                               CellText(*reinterpret_cast<const DbExtraColumn*>(second), column));
 }
 
-bool CDbColumnsListCtrl::EditInDialog(bool add, HWND owner)
+bool CDbColumnsListCtrl::TakeEditedColumn(int row, const DbExtraColumn& column)
 {
-    DbExtraColumn selected;
-    const int row = add ? -1 : GetSelectedColumn(selected);
-    if (!add && row < 0)
-        return false;
-    CDlgScDbExtraColumns dialog(add ? nullptr : &selected, owner);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    return add ? AddColumn(dialog.GetColumn()) >= 0 : UpdateColumn(row, dialog.GetColumn());
+    return row < 0 ? AddColumn(column) >= 0 : UpdateColumn(row, column);
 }

@@ -5,6 +5,7 @@
 // header sorts by it (again: the other way); the user's column widths are kept in the
 // profile under "DbCols".
 #include "Info/InfoScDatabase.h"
+#include "pagekit/CDlgScDbExtraColumns.h"
 #include "pagekit/DbExtraColumn.h"
 #include "framework/CListParentItemImp.h"
 #include "framework/CSortHeaderCtrl.h"
@@ -28,9 +29,18 @@ public:
     bool UpdateColumn(int row, const DbExtraColumn& column);
     // Deletes every selected row.
     void DeleteSelected();
-    // Edits a new column (add) or the selected one in the extra-column dialog and takes
-    // it on OK; true when a row was added or changed.
-    bool EditInDialog(bool add, HWND owner);
+    // Edits a new column (add) or the selected one in the extra-column dialog Dialog
+    // (CDlgScDbExtraColumns or one of its templates) and takes it on OK; true when a row
+    // was added or changed.
+    template <class Dialog = CDlgScDbExtraColumns> bool EditInDialog(bool add, HWND owner)
+    {
+        DbExtraColumn selected;
+        const int row = add ? -1 : GetSelectedColumn(selected);
+        if (!add && row < 0)
+            return false;
+        Dialog dialog(add ? nullptr : &selected, owner);
+        return dialog.DoModal() == IDOK && TakeEditedColumn(row, dialog.GetColumn());
+    }
     // The last selected row and its record; -1 (and column untouched) when none.
     int GetSelectedColumn(DbExtraColumn& column) const;
     int GetSelectedCount() const;
@@ -51,6 +61,8 @@ protected:
 
 private:
     static int CALLBACK CompareRows(LPARAM first, LPARAM second, LPARAM header);
+    // Adds the edited column (row -1) or puts it in the row; true when the list changed.
+    bool TakeEditedColumn(int row, const DbExtraColumn& column);
     const DbExtraColumn* RowColumn(int row) const;
     void SetCells(int row, const DbExtraColumn& column);
     void DeleteAllRows();

@@ -5,7 +5,12 @@
 #include "framework/AppWindowText.h"
 
 CDlgScDbExtraColumns::CDlgScDbExtraColumns(const DbExtraColumn* column, HWND parent)
-    : CDialog(IDD_DB_EXTRA_COLUMNS, parent)
+    : CDlgScDbExtraColumns(column, parent, IDD_DB_EXTRA_COLUMNS)
+{
+}
+
+CDlgScDbExtraColumns::CDlgScDbExtraColumns(const DbExtraColumn* column, HWND parent, UINT templateId)
+    : CDialog(templateId, parent)
 {
     if (column)
         m_column = *column;

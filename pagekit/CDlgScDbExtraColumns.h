@@ -15,6 +15,9 @@ public:
     const DbExtraColumn& GetColumn() const { return m_column; }
 
 protected:
+    // The dialog from another template with the same controls.
+    CDlgScDbExtraColumns(const DbExtraColumn* column, HWND parent, UINT templateId);
+
     BOOL OnInitDialog() override;
     void OnOK() override;
     bool OnCommand(UINT code, UINT id, HWND control) override;

@@ -32,6 +32,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <iterator>
 #include <vector>
 
 using namespace task_test;
@@ -1044,6 +1045,19 @@ std::unique_ptr<CJobLine> ParsedJob(const CTaskRecord& task)
 bool IsEnabled(HWND window)
 {
     return IsWindowEnabled(window) != FALSE;
+}
+
+// The sheet keeps its pages in a fixed order: the index of a page is its place in it.
+TEST_F(TaskWizardTest, ThePagesAreAddedInTheirOrder)
+{
+    const UINT kDialogs[] = {666, 665, 670, 671, 672, 673, 675, 676, 677, 679, 681, 683, 777, 778,
+                             780, 685, 782, 689, 690, 691, 692, 693, 694, 704, 702, 703, 776, 707,
+                             709, 708, 737, 739, 740, 738, 771, 772, 773, 774, 775, 688};
+    CWizTaskPropSheet sheet(m_scheduler, true);
+    ASSERT_EQ(static_cast<int>(std::size(kDialogs)), sheet.GetPageCount());
+    for (int i = 0; i < sheet.GetPageCount(); ++i)
+        EXPECT_EQ(kDialogs[i], sheet.GetPage(i)->GetTemplateId())
+            << "The page at index " << i << " is not the one of dialog " << kDialogs[i] << ".";
 }
 
 TEST_F(TaskWizardTest, ATrainingPlaybackTaskCarriesItsFileAndTheProgramItLaunches)

@@ -46,7 +46,7 @@ public:
     CScreenCaptureManagerBase* GetScreenCaptureManager() override { return nullptr; }
     void ShowActionMenu() override {}
     bool SelectRecordType(EnumSendParam) override { return false; }
-    CLocalController* GetController() override { return nullptr; }
+    CLocalController* GetLocalController() override { return nullptr; }
     SendParam* GetCaptureRecord(EnumSendParam type) override { return type == SP_AUDIO_PLAYING ? &m_live : nullptr; }
 
     InfoAudioPlaying m_live;

@@ -75,7 +75,7 @@ protected:
     {
         auto fake = std::make_unique<FakeSheet>();
         sheet = fake.get();
-        view.reset(new CFormVwProperties(std::move(fake), [](EnumSendParam) { return true; }, nullptr));
+        view.reset(new CFormVwProperties(std::move(fake), [](EnumSendParam) { return true; }));
         parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 600, 600, nullptr, nullptr, nullptr, nullptr);
         RECT place = {0, 0, 600, 500};
         ASSERT_TRUE(view->Create(parent, 0xE910, place));

@@ -84,6 +84,9 @@ TEST_F(StartupTest, ALaterStartKeepsAListThatHoldsEntries)
 TEST_F(StartupTest, ASecondStartEndsAndBringsTheFirstForwardChangingNoSetting)
 {
     StartProgram();
+    // Other programs find a running instance by the guard's name.
+    CKernelHandle guard(OpenMutexW(SYNCHRONIZE, FALSE, L"Vellumor-{57D48F99-94DB-4c7c-9DE8-59D6853CA6A2}"));
+    EXPECT_TRUE(guard) << "The running program holds no mutex of the single-instance name.";
     ShowWindow(program.Window(), SW_MINIMIZE);
     ASSERT_TRUE(WaitFor([&] { return IsIconic(program.Window()) != FALSE; }));
     // Every start writes the screen saver's folder into the user's key; a second one ends

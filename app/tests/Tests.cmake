@@ -4,6 +4,7 @@ vell_add_test(app_tests
             ${CMAKE_CURRENT_LIST_DIR}/FocusControlTextTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/CAppCaptureDialogsTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/ScreenSaverFolderTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/StartupChecksTest.cpp
             ${VELL_APP_RESOURCES}
     LIBS app_core)
 

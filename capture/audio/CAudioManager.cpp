@@ -24,6 +24,16 @@ template <class Record> DestinationResult CAudioManager::ChooseRecord(const Reco
     return m_dialogs->EditProperties(working, AppGetMainWnd()) == IDOK ? DR_DONE : DR_NOTHING_DONE;
 }
 
+DestinationResult CAudioManager::ChooseRecordingRecord(InfoAudioRecording& working)
+{
+    return ChooseRecord(m_recording, working, IsRecording() || IsRecordingPaused());
+}
+
+DestinationResult CAudioManager::ChoosePlayingRecord(InfoAudioPlaying& working)
+{
+    return ChooseRecord(m_playing, working, IsPlaying() || IsPlayingPaused());
+}
+
 bool CAudioManager::PrepareOutputFile(const InfoAudioRecording& record)
 {
     CString path = record.GetFullPathFileName();
@@ -42,7 +52,7 @@ bool CAudioManager::PrepareOutputFile(const InfoAudioRecording& record)
 DestinationResult CAudioManager::StartRecording()
 {
     InfoAudioRecording working;
-    const DestinationResult chosen = ChooseRecord(m_recording, working, IsRecording() || IsRecordingPaused());
+    const DestinationResult chosen = ChooseRecordingRecord(working);
     if (chosen != DR_DONE)
         return chosen;
     ClearAudioErrorText();
@@ -70,7 +80,7 @@ DestinationResult CAudioManager::StartRecording()
 DestinationResult CAudioManager::StartPlaying()
 {
     InfoAudioPlaying working;
-    const DestinationResult chosen = ChooseRecord(m_playing, working, IsPlaying() || IsPlayingPaused());
+    const DestinationResult chosen = ChoosePlayingRecord(working);
     if (chosen != DR_DONE)
         return chosen;
     ClearAudioErrorText();

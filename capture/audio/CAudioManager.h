@@ -73,8 +73,10 @@ public:
     void StopStep() override;
 
 private:
-    // Fills working with live, after the dialog when live asks for it and the manager is
-    // not busy with that kind.
+    // Fills working with the live record, after the dialog when the record asks for it and
+    // the manager is not busy with that kind.
+    DestinationResult ChooseRecordingRecord(InfoAudioRecording& working);
+    DestinationResult ChoosePlayingRecord(InfoAudioPlaying& working);
     template <class Record> DestinationResult ChooseRecord(const Record& live, Record& working, bool busy);
     // The recording's file: the record's path, numbered when the file exists and may not
     // be overwritten; its folder is created when missing.

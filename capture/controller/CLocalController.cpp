@@ -8,6 +8,9 @@
 
 namespace
 {
+// The controller GetLocalController gives.
+CLocalController* s_processController = nullptr;
+
 // The kind's word ("Audio"): in the box of a kind this build does not have yet, in the
 // failures of a stop and in the reason the end of the session shows.
 const wchar_t* KindWord(int type)
@@ -34,9 +37,20 @@ CLocalController::CLocalController(CaptureManagers managers) : m_managers(std::m
     if (m_managers.movie)
         m_managers.movie->SetRecordingStarter([this](bool repeat) { return ToggleMovieRecording(repeat); });
     CopySelectionSettings();
+    if (!s_processController)
+        s_processController = this;
 }
 
-CLocalController::~CLocalController() = default;
+CLocalController::~CLocalController()
+{
+    if (s_processController == this)
+        s_processController = nullptr;
+}
+
+CLocalController* GetLocalController()
+{
+    return s_processController;
+}
 
 void CLocalController::Load()
 {
@@ -412,6 +426,23 @@ void CLocalController::StopScreen()
         StopDisplay();
         ResetTimePage();
     }
+}
+
+void CLocalController::ToggleAvailableTraining(bool recording)
+{
+    if (IsAvailable(CT_TRAINING))
+        ToggleTraining(recording);
+}
+
+DestinationResult CLocalController::ToggleAvailableMedia(int type, bool recorder)
+{
+    return IsAvailable(type) ? ToggleMedia(type, recorder, false) : DR_NOTHING_DONE;
+}
+
+void CLocalController::ToggleAvailablePause(int type, bool recorder)
+{
+    if (IsAvailable(type))
+        ToggleMediaPause(type, recorder);
 }
 
 void CLocalController::ToggleTraining(bool recording)

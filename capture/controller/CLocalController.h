@@ -48,12 +48,19 @@ struct CaptureManagers
     std::unique_ptr<IMovieCaptureManager> movie;
 };
 
+class CLocalController;
+
+// The process-wide controller: the one the program made with its main window (the first
+// controller made that still lives); null while there is none.
+CLocalController* GetLocalController();
+
 class CLocalController : public ICaptureStepTarget
 {
 public:
     // Takes the managers, loads their records, the options and the "Common" values,
     // switches the ICQ destination off when the ICQ API cannot be set up, and gives the
-    // movie manager the screen manager's selection settings.
+    // movie manager the screen manager's selection settings. The first controller made is
+    // the process-wide one until it goes.
     explicit CLocalController(CaptureManagers managers);
     ~CLocalController() override;
     CLocalController(const CLocalController&) = delete;
@@ -119,6 +126,24 @@ public:
     // The same for a movie recording.
     DestinationResult ToggleMovieRecording(bool repeat);
 
+    // The toggles of one kind: start its recording or playing, or stop the one that runs
+    // (the training ones return when the training has ended). A kind this build lacks is
+    // told to the user and nothing runs.
+    void ToggleTrainingRecording() { ToggleAvailableTraining(true); }
+    void ToggleTrainingPlaying() { ToggleAvailableTraining(false); }
+    DestinationResult ToggleAudioRecording() { return ToggleAvailableMedia(CT_AUDIO, true); }
+    DestinationResult ToggleVideoRecording() { return ToggleAvailableMedia(CT_VIDEO, true); }
+    DestinationResult ToggleAudioPlaying() { return ToggleAvailableMedia(CT_AUDIO, false); }
+    DestinationResult ToggleVideoPlaying() { return ToggleAvailableMedia(CT_VIDEO, false); }
+    DestinationResult ToggleMoviePlaying() { return ToggleAvailableMedia(CT_MOVIE, false); }
+    // The pause toggles: resume the kind's side when it is paused, else pause it.
+    void ToggleAudioRecordingPause() { ToggleAvailablePause(CT_AUDIO, true); }
+    void ToggleAudioPlayingPause() { ToggleAvailablePause(CT_AUDIO, false); }
+    void ToggleVideoRecordingPause() { ToggleAvailablePause(CT_VIDEO, true); }
+    void ToggleVideoPlayingPause() { ToggleAvailablePause(CT_VIDEO, false); }
+    void ToggleMovieRecordingPause() { ToggleAvailablePause(CT_MOVIE, true); }
+    void ToggleMoviePlayingPause() { ToggleAvailablePause(CT_MOVIE, false); }
+
     // The end of a timed step.
     void StopStep() override { Stop(); }
 
@@ -148,6 +173,9 @@ private:
 
     void ToggleScreenPause();
     void StopScreen();
+    void ToggleAvailableTraining(bool recording);
+    DestinationResult ToggleAvailableMedia(int type, bool recorder);
+    void ToggleAvailablePause(int type, bool recorder);
     void ToggleTraining(bool recording);
     void StopTrainingRecording();
     // The stop of the training recording, without a box; false with the reason.

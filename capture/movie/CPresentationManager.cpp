@@ -6,6 +6,7 @@
 #include "pagekit/CaptureTables.h"
 #include "capture/video/CWndVideoPlayer.h"
 #include "common/PathHelpers.h"
+#include "framework/CResourceException.h"
 
 #include <new>
 
@@ -338,6 +339,11 @@ bool CPresentationManager::OpenPlayer(const InfoPresentationPlaying& playing)
     try
     {
         m_player.reset(new CWndVideoPlayer(&playing, OwnerWindow()));
+    }
+    catch (const CResourceException& failure)
+    {
+        m_pendingError = failure.GetText();
+        return false;
     }
     catch (const std::exception&)
     {

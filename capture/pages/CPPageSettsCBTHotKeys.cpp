@@ -12,7 +12,7 @@ CPPageSettsCBTHotKeys::CPPageSettsCBTHotKeys(ICapturePageHost& host, int type)
 BOOL CPPageSettsCBTHotKeys::OnInitDialog()
 {
     CPPageSettsBase::OnInitDialog();
-    CLocalController* controller = Host().GetController();
+    CLocalController* controller = Host().GetLocalController();
     FillHotKeyCombo(IDC_SETTS_CBT_HOT_KEYS, controller ? controller->GetCBTHotKeys() : 0);
     return TRUE;
 }
@@ -21,7 +21,7 @@ bool CPPageSettsCBTHotKeys::OnCommand(UINT code, UINT id, HWND control)
 {
     if (id != IDC_SETTS_CBT_HOT_KEYS || code != CBN_SELCHANGE)
         return CPPageSettsBase::OnCommand(code, id, control);
-    if (CLocalController* controller = Host().GetController())
+    if (CLocalController* controller = Host().GetLocalController())
         controller->SetCBTHotKeys(GetComboIndex(id));
     return true;
 }

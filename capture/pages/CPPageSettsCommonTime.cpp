@@ -56,7 +56,7 @@ BOOL CPPageSettsCommonTime::OnInitDialog()
 {
     CPPageSettsBase::OnInitDialog();
     const bool running = IsActionRunning(false);
-    if (CLocalController* controller = Host().GetController())
+    if (CLocalController* controller = Host().GetLocalController())
         controller->AttachTimePage(GetDlgItem(IDC_TIME_ELAPSED_LABEL), GetDlgItem(IDC_TIME_ELAPSED), running);
     UpdateTotalTime();
     m_animation.SubclassDlgItem(IDC_TIME_ANIMATION, GetSafeHwnd());
@@ -73,7 +73,7 @@ LRESULT CPPageSettsCommonTime::WindowProc(UINT message, WPARAM wParam, LPARAM lP
         m_animation.Close();
         // The display must not write into texts that are gone (or into windows that
         // later get their handles).
-        if (CLocalController* controller = Host().GetController())
+        if (CLocalController* controller = Host().GetLocalController())
             controller->AttachTimePage(nullptr, nullptr, false);
     }
     return CPPageSettsBase::WindowProc(message, wParam, lParam);
@@ -81,7 +81,7 @@ LRESULT CPPageSettsCommonTime::WindowProc(UINT message, WPARAM wParam, LPARAM lP
 
 bool CPPageSettsCommonTime::IsActionRunning(bool force)
 {
-    CLocalController* controller = Host().GetController();
+    CLocalController* controller = Host().GetLocalController();
     if (!controller)
         return false;
     const int type = GetRecordType();
@@ -125,7 +125,7 @@ void CPPageSettsCommonTime::UpdateTotalTime()
     ShowWindow(GetDlgItem(IDC_TIME_TOTAL_LABEL), playing ? SW_SHOW : SW_HIDE);
     ShowWindow(GetDlgItem(IDC_TIME_TOTAL), playing ? SW_SHOW : SW_HIDE);
     const long seconds = playing ? GetPlaybackLength() : -1;
-    if (CLocalController* controller = Host().GetController())
+    if (CLocalController* controller = Host().GetLocalController())
         controller->SetTotalToPlay(static_cast<int>(seconds));
     if (playing)
         SetDlgItemTextW(GetSafeHwnd(), IDC_TIME_TOTAL, FormatMediaLength(seconds));
@@ -141,7 +141,7 @@ long CPPageSettsCommonTime::GetPlaybackLength() const
     const int type = GetRecordType();
     if (!IsPlayingOperation(type))
         return -1;
-    return CaptureKindEntryIn(kPlaybackLengths, FindKindOfOperation(type)->type)->length(Host().GetController());
+    return CaptureKindEntryIn(kPlaybackLengths, FindKindOfOperation(type)->type)->length(Host().GetLocalController());
 }
 
 void CPPageSettsCommonTime::SetActionText(const wchar_t* text)

@@ -34,7 +34,7 @@ bool CPPageSettsScMisc::OnCommand(UINT code, UINT id, HWND control)
         if (settings)
         {
             settings->SetRLC(static_cast<EnumRepeatLastCapture>(GetComboIndex(id)));
-            Host().GetController()->OnScreenSettingsChanged();
+            Host().GetLocalController()->OnScreenSettingsChanged();
         }
         return true;
     }
@@ -46,7 +46,7 @@ bool CPPageSettsScMisc::OnCommand(UINT code, UINT id, HWND control)
         settings->SetShowSize(IsChecked(id));
     else
         settings->SetCaptureCursor(IsChecked(id));
-    Host().GetController()->OnScreenSettingsChanged();
+    Host().GetLocalController()->OnScreenSettingsChanged();
     return true;
 }
 
@@ -57,7 +57,7 @@ bool CPPageSettsScMisc::OnNotify(const NMHDR& header, LRESULT& result)
     if (InfoScSettings* settings = Host().GetScreenSettings())
     {
         settings->SetHoldTime(m_holdTime.GetPos());
-        Host().GetController()->OnScreenSettingsChanged();
+        Host().GetLocalController()->OnScreenSettingsChanged();
     }
     result = 0;
     return true;

@@ -27,7 +27,7 @@ bool CPPageSettsScSelType::OnCommand(UINT code, UINT id, HWND control)
     {
         // A failed registry write keeps the value in memory; the page says nothing.
         settings->SetCaptureType(static_cast<EnumScreenCaptureType>(GetComboIndex(id)));
-        Host().GetController()->OnScreenSettingsChanged();
+        Host().GetLocalController()->OnScreenSettingsChanged();
     }
     return true;
 }

@@ -12,7 +12,7 @@ SendParam* ICapturePageHost::GetDestinationRecord(EnumSendParam type)
 
 SendParam* ICapturePageHost::GetCaptureRecord(EnumSendParam type)
 {
-    CLocalController* controller = GetController();
+    CLocalController* controller = GetLocalController();
     const CaptureKindEntry* kind = FindKindOfOperation(type);
     if (!controller || !kind)
         return nullptr;
@@ -21,7 +21,7 @@ SendParam* ICapturePageHost::GetCaptureRecord(EnumSendParam type)
 
 InfoScSettings* ICapturePageHost::GetScreenSettings()
 {
-    CLocalController* controller = GetController();
+    CLocalController* controller = GetLocalController();
     CScreenCaptureManager* screen = controller ? controller->GetScreenManager() : nullptr;
     return screen ? screen->GetSettings() : nullptr;
 }

@@ -26,9 +26,9 @@ public:
     // false when the type could not be shown.
     virtual bool SelectRecordType(EnumSendParam type) = 0;
     // The controller of the capture kinds (current kind, record or play mode, what runs,
-    // the elapsed-time display, the training hot keys, the managers) that the host's owner
-    // handed it; null when there is none.
-    virtual CLocalController* GetController() = 0;
+    // the elapsed-time display, the training hot keys, the managers): the program's host
+    // gives the process-wide one; null when there is none.
+    virtual CLocalController* GetLocalController() = 0;
     // The live record of a recording's or playing's type; null for another type and
     // without its manager. By default the records of the host controller's managers.
     virtual SendParam* GetCaptureRecord(EnumSendParam type);

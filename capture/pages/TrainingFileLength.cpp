@@ -1,5 +1,6 @@
 #include "capture/pages/TrainingFileLength.h"
 
+#include "common/DirectShowHelpers.h"
 #include "framework/CArchive.h"
 
 #include <cwchar>
@@ -27,4 +28,9 @@ long GetTrainingFileLength(const CString& path)
     DWORD milliseconds = 0;
     archive >> milliseconds;
     return archive.Failed() ? -1 : static_cast<long>(milliseconds / 1000);
+}
+
+CString FormatTrainingFileLength(const CString& path)
+{
+    return FormatMediaLength(GetTrainingFileLength(path));
 }

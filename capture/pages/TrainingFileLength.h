@@ -6,3 +6,5 @@
 // Whole seconds (milliseconds / 1000); -1 when the file cannot be opened or read, its
 // version text has no blank or its version is below 1.1.
 long GetTrainingFileLength(const CString& path);
+// GetTrainingFileLength as "h : mm : ss" in whole hours, or "Unknown".
+CString FormatTrainingFileLength(const CString& path);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -191,6 +192,28 @@ protected:
     }
 };
 
+// A printer whose device context the test makes, standing for a printer that refuses a
+// step of the job.
+class ChosenContextPrinter : public CImagePrinter
+{
+public:
+    explicit ChosenContextPrinter(std::function<HDC()> makeContext) : m_makeContext(std::move(makeContext)) {}
+
+protected:
+    HDC CreateDeviceContext(const InfoScPrinter&, const DEVMODEW*) override { return m_makeContext(); }
+
+private:
+    std::function<HDC()> m_makeContext;
+};
+
+// The default printer's context, whose abort procedure stops every job before it starts.
+HDC PrinterThatStopsItsJobs()
+{
+    HDC printer = CreateDCW(nullptr, InfoScPrinter().Name, nullptr, nullptr);
+    SetAbortProc(printer, [](HDC, int) -> BOOL { return FALSE; });
+    return printer;
+}
+
 // The default printer's record with the copies and orientation given.
 InfoScPrinter DefaultPrinterRecord(int copies, EnumPageOrientation orientation)
 {
@@ -329,6 +352,28 @@ TEST_F(CImagePrinterTest, APrinterWhoseContextCannotBeMadeGivesTheSystemsReason)
     EXPECT_EQ(L"There was an error trying to initialize the printer's device context. System error: " +
                   GetSystemErrorText(ERROR_NOT_ENOUGH_MEMORY),
               printer.GetErrorText());
+}
+
+// A document that cannot start ends the job with the step's text and the system's reason.
+TEST_F(CImagePrinterTest, ADocumentThatCannotStartIsToldWithTheSystemsReason)
+{
+    const struct
+    {
+        const char* name;
+        std::function<HDC()> makeContext;
+    } kCases[] = {
+        {"a context of no printer", [] { return CreateCompatibleDC(nullptr); }},
+        {"a printer that stops the job", PrinterThatStopsItsJobs},
+    };
+    const CString kText = L"There was a failure printing the image. Cannot start the document. System error: ";
+    for (const auto& c : kCases)
+    {
+        ChosenContextPrinter printer(c.makeContext);
+        EXPECT_EQ(DR_FAILED, PrintWindowOf(kPaint, printer, DefaultPrinterRecord(1, DefaultOrientation())))
+            << "The job on " << c.name << " did not fail.";
+        EXPECT_EQ(0, printer.GetErrorText().Find(kText))
+            << "The failure on " << c.name << " was told as '" << printer.GetErrorText().ToAnsi() << "'.";
+    }
 }
 
 TEST(CImagePrinterScaleTest, LargerWholeRatioOfPrinterToDisplayAndAtLeastOne)

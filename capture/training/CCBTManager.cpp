@@ -4,6 +4,7 @@
 #include "pagekit/CaptureTables.h"
 #include "capture/selection/ICaptureDialogs.h"
 #include "common/PathHelpers.h"
+#include "common/ProgramSearch.h"
 #include "common/SystemHelpers.h"
 #include "cuehook/CuehookApi.h"
 #include "framework/AppGuardedHandler.h"
@@ -45,9 +46,9 @@ void DropWaiting(UINT message)
 }
 
 // The launch's command line: the program quoted, then the arguments as one quoted argument.
-CString LaunchCommandLine(const InfoCBTPlaying& record)
+CString LaunchCommandLine(const CString& program, const InfoCBTPlaying& record)
 {
-    CString line = L"\"" + record.PlayAppFileName + L"\"";
+    CString line = L"\"" + program + L"\"";
     if (!record.PlayCmdLine.IsEmpty())
         line += L" \"" + record.PlayCmdLine + L"\"";
     return line;
@@ -120,6 +121,16 @@ template <class Settings> int CCBTManager::ChooseRecord(const Settings& live, Se
     return m_dialogs->EditProperties(working, AppGetMainWnd()) == IDOK ? kResultDone : kResultCancelled;
 }
 
+int CCBTManager::ChooseRecordingRecord(InfoCBTRecording& working, CString& error)
+{
+    return ChooseRecord(m_recording, working, HkIsRecording() || HkIsRecordingPaused(), error);
+}
+
+int CCBTManager::ChoosePlayingRecord(InfoCBTPlaying& working, CString& error)
+{
+    return ChooseRecord(m_playing, working, HkIsPlaying() || HkIsPlayingPaused(), error);
+}
+
 int CCBTManager::RefuseBusy(bool busy, const wchar_t* what, CString& error)
 {
     if (!busy)
@@ -131,8 +142,7 @@ int CCBTManager::RefuseBusy(bool busy, const wchar_t* what, CString& error)
 int CCBTManager::Record(CString& error)
 {
     InfoCBTRecording working;
-    const bool busy = HkIsRecording() || HkIsRecordingPaused();
-    int result = ChooseRecord(m_recording, working, busy, error);
+    int result = ChooseRecordingRecord(working, error);
     if (result != kResultDone)
         return result;
     if (IsJob())
@@ -144,7 +154,7 @@ int CCBTManager::Record(CString& error)
         return StopRecording(true, error) ? kResultDone : kResultFailed; // Record toggles
     if ((result = StartRecording(working, error)) != kResultDone)
         return result;
-    RunTrainingLoop();
+    RunJournalMessageLoop();
     // A Stop command has stopped and saved already, and told its own caller the result.
     if (HkIsRecording() && !StopRecording(true, error))
         return kResultFailed;
@@ -187,8 +197,7 @@ int CCBTManager::StartRecording(const InfoCBTRecording& working, CString& error)
 int CCBTManager::Play(CString& error)
 {
     InfoCBTPlaying working;
-    const bool busy = HkIsPlaying() || HkIsPlayingPaused();
-    int result = ChooseRecord(m_playing, working, busy, error);
+    int result = ChoosePlayingRecord(working, error);
     if (result != kResultDone)
         return result;
     if (IsJob())
@@ -203,7 +212,7 @@ int CCBTManager::Play(CString& error)
     }
     if ((result = StartPlaying(working, error)) != kResultDone)
         return result;
-    RunTrainingLoop();
+    RunJournalMessageLoop();
     StopPlaying(true);
     return kResultDone;
 }
@@ -331,7 +340,7 @@ void CCBTManager::PrepareLoop()
     DropWaiting(WM_CANCELJOURNAL);
 }
 
-void CCBTManager::RunTrainingLoop()
+void CCBTManager::RunJournalMessageLoop()
 {
     // The end is a flag, checked after every message and between waits: a message box
     // that runs its own loop meanwhile cannot swallow it. The system's own cancel of the
@@ -390,7 +399,9 @@ bool CCBTManager::LaunchTrainingApplication(const InfoCBTPlaying& record, CStrin
     CWaitCursor wait;
     if (record.PlayAppFileName.IsEmpty())
         return true;
-    if (!FileExists(record.PlayAppFileName))
+    // A record may name its program without a path or an extension, as the Run box takes it.
+    const CString program = FindProgram(record.PlayAppFileName);
+    if (program.IsEmpty() || !FileExists(program))
     {
         error.Format(L"The application to be launched '%s' does not exist.", record.PlayAppFileName.GetString());
         return false;
@@ -404,7 +415,7 @@ bool CCBTManager::LaunchTrainingApplication(const InfoCBTPlaying& record, CStrin
         startup.wShowWindow = SW_SHOWMAXIMIZED;
     }
     DWORD processId = 0;
-    if (!LaunchApplication(&startup, LaunchCommandLine(record), error, &processId))
+    if (!LaunchApplication(&startup, LaunchCommandLine(program, record), error, &processId))
         return false;
     // The delay lets the program start; the thread's windows go on working meanwhile.
     if (record.PlayDelayTime > 0)

@@ -86,8 +86,10 @@ public:
 
 private:
     bool IsJob() const { return m_mode == Mode::Job; }
-    // Fills working with live, after the dialog when live asks for it and the manager is
-    // not busy with that kind: 2 go on, 1 cancelled (job: refused, 0 with error).
+    // Fills working with the live record, after the dialog when the record asks for it and
+    // no training of that kind runs: 2 go on, 1 cancelled (job: refused, 0 with error).
+    int ChooseRecordingRecord(InfoCBTRecording& working, CString& error);
+    int ChoosePlayingRecord(InfoCBTPlaying& working, CString& error);
     template <class Settings> int ChooseRecord(const Settings& live, Settings& working, bool busy, CString& error);
     int RefuseBusy(bool busy, const wchar_t* what, CString& error);
     // The training file of the record: numbered when the file exists and may not be
@@ -102,7 +104,7 @@ private:
     // Before a start: the loop has not been asked to end.
     void PrepareLoop();
     // Dispatches the thread's messages until the loop is asked to end or a WM_QUIT comes.
-    void RunTrainingLoop();
+    void RunJournalMessageLoop();
     void EndLoop() { m_endLoop = true; }
     // The hot keys go back to the main window after a training.
     void RestoreHotKeys();

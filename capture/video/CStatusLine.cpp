@@ -8,7 +8,7 @@ CStatusLine::~CStatusLine()
     DestroyWindow();
 }
 
-LRESULT CStatusLine::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CStatusLine::StatusWndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {

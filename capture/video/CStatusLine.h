@@ -14,8 +14,14 @@ public:
     ~CStatusLine() override;
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return StatusWndProc(message, wParam, lParam);
+    }
 
 private:
+    // The window's messages; those it does not take go to the framework's procedure.
+    LRESULT StatusWndProc(UINT message, WPARAM wParam, LPARAM lParam);
+
     CStatusText m_text;
 };

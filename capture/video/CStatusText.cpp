@@ -3,7 +3,7 @@
 #include "capture/video/StatusLine.h"
 #include "framework/Handles.h"
 
-LRESULT CStatusText::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CStatusText::STextWndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {

@@ -9,5 +9,12 @@ public:
     static constexpr const wchar_t* kClassName = L"SText";
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return STextWndProc(message, wParam, lParam);
+    }
+
+private:
+    // The window's messages; those it does not take go to the framework's procedure.
+    LRESULT STextWndProc(UINT message, WPARAM wParam, LPARAM lParam);
 };

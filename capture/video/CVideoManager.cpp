@@ -3,6 +3,7 @@
 #include "pagekit/CaptureTables.h"
 #include "common/PathHelpers.h"
 #include "framework/AppMainWnd.h"
+#include "framework/CResourceException.h"
 
 namespace
 {
@@ -56,6 +57,16 @@ int CVideoManager::EditedCopy(SendParam& copy, bool showDialog, bool running)
     return m_dialogs->EditProperties(copy, AppGetMainWnd()) == IDOK ? DR_DONE : DR_NOTHING_DONE;
 }
 
+int CVideoManager::GetRecordingSettings(InfoVideoRecording& recording)
+{
+    return EditedCopy(recording, m_recording.RecShowDlg, IsRecording() || IsRecordingPaused());
+}
+
+int CVideoManager::GetPlayingSettings(InfoVideoPlaying& playing)
+{
+    return EditedCopy(playing, m_playing.PlayShowDlg, IsPlaying() || IsPlayingPaused());
+}
+
 bool CVideoManager::PrepareRecordingPath(InfoVideoRecording& recording, CString& path)
 {
     path = recording.GetFullPathFileName();
@@ -86,10 +97,10 @@ bool CVideoManager::CheckDevices(const InfoVideoRecording& recording)
 DestinationResult CVideoManager::StartRecording()
 {
     InfoVideoRecording recording(m_recording);
-    if (EditedCopy(recording, m_recording.RecShowDlg, IsRecording() || IsRecordingPaused()) != DR_DONE)
+    if (GetRecordingSettings(recording) != DR_DONE)
         return DR_NOTHING_DONE;
     CString path;
-    if (!PrepareRecordingPath(recording, path) || !CheckDevices(recording) || !CreateRecorder(recording) ||
+    if (!PrepareRecordingPath(recording, path) || !CheckDevices(recording) || !CreateVideoWindow(recording) ||
         !m_recorder->StartCapture())
         return DR_FAILED;
     if (recording.RecDuration != 0)
@@ -100,7 +111,7 @@ DestinationResult CVideoManager::StartRecording()
 DestinationResult CVideoManager::StartPlaying()
 {
     InfoVideoPlaying playing(m_playing);
-    if (EditedCopy(playing, m_playing.PlayShowDlg, IsPlaying() || IsPlayingPaused()) != DR_DONE)
+    if (GetPlayingSettings(playing) != DR_DONE)
         return DR_NOTHING_DONE;
     if (!FileExists(playing.PlayFName))
     {
@@ -108,14 +119,14 @@ DestinationResult CVideoManager::StartPlaying()
         return DR_FAILED;
     }
     // A playing that fails to start is no playing: its reason is the player's text.
-    if (!CreatePlayer(playing) || !m_player->Play())
+    if (!CreateVideoWindow(playing) || !m_player->Play())
         return DR_FAILED;
     if (playing.PlayDuration != 0)
         StartTimer(playing.PlayDuration, false);
     return DR_DONE;
 }
 
-bool CVideoManager::CreateRecorder(const InfoVideoRecording& recording)
+bool CVideoManager::CreateVideoWindow(const InfoVideoRecording& recording)
 {
     if (!CloseWindow(true))
         return false;
@@ -129,14 +140,18 @@ bool CVideoManager::CreateRecorder(const InfoVideoRecording& recording)
         m_recorder = m_recorders(recording, m_owner);
         return m_recorder && m_recorder->Create();
     }
+    catch (const CResourceException& failure)
+    {
+        m_errorText = failure.GetText();
+    }
     catch (const std::exception&)
     {
-        m_recorder.reset();
-        return false;
     }
+    m_recorder.reset();
+    return false;
 }
 
-bool CVideoManager::CreatePlayer(const InfoVideoPlaying& playing)
+bool CVideoManager::CreateVideoWindow(const InfoVideoPlaying& playing)
 {
     if (!CloseWindow(false))
         return false;
@@ -145,11 +160,15 @@ bool CVideoManager::CreatePlayer(const InfoVideoPlaying& playing)
         m_player.reset(new CWndVideoPlayer(&playing, m_owner));
         return m_player->Create();
     }
+    catch (const CResourceException& failure)
+    {
+        m_errorText = failure.GetText();
+    }
     catch (const std::exception&)
     {
-        m_player.reset();
-        return false;
     }
+    m_player.reset();
+    return false;
 }
 
 bool CVideoManager::CloseWindow(bool recorder)

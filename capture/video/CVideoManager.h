@@ -72,11 +72,14 @@ public:
 private:
     // The working copy of a start: the live record, or the dialog's edit of it. 1 when
     // the dialog was cancelled or cannot be shown, 2 otherwise.
+    int GetRecordingSettings(InfoVideoRecording& recording);
+    int GetPlayingSettings(InfoVideoPlaying& playing);
     int EditedCopy(SendParam& copy, bool showDialog, bool running);
     bool PrepareRecordingPath(InfoVideoRecording& recording, CString& path);
     bool CheckDevices(const InfoVideoRecording& recording);
-    bool CreateRecorder(const InfoVideoRecording& recording);
-    bool CreatePlayer(const InfoVideoPlaying& playing);
+    // The recorder window of the recording, or the player window of the playing.
+    bool CreateVideoWindow(const InfoVideoRecording& recording);
+    bool CreateVideoWindow(const InfoVideoPlaying& playing);
     // A step timer of the recorder's (recorder true) or the player's side.
     void StartTimer(unsigned int seconds, bool recorder);
     // End, pause or resume the step timer when it times that side.

@@ -100,7 +100,7 @@ bool IsWindowsMediaFile(const CString& path)
 CWndVideoPlayer::CWndVideoPlayer(const InfoVideoPlaying* playing, HWND owner) : m_owner(owner)
 {
     if (!playing)
-        throw CResourceException();
+        throw CResourceException(L"Vellumor's video playing object is null.");
     m_playing = std::make_unique<InfoVideoPlaying>(*playing);
     m_currentWidth = m_playing->PlayWndWidth;
     m_currentHeight = m_playing->PlayWndHeight;
@@ -109,7 +109,7 @@ CWndVideoPlayer::CWndVideoPlayer(const InfoVideoPlaying* playing, HWND owner) : 
     HICON icon = LoadIconW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDI_VELLUMOR));
     if (!AppRegisterNamedWndClass(m_className, CS_SAVEBITS, LoadCursorW(nullptr, IDC_ARROW),
                                   static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)), icon))
-        throw CResourceException();
+        throw CResourceException(L"Video player window cannot be registered.");
 }
 
 CWndVideoPlayer::~CWndVideoPlayer()

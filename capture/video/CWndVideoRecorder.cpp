@@ -76,10 +76,7 @@ CWndVideoRecorder::CWndVideoRecorder(const InfoVideoRecording* recording, HWND o
     : m_owner(owner), m_dialogs(dialogs)
 {
     if (!recording)
-    {
-        m_errorText = L"Vellumor's video recording object is null.";
-        throw CResourceException();
-    }
+        throw CResourceException(L"Vellumor's video recording object is null.");
     m_recording = std::make_unique<InfoVideoRecording>(*recording);
     m_captureFile = m_recording->GetFullPathFileName();
     VideoCaptureOptions& options = m_graph.Options();
@@ -90,10 +87,7 @@ CWndVideoRecorder::CWndVideoRecorder(const InfoVideoRecording* recording, HWND o
     HICON icon = LoadIconW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDI_VELLUMOR));
     if (!AppRegisterNamedWndClass(m_className, CS_SAVEBITS, LoadCursorW(nullptr, IDC_ARROW),
                                   static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)), icon))
-    {
-        m_errorText = L"Video recorder window cannot be registered.";
-        throw CResourceException();
-    }
+        throw CResourceException(L"Video recorder window cannot be registered.");
 }
 
 // The owner deletes the object: the window's end is not the user's, and nobody is

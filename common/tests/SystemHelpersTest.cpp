@@ -1,5 +1,6 @@
 #include "common/CMemoryDC.h"
 #include "common/SystemHelpers.h"
+#include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestPump.h"
@@ -71,19 +72,96 @@ TEST(LaunchApplication, AMissingProgramGivesTheCodeInTheText)
               error);
 }
 
-// A program not named by its full path would be looked for in the current folder first:
-// it is not started, whichever form its name has.
-TEST(LaunchApplication, AProgramNotNamedByItsFullPathIsNotStarted)
+namespace
 {
+// The places a bare program name is looked for, set for one test: a program registered in
+// the user's App Paths, a folder added to PATH, and a current folder that holds planted
+// copies of programs and is on PATH as ".".
+class ProgramSearchPlaces
+{
+public:
+    ProgramSearchPlaces()
+    {
+        wchar_t folder[MAX_PATH] = L"";
+        GetCurrentDirectoryW(MAX_PATH, folder);
+        m_oldCurrent = folder;
+        const DWORD length = GetEnvironmentVariableW(L"PATH", nullptr, 0);
+        GetEnvironmentVariableW(L"PATH", m_oldPath.GetBuffer(static_cast<int>(length)), length);
+        m_oldPath.ReleaseBuffer();
+
+        WriteBytes(registered / L"tool.exe", "");
+        const CString value = L"\"" + (registered / L"tool.exe") + L"\"";
+        RegSetKeyValueW(HKEY_CURRENT_USER, kAppPathsKey, nullptr, REG_SZ, value.GetString(),
+                        static_cast<DWORD>((value.GetLength() + 1) * sizeof(wchar_t)));
+        WriteBytes(onPath / L"VellOnPath.exe", "");
+        SetEnvironmentVariableW(L"PATH", m_oldPath + L";.;" + onPath.Path());
+        for (const wchar_t* planted : {L"cmd.exe", L"VellPlanted.exe", L"VellOnPath.exe"})
+            CopyFileW(SystemProgramPath(L"cmd.exe"), current / planted, FALSE);
+        SetCurrentDirectoryW(current.Path());
+    }
+    ~ProgramSearchPlaces()
+    {
+        SetCurrentDirectoryW(m_oldCurrent);
+        SetEnvironmentVariableW(L"PATH", m_oldPath);
+        RegDeleteTreeW(HKEY_CURRENT_USER, kAppPathsKey);
+        RegDeleteKeyW(HKEY_CURRENT_USER, kAppPathsKey);
+    }
+    ProgramSearchPlaces(const ProgramSearchPlaces&) = delete;
+    ProgramSearchPlaces& operator=(const ProgramSearchPlaces&) = delete;
+
+    static constexpr const wchar_t* kAppPathsKey =
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\VellRegistered.exe";
+    TestFolder registered;
+    TestFolder onPath;
+    TestFolder current;
+
+private:
+    CString m_oldCurrent;
+    CString m_oldPath;
+};
+} // namespace
+
+TEST(FindProgram, FindsANameAsTheRunBoxDoesButNeverInTheCurrentFolder)
+{
+    ProgramSearchPlaces places;
+    const struct
+    {
+        const wchar_t* name;
+        CString program; // empty: not found
+    } kCases[] = {
+        {L"cmd.exe", SystemProgramPath(L"cmd.exe")},
+        {L"cmd", SystemProgramPath(L"cmd.exe")},
+        {L"VellRegistered", places.registered / L"tool.exe"},
+        {L"VellRegistered.exe", places.registered / L"tool.exe"},
+        {L"VellOnPath", places.onPath / L"VellOnPath.exe"},
+        {L"VellPlanted.exe", L""},
+        {L"VellNowhere", L""},
+        {L"C:\\Tools\\editor", L"C:\\Tools\\editor.exe"},
+        {L"C:\\Tools.v2\\editor", L"C:\\Tools.v2\\editor.exe"},
+        {L"\\\\server\\share\\editor.com", L"\\\\server\\share\\editor.com"},
+        {L"system32\\cmd.exe", L""},
+        {L"\\Windows\\system32\\cmd.exe", L""},
+        {L"C:cmd.exe", L""},
+        {L"", L""},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(0, FindProgram(c.name).CompareNoCase(c.program))
+            << "The program found for '" << CString(c.name).ToAnsi() << "' is '" << FindProgram(c.name).ToAnsi()
+            << "', not '" << c.program.ToAnsi() << "'.";
+}
+
+// A program the search does not find is not started, whichever form its name has.
+TEST(LaunchApplication, AProgramNotFoundIsNotStarted)
+{
+    ProgramSearchPlaces places;
     const struct
     {
         const wchar_t* commandLine;
         const wchar_t* program;
     } kCases[] = {
-        {L"cmd.exe /c exit", L"cmd.exe"},
-        {L"\"cmd\" /c exit", L"cmd"},
+        {L"VellPlanted.exe /c exit", L"VellPlanted.exe"},
+        {L"\"VellPlanted\" /c exit", L"VellPlanted"},
         {L"system32\\cmd.exe /c exit", L"system32\\cmd.exe"},
-        {L"\\Windows\\system32\\cmd.exe", L"\\Windows\\system32\\cmd.exe"},
         {L"C:cmd.exe", L"C:cmd.exe"},
         {L"", L""},
     };
@@ -91,7 +169,9 @@ TEST(LaunchApplication, AProgramNotNamedByItsFullPathIsNotStarted)
     {
         CString error;
         EXPECT_FALSE(LaunchApplication(nullptr, c.commandLine, error)) << CString(c.commandLine).ToAnsi();
-        EXPECT_EQ(L"The application '" + CString(c.program) + L"' is not named by its full path, so it was not started.",
+        EXPECT_EQ(L"The application '" + CString(c.program) +
+                      L"' is named neither by its full path nor by a name found in the App Paths, the system "
+                      L"folder, the Windows folder or the folders of PATH, so it was not started.",
                   error);
     }
 }
@@ -104,11 +184,15 @@ TEST(LaunchApplication, StartsTheProcessWithoutWaiting)
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_HIDE;
     CString error;
-    for (STARTUPINFOW* info : {static_cast<STARTUPINFOW*>(nullptr), &startup})
+    const struct
+    {
+        STARTUPINFOW* startup;
+        CString program;
+    } kCases[] = {{nullptr, SystemProgramPath(L"cmd.exe")}, {&startup, L"cmd"}};
+    for (const auto& c : kCases)
     {
         DeleteFileW(marker);
-        ASSERT_TRUE(LaunchApplication(info, SystemProgramPath(L"cmd.exe") + L" /c echo started> \"" + marker + L"\"",
-                                      error))
+        ASSERT_TRUE(LaunchApplication(c.startup, c.program + L" /c echo started> \"" + marker + L"\"", error))
             << error.ToAnsi();
         // The started process writes the marker on its own.
         EXPECT_TRUE(PumpUntil([&marker] { return GetFileAttributesW(marker) != INVALID_FILE_ATTRIBUTES; }));

@@ -1,7 +1,7 @@
 // The training file byte for byte against the golden files, the forms accepted on read,
 // and damaged files, which are refused while the events loaded before stay.
 #include "cuehook/CEventManager.h"
-#include "cuehook/CTrainingFile.h"
+#include "cuehook/TrainingFile.h"
 #include "cuehook/tests/CuehookTestSupport.h"
 #include "common/SystemHelpers.h"
 #include "testing/CStringPrinter.h"
@@ -114,15 +114,15 @@ TEST_F(TrainingFileTest, DamagedFilesAreRefusedAndTheLoadedEventsStay)
         Bytes bytes;
         CString error;
     } cases[] = {
-        {"version in lower case", withText("vellumor cbt version 1.1"), CTrainingFile::kInvalidVersionText},
-        {"unknown version", withText("Vellumor CBT Version 1.2"), CTrainingFile::kInvalidVersionText},
-        {"text length of two billion", hugeText, CTrainingFile::kInvalidVersionText},
+        {"version in lower case", withText("vellumor cbt version 1.1"), TrainingFile::kInvalidVersionText},
+        {"unknown version", withText("Vellumor CBT Version 1.2"), TrainingFile::kInvalidVersionText},
+        {"text length of two billion", hugeText, TrainingFile::kInvalidVersionText},
         {"cut inside the records", Bytes(golden.begin(), golden.begin() + 100), endOfFile},
         {"sound flag missing", Bytes(golden.begin(), golden.begin() + 132), endOfFile},
         {"count beyond the file", withCount(0xFFFFFFFF), endOfFile},
         {"count one too many", withCount(4), endOfFile},
         {"empty file", Bytes(), endOfFile},
-        {"no events", withCount(0), CTrainingFile::kMemoryFailureText},
+        {"no events", withCount(0), TrainingFile::kMemoryFailureText},
     };
     ASSERT_TRUE(m_store.LoadCBTFile(GoldenPath(L"three_events.vtf"), &m_error));
     for (const Case& c : cases)

@@ -17,7 +17,7 @@ public:
     CScreenCaptureManagerBase* GetScreenCaptureManager() override { return nullptr; }
     void ShowActionMenu() override {}
     bool SelectRecordType(EnumSendParam) override { return false; }
-    CLocalController* GetController() override { return m_controller.get(); }
+    CLocalController* GetLocalController() override { return m_controller.get(); }
 
     std::unique_ptr<CLocalController> m_controller;
 };

@@ -61,7 +61,7 @@ public:
     void ShowActionMenu() override { ++m_actionMenus; }
     bool SelectRecordType(EnumSendParam type) override;
     // The record pages' host runs no controller.
-    CLocalController* GetController() override { return nullptr; }
+    CLocalController* GetLocalController() override { return nullptr; }
     SendParam* GetCaptureRecord(EnumSendParam type) override;
 
 protected:

@@ -66,7 +66,7 @@ public:
     CScreenCaptureManagerBase* GetScreenCaptureManager() override;
     void ShowActionMenu() override { ++m_actionMenus; }
     bool SelectRecordType(EnumSendParam type) override;
-    CLocalController* GetController() override { return m_controller.get(); }
+    CLocalController* GetLocalController() override { return m_controller.get(); }
     // The controller's host: its Time/Action page is the sheet's.
     void UpdateTimePage(int, bool running) override { m_sheet->UpdateTimePage(running); }
     void ResetTimePage(int) override { m_sheet->ResetTimePage(); }

@@ -7,6 +7,7 @@
 #include "Info/CaptureKindTable.h"
 #include "capture/destinations/CAviWriter.h"
 #include "capture/movie/CPresentationManager.h"
+#include "capture/pages/TrainingFileLength.h"
 #include "capture/pages/SettingsPagesIds.h"
 #include "capture/pages/tests/SettingsHostFixture.h"
 #include "capture/training/tests/TrainingTestSupport.h"
@@ -198,6 +199,7 @@ TEST_F(TimePageTest, TheTrainingTotalComesFromTheFilesHeader)
         EXPECT_TRUE(TotalShown()) << c.name;
         EXPECT_EQ(CString(c.text), TotalText()) << c.name;
         EXPECT_EQ(c.total, m_controller->GetTotalToPlay()) << c.name;
+        EXPECT_EQ(CString(c.text), FormatTrainingFileLength(made)) << c.name;
     }
     InfoCBTPlaying missing;
     missing.PlayFName = m_folder / L"missing.vtf";

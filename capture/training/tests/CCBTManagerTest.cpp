@@ -390,3 +390,20 @@ TEST_F(CCBTManagerTest, LaunchStartsPlacesOrMaximisesTheApplication)
                           kTargetOrigin.y + kTargetSize.cy};
     EXPECT_TRUE(EqualRect(&unmoved, &rect));
 }
+
+// Records saved with the program's path but without its extension start the ".exe".
+TEST_F(CCBTManagerTest, ARecordsProgramWithoutItsExtensionIsStarted)
+{
+    const CString program = ProgramPath();
+    InfoCBTPlaying record = PlainPlaying(L"");
+    record.PlayAppFileName = program.Left(program.GetLength() - 4);
+    record.PlayCmdLine = kLaunchedSwitch;
+    CString error;
+    ASSERT_TRUE(CCBTManager::LaunchTrainingApplication(record, error)) << error.ToAnsi();
+    HWND window = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (window = FindWindowW(kLaunchedClass, nullptr)) != nullptr; },
+                          kProcessStartGiveUpMs));
+    wchar_t title[MAX_PATH * 2] = L"";
+    GetWindowTextW(window, title, ARRAYSIZE(title));
+    EXPECT_EQ(L"\"" + program + L"\" \"" + kLaunchedSwitch + L"\"", CString(title));
+}

@@ -3,6 +3,7 @@
 #include "capture/video/CVideoManager.h"
 #include "capture/video/tests/TestMovie.h"
 #include "capture/video/tests/VideoTestSupport.h"
+#include "framework/CResourceException.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
@@ -22,6 +23,8 @@ struct RecorderLog
     // Stops that would build a wanted preview again.
     int plainStops = 0;
     CString errorText;
+    // When set, making a recorder throws the resource exception with this text.
+    CString constructionFailure;
 };
 
 class FakeRecorder : public IVideoRecorder
@@ -90,6 +93,8 @@ protected:
     VideoManagerTest()
         : m_manager(&m_dialogs, [this](const InfoVideoRecording& recording, HWND) {
               m_recorders.made.push_back(recording);
+              if (!m_recorders.constructionFailure.IsEmpty())
+                  throw CResourceException(m_recorders.constructionFailure);
               return std::make_unique<FakeRecorder>(m_recorders);
           })
     {
@@ -174,6 +179,11 @@ TEST_F(VideoManagerTest, RecordingFailuresGiveTheirReason)
     m_recorders.errorText = L"The device gives no picture.";
     EXPECT_EQ(DR_FAILED, m_manager.StartRecording());
     EXPECT_EQ(L"The device gives no picture.", m_manager.GetErrorText(true));
+
+    // The text of a recorder that could not be made.
+    m_recorders.constructionFailure = L"Video recorder window cannot be registered.";
+    EXPECT_EQ(DR_FAILED, m_manager.StartRecording());
+    EXPECT_EQ(L"Video recorder window cannot be registered.", m_manager.GetErrorText(true));
 
     // Without recorders.
     CVideoManager noRecorders(nullptr);

@@ -4,6 +4,7 @@
 #include "capture/video/tests/TestMovie.h"
 #include "capture/video/tests/VideoTestSupport.h"
 #include "framework/AppDpi.h"
+#include "framework/CResourceException.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
@@ -80,6 +81,19 @@ protected:
     NotificationLog m_owner;
     AnsweredDialogs m_dialogs;
 };
+
+TEST(VideoPlayerConstruction, WithoutARecordThrowsWithTheTextForTheUser)
+{
+    try
+    {
+        CWndVideoPlayer player(nullptr, nullptr);
+        ADD_FAILURE() << "A player was made without a record.";
+    }
+    catch (const CResourceException& failure)
+    {
+        EXPECT_EQ(L"Vellumor's video playing object is null.", failure.GetText());
+    }
+}
 
 TEST_F(VideoPlayerTest, PlaysToTheEndTellingTheOwnerEachStep)
 {

@@ -1,5 +1,6 @@
 #pragma once
-// CTrainingFile: the training file (".vtf") through the framework's archive.
+// TrainingFile: the training file (".vtf") through the framework's archive, and
+// TrainingEventRecord, one event as the file stores it.
 //
 // Layout, little-endian, no padding: the version text "Vellumor CBT Version 1.1" in the
 // archive's wide string form; the duration (uint32, last event time minus first, ms); the
@@ -9,7 +10,21 @@
 #include "cuehook/CEventArray.h"
 #include "framework/CArchive.h"
 
-class CTrainingFile
+// One recorded event as the file stores it; paramH comes before paramL.
+struct TrainingEventRecord
+{
+    LONGLONG window; // window handles carry 32 significant bits and are stored sign-extended
+    DWORD message;
+    DWORD paramH;
+    DWORD paramL;
+    DWORD time;
+
+    static TrainingEventRecord FromEvent(const EVENTMSG& event);
+    EVENTMSG ToEvent() const;
+};
+static_assert(sizeof(TrainingEventRecord) == 24, "A training event takes 24 bytes in the file.");
+
+class TrainingFile
 {
 public:
     static const wchar_t* const kInvalidVersionText;

@@ -1,0 +1,11 @@
+#pragma once
+// CWizTaskPresentationSelectionType: what part of the screen a scheduled movie recording
+// takes (dialog 775): the screen path's selection page under the movie recording's header,
+// reached from the movie's duration page.
+#include "VellWizSchTask/CWizTaskScSelectionType.h"
+
+class CWizTaskPresentationSelectionType : public CWizTaskScSelectionType
+{
+public:
+    explicit CWizTaskPresentationSelectionType(CWizTaskPropSheet& sheet);
+};
