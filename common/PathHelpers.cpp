@@ -30,6 +30,26 @@ bool FileExists(const CString& path)
         .IsValid();
 }
 
+bool IsNameTaken(const CString& path)
+{
+    if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const DWORD error = GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
+CString MakeFreeFileName(const CString& folder, const CString& base, const CString& extension)
+{
+    CString candidate = folder + base + extension;
+    for (int number = 1; IsNameTaken(candidate); ++number)
+    {
+        CString numbered;
+        numbered.Format(L"%s%d", base.GetString(), number);
+        candidate = folder + numbered + extension;
+    }
+    return candidate;
+}
+
 void SplitPath(const CString& path, CString& name, CString& extension, CString& folder)
 {
     CString cut = path.Left(kMaxPathLength);

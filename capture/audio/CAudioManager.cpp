@@ -27,7 +27,7 @@ template <class Record> DestinationResult CAudioManager::ChooseRecord(const Reco
 bool CAudioManager::PrepareOutputFile(const InfoAudioRecording& record)
 {
     CString path = record.GetFullPathFileName();
-    if (FileExists(path) && !record.RecOverwrite)
+    if (IsNameTaken(path) && !record.RecOverwrite)
         path = MakeUniqueFileName(record.RecPath, record.RecFName, record.RecFType, OFK_AUDIO);
     CString error;
     if (!CreateDirectoryPath(path, error))

@@ -203,7 +203,7 @@ CString CImageBase::PrepareTargetFile(const CString& folder, const CString& name
     // missing folder.
     if (!CheckFreeDiskSpace(path, GetPictureByteSize(), m_errorText))
         return CString();
-    if (overwrite || !FileExists(path))
+    if (overwrite || !IsNameTaken(path))
         return path;
     CString baseName, extension, fileFolder;
     SplitPath(path, baseName, extension, fileFolder);
