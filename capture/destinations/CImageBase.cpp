@@ -138,7 +138,7 @@ CImageBase::ImageWrite CImageBase::WriteImage(CString& path, const CString& fold
     if (!HasPicture())
         return FailSave(path, E_POINTER);
     CFileReplacement file;
-    if (file.Create(path))
+    if (file.Create(path, CFileReplacement::NEW_FILE_BESIDE, CFileReplacement::BLOCKED_KEEPS_FREE_NAME))
     {
         const HRESULT hr = WritePicture(file.GetWritePath(), path, type);
         if (FAILED(hr))
