@@ -203,6 +203,25 @@ void CFileReplacement::KeepUnderFreeName()
     m_writePath.Empty();
 }
 
+bool CFileReplacement::WriteWhole(const CString& target, const std::string& bytes)
+{
+    if (!Create(target))
+        return false;
+    CKernelHandle file(
+        CreateFileW(m_writePath, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD done = 0;
+    SetLastError(ERROR_SUCCESS);
+    const bool written = file.IsValid() &&
+                         WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) &&
+                         done == bytes.size();
+    const DWORD error = LastErrorOr(ERROR_DISK_FULL);
+    file.Reset();
+    if (written)
+        return Commit();
+    Discard();
+    return Fail(error);
+}
+
 void CFileReplacement::Discard()
 {
     if (!IsPending())

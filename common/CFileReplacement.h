@@ -27,6 +27,7 @@
 // Failures are false plus the Win32 code of the cause (GetError) and its system text.
 #include "framework/CString.h"
 #include <functional>
+#include <string>
 
 class CFileReplacement
 {
@@ -72,6 +73,9 @@ public:
     bool Commit();
     // Where the last failed commit kept the new file; empty when it kept none.
     const CString& GetKeptPath() const { return m_keptPath; }
+    // Create, the bytes written whole, then Commit: target replaced by a file of the
+    // bytes, or false with GetError set (a short write without a code is a full disk).
+    bool WriteWhole(const CString& target, const std::string& bytes);
     // Removes the written file; nothing when none is pending.
     void Discard();
 
