@@ -230,7 +230,9 @@ TEST_F(FileReplacementTest, HeldFilesDelayTheCaptureOrKeepItUnderTheFreeName)
             ASSERT_TRUE(holder.WasOpened());
             EXPECT_EQ(c.replaced, file.Commit()) << file.GetErrorText().ToAnsi();
             if (c.quick)
+            {
                 EXPECT_EQ(0, holder.Refusals()) << "a quick commit tried again";
+            }
         }
         CFileReplacement::SetQuickCommits(false);
         EXPECT_FALSE(file.IsPending());
