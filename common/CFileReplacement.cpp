@@ -95,7 +95,8 @@ DWORD CFileReplacement::CreateBeside()
     // An older file must be replaceable before anything is written; a capture is then
     // written all the same, for the free name.
     const DWORD error = IsNameTaken(m_target) ? CheckReplaceable() : ERROR_SUCCESS;
-    if (error != ERROR_SUCCESS && m_blocked == BLOCKED_FAILS)
+    // A folder of the target's name is no older file to keep the capture beside.
+    if (error != ERROR_SUCCESS && (m_blocked == BLOCKED_FAILS || IsExistingFolder(m_target)))
         return error;
     m_olderBlocked = error;
     return CreateTemporaryFile();

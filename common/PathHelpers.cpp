@@ -16,12 +16,26 @@ bool IsSeparator(wchar_t ch)
     return ch == L'\\' || ch == L'/';
 }
 
-bool FolderExists(const CString& folder)
+// ERROR_SUCCESS when something has the name, else why its attributes cannot be read.
+DWORD GetNameState(const CString& path)
+{
+    return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES ? ERROR_SUCCESS : GetLastError();
+}
+
+// Nothing has the name: it is not found, or it cannot name a file at all (the write tells
+// why).
+bool IsFreeNameState(DWORD state)
+{
+    return state == ERROR_FILE_NOT_FOUND || state == ERROR_PATH_NOT_FOUND || state == ERROR_INVALID_NAME ||
+           state == ERROR_BAD_PATHNAME || state == ERROR_FILENAME_EXCED_RANGE;
+}
+} // namespace
+
+bool IsExistingFolder(const CString& folder)
 {
     DWORD attributes = GetFileAttributesW(folder);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
-} // namespace
 
 bool FileExists(const CString& path)
 {
@@ -32,20 +46,24 @@ bool FileExists(const CString& path)
 
 bool IsNameTaken(const CString& path)
 {
-    if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES)
-        return true;
-    const DWORD error = GetLastError();
-    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+    return !IsFreeNameState(GetNameState(path));
 }
 
 CString MakeFreeFileName(const CString& folder, const CString& base, const CString& extension)
 {
     CString candidate = folder + base + extension;
-    for (int number = 1; IsNameTaken(candidate); ++number)
+    DWORD state = GetNameState(candidate);
+    for (int number = 1; !IsFreeNameState(state); ++number)
     {
         CString numbered;
         numbered.Format(L"%s%d", base.GetString(), number);
         candidate = folder + numbered + extension;
+        // A reason every number shares (a folder that cannot be listed) ends the search:
+        // writing the name tells it.
+        const DWORD next = GetNameState(candidate);
+        if (next == state && state != ERROR_SUCCESS)
+            break;
+        state = next;
     }
     return candidate;
 }
@@ -119,7 +137,7 @@ bool EnsurePathExists(const CString& folder, bool ask)
 {
     CString path = folder;
     AddTrailingSlash(path);
-    if (FolderExists(path))
+    if (IsExistingFolder(path))
         return true;
     if (!ask || folder.IsEmpty())
         return false;

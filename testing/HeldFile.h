@@ -6,6 +6,7 @@
 // read would; it counts the refusals it saw either way.
 #include "common/CFileReplacement.h"
 #include "framework/Handles.h"
+#include <memory>
 #include <thread>
 
 class HeldFile
@@ -53,4 +54,39 @@ private:
     CFileReplacement::RetryHook m_previous;
     std::thread m_letGo;
     LONG m_refusals = 0;
+};
+
+// While it lives, every file replacement's commit finds one of its files held by another
+// program that opened it just then, with the sharing given: the new file (an indexer or a
+// scanner that has noticed it) or the older file of the target's name (a player).
+class HeldAtCommit
+{
+public:
+    enum Which
+    {
+        NEW_FILE,
+        OLDER_FILE,
+    };
+
+    HeldAtCommit(Which which, DWORD share, HeldFile::Release release)
+    {
+        m_previous = CFileReplacement::SetCommitHook([=](const CString& written, const CString& target) {
+            m_holder = std::make_unique<HeldFile>(which == NEW_FILE ? written : target, share, release);
+            return static_cast<DWORD>(ERROR_SUCCESS);
+        });
+    }
+    ~HeldAtCommit()
+    {
+        m_holder.reset();
+        CFileReplacement::SetCommitHook(m_previous);
+    }
+    HeldAtCommit(const HeldAtCommit&) = delete;
+    HeldAtCommit& operator=(const HeldAtCommit&) = delete;
+
+    // True once a commit has opened the file.
+    bool WasOpened() const { return m_holder && m_holder->WasOpened(); }
+
+private:
+    CFileReplacement::CommitHook m_previous;
+    std::unique_ptr<HeldFile> m_holder;
 };
