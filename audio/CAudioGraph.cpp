@@ -277,7 +277,7 @@ HRESULT CAudioGraph::BuildFileBranch()
     // The writer would truncate an older file at once: beside one it records into a
     // temporary file, which takes the file's place when the recording stops. Its
     // IFileSinkFilter2 sets the overwrite mode where it has one.
-    if (!m_output.Create(m_file, CFileReplacement::NEW_FILE_IN_PLACE))
+    if (!m_output.Create(m_file, CFileReplacement::NEW_FILE_IN_PLACE, CFileReplacement::BLOCKED_KEEPS_FREE_NAME))
         return SetAudioFailure(L"Error selecting the output audio file name. Error:  %s",
                                HRESULT_FROM_WIN32(m_output.GetError()));
     ComPtr<IFileSinkFilter2> sink2;
@@ -360,8 +360,11 @@ HRESULT CAudioGraph::StopRecording()
     m_recording = m_recordingPaused = m_playing = m_playingPaused = false;
     // The writer has let the file go: the recording takes the file's place.
     if (m_output.IsPending() && !m_output.Commit() && SUCCEEDED(hr))
+    {
         hr = SetAudioFileFailure(L"A failure occurred recording the audio file '%s'. Error:  %s", m_file,
                                  HRESULT_FROM_WIN32(m_output.GetError()));
+        SetAudioErrorText(m_output.AddKeptText(GetAudioErrorText()));
+    }
     if (SUCCEEDED(hr))
         Notify(WM_AUDIO_RECORDING_STOPPED);
     return hr;

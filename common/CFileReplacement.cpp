@@ -12,6 +12,16 @@ CFileReplacement::CommitHook& Hook()
     return hook;
 }
 
+CFileReplacement::RetryHook& OnRetry()
+{
+    static CFileReplacement::RetryHook hook;
+    return hook;
+}
+
+// How long a move waits for a program that holds one of its files, and between tries.
+const DWORD kMoveRetryMilliseconds = 2000;
+const DWORD kMoveRetryPauseMilliseconds = 50;
+
 volatile LONG g_quickCommits = 0;
 
 DWORD LastErrorOr(DWORD fallback)
@@ -20,7 +30,7 @@ DWORD LastErrorOr(DWORD fallback)
     return error != ERROR_SUCCESS ? error : fallback;
 }
 
-bool IsNameTaken(DWORD error)
+bool IsTakenError(DWORD error)
 {
     return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
 }
@@ -32,13 +42,26 @@ bool IsReadOnly(const CString& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
-// Writes what the system still caches of the file to the disk.
+// Writes what the system still caches of the file to the disk. The open shares
+// everything, so a program reading the new file meanwhile does not refuse it; one that
+// refuses writers leaves the writing of the cache to the system.
 DWORD FlushToDisk(const CString& path)
 {
-    CKernelHandle file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.IsValid() || !FlushFileBuffers(file))
-        return LastErrorOr(ERROR_WRITE_FAULT);
-    return ERROR_SUCCESS;
+    CKernelHandle file(CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.IsValid())
+    {
+        const DWORD error = LastErrorOr(ERROR_WRITE_FAULT);
+        return error == ERROR_SHARING_VIOLATION ? ERROR_SUCCESS : error;
+    }
+    return FlushFileBuffers(file) ? ERROR_SUCCESS : LastErrorOr(ERROR_WRITE_FAULT);
+}
+
+// A move another program may let through soon: it holds one of the files (Windows tells
+// a holder of the target without delete sharing as access denied).
+bool IsHeldError(DWORD error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
 }
 } // namespace
 
@@ -47,16 +70,19 @@ CFileReplacement::~CFileReplacement()
     Discard();
 }
 
-bool CFileReplacement::Create(const CString& target, NewFile newFile)
+bool CFileReplacement::Create(const CString& target, NewFile newFile, Blocked blocked)
 {
     Discard();
     m_target = target;
+    m_keptPath.Empty();
+    m_blocked = blocked;
+    m_olderBlocked = ERROR_SUCCESS;
     // In place only where the name is free; beside the target otherwise.
     DWORD error = newFile == NEW_FILE_IN_PLACE ? CreateNewFile(target) : ERROR_FILE_EXISTS;
     m_inPlace = error == ERROR_SUCCESS;
     if (m_inPlace)
         m_writePath = target;
-    else if (IsNameTaken(error))
+    else if (IsTakenError(error))
         error = CreateBeside();
     if (error != ERROR_SUCCESS)
         return Fail(error);
@@ -66,9 +92,14 @@ bool CFileReplacement::Create(const CString& target, NewFile newFile)
 
 DWORD CFileReplacement::CreateBeside()
 {
-    // An older file must be replaceable before anything is written.
-    const DWORD error = GetFileAttributesW(m_target) == INVALID_FILE_ATTRIBUTES ? ERROR_SUCCESS : CheckReplaceable();
-    return error == ERROR_SUCCESS ? CreateTemporaryFile() : error;
+    // An older file must be replaceable before anything is written; a capture is then
+    // written all the same, for the free name.
+    const DWORD error = IsNameTaken(m_target) ? CheckReplaceable() : ERROR_SUCCESS;
+    // A folder of the target's name is no older file to keep the capture beside.
+    if (error != ERROR_SUCCESS && (m_blocked == BLOCKED_FAILS || IsExistingFolder(m_target)))
+        return error;
+    m_olderBlocked = error;
+    return CreateTemporaryFile();
 }
 
 DWORD CFileReplacement::CreateNewFile(const CString& path)
@@ -103,20 +134,26 @@ DWORD CFileReplacement::CreateTemporaryFile()
         const DWORD error = CreateNewFile(temporary);
         if (error == ERROR_SUCCESS)
             m_writePath = temporary;
-        if (!IsNameTaken(error))
+        if (!IsTakenError(error))
             return error;
     }
 }
 
 bool CFileReplacement::Commit()
 {
+    m_keptPath.Empty();
     if (!IsPending())
         return Fail(ERROR_FILE_NOT_FOUND);
     DWORD error = AreCommitsQuick() ? ERROR_SUCCESS : FlushToDisk(m_writePath);
     if (error == ERROR_SUCCESS && Hook())
         error = Hook()(m_writePath, m_target);
     if (error == ERROR_SUCCESS && !m_inPlace)
-        error = MoveOverTarget();
+    {
+        error = m_olderBlocked != ERROR_SUCCESS ? m_olderBlocked : MoveOverTarget();
+        // Whole, the file only could not take the target's place.
+        if (error != ERROR_SUCCESS && m_blocked == BLOCKED_KEEPS_FREE_NAME)
+            KeepUnderFreeName();
+    }
     if (error != ERROR_SUCCESS)
     {
         Discard();
@@ -129,11 +166,61 @@ bool CFileReplacement::Commit()
 
 DWORD CFileReplacement::MoveOverTarget() const
 {
-    if (IsReadOnly(m_target))
-        return ERROR_ACCESS_DENIED;
-    if (MoveFileExW(m_writePath, m_target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return ERROR_SUCCESS;
-    return LastErrorOr(ERROR_ACCESS_DENIED);
+    const DWORD start = GetTickCount();
+    for (;;)
+    {
+        if (IsReadOnly(m_target))
+            return ERROR_ACCESS_DENIED;
+        if (MoveFileExW(m_writePath, m_target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return ERROR_SUCCESS;
+        const DWORD error = LastErrorOr(ERROR_ACCESS_DENIED);
+        if (AreCommitsQuick() || !IsHeldError(error) || GetTickCount() - start >= kMoveRetryMilliseconds)
+            return error;
+        if (OnRetry())
+            OnRetry()(error);
+        Sleep(kMoveRetryPauseMilliseconds);
+    }
+}
+
+void CFileReplacement::KeepUnderFreeName()
+{
+    CString name, extension, folder;
+    SplitPath(m_target, name, extension, folder);
+    // A name taken meanwhile by another writer is passed over.
+    for (;;)
+    {
+        const CString free = MakeFreeFileName(folder, name, extension);
+        if (MoveFileExW(m_writePath, free, MOVEFILE_WRITE_THROUGH))
+        {
+            m_keptPath = free;
+            break;
+        }
+        if (!IsTakenError(GetLastError()))
+        {
+            m_keptPath = m_writePath;
+            break;
+        }
+    }
+    m_writePath.Empty();
+}
+
+bool CFileReplacement::WriteWhole(const CString& target, const std::string& bytes)
+{
+    if (!Create(target))
+        return false;
+    CKernelHandle file(
+        CreateFileW(m_writePath, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD done = 0;
+    SetLastError(ERROR_SUCCESS);
+    const bool written = file.IsValid() &&
+                         WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) &&
+                         done == bytes.size();
+    const DWORD error = LastErrorOr(ERROR_DISK_FULL);
+    file.Reset();
+    if (written)
+        return Commit();
+    Discard();
+    return Fail(error);
 }
 
 void CFileReplacement::Discard()
@@ -147,13 +234,25 @@ void CFileReplacement::Discard()
 
 CString CFileReplacement::GetErrorText() const
 {
-    return GetSystemErrorText(m_error);
+    return AddKeptText(GetSystemErrorText(m_error));
+}
+
+CString CFileReplacement::AddKeptText(const CString& text) const
+{
+    return m_keptPath.IsEmpty() ? text : text + L" The new file is kept as '" + m_keptPath + L"'.";
 }
 
 CFileReplacement::CommitHook CFileReplacement::SetCommitHook(CommitHook hook)
 {
     CommitHook previous = std::move(Hook());
     Hook() = std::move(hook);
+    return previous;
+}
+
+CFileReplacement::RetryHook CFileReplacement::SetRetryHook(RetryHook hook)
+{
+    RetryHook previous = std::move(OnRetry());
+    OnRetry() = std::move(hook);
     return previous;
 }
 

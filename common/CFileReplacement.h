@@ -10,24 +10,32 @@
 // does not exist yet in place: made at once, its name is taken while it runs (a writer
 // choosing a free name sees it), and Commit only puts it on the disk.
 //
+// Another program may hold either file for a moment (a search indexer, a virus scanner, a
+// player): the commit puts the file on the disk through an open that shares everything,
+// and retries a move that such a holder refuses for about two seconds.
+//
 // An older file that cannot be replaced (read-only, a folder, or held open by a program
 // that does not let it go) fails Create already, before anything is written, though the
-// Commit can still fail. A file that is not committed (a writer's failure, or the
-// object's end) is removed, and so is one whose Commit fails: nothing is left behind,
-// and an older file is never touched. A read-only target is never replaced (Windows'
-// move refuses it; Wine's does not).
+// Commit can still fail. A capture (BLOCKED_KEEPS_FREE_NAME) is written all the same and
+// kept under the free name beside the target ("name1.ext"), as is a whole capture whose
+// move still fails after the retries: the commit then fails, its text naming that file
+// (GetKeptPath). A file that is not committed (a writer's failure, or the object's end)
+// is removed, and so is one whose commit fails otherwise (its writing failed, or it is no
+// capture): an older file is never touched. A read-only target is never replaced
+// (Windows' move refuses it; Wine's does not).
 //
 // Failures are false plus the Win32 code of the cause (GetError) and its system text.
 #include "framework/CString.h"
 #include <functional>
+#include <string>
 
 class CFileReplacement
 {
 public:
-    // Called by every Commit once the written file is whole, before it takes the
+    // Called by every Commit once the written file is on the disk, before it takes the
     // target's place: a code other than ERROR_SUCCESS makes the commit fail with that
-    // code, as a move that fails would. Tests use it to make a save fail after the old
-    // file exists.
+    // code and removes the file, as a full disk would. Tests use it to make a save fail
+    // after the old file exists.
     using CommitHook = std::function<DWORD(const CString& written, const CString& target)>;
 
     // Where a target that does not exist yet is written.
@@ -42,28 +50,50 @@ public:
     CFileReplacement(const CFileReplacement&) = delete;
     CFileReplacement& operator=(const CFileReplacement&) = delete;
 
+    // What becomes of a whole new file that cannot take the target's place.
+    enum Blocked
+    {
+        BLOCKED_FAILS,           // removed: the save fails, as nothing was saved
+        BLOCKED_KEEPS_FREE_NAME, // kept under the free name beside the target (captures)
+    };
+
     // Makes the empty file to write for target (a file made before and not committed is
-    // removed first). False when it cannot be made, or an older file of the target's
-    // name cannot be replaced.
-    bool Create(const CString& target, NewFile newFile = NEW_FILE_BESIDE);
+    // removed first). False when it cannot be made, or (BLOCKED_FAILS) an older file of
+    // the target's name cannot be replaced.
+    bool Create(const CString& target, NewFile newFile = NEW_FILE_BESIDE, Blocked blocked = BLOCKED_FAILS);
     // The file the writer writes; empty when none is pending.
     const CString& GetWritePath() const { return m_writePath; }
     const CString& GetTarget() const { return m_target; }
     bool IsPending() const { return !m_writePath.IsEmpty(); }
 
-    // Puts the written file in the target's place. False, with the written file removed
-    // and an older target as it was, when nothing is pending or the commit fails.
+    // Puts the written file in the target's place. False, with an older target as it
+    // was, when nothing is pending or the commit fails: the written file is then kept
+    // under the free name (GetKeptPath) when it is a whole capture that only could not
+    // take the target's place, and removed otherwise.
     bool Commit();
+    // Where the last failed commit kept the new file; empty when it kept none.
+    const CString& GetKeptPath() const { return m_keptPath; }
+    // Create, the bytes written whole, then Commit: target replaced by a file of the
+    // bytes, or false with GetError set (a short write without a code is a full disk).
+    bool WriteWhole(const CString& target, const std::string& bytes);
     // Removes the written file; nothing when none is pending.
     void Discard();
 
-    // The Win32 code of the last failure and its system text.
+    // The Win32 code of the last failure and its system text, followed by where the new
+    // file was kept, when it was.
     DWORD GetError() const { return m_error; }
     CString GetErrorText() const;
+    // text, followed by the sentence that tells where the last failed commit kept the new
+    // file, when it kept one.
+    CString AddKeptText(const CString& text) const;
 
     // Installs the hook for every later commit and returns the previous one (empty:
     // none).
     static CommitHook SetCommitHook(CommitHook hook);
+    // Called each time a move is refused and will be tried again, with the refusal's code;
+    // returns the previous one (empty: none). Tests release a held file on it.
+    using RetryHook = std::function<void(DWORD error)>;
+    static RetryHook SetRetryHook(RetryHook hook);
 
     // Quick commits (process-wide) neither put the file on the disk first nor wait for a
     // program that holds the target for a moment: at the end of the session the system
@@ -83,11 +113,20 @@ private:
     DWORD CheckReplaceable() const;
     // A new temporary file beside the target: ERROR_SUCCESS, or why none can be made.
     DWORD CreateTemporaryFile();
-    // The move of the temporary file over the target: ERROR_SUCCESS when it moved.
+    // The move of the temporary file over the target, retried while another program
+    // holds either file (not in quick commits): ERROR_SUCCESS when it moved.
     DWORD MoveOverTarget() const;
+    // Keeps the whole written file under the free name beside the target, or, when even
+    // that move is refused, under its own.
+    void KeepUnderFreeName();
 
     CString m_target;
     CString m_writePath;
+    CString m_keptPath;
     bool m_inPlace = false;
+    Blocked m_blocked = BLOCKED_FAILS;
+    // Why an older file found at Create cannot be replaced; the file then goes to the
+    // free name at the commit.
+    DWORD m_olderBlocked = ERROR_SUCCESS;
     DWORD m_error = ERROR_SUCCESS;
 };

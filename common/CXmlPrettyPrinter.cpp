@@ -89,12 +89,6 @@ bool IsXmlDeclaration(IXMLDOMNode* node)
     return GetXmlNodeType(node) == NODE_PROCESSING_INSTRUCTION && GetXmlNodeName(node) == L"xml";
 }
 
-HRESULT LastErrorResult()
-{
-    DWORD error = GetLastError();
-    return error != ERROR_SUCCESS ? HRESULT_FROM_WIN32(error) : E_FAIL;
-}
-
 // The node's own markup as the DOM gives it, for kinds without a layout of their own
 // (document type declarations).
 CString GetXmlMarkup(IXMLDOMNode* node)
@@ -131,25 +125,7 @@ CString CXmlPrettyPrinter::GetIndentedText(IXMLDOMNode* node)
 HRESULT CXmlPrettyPrinter::WriteOutput(const CString& text)
 {
     CFileReplacement file;
-    if (!file.Create(m_outputFile))
-        return HRESULT_FROM_WIN32(file.GetError());
-    if (!WriteTextFile(file.GetWritePath(), text.ToAnsi(CP_UTF8)))
-        return LastErrorResult();
-    return file.Commit() ? S_OK : HRESULT_FROM_WIN32(file.GetError());
-}
-
-bool CXmlPrettyPrinter::WriteTextFile(const wchar_t* path, const std::string& bytes)
-{
-    CKernelHandle file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD done = 0;
-    if (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size())
-        return true;
-    // A short write without an error code: the volume is full.
-    if (GetLastError() == ERROR_SUCCESS)
-        SetLastError(ERROR_DISK_FULL);
-    return false;
+    return file.WriteWhole(m_outputFile, text.ToAnsi(CP_UTF8)) ? S_OK : HRESULT_FROM_WIN32(file.GetError());
 }
 
 void CXmlPrettyPrinter::WriteBlock(IXMLDOMNode* node, int level, CString& out)

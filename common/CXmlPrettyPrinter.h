@@ -43,7 +43,6 @@ private:
     static void WriteStartTag(IXMLDOMNode* node, CString& out);
     static void WriteChildrenInline(IXMLDOMNode* node, CString& out);
     static bool HasOnlyMarkupChildren(IXMLDOMNode* node);
-    static bool WriteTextFile(const wchar_t* path, const std::string& bytes);
 
     CString m_outputFile;
 };

@@ -16,18 +16,56 @@ bool IsSeparator(wchar_t ch)
     return ch == L'\\' || ch == L'/';
 }
 
-bool FolderExists(const CString& folder)
+// ERROR_SUCCESS when something has the name, else why its attributes cannot be read.
+DWORD GetNameState(const CString& path)
+{
+    return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES ? ERROR_SUCCESS : GetLastError();
+}
+
+// Nothing has the name: it is not found, or it cannot name a file at all (the write tells
+// why).
+bool IsFreeNameState(DWORD state)
+{
+    return state == ERROR_FILE_NOT_FOUND || state == ERROR_PATH_NOT_FOUND || state == ERROR_INVALID_NAME ||
+           state == ERROR_BAD_PATHNAME || state == ERROR_FILENAME_EXCED_RANGE;
+}
+} // namespace
+
+bool IsExistingFolder(const CString& folder)
 {
     DWORD attributes = GetFileAttributesW(folder);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
-} // namespace
 
 bool FileExists(const CString& path)
 {
     return CKernelHandle(
                CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
         .IsValid();
+}
+
+bool IsNameTaken(const CString& path)
+{
+    return !IsFreeNameState(GetNameState(path));
+}
+
+CString MakeFreeFileName(const CString& folder, const CString& base, const CString& extension)
+{
+    CString candidate = folder + base + extension;
+    DWORD state = GetNameState(candidate);
+    for (int number = 1; !IsFreeNameState(state); ++number)
+    {
+        CString numbered;
+        numbered.Format(L"%s%d", base.GetString(), number);
+        candidate = folder + numbered + extension;
+        // A reason every number shares (a folder that cannot be listed) ends the search:
+        // writing the name tells it.
+        const DWORD next = GetNameState(candidate);
+        if (next == state && state != ERROR_SUCCESS)
+            break;
+        state = next;
+    }
+    return candidate;
 }
 
 void SplitPath(const CString& path, CString& name, CString& extension, CString& folder)
@@ -99,7 +137,7 @@ bool EnsurePathExists(const CString& folder, bool ask, HWND owner)
 {
     CString path = folder;
     AddTrailingSlash(path);
-    if (FolderExists(path))
+    if (IsExistingFolder(path))
         return true;
     if (!ask || folder.IsEmpty())
         return false;

@@ -4,8 +4,19 @@
 // text meant for a message box.
 #include "framework/CString.h"
 
-// True when the file exists and can be opened for reading.
+// True when the file exists and can be opened for reading: the question before a file
+// is read.
 bool FileExists(const CString& path);
+// True when the path names a folder.
+bool IsExistingFolder(const CString& path);
+// True when something has the name: the question before a name is given to a new file.
+// Decided by the name's attributes, so a file another program holds open, even without
+// any sharing or for writing, takes its name; only "file not found", "path not found" and
+// a name no file can have leave it free.
+bool IsNameTaken(const CString& path);
+// folder + base + extension, or folder + base + n + extension with the first n = 1, 2,
+// ... whose name is not taken. folder ends with its separator or is empty.
+CString MakeFreeFileName(const CString& folder, const CString& base, const CString& extension);
 
 // Splits the first kMaxPathLength (MAX_PATH) characters of path. folder is the drive and directory with
 // its trailing separator, name has no extension, extension keeps its dot.

@@ -40,8 +40,9 @@ enum class DeviceNameRead
 bool ValidateName(const CString& name, NameKind kind, CString& error, DeviceNameRead read = DeviceNameRead::Trimmed);
 
 // The devices every folder holds: CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 (and
-// the system's superscript forms of COM1 to COM3 and LPT1 to LPT3), in any case, with any
-// extension ("nul.png" is the null device) and with blanks before it ("con .txt").
+// the system's superscript forms of COM1 to COM3 and LPT1 to LPT3), and the console's
+// CONIN$ and CONOUT$, in any case, with any extension ("nul.png" is the null device) and
+// with blanks before it ("con .txt").
 bool IsDeviceName(CString name)
 {
     const int dot = name.Find(L'.');
@@ -49,7 +50,8 @@ bool IsDeviceName(CString name)
         name = name.Left(dot);
     name.TrimRight(L" ");
     name.MakeUpper();
-    if (name == L"CON" || name == L"PRN" || name == L"AUX" || name == L"NUL")
+    if (name == L"CON" || name == L"PRN" || name == L"AUX" || name == L"NUL" || name == L"CONIN$" ||
+        name == L"CONOUT$")
         return true;
     if (name.GetLength() != 4 || (name.Left(3) != L"COM" && name.Left(3) != L"LPT"))
         return false;

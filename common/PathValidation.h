@@ -9,7 +9,8 @@ const int kMaxFileNameLength = 256;
 const int kMaxPathLength = MAX_PATH;
 
 // A name usable as one file or folder name: no device name (CON, PRN, AUX, NUL, COM1 to
-// COM9, LPT1 to LPT9, with or without an extension: "nul.png" is the null device), at
+// COM9, LPT1 to LPT9, CONIN$, CONOUT$, with or without an extension: "nul.png" is the
+// null device), at
 // most 256 characters, not empty or beginning with ".", no reserved or control
 // characters.
 bool ValidateFileName(const CString& name, CString& error);

@@ -382,7 +382,7 @@ bool CEventManager::SaveCBTFile(const wchar_t* path, CString* error)
     // An older file of the name is replaced only once the training is whole; a failure
     // leaves it as it was.
     CFileReplacement replacement;
-    if (!replacement.Create(path))
+    if (!replacement.Create(path, CFileReplacement::NEW_FILE_BESIDE, CFileReplacement::BLOCKED_KEEPS_FREE_NAME))
     {
         SetError(error, replacement.GetErrorText());
         return false;

@@ -222,16 +222,7 @@ CString MakeUniqueFileName(const CString& folder, const CString& baseName, int f
 
     CString directory = folder;
     AddTrailingSlash(directory);
-    CString fileExtension = GetOutputFileExtension(fileType, kind);
-
-    CString candidate = directory + base + fileExtension;
-    for (int number = 1; FileExists(candidate); ++number)
-    {
-        CString numbered;
-        numbered.Format(L"%s%d", base.GetString(), number);
-        candidate = directory + numbered + fileExtension;
-    }
-    return candidate;
+    return MakeFreeFileName(directory, base, GetOutputFileExtension(fileType, kind));
 }
 
 bool SaveActivePageIndex(int recordType, int pageIndex, bool propertiesSheet)

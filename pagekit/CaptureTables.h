@@ -67,7 +67,7 @@ bool IsVideoFileExtension(const CString& path, bool aviOnly);
 
 // folder + base + extension, or folder + base + n + extension with the first n
 // = 1, 2,
-// ... that names no existing file. An empty base name takes the kind's default;
+// ... whose name is not taken (IsNameTaken). An empty base name takes the kind's default;
 // only the file-name part of the base is used. The folder gets a "\" unless it
 // is empty or already ends with "\" or "/".
 CString MakeUniqueFileName(const CString& folder, const CString& baseName, int fileType, int kind);

@@ -54,7 +54,7 @@ bool CJobRegistryRecordingManager::PrepareOutputFile(const InfoRegistryRecording
                                                      CString& error)
 {
     CString file = record.GetFullPathFileName();
-    if (FileExists(file) && !record.RecOverwrite)
+    if (IsNameTaken(file) && !record.RecOverwrite)
     {
         CString name, extension, folder;
         SplitPath(file, name, extension, folder);

@@ -241,11 +241,23 @@ void CDlgSettings::CreatePreview()
 bool CDlgSettings::SaveAll()
 {
     CWaitCursor wait;
-    m_settings.Write();
+    const bool settingsWritten = WriteSettings();
     const bool poolWritten = WritePoolFile();
     if (CVellScreenSaverWnd* preview = Preview())
         preview->RequestRead(200);
-    return poolWritten;
+    if (settingsWritten && poolWritten)
+        m_saveFailureTold = false;
+    return settingsWritten && poolWritten;
+}
+
+bool CDlgSettings::WriteSettings()
+{
+    if (m_settings.Write())
+        return true;
+    CString text;
+    text.LoadString(IDS_SETTINGS_SAVE);
+    ReportSaveFailure(text);
+    return false;
 }
 
 bool CDlgSettings::WritePoolFile()
@@ -258,25 +270,24 @@ bool CDlgSettings::WritePoolFile()
         CString format;
         format.LoadString(IDS_POOL_FOLDER);
         text.Format(format, m_folder.GetString());
-        ReportPoolFailure(text);
+        ReportSaveFailure(text);
         return false;
     }
     case CImagePoolFile::WriteFailed:
         text.LoadString(IDS_POOL_SAVE);
-        ReportPoolFailure(text);
+        ReportSaveFailure(text);
         return false;
     default:
-        m_poolFailureTold = false;
         return true;
     }
 }
 
-void CDlgSettings::ReportPoolFailure(const CString& text)
+void CDlgSettings::ReportSaveFailure(const CString& text)
 {
     // The box's own loop may bring more changes, each failing the same way.
-    if (m_poolFailureTold)
+    if (m_saveFailureTold)
         return;
-    m_poolFailureTold = true;
+    m_saveFailureTold = true;
     AppMessageBox(text, MB_ICONEXCLAMATION, GetSafeHwnd());
 }
 
@@ -392,7 +403,7 @@ void CDlgSettings::OnOK()
     ReadSwitchSlider();
     // OK closes only what was saved: a failure told before is told again, and the dialog
     // stays open.
-    m_poolFailureTold = false;
+    m_saveFailureTold = false;
     if (SaveAll())
         EndDialog(IDOK);
 }

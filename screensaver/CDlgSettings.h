@@ -39,12 +39,14 @@ private:
     void ShowParameterControls();
     void SetIcons();
     void LayOut();
-    // Saves everything; false when the pool list file was not written (told to the user).
+    // Saves everything; false when the settings or the pool list file were not written
+    // (told to the user).
     bool SaveAll();
+    bool WriteSettings();
     bool WritePoolFile();
-    // Tells of a failure to write the pool list file: once, until a write succeeds again
-    // or OK asks for the save.
-    void ReportPoolFailure(const CString& text);
+    // Tells of a failure to save: once, until a save succeeds again or OK asks for the
+    // save.
+    void ReportSaveFailure(const CString& text);
     void AddPictures();
     void UpdateRemove();
     // Takes the slider's position into the settings; true when that changed them.
@@ -67,7 +69,7 @@ private:
     HWND m_previewWindow = nullptr;
     // The pool's pictures as last saved: the list's item changes save only a change of them.
     std::vector<CString> m_savedPool;
-    bool m_poolFailureTold = false;
+    bool m_saveFailureTold = false;
     // Between the end of initialisation and the dialog's destruction: the pool list's
     // item changes are the user's (or Add's and Remove's), not its filling or emptying.
     bool m_open = false;

@@ -2,6 +2,7 @@
 
 #include "screensaver/ScreenSaverSettings.h"
 
+#include "common/CFileReplacement.h"
 #include "common/PathHelpers.h"
 #include "framework/Handles.h"
 #include <string>
@@ -76,15 +77,10 @@ CImagePoolFile::WriteResult CImagePoolFile::Write(const CString& folder, const s
     std::string bytes = kBom;
     for (const CString& path : paths)
         bytes += path.ToAnsi(CP_UTF8) + "\r\n";
-    HANDLE file = CreateFileW(ImagePoolFilePath(folder), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return WriteFailed;
-    DWORD written = 0;
-    bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-              written == bytes.size();
-    ok = CloseHandle(file) && ok;
-    return ok ? WriteDone : WriteFailed;
+    // The older list stays whole until the new one is: a saver reading it meanwhile, or
+    // a failed write, never finds half a list.
+    CFileReplacement file;
+    return file.WriteWhole(ImagePoolFilePath(folder), bytes) ? WriteDone : WriteFailed;
 }
 
 CString CImagePoolFile::Join(const std::vector<CString>& paths)

@@ -37,7 +37,7 @@ DestinationResult CAudioManager::ChoosePlayingRecord(InfoAudioPlaying& working)
 bool CAudioManager::PrepareOutputFile(const InfoAudioRecording& record)
 {
     CString path = record.GetFullPathFileName();
-    if (FileExists(path) && !record.RecOverwrite)
+    if (IsNameTaken(path) && !record.RecOverwrite)
         path = MakeUniqueFileName(record.RecPath, record.RecFName, record.RecFType, OFK_AUDIO);
     CString error;
     if (!CreateDirectoryPath(path, error))

@@ -168,7 +168,7 @@ bool CAviWriter::FrameFits() const
 CString CAviWriter::GetFailureText(HRESULT hr) const
 {
     if (hr != kFileFull)
-        return GetHResultText(hr);
+        return m_output.AddKeptText(GetHResultText(hr));
     CString text;
     text.Format(L"The movie file '%s' has reached the largest size an AVI file can have (2 GB): the frame was not "
                 L"added, and the file keeps the %u frames recorded before it.",
@@ -228,7 +228,7 @@ void CAviWriter::ReleaseAll()
 
 HRESULT CAviWriter::CreateOutputFile()
 {
-    return m_output.Create(m_path, CFileReplacement::NEW_FILE_IN_PLACE) ? S_OK
+    return m_output.Create(m_path, CFileReplacement::NEW_FILE_IN_PLACE, CFileReplacement::BLOCKED_KEEPS_FREE_NAME) ? S_OK
                                                                         : HRESULT_FROM_WIN32(m_output.GetError());
 }
 

@@ -138,7 +138,7 @@ CImageBase::ImageWrite CImageBase::WriteImage(CString& path, const CString& fold
     if (!HasPicture())
         return FailSave(path, E_POINTER);
     CFileReplacement file;
-    if (file.Create(path))
+    if (file.Create(path, CFileReplacement::NEW_FILE_BESIDE, CFileReplacement::BLOCKED_KEEPS_FREE_NAME))
     {
         const HRESULT hr = WritePicture(file.GetWritePath(), path, type);
         if (FAILED(hr))
@@ -203,7 +203,7 @@ CString CImageBase::PrepareTargetFile(const CString& folder, const CString& name
     // missing folder.
     if (!CheckFreeDiskSpace(path, GetPictureByteSize(), m_errorText))
         return CString();
-    if (overwrite || !FileExists(path))
+    if (overwrite || !IsNameTaken(path))
         return path;
     CString baseName, extension, fileFolder;
     SplitPath(path, baseName, extension, fileFolder);

@@ -30,7 +30,7 @@ protected:
         // a missing folder.
         if (!CheckFreeDiskSpace(path, this->GetPictureByteSize(), this->m_errorText))
             return false;
-        if (info.Unique && FileExists(path))
+        if (info.Unique && IsNameTaken(path))
             path = MakeUniqueFileName(folder, info.Name, FT_BMP, OFK_IMAGE);
         const auto written = this->WriteImage(path, folder, FT_BMP);
         if (written == CImageBase::IW_NOT_WRITTEN)

@@ -191,7 +191,7 @@ DestinationResult CPresentationManager::EditRecord(SendParam& record)
 DestinationResult CPresentationManager::PrepareOutputFile(InfoPresentationRecording& record, CString& path)
 {
     path = record.GetFullPathFileName();
-    if (FileExists(path) && !record.RecOverwrite)
+    if (IsNameTaken(path) && !record.RecOverwrite)
     {
         path = MakeUniqueFileName(record.RecPath, record.RecFName, record.RecFileType, OFK_MOVIE);
         CString extension, folder;

@@ -3,6 +3,7 @@
 #include "common/SystemHelpers.h"
 #include "testing/CStringPrinter.h"
 #include "testing/FailingReplacements.h"
+#include "testing/HeldFile.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 #include <gtest/gtest.h>
@@ -366,6 +367,83 @@ TEST_F(AviWriterTest, MovieThatCannotReplaceTheOlderFileKeepsItByteForByte)
     EXPECT_EQ(1u, failing.WrittenFiles().size());
     EXPECT_EQ("old movie", ReadBytes(m_path));
     EXPECT_EQ(FolderNameList{L"movie.avi"}, FolderNames(m_folder.Path()));
+}
+
+// Other programs hold the older movie or the new one (a player, an indexer, a scanner):
+// the movie takes the older one's place once they let go within the wait, and is kept
+// whole under the free name, which the failure's text names, when they do not; the older
+// movie stays byte for byte as it was.
+TEST_F(AviWriterTest, HeldFilesDelayTheMovieOrKeepItUnderTheFreeName)
+{
+    const DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    enum Holder
+    {
+        OLDER_FROM_THE_START,
+        OLDER_DURING_THE_RECORDING,
+        NEW_AT_THE_COMMIT,
+    };
+    const struct
+    {
+        const char* what;
+        Holder holder;
+        DWORD share;
+        HeldFile::Release release;
+        bool replaced;
+    } cases[] = {
+        {"a player holds the older movie", OLDER_FROM_THE_START, FILE_SHARE_READ, HeldFile::HOLDS, false},
+        {"a player opens the older movie meanwhile", OLDER_DURING_THE_RECORDING, FILE_SHARE_READ | FILE_SHARE_WRITE,
+         HeldFile::HOLDS, false},
+        {"a player lets the older movie go", OLDER_DURING_THE_RECORDING, FILE_SHARE_READ,
+         HeldFile::LETS_GO_ON_RETRY, true},
+        {"an indexer reads the new movie", NEW_AT_THE_COMMIT, shareAll, HeldFile::HOLDS, true},
+        {"a scanner reads the new movie for a moment", NEW_AT_THE_COMMIT, FILE_SHARE_READ,
+         HeldFile::LETS_GO_ON_RETRY, true},
+    };
+    const CString freePath = m_folder / L"movie1.avi";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        WriteBytes(m_path, "old movie");
+        {
+            std::unique_ptr<HeldFile> older;
+            std::unique_ptr<HeldAtCommit> atTheCommit;
+            if (c.holder == OLDER_FROM_THE_START)
+                older = std::make_unique<HeldFile>(m_path, c.share, c.release);
+            if (c.holder == NEW_AT_THE_COMMIT)
+                atTheCommit = std::make_unique<HeldAtCommit>(HeldAtCommit::NEW_FILE, c.share, c.release);
+            CAviWriter writer(m_path, 4);
+            ASSERT_EQ(S_OK, WriteFrames(writer, Kind::Dib32, 20, 20, 2));
+            if (c.holder == OLDER_DURING_THE_RECORDING)
+                older = std::make_unique<HeldFile>(m_path, c.share, c.release);
+            const HRESULT hr = writer.Close();
+            EXPECT_TRUE(older ? older->WasOpened() : atTheCommit->WasOpened());
+            if (c.replaced)
+            {
+                EXPECT_EQ(S_OK, hr) << writer.GetFailureText(hr).GetString();
+            }
+            else
+            {
+                EXPECT_TRUE(FAILED(hr));
+                EXPECT_EQ(GetHResultText(hr) + L" The new file is kept as '" + freePath + L"'.",
+                          writer.GetFailureText(hr));
+            }
+        }
+        const CString movie = c.replaced ? m_path : freePath;
+        {
+            MovieReader reader(movie);
+            ASSERT_TRUE(reader.IsOpen());
+            EXPECT_EQ(2u, reader.Info().dwLength);
+            EXPECT_TRUE(FramesHold(reader, 2));
+        }
+        if (c.replaced)
+        {
+            EXPECT_EQ(FolderNameList{L"movie.avi"}, FolderNames(m_folder.Path()));
+            continue;
+        }
+        EXPECT_EQ("old movie", ReadBytes(m_path));
+        EXPECT_EQ((FolderNameList{L"movie.avi", L"movie1.avi"}), FolderNames(m_folder.Path()));
+        DeleteFileW(freePath);
+    }
 }
 
 TEST_F(AviWriterTest, NewWriterReplacesAnExistingFile)

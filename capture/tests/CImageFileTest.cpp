@@ -2,6 +2,8 @@
 #include "capture/tests/CaptureTestSupport.h"
 #include "common/SystemHelpers.h"
 #include "testing/FailingReplacements.h"
+#include "testing/HeldFile.h"
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace capture_test;
@@ -68,15 +70,17 @@ TEST_F(CImageFileTest, ExistingFileIsKeptAndTheNextFreeNumberIsWritten)
 {
     WriteBytes(m_folder / L"shot.jpg", "old");
     WriteBytes(m_folder / L"shot1.jpg", "old");
+    // A folder takes its name as a file does.
+    ASSERT_TRUE(CreateDirectoryW(m_folder / L"shot2.jpg", nullptr));
 
-    ASSERT_EQ(DR_DONE, Run(m_folder.Path(), L"shot", FT_JPG, false));
+    ASSERT_EQ(DR_DONE, Run(m_folder.Path(), L"shot", FT_JPG, false)) << m_destination.GetErrorText().GetString();
     EXPECT_EQ("old", ReadBytes(m_folder / L"shot.jpg"));
     EXPECT_EQ("old", ReadBytes(m_folder / L"shot1.jpg"));
-    EXPECT_TRUE(StartsWith(ReadBytes(m_folder / L"shot2.jpg"), "\xFF\xD8\xFF"));
+    EXPECT_TRUE(StartsWith(ReadBytes(m_folder / L"shot3.jpg"), "\xFF\xD8\xFF"));
 
     // The same picture again, without a new grab.
     ASSERT_EQ(DR_DONE, m_destination.ProcessAgain(nullptr));
-    EXPECT_TRUE(Exists(m_folder / L"shot3.jpg"));
+    EXPECT_TRUE(Exists(m_folder / L"shot4.jpg"));
 }
 
 TEST_F(CImageFileTest, OverwriteReplacesTheFileOfThatName)
@@ -124,31 +128,83 @@ TEST_F(CImageFileTest, OverwriteThatFailsAfterTheOldFileExistsKeepsItByteForByte
     }
 }
 
-TEST_F(CImageFileTest, FileThatCannotBeDeletedFailsWithItsText)
+// Other programs hold the older picture or the new one (a viewer, an indexer, a
+// scanner): the picture takes the older one's place once they let go within the wait,
+// and is kept under the free name, which the text names, when they do not; the older
+// picture stays byte for byte as it was.
+TEST_F(CImageFileTest, HeldFilesDelayThePictureOrKeepItUnderTheFreeName)
 {
+    const DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    enum Holder
+    {
+        OLDER_FROM_THE_START,
+        OLDER_AT_THE_COMMIT,
+        NEW_AT_THE_COMMIT,
+    };
+    const struct
+    {
+        const char* what;
+        Holder holder;
+        DWORD share;
+        HeldFile::Release release;
+        bool replaced;
+    } cases[] = {
+        {"a viewer holds the older picture", OLDER_FROM_THE_START, FILE_SHARE_READ, HeldFile::HOLDS, false},
+        {"a viewer opens the older picture meanwhile", OLDER_AT_THE_COMMIT, FILE_SHARE_READ | FILE_SHARE_WRITE,
+         HeldFile::HOLDS, false},
+        {"a viewer lets the older picture go", OLDER_AT_THE_COMMIT, FILE_SHARE_READ, HeldFile::LETS_GO_ON_RETRY,
+         true},
+        {"an indexer reads the new picture", NEW_AT_THE_COMMIT, shareAll, HeldFile::HOLDS, true},
+        {"a scanner reads the new picture for a moment", NEW_AT_THE_COMMIT, FILE_SHARE_READ,
+         HeldFile::LETS_GO_ON_RETRY, true},
+    };
     // FPath ends in "/", which is kept as the separator.
-    CString folder = m_folder.Path() + L"/";
-    CString path = folder + L"shot.bmp";
-    WriteBytes(path, "old");
-    HANDLE open = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, open);
-
-    EXPECT_EQ(DR_FAILED, Run(folder, L"shot", FT_BMP, true));
-    CString prefix = L"The existing file, '" + path + L"', cannot be deleted. System error: ";
-    CString text = m_destination.GetErrorText();
-    EXPECT_EQ(prefix, text.Left(prefix.GetLength())) << text.GetString();
-    EXPECT_GT(text.GetLength(), prefix.GetLength());
-    CloseHandle(open);
-    EXPECT_EQ("old", ReadBytes(path));
-    EXPECT_EQ(FolderNameList{L"shot.bmp"}, FolderNames(m_folder.Path()));
+    const CString folder = m_folder.Path() + L"/";
+    const CString path = folder + L"shot.bmp";
+    const CString freePath = folder + L"shot1.bmp";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, "old");
+        {
+            std::unique_ptr<HeldFile> fromTheStart;
+            std::unique_ptr<HeldAtCommit> atTheCommit;
+            if (c.holder == OLDER_FROM_THE_START)
+                fromTheStart = std::make_unique<HeldFile>(path, c.share, c.release);
+            else
+                atTheCommit = std::make_unique<HeldAtCommit>(
+                    c.holder == NEW_AT_THE_COMMIT ? HeldAtCommit::NEW_FILE : HeldAtCommit::OLDER_FILE, c.share,
+                    c.release);
+            EXPECT_EQ(c.replaced ? DR_DONE : DR_FAILED, Run(folder, L"shot", FT_BMP, true))
+                << m_destination.GetErrorText().GetString();
+            EXPECT_TRUE(fromTheStart ? fromTheStart->WasOpened() : atTheCommit->WasOpened());
+        }
+        if (c.replaced)
+        {
+            EXPECT_TRUE(StartsWith(ReadBytes(path), "BM"));
+            EXPECT_EQ(FolderNameList{L"shot.bmp"}, FolderNames(m_folder.Path()));
+            continue;
+        }
+        EXPECT_EQ("old", ReadBytes(path));
+        EXPECT_TRUE(StartsWith(ReadBytes(freePath), "BM"));
+        EXPECT_EQ((FolderNameList{L"shot.bmp", L"shot1.bmp"}), FolderNames(m_folder.Path()));
+        const CString text = m_destination.GetErrorText();
+        const CString prefix = L"The existing file, '" + path + L"', cannot be deleted. System error: ";
+        const CString kept = L" The new file is kept as '" + freePath + L"'.";
+        EXPECT_EQ(prefix, text.Left(prefix.GetLength())) << text.GetString();
+        EXPECT_EQ(kept, text.Right(kept.GetLength())) << text.GetString();
+        EXPECT_GT(text.GetLength(), prefix.GetLength() + kept.GetLength()) << "The text does not say why.";
+        DeleteFileW(freePath);
+    }
 }
 
 TEST_F(CImageFileTest, PictureThatCannotBeWrittenIsAFailureWithTheSaveText)
 {
-    // A folder of the file's name stands in the way: nothing can be written
-    // there.
+    // A folder of the file's name stands in the way of the overwrite: nothing can be
+    // written there.
     ASSERT_TRUE(CreateDirectoryW(m_folder / L"shot.png", nullptr));
-    EXPECT_EQ(DR_FAILED, Run(m_folder.Path(), L"shot", FT_PNG, false));
+    EXPECT_EQ(DR_FAILED, Run(m_folder.Path(), L"shot", FT_PNG, true));
+    EXPECT_EQ(FolderNameList{L"shot.png"}, FolderNames(m_folder.Path()));
     CString prefix = L"Failed to save the image file '" + (m_folder / L"shot.png") + L"'. System error: ";
     EXPECT_EQ(prefix, m_destination.GetErrorText().Left(prefix.GetLength()))
         << m_destination.GetErrorText().GetString();

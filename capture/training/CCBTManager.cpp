@@ -4,6 +4,7 @@
 #include "pagekit/CaptureTables.h"
 #include "capture/selection/ICaptureDialogs.h"
 #include "common/PathHelpers.h"
+#include "common/PathValidation.h"
 #include "common/ProgramSearch.h"
 #include "common/SystemHelpers.h"
 #include "cuehook/CuehookApi.h"
@@ -356,13 +357,16 @@ void CCBTManager::RunJournalMessageLoop()
 bool CCBTManager::PrepareOutputFile(const InfoCBTRecording& record, CString& error)
 {
     CString path = record.GetFullPathFileName();
-    if (FileExists(path) && !record.RecOverwrite)
+    if (IsNameTaken(path) && !record.RecOverwrite)
     {
         CString name, extension, folder;
         SplitPath(path, name, extension, folder);
         path = MakeUniqueFileName(folder, record.RecFName, kTrainingFileType, OFK_TRAINING);
     }
-    if (!CreateDirectoryPath(path, error))
+    // A device's name (the console's CONIN$ too) would take no event.
+    CString name, extension, folder;
+    SplitPath(path, name, extension, folder);
+    if (!ValidateFileName(name + extension, error) || !CreateDirectoryPath(path, error))
         return false;
     m_trainingFile = path;
     return true;

@@ -393,14 +393,15 @@ bool CRecorderGraph::RenewOutputFile()
 
 HRESULT CRecorderGraph::CreateOutputFile(const CString& file)
 {
-    return m_output.Create(file, CFileReplacement::NEW_FILE_IN_PLACE) ? S_OK : HRESULT_FROM_WIN32(m_output.GetError());
+    return m_output.Create(file, CFileReplacement::NEW_FILE_IN_PLACE, CFileReplacement::BLOCKED_KEEPS_FREE_NAME) ? S_OK : HRESULT_FROM_WIN32(m_output.GetError());
 }
 
 void CRecorderGraph::ReportOutputFailure(const wchar_t* format, const CString& file, HRESULT hr)
 {
     CString text;
     text.Format(format, file.GetString(), GetHResultText(hr).GetString());
-    m_window.ReportFailure(text, false);
+    // A whole capture that could not take the file's place is kept: the text says where.
+    m_window.ReportFailure(m_output.AddKeptText(text), false);
 }
 
 bool CRecorderGraph::PauseGraph()

@@ -71,7 +71,7 @@ bool CVideoManager::PrepareRecordingPath(InfoVideoRecording& recording, CString&
 {
     path = recording.GetFullPathFileName();
     CString name, extension, folder;
-    if (FileExists(path) && !recording.RecOverwrite)
+    if (IsNameTaken(path) && !recording.RecOverwrite)
     {
         SplitPath(path, name, extension, folder);
         path = MakeUniqueFileName(folder, recording.RecFName, recording.RecFType, OFK_VIDEO);

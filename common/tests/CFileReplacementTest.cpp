@@ -3,6 +3,7 @@
 #include "framework/Handles.h"
 #include "testing/CStringPrinter.h"
 #include "testing/FailingReplacements.h"
+#include "testing/HeldFile.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 #include <gtest/gtest.h>
@@ -191,5 +192,89 @@ TEST_F(FileReplacementTest, NoFileInAMissingFolderAndNoCommitOfAFailedCreate)
         EXPECT_FALSE(file.Commit());
         EXPECT_EQ(static_cast<DWORD>(ERROR_DISK_FULL), file.GetError());
         EXPECT_TRUE(FolderNames(m_folder.Path()).empty()) << newFile;
+    }
+}
+
+// A capture meets programs that hold the new file or the older one for a while: the new
+// file takes the target's place once they let go within the retry, and is kept under the
+// free name when they do not; the older file stays byte for byte as it was.
+TEST_F(FileReplacementTest, HeldFilesDelayTheCaptureOrKeepItUnderTheFreeName)
+{
+    const DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const CString freeName = m_folder / L"kept1.dat";
+    const struct
+    {
+        const char* what;
+        bool holdsNewFile; // else the older file
+        DWORD share;
+        HeldFile::Release release;
+        bool quick;
+        bool replaced;
+    } cases[] = {
+        {"an indexer reads the new file", true, shareAll, HeldFile::HOLDS, false, true},
+        {"a scanner reads the new file for a moment", true, FILE_SHARE_READ, HeldFile::LETS_GO_ON_RETRY, false, true},
+        {"a player lets the older file go", false, FILE_SHARE_READ, HeldFile::LETS_GO_ON_RETRY, false, true},
+        {"a player keeps the older file", false, FILE_SHARE_READ | FILE_SHARE_WRITE, HeldFile::HOLDS, false, false},
+        {"a quick commit waits for no player", false, FILE_SHARE_READ, HeldFile::LETS_GO_ON_RETRY, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        WriteBytes(m_target, "old");
+        CFileReplacement::SetQuickCommits(c.quick);
+        CFileReplacement file;
+        ASSERT_TRUE(file.Create(m_target, CFileReplacement::NEW_FILE_BESIDE, CFileReplacement::BLOCKED_KEEPS_FREE_NAME));
+        WriteBytes(file.GetWritePath(), "new content");
+        {
+            HeldFile holder(c.holdsNewFile ? file.GetWritePath() : m_target, c.share, c.release);
+            ASSERT_TRUE(holder.WasOpened());
+            EXPECT_EQ(c.replaced, file.Commit()) << file.GetErrorText().ToAnsi();
+            if (c.quick)
+            {
+                EXPECT_EQ(0, holder.Refusals()) << "a quick commit tried again";
+            }
+        }
+        CFileReplacement::SetQuickCommits(false);
+        EXPECT_FALSE(file.IsPending());
+        if (c.replaced)
+        {
+            EXPECT_TRUE(file.GetKeptPath().IsEmpty());
+            EXPECT_EQ("new content", ReadBytes(m_target));
+            EXPECT_EQ(FolderNameList{L"kept.dat"}, FolderNames(m_folder.Path()));
+            continue;
+        }
+        EXPECT_EQ(freeName, file.GetKeptPath());
+        EXPECT_EQ("new content", ReadBytes(freeName));
+        EXPECT_EQ("old", ReadBytes(m_target));
+        EXPECT_EQ(GetSystemErrorText(file.GetError()) + L" The new file is kept as '" + freeName + L"'.",
+                  file.GetErrorText());
+        EXPECT_TRUE(DeleteFileW(freeName));
+    }
+}
+
+// An older file found held or read-only before anything is written: the capture is
+// written all the same and kept under the free name, the older file untouched.
+TEST_F(FileReplacementTest, CaptureOverAnOlderFileThatCannotGoIsKeptUnderTheFreeName)
+{
+    for (const bool readOnly : {false, true})
+    {
+        SCOPED_TRACE(readOnly ? "read-only" : "held without delete sharing");
+        WriteBytes(m_target, "old");
+        WriteBytes(m_folder / L"kept1.dat", "another capture");
+        SetFileAttributesW(m_target, readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
+        HeldFile holder(m_target, readOnly ? FILE_SHARE_READ | FILE_SHARE_DELETE : FILE_SHARE_READ, HeldFile::HOLDS);
+        CFileReplacement file;
+        ASSERT_TRUE(file.Create(m_target, CFileReplacement::NEW_FILE_IN_PLACE, CFileReplacement::BLOCKED_KEEPS_FREE_NAME));
+        WriteBytes(file.GetWritePath(), "new content");
+        EXPECT_FALSE(file.Commit());
+        EXPECT_EQ(0, holder.Refusals()) << "the older file was known to stay before the write";
+        EXPECT_EQ(static_cast<DWORD>(readOnly ? ERROR_ACCESS_DENIED : ERROR_SHARING_VIOLATION), file.GetError());
+        EXPECT_EQ(m_folder / L"kept2.dat", file.GetKeptPath());
+        EXPECT_EQ("new content", ReadBytes(m_folder / L"kept2.dat"));
+        EXPECT_EQ("old", ReadBytes(m_target));
+        EXPECT_EQ((FolderNameList{L"kept.dat", L"kept1.dat", L"kept2.dat"}), FolderNames(m_folder.Path()));
+        SetFileAttributesW(m_target, FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(m_folder / L"kept1.dat");
+        DeleteFileW(m_folder / L"kept2.dat");
     }
 }

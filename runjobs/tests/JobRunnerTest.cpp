@@ -14,6 +14,7 @@
 #include "testing/TestFolder.h"
 #include "framework/CFtpConnection.h"
 #include "framework/CInternetSession.h"
+#include "framework/Handles.h"
 #include "runjobs/CJobRunner.h"
 #include "runjobs/tests/JobRunSupport.h"
 #include "testing/ClosedPort.h"
@@ -96,6 +97,33 @@ TEST_F(JobRunnerTest, JobWhosePeriodIsZeroOrNotBelowItsDurationCapturesOnce)
     MovieReader movie(folder / L"Once.avi");
     ASSERT_TRUE(movie.IsOpen());
     EXPECT_EQ(1, movie.FrameCount());
+}
+
+// "Do not overwrite" with the file of the name held open by another program, which
+// neither lets others read it nor, in the second case, keeps them from replacing it:
+// the name is taken all the same, the job writes the next free name and the held file
+// stays as it was.
+TEST_F(JobRunnerTest, JobThatKeepsFilesTakesTheNextNameBesideAHeldFile)
+{
+    for (const DWORD share : {DWORD(0), DWORD(FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE)})
+    {
+        SCOPED_TRACE(share);
+        TestFolder folder;
+        const CString held = folder / L"shot.png";
+        WriteBytes(held, "held picture");
+        CKernelHandle holder(CreateFileW(held, GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(holder.IsValid());
+        CString flags;
+        flags.Format(L"-file shot -path \"%s\" -imgType %d -overwrite 0", folder.Path().GetString(),
+                     static_cast<int>(FT_PNG));
+        JobRun run = RunJob(ScreenJob(SP_SC_FILE, SCT_DESKTOP, L"", flags));
+        EXPECT_EQ(0u, run.exitCode);
+        EXPECT_TRUE(run.entries.empty()) << run.entries.front();
+        EXPECT_TRUE(StartsWith(ReadBytes(folder / L"shot1.png"), "\x89PNG\r\n\x1a\n"));
+        holder.Reset();
+        EXPECT_EQ("held picture", ReadBytes(held));
+    }
 }
 
 TEST_F(JobRunnerTest, WindowJobCapturesTheWindowOfThatTitle)

@@ -1,6 +1,7 @@
 #include "screensaver/CImagePoolFile.h"
 #include "screensaver/ScreenSaverSettings.h"
 #include "testing/CStringPrinter.h"
+#include "testing/FailingReplacements.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 
@@ -57,4 +58,21 @@ TEST(ImagePoolFile, AFolderThatCannotBeMadeIsReported)
     WriteBytes(folder / L"file", "x");
     EXPECT_EQ(CImagePoolFile::WriteNoFolder, CImagePoolFile::Write(folder / L"file\\sub", {L"C:\\a.bmp"}));
     EXPECT_EQ(CImagePoolFile::WriteNoFolder, CImagePoolFile::Write(L"", {L"C:\\a.bmp"}));
+}
+
+// The list is replaced whole: a write that fails (a full disk) leaves the older list as
+// it was, and a saver reading it meanwhile never finds half a list.
+TEST(ImagePoolFile, AWriteThatFailsLeavesTheOlderListWhole)
+{
+    TestFolder folder;
+    const CString list = ImagePoolFilePath(folder.Path());
+    ASSERT_EQ(CImagePoolFile::WriteDone, CImagePoolFile::Write(folder.Path(), {L"C:\\old.bmp"}));
+    const std::string older = ReadBytes(list);
+    {
+        FailingReplacements failing;
+        EXPECT_EQ(CImagePoolFile::WriteFailed, CImagePoolFile::Write(folder.Path(), {L"C:\\new.bmp", L"C:\\more.bmp"}));
+        EXPECT_EQ(1u, failing.WrittenFiles().size());
+    }
+    EXPECT_EQ(older, ReadBytes(list));
+    EXPECT_EQ(FolderNameList{list.Mid(list.ReverseFind(L'\\') + 1).GetString()}, FolderNames(folder.Path()));
 }

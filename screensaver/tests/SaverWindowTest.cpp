@@ -200,14 +200,16 @@ class BoxCounter
 {
 public:
     BoxCounter()
-        : m_previous(AppSetMessageBoxHandler([this](const CString&, const CString&, UINT) {
+        : m_previous(AppSetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
               ++count;
+              lastText = text;
               return IDOK;
           }))
     {
     }
     ~BoxCounter() { AppSetMessageBoxHandler(m_previous); }
     int count = 0;
+    CString lastText;
 
 private:
     MessageBoxHandler m_previous;
@@ -350,6 +352,39 @@ TEST_F(SaverWindowTest, OkTellsAFailedSaveAgainAndStaysOpen)
     EXPECT_EQ(3, boxes.count);
     EXPECT_FALSE(IsWindowVisible(window));
     EXPECT_EQ(std::string("\xEF\xBB\xBF") + (m_folder / L"a.bmp").ToAnsi(CP_UTF8) + "\r\n", ReadBytes(poolFile));
+    DestroyWindow(window);
+}
+
+// OK with settings the registry does not take: the failure is told, the dialog stays
+// open; once the registry takes them OK saves them and closes.
+TEST_F(SaverWindowTest, OkTellsAFailedSettingsWriteAndStaysOpen)
+{
+    // The settings' key cannot be made while its parent lives in memory only: the system
+    // makes no lasting key below such a key.
+    CString parent = kScreenSaverKey;
+    parent = parent.Left(parent.ReverseFind(L'\\'));
+    RegDeleteTreeW(HKEY_CURRENT_USER, parent);
+    HKEY inMemory = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, parent, 0, nullptr, REG_OPTION_VOLATILE,
+                                             KEY_ALL_ACCESS, nullptr, &inMemory, nullptr));
+    RegCloseKey(inMemory);
+    BoxCounter boxes;
+    CDlgSettings dialog(nullptr);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    HWND window = dialog.GetSafeHwnd();
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    ASSERT_EQ(1, boxes.count) << "The first save fails.";
+
+    SendMessageW(window, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(2, boxes.count) << "OK did not tell the failed save.";
+    EXPECT_EQ(CString(L"There was an error saving the screen saver settings in the registry."), boxes.lastText);
+    EXPECT_TRUE(IsWindowVisible(window)) << "The dialog closed on a failed save.";
+
+    ASSERT_EQ(ERROR_SUCCESS, RegDeleteTreeW(HKEY_CURRENT_USER, parent));
+    SendMessageW(window, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(2, boxes.count);
+    EXPECT_FALSE(IsWindowVisible(window));
+    EXPECT_EQ(10000u, ReadNumber(L"ImagePoolSlider")) << "OK closed without saving the settings.";
     DestroyWindow(window);
 }
 

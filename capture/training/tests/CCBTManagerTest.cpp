@@ -162,6 +162,9 @@ TEST_F(CCBTManagerTest, FailedStartsInstallNothing)
              m.GetRecording().RecSoundDevice = L"Microphone";
          },
          true, 0, L"Audio device name and/or format is empty."},
+        // The console's names: the recording would lose every event it takes.
+        {"console input as the name", [](CCBTManager& m) { m.GetRecording().RecFName = L"CONIN$"; }, true, 0,
+         L"File/directory name is a reserved device name (aux, con, lpt1, prn)."},
         {"missing training file", [](CCBTManager& m) { m.GetPlaying().PlayFName += L".none"; }, false, 0, nullptr},
         {"missing application",
          [](CCBTManager& m) { m.GetPlaying().PlayAppFileName = L"C:\\no\\such.exe"; }, false, 0,
