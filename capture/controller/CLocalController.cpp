@@ -205,28 +205,45 @@ void CLocalController::AttachTimePage(HWND labelWindow, HWND timeWindow, bool ru
 
 void CLocalController::Record()
 {
-    const int type = GetCaptureType();
-    if (!IsAvailable(type))
-        return;
-    if (type == CT_SCREEN)
-        ToggleScreenRecording(false);
-    else if (type == CT_TRAINING)
-        ToggleTraining(true);
-    else if (type == CT_MOVIE)
-        ToggleMovieRecording(false);
-    else
-        ToggleMedia(type, true, false);
+    switch (GetCaptureType())
+    {
+    case CT_SCREEN:
+        if (IsAvailable(CT_SCREEN))
+            ToggleScreenRecording(false);
+        break;
+    case CT_TRAINING:
+        ToggleTrainingRecording();
+        break;
+    case CT_AUDIO:
+        ToggleAudioRecording();
+        break;
+    case CT_VIDEO:
+        ToggleVideoRecording();
+        break;
+    case CT_MOVIE:
+        if (IsAvailable(CT_MOVIE))
+            ToggleMovieRecording(false);
+        break;
+    }
 }
 
 void CLocalController::Play()
 {
-    const int type = GetCaptureType();
-    if (type == CT_SCREEN || !IsAvailable(type))
-        return;
-    if (type == CT_TRAINING)
-        ToggleTraining(false);
-    else
-        ToggleMedia(type, false, false);
+    switch (GetCaptureType())
+    {
+    case CT_TRAINING:
+        ToggleTrainingPlaying();
+        break;
+    case CT_AUDIO:
+        ToggleAudioPlaying();
+        break;
+    case CT_VIDEO:
+        ToggleVideoPlaying();
+        break;
+    case CT_MOVIE:
+        ToggleMoviePlaying();
+        break;
+    }
 }
 
 void CLocalController::PauseResume()
@@ -239,9 +256,25 @@ void CLocalController::PauseResume()
     if (!media)
         return;
     if (IsSideActive(*media, true))
-        ToggleMediaPause(type, true);
+        TogglePause(type, true);
     else if (IsSideActive(*media, false))
-        ToggleMediaPause(type, false);
+        TogglePause(type, false);
+}
+
+void CLocalController::TogglePause(int type, bool recorder)
+{
+    switch (type)
+    {
+    case CT_AUDIO:
+        recorder ? ToggleAudioRecordingPause() : ToggleAudioPlayingPause();
+        break;
+    case CT_VIDEO:
+        recorder ? ToggleVideoRecordingPause() : ToggleVideoPlayingPause();
+        break;
+    case CT_MOVIE:
+        recorder ? ToggleMovieRecordingPause() : ToggleMoviePlayingPause();
+        break;
+    }
 }
 
 void CLocalController::Stop()

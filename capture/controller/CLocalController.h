@@ -176,6 +176,8 @@ private:
     void ToggleAvailableTraining(bool recording);
     DestinationResult ToggleAvailableMedia(int type, bool recorder);
     void ToggleAvailablePause(int type, bool recorder);
+    // The pause toggle of the kind's recording or playing side.
+    void TogglePause(int type, bool recorder);
     void ToggleTraining(bool recording);
     void StopTrainingRecording();
     // The stop of the training recording, without a box; false with the reason.
