@@ -3,7 +3,7 @@
 #include "app/CAppMainDialogs.h"
 #include "app/CPropertiesSheetAdapter.h"
 #include "app/CSettingsSheetAdapter.h"
-#include "capture/training/CCBTManager.h"
+#include "training/CCBTManager.h"
 #include "config/ConfigurationCommands.h"
 
 namespace

@@ -11,7 +11,7 @@
 #include "VellWizSchTask/tests/BoxAnswers.h"
 #include "VellWizSchTask/tests/TaskStoreSupport.h"
 #include "pagekit/CaptureUiHelpers.h"
-#include "capture/pages/tests/StandInDevices.h"
+#include "pages/tests/StandInDevices.h"
 #include "capture/tests/CaptureTestSupport.h"
 #include "pagekit/tests/IcqClientTestSupport.h"
 #include "common/PathHelpers.h"

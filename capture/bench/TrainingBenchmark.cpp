@@ -7,7 +7,7 @@
 // played, from the start of the playback to the last key's arrival; (d) the time from a
 // recording job's start to hooks that take input. Figures only: it checks nothing.
 #include "capture/bench/BenchSupport.h"
-#include "capture/training/CCBTManager.h"
+#include "training/CCBTManager.h"
 #include "cuehook/CEventManager.h"
 #include "cuehook/CuehookApi.h"
 #include "framework/AppMessageLoop.h"
