@@ -1,6 +1,6 @@
 #include "dialogs/CDlgLogs.h"
 
-#include "pagekit/CaptureTables.h"
+#include "vocabulary/CaptureTables.h"
 #include "dialogs/DialogResources.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"

@@ -1,6 +1,6 @@
 #include "pages/CDlgProperties.h"
 
-#include "pagekit/CaptureTables.h"
+#include "vocabulary/CaptureTables.h"
 #include "Info/CaptureKindTable.h"
 #include "Info/DestinationTable.h"
 #include "pages/CaptureRecordCombine.h"

@@ -1,6 +1,6 @@
 #include "pages/CPPagePropsAudioPlaying.h"
 
-#include "pagekit/CaptureTables.h"
+#include "vocabulary/CaptureTables.h"
 #include "pages/MediaPagesIds.h"
 
 namespace

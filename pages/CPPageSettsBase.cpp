@@ -1,6 +1,6 @@
 #include "pages/CPPageSettsBase.h"
 
-#include "pagekit/CaptureTables.h"
+#include "vocabulary/CaptureTables.h"
 #include "pages/CPSheetCaptureBase.h"
 #include "pages/ICapturePageHost.h"
 

@@ -1,7 +1,7 @@
 #include "training/CCBTManager.h"
 
 #include "audio/AudioFormats.h"
-#include "pagekit/CaptureTables.h"
+#include "vocabulary/CaptureTables.h"
 #include "capture/selection/ICaptureDialogs.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"

@@ -13,7 +13,7 @@
 #include "pagekit/CaptureUiHelpers.h"
 #include "pages/tests/StandInDevices.h"
 #include "capture/tests/CaptureTestSupport.h"
-#include "pagekit/tests/IcqClientTestSupport.h"
+#include "vocabulary/tests/IcqClientTestSupport.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"
 #include "common/tests/ScreenTestWindow.h"

@@ -12,7 +12,7 @@
 #include "Info/InfoScEmail.h"
 #include "Info/InfoScFile.h"
 #include "Info/InfoScWeb.h"
-#include "pagekit/CaptureTables.h"
+#include "vocabulary/CaptureTables.h"
 #include "Info/DestinationTable.h"
 #include "pages/PagesIds.h"
 #include "dialogs/CDlgSearch.h"

@@ -1,4 +1,4 @@
-#include "pagekit/CIcqApiLibrary.h"
+#include "vocabulary/CIcqApiLibrary.h"
 
 #include "common/PathHelpers.h"
 

@@ -1,4 +1,4 @@
-#include "pagekit/IcqApiAccess.h"
+#include "vocabulary/IcqApiAccess.h"
 
 namespace
 {

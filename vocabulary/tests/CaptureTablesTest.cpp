@@ -1,4 +1,4 @@
-#include "pagekit/CaptureTables.h"
+#include "vocabulary/CaptureTables.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"

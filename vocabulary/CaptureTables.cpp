@@ -1,4 +1,4 @@
-#include "pagekit/CaptureTables.h"
+#include "vocabulary/CaptureTables.h"
 
 #include "Info/InfoGlobalFunctions.h"
 #include "Info/DestinationTable.h"

@@ -2,7 +2,7 @@
 // The program's access to the ICQ client's programming interface: one library
 // object for the process, loaded on first use, and the set-up call that
 // identifies the program to the API.
-#include "pagekit/CIcqApiLibrary.h"
+#include "vocabulary/CIcqApiLibrary.h"
 
 // The process's ICQ API library; calls through it fail while the library is
 // missing.
