@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsAudioPlaying.h"
 
 #include "vocabulary/CaptureTables.h"
-#include "pages/MediaPagesIds.h"
+#include "pagekit/MediaPagesIds.h"
 
 namespace
 {

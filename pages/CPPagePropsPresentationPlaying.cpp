@@ -1,6 +1,6 @@
 #include "pages/CPPagePropsPresentationPlaying.h"
 
-#include "pages/MediaPagesIds.h"
+#include "pagekit/MediaPagesIds.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "pages/CPPagePropsPresentationRecordingDuration.h"
 
-#include "pages/MediaPagesIds.h"
+#include "pagekit/MediaPagesIds.h"
 
 namespace
 {

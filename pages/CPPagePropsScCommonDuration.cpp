@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsScCommonDuration.h"
 
 #include "pagekit/CaptureUiHelpers.h"
-#include "pages/PagesIds.h"
+#include "pagekit/PagesIds.h"
 
 #include <commctrl.h>
 

@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsScWebFile.h"
 
 #include "Info/InfoScWeb.h"
-#include "pages/PagesIds.h"
+#include "pagekit/PagesIds.h"
 
 CPPagePropsScWebFile::CPPagePropsScWebFile(ICapturePageHost& host)
     : CPPagePropsScImageFile(

@@ -1,6 +1,6 @@
 #include "pages/CPPagePropsVideoPlaying.h"
 
-#include "pages/MediaPagesIds.h"
+#include "pagekit/MediaPagesIds.h"
 
 namespace
 {

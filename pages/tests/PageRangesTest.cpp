@@ -5,8 +5,8 @@
 #include "vocabulary/CaptureTables.h"
 #include "pages/CDlgProperties.h"
 #include "Info/DestinationTable.h"
-#include "pages/MediaPagesIds.h"
-#include "pages/PagesIds.h"
+#include "pagekit/MediaPagesIds.h"
+#include "pagekit/PagesIds.h"
 #include "pages/tests/PageHostFixture.h"
 #include "framework/tests/ModalDriver.h"
 

@@ -5,7 +5,7 @@
 #include "Info/InfoScSettings.h"
 #include "vocabulary/CaptureTables.h"
 #include "capture/movie/CPresentationManager.h"
-#include "pages/PagesIds.h"
+#include "pagekit/PagesIds.h"
 #include "pages/SettingsPagesIds.h"
 #include "pages/tests/PageHostFixture.h"
 #include "pages/tests/SettingsHostFixture.h"
