@@ -1,7 +1,7 @@
 #pragma once
 // The icon resources of the record types: each capture kind, each kind's recording and
 // playing, and each screen destination has one icon in the capture pages (Vellumor's
-// resources, capture/pages/PageIcons.rc) and one in the scheduled-task wizard
+// resources, pages/PageIcons.rc) and one in the scheduled-task wizard
 // (VellTaskMngr's, VellWizSchTask/TaskWizard.rc). The capture-kind and destination
 // tables name them by these ids and the two resource scripts build them, so each number
 // is written here alone. Plain definitions only: the resource scripts include this file.

@@ -1,6 +1,6 @@
 #include "VellWizSchTask/CWizTaskPlayingPage.h"
 
-#include "pagekit/CaptureTables.h"
+#include "vocabulary/CaptureTables.h"
 #include "pagekit/CaptureUiHelpers.h"
 #include "common/PathHelpers.h"
 #include "common/PathValidation.h"

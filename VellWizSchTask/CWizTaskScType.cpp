@@ -2,7 +2,7 @@
 
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "Info/InfoEnums.h"
-#include "pagekit/IcqApiAccess.h"
+#include "vocabulary/IcqApiAccess.h"
 #include "framework/AppMessageBox.h"
 
 CWizTaskScType::CWizTaskScType(CWizTaskPropSheet& sheet)

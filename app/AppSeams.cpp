@@ -4,7 +4,7 @@
 #include "app/CPropertiesSheetAdapter.h"
 #include "app/CSettingsSheetAdapter.h"
 #include "capture/controller/CLocalController.h"
-#include "capture/training/CCBTManager.h"
+#include "training/CCBTManager.h"
 #include "config/ConfigurationCommands.h"
 
 namespace

@@ -1,8 +1,8 @@
 #include "app/CAppCaptureDialogs.h"
 
-#include "capture/dialogs/CDlgPresentationSelectionType.h"
-#include "capture/dialogs/CDlgVideoRecFrameRate.h"
-#include "capture/pages/CDlgProperties.h"
+#include "dialogs/CDlgPresentationSelectionType.h"
+#include "dialogs/CDlgVideoRecFrameRate.h"
+#include "pages/CDlgProperties.h"
 
 int CAppCaptureDialogs::EditProperties(SendParam& record, HWND parent)
 {

@@ -1,6 +1,6 @@
 #include "app/CAppMainDialogs.h"
 
-#include "capture/dialogs/ProgramDialogs.h"
+#include "dialogs/ProgramDialogs.h"
 
 CAppMainDialogs::CAppMainDialogs() = default;
 

@@ -8,7 +8,7 @@
 #include "capture/CaptureMessages.h"
 #include "capture/controller/CLocalController.h"
 #include "capture/controller/CMenuActions.h"
-#include "capture/training/CCBTManager.h"
+#include "training/CCBTManager.h"
 #include "Info/CaptureKindTable.h"
 #include "Info/DestinationTable.h"
 #include "common/CInstanceCop.h"

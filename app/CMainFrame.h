@@ -24,7 +24,7 @@
 #include "app/CMainFrameCommands.h"
 #include "app/CMainFrameTrayIcon.h"
 #include "capture/controller/IControllerHost.h"
-#include "capture/pages/ICapturePageHost.h"
+#include "pages/ICapturePageHost.h"
 #include "common/CSessionEndGuard.h"
 #include "framework/BitmapMenu.h"
 #include "framework/CFrameWnd.h"

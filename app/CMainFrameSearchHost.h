@@ -3,7 +3,7 @@
 // leads: copies of the live settings records (a record the program holds no manager for
 // is read from the registry), the output window's lines, the output window's line, and
 // the record type's page in the properties view with the control that shows the text.
-#include "capture/dialogs/ISearchHost.h"
+#include "dialogs/ISearchHost.h"
 
 class CMainFrame;
 class CLocalController;

@@ -4,7 +4,7 @@
 // last looked at for that type.
 #include "app/ICapturePropertiesSheet.h"
 #include "app/SheetPlacement.h"
-#include "capture/pages/CPSheetCaptureProperties.h"
+#include "pages/CPSheetCaptureProperties.h"
 
 class CPropertiesSheetAdapter : public ICapturePropertiesSheet
 {

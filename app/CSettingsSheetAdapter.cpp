@@ -1,6 +1,6 @@
 #include "app/CSettingsSheetAdapter.h"
 
-#include "pagekit/CaptureTables.h"
+#include "vocabulary/CaptureTables.h"
 
 bool CSettingsSheetAdapter::Create(HWND parent, const RECT& place)
 {

@@ -5,7 +5,7 @@
 // has settings pages: the sheet gets its window with the first type that has some.
 #include "app/ICaptureSettingsSheet.h"
 #include "app/SheetPlacement.h"
-#include "capture/pages/CPSheetCaptureSettings.h"
+#include "pages/CPSheetCaptureSettings.h"
 
 class CSettingsSheetAdapter : public ICaptureSettingsSheet
 {

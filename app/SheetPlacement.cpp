@@ -1,7 +1,7 @@
 #include "app/SheetPlacement.h"
 
-#include "capture/pages/CPSheetCaptureBase.h"
-#include "capture/pages/SheetPlacement.h"
+#include "pages/CPSheetCaptureBase.h"
+#include "pages/SheetPlacement.h"
 #include "framework/CString.h"
 
 RECT AppFrameControlRect(HWND view, int frameId)

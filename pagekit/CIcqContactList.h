@@ -6,7 +6,7 @@
 // WM_ICQ_USERLIST_CHANGED, which arrives from the message loop of the thread that
 // called Init.
 #include "Info/InfoScIcq.h"
-#include "pagekit/IcqApiAccess.h"
+#include "vocabulary/IcqApiAccess.h"
 
 // Sent, with no parameters, to each notify window when a user list of the ICQ
 // client changed.

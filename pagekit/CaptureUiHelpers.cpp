@@ -1,6 +1,6 @@
 #include "pagekit/CaptureUiHelpers.h"
 
-#include "pagekit/CaptureTables.h"
+#include "vocabulary/CaptureTables.h"
 #include "Info/CaptureKindItems.h"
 #include "pagekit/AddressBook.h"
 #include "pagekit/CNetworkServerCombo.h"

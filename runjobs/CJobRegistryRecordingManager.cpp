@@ -1,6 +1,6 @@
 #include "runjobs/CJobRegistryRecordingManager.h"
 
-#include "pagekit/CaptureTables.h"
+#include "vocabulary/CaptureTables.h"
 #include "common/PathHelpers.h"
 
 namespace

@@ -3,8 +3,8 @@
 // shows the live record of the page host the dialogs were handed.
 #include "Info/InfoAudioPlaying.h"
 #include "app/CAppCaptureDialogs.h"
-#include "capture/pages/ICapturePageHost.h"
-#include "capture/dialogs/DialogResources.h"
+#include "pages/ICapturePageHost.h"
+#include "dialogs/DialogResources.h"
 #include "framework/CDialog.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "Info/InfoPresentationRecording.h"
 #include "Info/InfoScSettings.h"
 #include "capture/controller/ActionIds.h"
-#include "capture/dialogs/DialogResources.h"
+#include "dialogs/DialogResources.h"
 #include "capture/tests/MovieReader.h"
 #include "testing/TestFolder.h"
 #include "testing/TestSessionEnd.h"

@@ -2,7 +2,7 @@
 
 #include "Info/CaptureKindTable.h"
 #include "capture/controller/IControllerHost.h"
-#include "pagekit/IcqApiAccess.h"
+#include "vocabulary/IcqApiAccess.h"
 #include "framework/AppMainWnd.h"
 #include "framework/AppMessageBox.h"
 

@@ -6,7 +6,7 @@
 #include "Info/CaptureKindItems.h"
 #include "capture/controller/IControllerHost.h"
 #include "Info/DestinationTable.h"
-#include "pagekit/IcqApiAccess.h"
+#include "vocabulary/IcqApiAccess.h"
 #include "framework/AppMainWnd.h"
 #include "framework/AppMessageBox.h"
 

@@ -1,7 +1,7 @@
 #include "capture/destinations/CImageBase.h"
 
 #include "Info/InfoGlobalFunctions.h"
-#include "pagekit/CaptureTables.h"
+#include "vocabulary/CaptureTables.h"
 #include "common/CDibToolkit.h"
 #include "common/CFileReplacement.h"
 #include "common/PathHelpers.h"

@@ -5,7 +5,7 @@
 // itself: the program does that once (InitIcqApi).
 #include "Info/InfoScIcq.h"
 #include "capture/destinations/CRecordDestination.h"
-#include "pagekit/IcqApiAccess.h"
+#include "vocabulary/IcqApiAccess.h"
 
 class CImageICQ : public CRecordDestination<InfoScIcq>
 {

@@ -6,7 +6,7 @@
 // file is replaced once the new one is whole.
 #include "Info/InfoGlobalFunctions.h"
 #include "capture/destinations/CRecordDestination.h"
-#include "pagekit/CaptureTables.h"
+#include "vocabulary/CaptureTables.h"
 #include "common/PathHelpers.h"
 
 template <class Record> class CImageLocalBitmap : public CRecordDestination<Record>

@@ -1,5 +1,5 @@
 #include "capture/destinations/CImageDatabase.h"
-#include "pagekit/CaptureTables.h"
+#include "vocabulary/CaptureTables.h"
 #include "capture/tests/CaptureTestSupport.h"
 #include "capture/tests/OdbcProbe.h"
 #include "common/PathHelpers.h"

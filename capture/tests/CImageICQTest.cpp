@@ -3,7 +3,7 @@
 #include "Info/InfoGlobalFunctions.h"
 #include "capture/tests/CaptureTestSupport.h"
 #include "capture/tests/FolderRemoval.h"
-#include "pagekit/tests/IcqClientTestSupport.h"
+#include "vocabulary/tests/IcqClientTestSupport.h"
 
 using namespace capture_test;
 using screen_test::ColourWindow;

@@ -1,6 +1,6 @@
 #include "capture/video/CVideoManager.h"
 
-#include "pagekit/CaptureTables.h"
+#include "vocabulary/CaptureTables.h"
 #include "common/PathHelpers.h"
 #include "framework/AppMainWnd.h"
 #include "framework/CResourceException.h"

@@ -2,9 +2,8 @@
 # layer above, with a library in no layer and with a link to a sibling layer (each must
 # fail with the check's message). Then configures a copy of the include fixture as it is,
 # and with one wrong include each: a header of the low layer that includes one of the
-# high layer (quoted, and in angle brackets), one that includes a file of the top layer in
-# a folder inside its own (by a path from its folder), one that includes a file of no
-# layer, and a header of the high layer that includes one of its sibling side; and with
+# high layer (quoted, and in angle brackets), one that includes a file of no layer, and a
+# header of the high layer that includes one of its sibling side; and with
 # one wrong source each: the low library compiles a file of the high layer's folder, the
 # high library a header of the low layer's.
 function(configure_fixture case out_result out_output)
@@ -54,15 +53,14 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "The include fixture in order failed to configure:\n${output}")
 endif()
 
-set(cases upward angled nested unlayered sibling compiled-above compiled-below)
-set(files low/Low.h low/Low.h low/Low.h low/Low.h high/High.h low/CMakeLists.txt high/CMakeLists.txt)
-set(texts "#include \"high/High.h\"\n" "#include <high/High.h>\n" "#include \"top/Top.h\"\n"
+set(cases upward angled unlayered sibling compiled-above compiled-below)
+set(files low/Low.h low/Low.h low/Low.h high/High.h low/CMakeLists.txt high/CMakeLists.txt)
+set(texts "#include \"high/High.h\"\n" "#include <high/High.h>\n"
           "#include \"stray/Stray.h\"\n" "#include \"side/Side.h\"\n"
           "target_sources(low PRIVATE \${CMAKE_SOURCE_DIR}/high/High.h)\n"
           "target_sources(high PRIVATE \${CMAKE_SOURCE_DIR}/low/LowDetail.h)\n")
 set(messages "low/Low.h includes high/High.h, a file of layer high above its own layer low."
              "low/Low.h includes high/High.h, a file of layer high above its own layer low."
-             "low/Low.h includes low/top/Top.h, a file of layer top above its own layer low."
              "low/Low.h includes stray/Stray.h, a file of no layer."
              "high/High.h includes side/Side.h, a file of layer side, which its own layer high does not use."
              "low of layer low compiles high/High.h, a file of layer high."

@@ -1,6 +1,6 @@
 #include "pagekit/CIcqContactList.h"
 
-#include "pagekit/tests/IcqClientTestSupport.h"
+#include "vocabulary/tests/IcqClientTestSupport.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestPump.h"
 #include <vector>

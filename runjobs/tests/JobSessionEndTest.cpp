@@ -4,7 +4,7 @@
 // ended it and exits with 2. An installer's close (ENDSESSION_CLOSEAPP, which Wine never sends:
 // the test sends it to the job's window, found by the title that names the job) is reported as
 // such. This program makes no window of its own: the end of the session would end it too.
-#include "capture/training/tests/TrainingTestSupport.h"
+#include "training/tests/TrainingTestSupport.h"
 #include "runjobs/tests/InterruptedJobSupport.h"
 #include "testing/TestInput.h"
 #include "testing/TestSessionEnd.h"

@@ -3,7 +3,7 @@
 // fresh window, ending when the playing ends; a missing file fails the job.
 #include "audio/AudioFormats.h"
 #include "audio/tests/AudioTestSupport.h"
-#include "capture/training/tests/TrainingTestSupport.h"
+#include "training/tests/TrainingTestSupport.h"
 #include "runjobs/tests/JobRunSupport.h"
 #include "standins/audio/TestAudioIds.h"
 #include "testing/TestFiles.h"

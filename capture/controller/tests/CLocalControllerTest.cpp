@@ -2,7 +2,7 @@
 
 #include "Info/CaptureKindTable.h"
 #include "capture/controller/tests/ControllerFixture.h"
-#include "pagekit/tests/IcqClientTestSupport.h"
+#include "vocabulary/tests/IcqClientTestSupport.h"
 #include "common/tests/MessageBoxRecorder.h"
 #include "testing/TestPump.h"
 

@@ -2,7 +2,7 @@
 // client's folder moved to a fresh folder of the test.
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
-#include "pagekit/CIcqApiLibrary.h"
+#include "vocabulary/CIcqApiLibrary.h"
 #include "standins/icq/CIcqClientConfig.h"
 #include "testing/TestPump.h"
 #include <gtest/gtest.h>

@@ -1,9 +1,0 @@
-#pragma once
-// CPPagePropsAudioRecFile: the file of an audio recording.
-#include "capture/pages/CPPagePropsRecordingFile.h"
-
-class CPPagePropsAudioRecFile : public CPPagePropsRecordingFile<InfoAudioRecording>
-{
-public:
-    explicit CPPagePropsAudioRecFile(ICapturePageHost& host);
-};

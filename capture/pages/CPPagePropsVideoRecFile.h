@@ -1,9 +1,0 @@
-#pragma once
-// CPPagePropsVideoRecFile: the file of a video recording.
-#include "capture/pages/CPPagePropsRecordingFile.h"
-
-class CPPagePropsVideoRecFile : public CPPagePropsRecordingFile<InfoVideoRecording>
-{
-public:
-    explicit CPPagePropsVideoRecFile(ICapturePageHost& host);
-};

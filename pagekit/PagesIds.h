@@ -1,0 +1,159 @@
+#pragma once
+// Ids of the property pages' dialogs, controls and texts (pages/Pages.rc), with
+// those of the page kit's dialogs and texts that the pages use too. They lie in the page
+// kit, below the pages and the dialogs, as Find (dialogs/) names the pages' controls.
+#include "pagekit/PageKitIds.h"
+
+// Dialogs.
+#define IDD_PROPS_SC_EMAIL_FILE 152
+#define IDD_PROPS_SC_ICQ_USER 154
+#define IDD_PROPS_SC_FAX_RECIPIENT 156
+#define IDD_PROPS_SC_PRINTER 161
+#define IDD_PROPS_SC_FILES 163
+#define IDD_PROPS_SC_EDITOR 165
+#define IDD_PROPS_SC_SCREENSAVER 173
+#define IDD_PROPS_SC_WALLPAPER 174
+#define IDD_PROPS_SC_EMAIL_INFO 296
+#define IDD_PROPS_SC_ICQ_INFO 297
+#define IDD_PROPS_SC_FAX_COVERPAGE 298
+#define IDD_PROPS_SC_CLIPBOARD 304
+#define IDD_PROPERTIES 307
+#define IDD_PROPS_SC_DATABASE 346
+#define IDD_PROPS_SC_WEB_FILE 349
+#define IDD_PROPS_SC_WEB_UPLOAD 350
+#define IDD_PROPS_SC_DURATION 362
+
+// Texts. Those whose string-table blocks the selection-type dialog's texts use lie in
+// blocks of their own, so the program's tables link together.
+#define IDS_PAGE_COVER_PAGE_MISSING 120
+#define IDS_PAGE_RECIPIENT_NAME_MISSING 134
+#define IDS_PAGE_FAX_NUMBER_MISSING 136
+#define IDS_PAGE_PATH_MISSING 140
+#define IDS_PAGE_PRINTER_NAME_EMPTY 142
+#define IDS_PAGE_DRIVER_NAME_EMPTY 144
+#define IDS_PAGE_PORT_NAME_EMPTY 145
+#define IDS_PAGE_EDITOR_MISSING 151
+#define IDS_PAGE_DURATION_FREQUENCE 153
+#define IDS_PAGE_FAX_SERVER_INVALID 4168
+#define IDS_PAGE_MAIL_SERVER_MISSING 4169
+#define IDS_PAGE_SENDER_MISSING 4171
+#define IDS_PAGE_RECIPIENT_MISSING 4172
+#define IDS_PAGE_HOST_MISSING 4191
+#define IDS_PAGE_LOGIN_MISSING 192
+#define IDS_PAGE_URL_INVALID 194
+
+// Clipboard and duration pages.
+#define IDC_CLIPBOARD_FORMAT 1033
+#define IDC_DURATION_HOURS 1644
+#define IDC_DURATION_MINUTES 1645
+#define IDC_DURATION_SECONDS 1646
+#define IDC_FREQUENCE 1648
+#define IDC_FREQUENCE_SPIN 1649
+#define IDC_FREQUENCE_UNIT 1650
+#define IDC_FREQUENCE_LABEL 1651
+#define IDC_FREQUENCE_EVERY 1659
+
+// File and web image-file pages.
+#define IDC_FILE_NAME 1091
+#define IDC_FILE_TYPE 1092
+#define IDC_FILE_PATH 1093
+#define IDC_FILE_BROWSE 1094
+#define IDC_FILE_OVERWRITE 1027
+#define IDC_WEBFILE_NAME 1634
+#define IDC_WEBFILE_TYPE 1635
+#define IDC_WEBFILE_PATH 1636
+#define IDC_WEBFILE_BROWSE 1637
+#define IDC_WEBFILE_OVERWRITE 1638
+
+// Editor page.
+#define IDC_EDITOR_LOCATION 1096
+#define IDC_EDITOR_BROWSE 1097
+#define IDC_EDITOR_SELECT 1098
+#define IDC_EDITOR_SELECT_TEXT 1661
+
+// Printer page.
+#define IDC_PRINTER_NAME 1087
+#define IDC_PRINTER_DRIVER 1088
+#define IDC_PRINTER_PORT 1089
+#define IDC_PRINTER_COPIES 1090
+#define IDC_PRINTER_SETTINGS 1086
+#define IDC_PAGE_COMBO 1058
+
+// Database page.
+#define IDC_DB_CONNECTION 1631
+#define IDC_DB_TABLE 1632
+#define IDC_DB_IMAGE_COLUMN 1633
+#define IDC_DB_COLUMNS 1640
+#define IDC_DB_TEST 1494
+#define IDC_DB_ADD 1495
+#define IDC_DB_EDIT 1496
+#define IDC_DB_DELETE 1497
+
+// Screen saver and wallpaper pages.
+#define IDC_SAVER_NAME 1116
+#define IDC_SAVER_UNIQUE 1117
+#define IDC_SAVER_CURRENT 1118
+#define IDC_WALLPAPER_NAME 1119
+#define IDC_WALLPAPER_UNIQUE 1120
+
+// Web upload page.
+#define IDC_WEB_SERVER_TYPE 1639
+#define IDC_WEB_HOST 1633
+#define IDC_WEB_USER 1634
+#define IDC_WEB_PASSWORD 1635
+#define IDC_WEB_PATH 1636
+#define IDC_WEB_PORT 1637
+
+// E-mail pages.
+#define IDC_MAIL_SERVER 1069
+#define IDC_MAIL_FROM 1068
+#define IDC_MAIL_TO 1060
+#define IDC_MAIL_CC 1061
+#define IDC_MAIL_PICK_TO 1098
+#define IDC_MAIL_PICK_CC 1099
+#define IDC_MAIL_SUBJECT 1062
+#define IDC_MAIL_BODY 1063
+#define IDC_MAIL_ATTACH 1065
+#define IDC_MAIL_EMBED 1066
+#define IDC_MAIL_FILE_TYPE 1067
+
+// Fax pages.
+#define IDC_FAX_RECIPIENT_NAME 1077
+#define IDC_FAX_NUMBER 1078
+#define IDC_FAX_COMPANY 1079
+#define IDC_FAX_DEPARTMENT 1080
+#define IDC_FAX_USE_COVER 1503
+#define IDC_FAX_COVER_LABEL 1504
+#define IDC_FAX_COVER_NAME 1495
+#define IDC_FAX_COVER_BROWSE 1505
+#define IDC_FAX_SUBJECT_LABEL 1506
+#define IDC_FAX_SUBJECT 1081
+#define IDC_FAX_NOTE_LABEL 1507
+#define IDC_FAX_NOTE 1082
+
+// ICQ pages.
+#define IDC_ICQ_USER 1154
+#define IDC_ICQ_FILE_TYPE 1076
+#define IDC_ICQ_FIRST_NAME 1068
+#define IDC_ICQ_LAST_NAME 1069
+#define IDC_ICQ_CITY 1074
+#define IDC_ICQ_ZIP 1075
+#define IDC_ICQ_STATE 1070
+#define IDC_ICQ_COUNTRY 1071
+#define IDC_ICQ_EMAIL 1072
+#define IDC_ICQ_PHONE 1073
+
+// Properties dialog.
+#define IDC_PROPERTIES_AREA 1522
+#define IDC_PROPERTIES_ICON 1523
+#define IDC_PROPERTIES_NAME 1524
+
+// Capture kind pages.
+#define IDD_PROPS_CAPTURE_TYPE 341
+#define IDD_SETTINGS_CAPTURE_TYPE 343
+#define IDC_CAPTURE_TYPE_LIST 1601
+#define IDC_CAPTURE_TYPE_ICON 1602
+#define IDC_CAPTURE_TYPE_TEXT 1603
+// The row menu of the kind page; the command's string is its status-bar text.
+#define IDR_CAPTURE_TYPE_MENU 342
+#define ID_SHOW_PROPERTIES 32881
