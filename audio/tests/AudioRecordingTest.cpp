@@ -161,10 +161,10 @@ TEST_F(AudioRecordingTest, ThePinPropertiesAreThoseOfTheSelectedInput)
     EXPECT_HRESULT_SUCCEEDED(graph->StopRecording());
 }
 
-// An older file that another program holds without letting it go cannot be replaced:
-// the start fails at once with the system's reason, before anything is recorded, and the
-// file stays as it was.
-TEST_F(AudioRecordingTest, AnOlderFileHeldByAnotherProgramFailsTheStart)
+// An older file of the name that another program holds without sharing cannot be
+// replaced: the recording runs all the same, and at its stop it is kept under the free
+// name, which the failure text names; the older file stays as it was.
+TEST_F(AudioRecordingTest, AnOlderFileHeldByAnotherProgramKeepsTheRecordingUnderTheFreeName)
 {
     const CString locked = m_folder / L"locked.wav";
     WriteBytes(locked, "held");
@@ -173,14 +173,13 @@ TEST_F(AudioRecordingTest, AnOlderFileHeldByAnotherProgramFailsTheStart)
     CAudioGraphPtr graph(new CAudioGraph());
     graph->SetNotifyTarget(m_log.Window());
     const WAVEFORMATEX format = Format();
-    const HRESULT started = graph->StartRecording(locked, kTestAudioDeviceName, &format, L"Microphone");
-    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION), started);
-    EXPECT_EQ(L"Error selecting the output audio file name. Error:  " + GetHResultText(started), GetAudioErrorText());
-    EXPECT_FALSE(graph->IsRecording());
-    EXPECT_EQ(0, m_log.Count(115));
+    ASSERT_EQ(S_OK, graph->StartRecording(locked, kTestAudioDeviceName, &format, L"Microphone"));
+    EXPECT_TRUE(FAILED(graph->StopRecording()));
+    const CString kept = L"The new file is kept as '" + (m_folder / L"locked1.wav") + L"'.";
+    EXPECT_EQ(kept, GetAudioErrorText().Right(kept.GetLength())) << GetAudioErrorText().GetString();
     CloseHandle(holder);
     EXPECT_EQ("held", ReadBytes(locked));
-    EXPECT_EQ((FolderNameList{L"locked.wav", L"tone.wav"}), FolderNames(m_folder.Path()));
+    EXPECT_EQ((FolderNameList{L"locked.wav", L"locked1.wav", L"tone.wav"}), FolderNames(m_folder.Path()));
 }
 // At the end of the session a recording of a length is finished at once: the stop does not
 // wait for the device to deliver the rest of the length (up to 2 seconds), so the file holds
