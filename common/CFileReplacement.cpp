@@ -186,20 +186,23 @@ void CFileReplacement::KeepUnderFreeName()
 {
     CString name, extension, folder;
     SplitPath(m_target, name, extension, folder);
-    // A name taken meanwhile by another writer is passed over.
+    // A name taken meanwhile by another writer is passed over; a name the search gives
+    // again (its folder cannot be read) leaves the file under its own.
+    CString tried;
     for (;;)
     {
         const CString free = MakeFreeFileName(folder, name, extension);
-        if (MoveFileExW(m_writePath, free, MOVEFILE_WRITE_THROUGH))
+        if (free != tried && MoveFileExW(m_writePath, free, MOVEFILE_WRITE_THROUGH))
         {
             m_keptPath = free;
             break;
         }
-        if (!IsTakenError(GetLastError()))
+        if (free == tried || !IsTakenError(GetLastError()))
         {
             m_keptPath = m_writePath;
             break;
         }
+        tried = free;
     }
     m_writePath.Empty();
 }
