@@ -8,6 +8,7 @@
 #include "audio/IWavWriterLength.h"
 #include "audio/RecordedPartFile.h"
 #include "audio/WavDestClass.h"
+#include "common/CGraphClockWaker.h"
 #include "common/CMediaTypeOwner.h"
 #include "common/CQuickFinish.h"
 #include "common/DirectShowHelpers.h"
@@ -114,6 +115,7 @@ void CAudioGraph::RemoveFilter(ComPtr<IBaseFilter>& filter)
 
 void CAudioGraph::TearDownRecordGraph()
 {
+    const CGraphClockWaker clockWaker(m_record.builder.Get());
     if (m_record.control)
         m_record.control->Stop();
     if (m_record.events)
@@ -135,6 +137,7 @@ void CAudioGraph::TearDownRecordGraph()
 
 void CAudioGraph::TearDownPlayGraph()
 {
+    const CGraphClockWaker clockWaker(m_play.builder.Get());
     if (m_play.control)
         m_play.control->Stop();
     if (m_play.events)

@@ -143,3 +143,12 @@ HANDLE CSharedHookState::CreateSlotMutex(int index, CString& error) const
     return CreateUserObject(
         [&name](SECURITY_ATTRIBUTES& attributes) { return CreateMutexW(&attributes, FALSE, name.GetString()); }, error);
 }
+
+DWORD CSharedHookState::RunningHookProcess(int index) const
+{
+    if (!m_data || index < 0 || index >= kHookSlotCount || !m_data->owners[index].hookRuns)
+        return 0;
+    const DWORD holder = m_data->owners[index].processId;
+    const CKernelHandle process(OpenProcess(SYNCHRONIZE, FALSE, holder));
+    return process && WaitForSingleObject(process, 0) == WAIT_TIMEOUT ? holder : 0;
+}

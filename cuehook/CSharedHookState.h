@@ -1,7 +1,7 @@
 #pragma once
 // CSharedHookState: what the processes of one user in one session share about the hook
 // slots: which process holds each slot, so that one hook of a kind runs in the session,
-// and the CBT slot's notify window, which the CBT hook reaches from every process it runs
+// whether the holder's hook takes events yet, and the CBT slot's notify window, which the CBT hook reaches from every process it runs
 // in. It lives in a named mapping in the session's own namespace ("Local\"), named after
 // the user and made for that user alone (its owner and only grantee), so another session
 // or another user neither sees nor blocks it. Each slot has a named mutex beside it, which
@@ -30,6 +30,7 @@ enum HookSlotIndex
 struct SharedSlotOwner
 {
     DWORD processId; // the holder; 0 when the slot was given up
+    LONG hookRuns;   // 1 once the holder's hook takes events
 };
 
 struct SharedHookData
@@ -60,6 +61,10 @@ public:
     // The slot's mutex, created (not owned) or opened; its holder owns it. Null with the
     // reason in error and GetLastError, as for Open.
     HANDLE CreateSlotMutex(int index, CString& error) const;
+    // The process whose hook of the slot takes events, whichever process of the session it
+    // is; 0 when none does or the state is not open (a holder that ended without giving
+    // the slot up counts as none).
+    DWORD RunningHookProcess(int index) const;
     // The name of the slot's mutex: the mapping's, with "-slot" and the slot's number.
     CString SlotMutexName(int index) const;
 

@@ -219,7 +219,10 @@ HRESULT InstallHookSlot(int index, void* target, DWORD_PTR userValue, int notify
     // The slot is complete before the hook exists, so the first hook call finds its target.
     Claim(index, *shared, mutex.Release());
     if (InstallSlotHook(index, slot))
+    {
+        shared->owners[index].hookRuns = 1;
         return S_OK;
+    }
     const DWORD failure = GetLastError();
     ZeroSlot(index, *shared);
     return Failure(failure, CFile::FormatSystemError(failure), error);

@@ -6,7 +6,7 @@
 // the user's processes there; that thread removes it again. A holder (thread or process)
 // that ends without removing it leaves the mutex abandoned and the slot free, as its
 // hooks have ended with it. Which process holds a slot is shared too, for the CBT slot's
-// window.
+// window, and whether its hook takes events yet.
 //
 // This process's slots are written without a lock: one installer per hook kind is assumed.
 #include "cuehook/CSharedHookState.h"

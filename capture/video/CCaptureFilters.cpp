@@ -3,6 +3,7 @@
 #include "audio/AudioFormats.h"
 #include "audio/AudioInputMixer.h"
 #include "capture/video/CCaptureDeviceList.h"
+#include "common/CGraphClockWaker.h"
 #include "common/CMediaTypeOwner.h"
 #include "common/DirectShowHelpers.h"
 #include "common/SystemHelpers.h"
@@ -231,6 +232,7 @@ void CCaptureFilters::CheckClosedCaptionPin(VideoCaptureOptions& options)
 // The graph goes first, so that it holds none of the filters released after it.
 void CCaptureFilters::FreeCaptureFilters()
 {
+    const CGraphClockWaker clockWaker(m_graph.Get());
     m_graph.Reset();
     m_builder.reset();
     m_videoCapture.Reset();

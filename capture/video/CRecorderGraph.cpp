@@ -2,6 +2,7 @@
 
 #include "capture/video/DvPreviewSize.h"
 #include "capture/video/VideoRecorderIds.h"
+#include "common/CGraphClockWaker.h"
 
 #include <climits>
 #include <evcode.h>
@@ -422,6 +423,7 @@ bool CRecorderGraph::ResumeGraph()
 
 void CRecorderGraph::TearDownGraph()
 {
+    const CGraphClockWaker clockWaker(m_filters.Graph());
     m_fileSink.Reset();
     m_aviMuxConfig.Reset();
     m_renderFilter.Reset();

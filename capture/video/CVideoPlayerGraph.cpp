@@ -1,7 +1,7 @@
 #include "capture/video/CVideoPlayerGraph.h"
 
 #include "capture/video/VideoPlayerIds.h"
-#include "framework/Handles.h"
+#include "common/CGraphClockWaker.h"
 
 #include <dshow.h>
 
@@ -100,27 +100,9 @@ HRESULT CVideoPlayerGraph::QueryInterfaces()
     });
 }
 
-// Wine's system clock looks whether it is going only once its thread wakes from a wait: a
-// release that comes while the thread is between two waits goes unnoticed, and with nothing
-// left to wait for the thread then sleeps for good, while the release waits for it to end.
-// A periodic advice wakes the thread every 50 ms until the clock, which drops it, is gone.
-void CVideoPlayerGraph::AdviseClockPeriodically(HANDLE semaphore)
-{
-    const REFERENCE_TIME period = 50 * 10000;
-    ComPtr<IMediaFilter> filter;
-    ComPtr<IReferenceClock> clock;
-    REFERENCE_TIME now = 0;
-    DWORD_PTR cookie = 0;
-    if (semaphore && m_graph && SUCCEEDED(m_graph.As(&filter)) &&
-        SUCCEEDED(filter->GetSyncSource(clock.GetAddressOf())) && clock && SUCCEEDED(clock->GetTime(&now)))
-        clock->AdvisePeriodic(now, period, reinterpret_cast<HSEMAPHORE>(semaphore), &cookie);
-}
-
 void CVideoPlayerGraph::Release()
 {
-    // The semaphore outlives the graph and its clock.
-    const CKernelHandle clockTicks(CreateSemaphoreW(nullptr, 0, MAXLONG, nullptr));
-    AdviseClockPeriodically(clockTicks.Get());
+    const CGraphClockWaker clockWaker(m_graph.Get());
     // A graph that still streams would paint into, and wait on, a window that goes away:
     // it stops first, then its video window leaves this window before the graph goes.
     if (m_control)

@@ -87,8 +87,6 @@ private:
     void AddWindowRenderer(ComPtr<IBaseFilter>& renderer);
     HRESULT DropUnusedRenderer(IBaseFilter* renderer);
     HRESULT QueryInterfaces();
-    // Has the graph's clock release the semaphore periodically until the clock goes.
-    void AdviseClockPeriodically(HANDLE semaphore);
 
     ComPtr<IGraphBuilder> m_graph;
     ComPtr<IMediaControl> m_control;

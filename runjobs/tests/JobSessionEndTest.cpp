@@ -79,7 +79,7 @@ TEST(JobSessionEndTest, ATrainingJobEndedByTheSessionSavesTheEventsTaken)
                                                 L"\" -overwrite 1 -sound 0 -device \"\" -format \"\" -pinName \"\""
                                                 L" -skipMouse 0 -skipKb 0 -duration 60",
                                             [&] {
-                                                if (!RecorderHookTaken())
+                                                if (!RecorderHookRuns())
                                                     return false;
                                                 ++moves;
                                                 EXPECT_TRUE(SendMoveToSettled({300 + 10 * moves, 300}));

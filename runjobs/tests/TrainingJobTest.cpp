@@ -63,9 +63,9 @@ TEST(TrainingJobTest, ARecordingJobTakesWhatIsTypedAndAPlayingJobTypesItAgain)
                                     L" -skipMouse 0 -skipKb 0 -duration 5",
                                 [&] {
                                     // Typed once the job has its hooks and has started.
-                                    if (!started && RecorderHookTaken())
+                                    if (!started && RecorderHookRuns())
                                     {
-                                        script.Start(1000);
+                                        script.Start();
                                         started = true;
                                     }
                                 });

@@ -2,6 +2,7 @@
 
 #include "cuehook/CEventManager.h"
 #include "cuehook/CuehookApi.h"
+#include "cuehook/CSharedHookState.h"
 #include "testing/TestChild.h"
 #include "testing/TestPump.h"
 
@@ -233,10 +234,9 @@ CInputScript& CInputScript::AwaitRecording()
     return *this;
 }
 
-void CInputScript::Start(DWORD delayMs)
+void CInputScript::Start()
 {
-    m_thread = std::thread([this, delayMs] {
-        Sleep(delayMs);
+    m_thread = std::thread([this] {
         for (const auto& step : m_steps)
         {
             if (!step())
@@ -361,13 +361,13 @@ LRESULT CALLBACK CTrainingMainWindow::Procedure(HWND window, UINT message, WPARA
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-bool RecorderHookTaken()
+bool RecorderHookRuns()
 {
-    // An install without a target fails either way; a taken slot fails first, with its own code.
-    return HkInstallRecorder(nullptr, 0, 0, nullptr) == HRESULT_FROM_WIN32(ERROR_NOT_SUPPORTED);
+    CSharedHookState state;
+    return state.Open() && state.RunningHookProcess(kRecorderSlot) != 0;
 }
 
 bool HookLibraryIdle()
 {
-    return !HkIsRecording() && !HkIsPlaying() && !RecorderHookTaken();
+    return !HkIsRecording() && !HkIsPlaying() && !RecorderHookRuns();
 }

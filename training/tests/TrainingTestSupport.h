@@ -69,10 +69,9 @@ public:
     // Waits until a recording runs and the hook thread is back in its loop: the start has
     // turned the hot keys off, and the recording takes input.
     CInputScript& AwaitRecording();
-    // Starts sending, after delayMs when the hooks run in another process, which no round
-    // trip of this process shows ready; the destructor pumps this thread until the script has
-    // run, and reports a wait that gave up.
-    void Start(DWORD delayMs = 0);
+    // Starts sending; the destructor pumps this thread until the script has run, and
+    // reports a wait that gave up.
+    void Start();
 
 private:
     // Waits for the round trip to the hook thread; false when it never came.
@@ -130,5 +129,5 @@ private:
 
 // Nothing of the hook library runs: hooks removed, store idle.
 bool HookLibraryIdle();
-// A process holds the recording hook (an install of this process is refused).
-bool RecorderHookTaken();
+// The recording hook of some process of the session takes events.
+bool RecorderHookRuns();
