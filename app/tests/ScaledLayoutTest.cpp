@@ -1,7 +1,8 @@
 // The main window at 96 and at 144 DPI (the program started after the prefix's display
 // scale is set): every control of every page it shows can be reached, for every capture
 // type of the tree and every tab of both views; the capture-type tree shows its items
-// without a horizontal scroll bar, and the toolbar's pictures grow with the scale.
+// without a horizontal scroll bar, the bars' views fill their bars, and the toolbar's
+// pictures grow with the scale.
 #include "app/tests/ProfileFixture.h"
 #include "testing/ScaledDisplay.h"
 #include "testing/WindowLayout.h"
@@ -13,6 +14,7 @@ namespace app_test
 namespace
 {
 const UINT kTreeId = 100;
+const UINT kOutputViewId = 20000;
 const UINT kAnswerLimitMs = 10000;
 
 LRESULT AskWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -57,6 +59,24 @@ std::vector<HWND> Shown(HWND window, const wchar_t* className)
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+// Whether the bar's view fills the bar's client area: no wider, no taller, nothing left
+// bare; what differs, in words.
+bool FillsItsBar(HWND view, std::string& difference)
+{
+    RECT client = {}, placed = {};
+    GetClientRect(GetParent(view), &client);
+    GetWindowRect(view, &placed);
+    MapWindowPoints(nullptr, GetParent(view), reinterpret_cast<POINT*>(&placed), 2);
+    const RECT filled = {0, 0, client.right, client.bottom};
+    if (EqualRect(&filled, &placed))
+        return true;
+    difference += "view " + std::to_string(GetDlgCtrlID(view)) + ": client " + std::to_string(client.right) + "x" +
+                  std::to_string(client.bottom) + ", view at (" + std::to_string(placed.left) + "," +
+                  std::to_string(placed.top) + ")-(" + std::to_string(placed.right) + "," +
+                  std::to_string(placed.bottom) + "); ";
+    return false;
 }
 
 class ScaledLayoutTest : public ProfileFixture, public ::testing::WithParamInterface<DWORD>
@@ -122,6 +142,43 @@ TEST_P(ScaledLayoutTest, EveryControlOfEveryPageCanBeReached)
         where.Format(L"%lu DPI, the tree's item %u", dpi, static_cast<unsigned>(i));
         EXPECT_FALSE(GetWindowLongPtrW(tree, GWL_STYLE) & WS_HSCROLL) << where.ToAnsi() << ": the tree is too narrow.";
         ExpectEveryPageReachable(where);
+    }
+}
+
+// The capture-type tree and the output view fill their bars as the program starts, after
+// the main window is made narrower, and with each bar floated and docked again.
+TEST_P(ScaledLayoutTest, TheBarsViewsFillTheirBars)
+{
+    ScaledDisplay scaled(GetParam());
+    ASSERT_TRUE(scaled.IsSet());
+    StartProgram();
+    const HWND views[] = {program.ChildById(kTreeId), program.ChildById(kOutputViewId)};
+    // The layout may follow a change a little later: waited for, as far as it goes.
+    auto expectFilled = [&](const char* when) {
+        std::string difference;
+        const bool filled = WaitFor([&] {
+            difference.clear();
+            bool all = true;
+            for (HWND view : views)
+                all = FillsItsBar(view, difference) && all;
+            return all;
+        });
+        EXPECT_TRUE(filled) << when << ": " << difference;
+    };
+    ASSERT_TRUE(views[0] && views[1]);
+    expectFilled("at the start");
+    RECT frame = {};
+    GetWindowRect(program.Window(), &frame);
+    SetWindowPos(program.Window(), nullptr, 0, 0, frame.right - frame.left - 100, frame.bottom - frame.top - 50,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    expectFilled("in a narrower window");
+    for (HWND view : views)
+    {
+        // A double click on the bar floats it, another docks it again.
+        AskWindow(GetParent(view), WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
+        expectFilled("with a bar floating");
+        AskWindow(GetParent(view), WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
+        expectFilled("docked again");
     }
 }
 
