@@ -22,14 +22,29 @@ int CountPaints(HWND window, DWORD ms)
     return paints;
 }
 
-// The number of red pixels of the screen inside rect.
+// The number of red pixels of the screen inside rect, copied from the screen at once.
 int RedPixels(const RECT& rect)
 {
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    void* bits = nullptr;
     HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP copy = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, copy);
     int red = 0;
-    for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x)
-            red += GetPixel(screen, x, y) == RGB(255, 0, 0);
+    if (bits && BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY))
+    {
+        GdiFlush();
+        const DWORD* pixel = static_cast<const DWORD*>(bits);
+        for (int i = 0; i < width * height; ++i)
+            red += (pixel[i] & 0xFFFFFF) == 0xFF0000; // 0x00RRGGBB
+    }
+    SelectObject(memory, old);
+    DeleteObject(copy);
+    DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return red;
 }
@@ -57,7 +72,12 @@ TEST(CScTitleTipTest, ShowPaintsTheTextInRedOnTopAndHidesAfterItsDelay)
     moved.MoveTo(RECT{300, 300, 500, 324}, L"640 x 480");
 
     shown.Show(kTipRect, L"The screen capture was saved.");
-    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(shown) && RedPixels(kTipRect) > 20; }));
+    // The hide timer waits until the tip has been seen painted: on a busy machine the paint
+    // may come later than the delay. The timer comes again after its delay.
+    ASSERT_TRUE(AppPumpUntil([&] { return IsWindowVisible(shown) && RedPixels(kTipRect) > 20; }, kTestGiveUpMs,
+                             [&](const MSG& message) {
+                                 return message.message == WM_TIMER && message.hwnd == shown.GetSafeHwnd();
+                             }));
     EXPECT_TRUE(shown.IsShown());
     EXPECT_EQ(CString(L"The screen capture was saved."), shown.GetText());
     EXPECT_TRUE(GetWindowLongW(shown, GWL_EXSTYLE) & WS_EX_TOPMOST);
@@ -65,7 +85,7 @@ TEST(CScTitleTipTest, ShowPaintsTheTextInRedOnTopAndHidesAfterItsDelay)
     GetWindowRect(shown, &placed);
     EXPECT_TRUE(EqualRect(&kTipRect, &placed));
 
-    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(shown); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(shown); }));
     EXPECT_FALSE(shown.IsShown());
     EXPECT_TRUE(IsWindowVisible(moved)); // a tip placed with MoveTo stays
 }
