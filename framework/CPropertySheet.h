@@ -36,6 +36,9 @@ public:
     void SetWizard(const CString& caption, DWORD flags, UINT watermarkId = 0, UINT headerId = 0);
     // Makes the wizard window, modeless; false when it could not be made.
     bool CreateWizard(HWND parent);
+    // The watermark as the wizard shows it, at the sheet's DPI; null without one or before
+    // the window is made.
+    HBITMAP GetWatermark() const { return m_watermark; }
     // The wizard ended: finished or cancelled (its window is then of no more use).
     bool IsWizardEnded() const;
     // Runs the wizard: IDOK when a page let it finish, else IDCANCEL.

@@ -1,11 +1,14 @@
 // The task list and the task wizard at the display's scale: every control of the list
-// and of every wizard page can be reached, and the list's stored column widths (96-DPI
-// pixels) show at the same size on the screen. It runs at 96 DPI in the test program,
+// and of every wizard page can be reached, the list's stored column widths (96-DPI
+// pixels) show at the same size on the screen, and so does the welcome page's picture. It runs at 96 DPI in the test program,
 // and, started by the second test, at 144 DPI in a process of its own.
 #include "VellWizSchTask/CDlgTasks.h"
 #include "VellWizSchTask/CWizTaskPropSheet.h"
+#include "VellWizSchTask/TaskWizardResources.h"
 #include "VellWizSchTask/tests/BoxAnswers.h"
 #include "framework/AppDpi.h"
+#include "framework/AppModule.h"
+#include "framework/Handles.h"
 #include "framework/ListColumnWidths.h"
 #include "testing/ScaledDisplay.h"
 #include "testing/ScratchProfileTest.h"
@@ -53,6 +56,13 @@ TEST_F(ScaledTaskLayoutTest, EveryControlOfTheTaskListAndOfEveryWizardPageCanBeR
 
     CWizTaskPropSheet wizard(scheduler, true);
     ASSERT_TRUE(wizard.CreateWizard(nullptr));
+    // The welcome page's picture, drawn for 96 DPI, grows with the scale as the pages do.
+    CBitmapHandle drawn(LoadBitmapW(AppGetResourceHandle(), MAKEINTRESOURCEW(IDB_WIZARD_WATERMARK)));
+    BITMAP original = {}, shown = {};
+    ASSERT_TRUE(GetObjectW(drawn, sizeof original, &original));
+    ASSERT_TRUE(GetObjectW(wizard.GetWatermark(), sizeof shown, &shown));
+    EXPECT_EQ(MulDiv(original.bmWidth, static_cast<int>(AppGetSystemDpi()), 96), shown.bmWidth);
+    EXPECT_EQ(MulDiv(original.bmHeight, static_cast<int>(AppGetSystemDpi()), 96), shown.bmHeight);
     for (int page = 0; page < wizard.GetPageCount(); ++page)
     {
         wizard.SetActivePage(page);
