@@ -162,28 +162,41 @@ bool CImagePrinter::PrintCopy(HDC printer, HDC picture, const RECT& target)
     DOCINFOW document = {};
     document.cbSize = sizeof(document);
     document.lpszDocName = L"Vellumor's Image";
-    if (StartDocW(printer, &document) <= 0)
+    if (RunStep(PS_START_DOC, [&] { return StartDocW(printer, &document); }) <= 0)
+        return Fail(L"There was a failure printing the image. Cannot start the document. System error: %s");
+    if (!PrintPage(printer, picture, target))
     {
-        m_errorText.Format(L"There was a failure printing the image. Cannot start the document. System error: %s",
-                           GetLastErrorText().GetString());
+        AbortDoc(printer);
         return false;
     }
-    if (StartPage(printer) <= 0)
-    {
-        m_errorText.Format(L"There was a failure printing the image. Cannot start the page. System error: %s",
-                           GetLastErrorText().GetString());
-        EndDoc(printer);
-        return false;
-    }
-    if (!StretchBlt(printer, target.left, target.top, target.right - target.left, target.bottom - target.top, picture,
-                    0, 0, m_image->GetWidth(), m_image->GetHeight(), SRCCOPY))
-    {
-        m_errorText.Format(L"Error printing the image. System error: %s", GetLastErrorText().GetString());
-        EndPage(printer);
-        EndDoc(printer);
-        return false;
-    }
-    EndPage(printer);
-    EndDoc(printer);
+    if (RunStep(PS_END_DOC, [&] { return EndDoc(printer); }) <= 0)
+        return Fail(L"There was a failure printing the image. Cannot end the document. System error: %s");
     return true;
+}
+
+bool CImagePrinter::PrintPage(HDC printer, HDC picture, const RECT& target)
+{
+    if (RunStep(PS_START_PAGE, [&] { return StartPage(printer); }) <= 0)
+        return Fail(L"There was a failure printing the image. Cannot start the page. System error: %s");
+    const int width = target.right - target.left;
+    const int height = target.bottom - target.top;
+    if (!RunStep(PS_STRETCH, [&] {
+            return StretchBlt(printer, target.left, target.top, width, height, picture, 0, 0, m_image->GetWidth(),
+                              m_image->GetHeight(), SRCCOPY);
+        }))
+        return Fail(L"Error printing the image. System error: %s");
+    if (RunStep(PS_END_PAGE, [&] { return EndPage(printer); }) <= 0)
+        return Fail(L"There was a failure printing the image. Cannot end the page. System error: %s");
+    return true;
+}
+
+int CImagePrinter::RunStep(PrintStep, const std::function<int()>& call)
+{
+    return call();
+}
+
+bool CImagePrinter::Fail(const wchar_t* format)
+{
+    m_errorText.Format(format, GetLastErrorText().GetString());
+    return false;
 }

@@ -5,6 +5,7 @@
 #include "Info/InfoScPrinter.h"
 #include "capture/destinations/CRecordDestination.h"
 
+#include <functional>
 #include <memory>
 
 class CImagePrinter : public CRecordDestination<InfoScPrinter>
@@ -18,7 +19,21 @@ public:
     // or a document fails (those printed before it stay printed).
     DestinationResult Execute() override;
 
+    // The spooler steps of one printed document.
+    enum PrintStep
+    {
+        PS_START_DOC,
+        PS_START_PAGE,
+        PS_STRETCH,
+        PS_END_PAGE,
+        PS_END_DOC,
+    };
+
 protected:
+    // Runs one step of a printed document and gives the system call's result (above 0,
+    // or nonzero for the stretch, when it succeeded).
+    virtual int RunStep(PrintStep step, const std::function<int()>& call);
+
     // The record's printer's device context in the device mode (null: the printer's
     // own settings); null, with the reason in the last error, when it cannot be made.
     virtual HDC CreateDeviceContext(const InfoScPrinter& info, const DEVMODEW* mode);
@@ -44,6 +59,11 @@ private:
     void MakeDevMode(const DEVMODEW& defaults, EnumPageOrientation orientation);
 
     DestinationResult PrintJob(HDC printer, int copies);
-    // One document of one page with the picture at (5, 5) stretched to target.
+    // One document of one page with the picture at (5, 5) stretched to target. A document
+    // that fails after its start is cancelled, so that nothing of it is printed.
     bool PrintCopy(HDC printer, HDC picture, const RECT& target);
+    // The page of the document; false, with the text set, when a step failed.
+    bool PrintPage(HDC printer, HDC picture, const RECT& target);
+    // Sets the failure text: the step's words and the system's reason.
+    bool Fail(const wchar_t* format);
 };

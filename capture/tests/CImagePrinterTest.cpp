@@ -206,6 +206,33 @@ private:
     std::function<HDC()> m_makeContext;
 };
 
+// The default printer, on which one step of each document fails out of paper; a document
+// whose end fails is cancelled by the spooler.
+class FailingStepPrinter : public CImagePrinter
+{
+public:
+    explicit FailingStepPrinter(PrintStep failing) : m_failing(failing) {}
+
+protected:
+    HDC CreateDeviceContext(const InfoScPrinter& info, const DEVMODEW* mode) override
+    {
+        return m_printer = CImagePrinter::CreateDeviceContext(info, mode);
+    }
+    int RunStep(PrintStep step, const std::function<int()>& call) override
+    {
+        if (step != m_failing)
+            return call();
+        if (step == PS_END_DOC)
+            AbortDoc(m_printer);
+        SetLastError(ERROR_OUT_OF_PAPER);
+        return step == PS_STRETCH ? FALSE : SP_ERROR;
+    }
+
+private:
+    PrintStep m_failing;
+    HDC m_printer = nullptr;
+};
+
 // The default printer's context, whose abort procedure stops every job before it starts.
 HDC PrinterThatStopsItsJobs()
 {
@@ -374,6 +401,35 @@ TEST_F(CImagePrinterTest, ADocumentThatCannotStartIsToldWithTheSystemsReason)
         EXPECT_EQ(0, printer.GetErrorText().Find(kText))
             << "The failure on " << c.name << " was told as '" << printer.GetErrorText().ToAnsi() << "'.";
     }
+}
+
+// A step of the document that fails is told with its words and the system's reason, the
+// run fails, and nothing of the document is printed.
+TEST_F(CImagePrinterTest, AFailedStepOfTheDocumentFailsTheRunAndPrintsNothing)
+{
+    const struct
+    {
+        CImagePrinter::PrintStep step;
+        const wchar_t* text;
+    } kCases[] = {
+        {CImagePrinter::PS_START_PAGE, L"There was a failure printing the image. Cannot start the page."},
+        {CImagePrinter::PS_STRETCH, L"Error printing the image."},
+        {CImagePrinter::PS_END_PAGE, L"There was a failure printing the image. Cannot end the page."},
+        {CImagePrinter::PS_END_DOC, L"There was a failure printing the image. Cannot end the document."},
+    };
+    for (const auto& c : kCases)
+    {
+        FailingStepPrinter printer(c.step);
+        EXPECT_EQ(DR_FAILED, PrintWindowOf(kPaint, printer, DefaultPrinterRecord(1, DefaultOrientation())))
+            << "step " << c.step;
+        EXPECT_EQ(CString(c.text) + L" System error: " + GetSystemErrorText(ERROR_OUT_OF_PAPER),
+                  printer.GetErrorText());
+    }
+    PrintMarker();
+
+    std::vector<PrintedPage> printed;
+    ASSERT_TRUE(m_pdfs.WaitForMarker(printed));
+    EXPECT_TRUE(printed.empty()) << printed.size() << " documents printed";
 }
 
 TEST(CImagePrinterScaleTest, LargerWholeRatioOfPrinterToDisplayAndAtLeastOne)
