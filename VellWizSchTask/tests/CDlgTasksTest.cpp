@@ -264,7 +264,7 @@ TEST_F(DlgTasksTest, CtrlAThenDeleteLeavesTheUnreadableTasksAndDeletingThemAsksF
     ShowWindow(dialog->GetSafeHwnd(), SW_SHOW);
     SetForegroundWindow(dialog->GetSafeHwnd());
     SetFocus(list.GetSafeHwnd());
-    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == list.GetSafeHwnd(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == list.GetSafeHwnd(); }));
 
     Select(list, {3});
     INPUT keys[4] = {};
@@ -356,7 +356,7 @@ TEST_F(DlgTasksTest, F1OpensTheHelpFileBesideTheProgramAtTheDialogsTopic)
     SetForegroundWindow(dialog->GetSafeHwnd());
     CTasksListCtrl& list = dialog->GetList();
     SetFocus(list.GetSafeHwnd());
-    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == list.GetSafeHwnd(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == list.GetSafeHwnd(); }));
 
     const INPUT keys[2] = {KeyStroke(VK_F1, false), KeyStroke(VK_F1, true)};
     ASSERT_TRUE(SendInputSettled(keys, 2));
@@ -452,7 +452,7 @@ TEST(TasksManagerProgramTest, ASecondStartBringsTheFirstForwardAndClosingSetsThe
     PROCESS_INFORMATION second = {};
     ASSERT_TRUE(StartManager(second));
     EXPECT_EQ(0u, ExitCodeAfterEnd(second));
-    EXPECT_TRUE(PumpUntil([&] { return !IsIconic(window); }, 5000)) << "the first instance is restored";
+    EXPECT_TRUE(PumpUntil([&] { return !IsIconic(window); })) << "the first instance is restored";
     EXPECT_EQ(0u, WizSa()) << "neither start has closed its dialog yet";
 
     PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);

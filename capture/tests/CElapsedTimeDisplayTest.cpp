@@ -126,12 +126,12 @@ TEST_F(ElapsedTimeTest, StartSetsTheOwnersTimerAndPauseAndResumeStopAndRestartIt
 {
     DisplayOwnerWindow owner(m_display);
     ASSERT_TRUE(m_display.Start(&owner, -1));
-    ASSERT_TRUE(PumpUntil([&] { return m_display.GetElapsedSeconds() == 1; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return m_display.GetElapsedSeconds() == 1; }));
     m_display.Pause();
     PumpFor(1200); // more than one period of the owner's timer
     EXPECT_EQ(1u, m_display.GetElapsedSeconds());
     m_display.Resume();
-    EXPECT_TRUE(PumpUntil([&] { return m_display.GetElapsedSeconds() == 2; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return m_display.GetElapsedSeconds() == 2; }));
     m_display.Stop();
     EXPECT_EQ(0u, m_display.GetElapsedSeconds());
     EXPECT_EQ(-1, m_display.GetTotal());

@@ -608,7 +608,7 @@ TEST_F(ScreenCaptureManagerTest, AWindowIsHighlightedAndCapturedAtItsVisibleFram
     Hook(WM_MOUSEMOVE, 240, 180);
     const POINT inside = {240, 180};
     const POINT border = {kPaintRect.left + 3, 180};
-    EXPECT_TRUE(PumpUntil([&] { return ColourNear(Highlighted(kPaint), ScreenPixel(inside), 2); }, 5000))
+    EXPECT_TRUE(PumpUntil([&] { return ColourNear(Highlighted(kPaint), ScreenPixel(inside), 2); }))
         << "The visible frame is highlighted.";
     EXPECT_EQ(kPaint, ScreenPixel(border)) << "The invisible border is not.";
 

@@ -178,7 +178,7 @@ TEST_F(HkVellWatchTest, TheHookReturnsBeforeTheNotifyWindowHandlesACopyOfTheEven
     m_library.HkVellSetCapturing(true);
     SendMouse(MOUSEEVENTF_LEFTDOWN, kMarked);
     SendMouse(MOUSEEVENTF_LEFTUP);
-    PumpUntil([&log] { return log.size() >= 4; }, 5000);
+    PumpUntil([&log] { return log.size() >= 4; });
 
     // Each event's hook call has returned before the window handles the event (the next
     // event may pass the hooks before or after that).
@@ -256,7 +256,7 @@ TEST_F(HkVellWatchTest, AnEventQueuedBeforeTheCaptureEndedNeverReachesTheWindowA
     m_library.HkVellSetCapturing(true);
     m_library.HkVellSetSelecting(true);
     SendMouse(MOUSEEVENTF_RIGHTDOWN);
-    PumpUntil([&hookReturns] { return hookReturns.Events().size() >= 2; }, 5000);
+    PumpUntil([&hookReturns] { return hookReturns.Events().size() >= 2; });
     PumpFor(50);
 
     ASSERT_EQ(2u, hookReturns.Events().size());

@@ -210,7 +210,7 @@ TEST_F(RecordPlayTest, CtrlBreakEndsTheRecordingAndIsNotRecorded)
     SendKey(VK_CONTROL, false);
     TapKey(VK_CANCEL);
     SendKey(VK_CONTROL, true);
-    EXPECT_TRUE(PumpUntil([this] { return m_session.ctrlBreak; }, 5000));
+    EXPECT_TRUE(PumpUntil([this] { return m_session.ctrlBreak; }));
     EXPECT_EQ(0, m_session.ctrlBreakEvent);
     EXPECT_FALSE(HkIsRecording());
     // The recorder slot emptied itself.
@@ -389,13 +389,13 @@ TEST_F(RecordPlayTest, APauseHoldsTheAwaitedEventBackAndTheResumePlaysItOnce)
                    key(WM_KEYUP, 'B', 1310), key(WM_KEYDOWN, 'C', 1320), key(WM_KEYUP, 'C', 1330)});
     StartPlaying(0);
     // Paused while the playback waits for B.
-    ASSERT_TRUE(PumpUntil([this] { return m_window.GetText() == L"a" && GetAsyncKeyState('A') >= 0; }, 5000));
+    ASSERT_TRUE(PumpUntil([this] { return m_window.GetText() == L"a" && GetAsyncKeyState('A') >= 0; }));
     HkPausePlayer();
     PumpFor(700);
     EXPECT_EQ(L"a", m_window.GetText()) << m_window.GetText().ToAnsi();
 
     HkResumePlayer();
-    EXPECT_TRUE(PumpUntil([this] { return m_session.ended; }, 5000));
+    EXPECT_TRUE(PumpUntil([this] { return m_session.ended; }));
     EXPECT_EQ(L"abc", m_window.GetText()) << m_window.GetText().ToAnsi();
 }
 

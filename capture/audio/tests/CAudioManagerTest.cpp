@@ -143,7 +143,7 @@ TEST_F(AudioManagerTest, StepTimerEndsThePlaybackAndGoesWithEveryStop)
     ASSERT_EQ(DR_DONE, manager.StartPlaying()) << manager.GetErrorText().ToAnsi(CP_UTF8);
     EXPECT_NE(nullptr, TimerWindow());
     // A duration of 1 second ends after 2.
-    EXPECT_TRUE(PumpUntil([&] { return !manager.IsPlaying(); }, 4000));
+    EXPECT_TRUE(PumpUntil([&] { return !manager.IsPlaying(); }));
     EXPECT_EQ(1, m_log.Count(120));
 
     for (bool (CAudioManager::*stop)() : {&CAudioManager::StopPlaying, &CAudioManager::StopAll})

@@ -258,7 +258,7 @@ TEST_F(VideoManagerTest, DurationStopsThePlayingAndEveryStopEndsTheTimer)
     // Without an owner the duration's end stops and closes the player.
     m_manager.GetPlaying().PlayDuration = 1;
     ASSERT_EQ(DR_DONE, m_manager.StartPlaying()) << m_manager.GetErrorText(false).GetString();
-    EXPECT_TRUE(PumpUntil([&] { return !m_manager.IsPlaying(); }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return !m_manager.IsPlaying(); }));
     EXPECT_FALSE(m_manager.StopPlaying()); // nothing left to stop
 
     // A stopped timed playing leaves no timer to stop the next, untimed one.
