@@ -6,44 +6,55 @@
 # run is kept as build/test-benchmark-run-N.log.
 # Figures only: it changes nothing else here.
 #
-# Usage: test-benchmark.sh [--runs N] [--cpus LIST] [--load]
+# Usage: test-benchmark.sh [--runs N] [--cpus LIST] [--load [N]]
 #   --runs N     runs in a row (default 1)
 #   --cpus LIST  pins each run to these processors (taskset -c LIST, e.g. 0,1): the
 #                test command then sees as many cores, and takes as many slots
-#   --load       builds the project again and again beside the runs, in a clone of its
-#                own, as other work on a busy machine would
+#   --load [N]   builds the project again and again beside the runs, N builds at once
+#                (default 1), each in a clone of its own, as other work on a busy
+#                machine would
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-runs=1 cpus= load=
+usage="Usage: test-benchmark.sh [--runs N] [--cpus LIST] [--load [N]]"
+runs=1 cpus= load=0
 while [ $# -gt 0 ]; do
     case $1 in
         --runs) runs=$2; shift 2 ;;
         --cpus) cpus=$2; shift 2 ;;
-        --load) load=1; shift ;;
-        *) echo "Usage: test-benchmark.sh [--runs N] [--cpus LIST] [--load]" >&2; exit 2 ;;
+        --load)
+            if [[ ${2:-} =~ ^[0-9]+$ ]]; then load=$2; shift 2; else load=1; shift; fi ;;
+        *) echo "$usage" >&2; exit 2 ;;
     esac
 done
+if ! [[ $runs =~ ^[1-9][0-9]*$ ]]; then
+    echo "$usage" >&2
+    exit 2
+fi
 
 base=$(mktemp -d /tmp/vell-testbench.XXXXXX)
-loader=
+loaders=()
 cleanup() {
-    [ -z "$loader" ] || kill -- -"$loader" 2>/dev/null || true
+    local loader
+    for loader in "${loaders[@]}"; do
+        kill -- -"$loader" 2>/dev/null || true
+    done
     rm -rf "$base"
 }
 trap cleanup EXIT
 pin=()
 [ -z "$cpus" ] || pin=(taskset -c "$cpus")
 
-if [ -n "$load" ]; then
-    git clone -q "$root" "$base/load"
-    set -m
+# Each build loop runs in a process group of its own, so that the cleanup ends it whole.
+set -m
+for n in $(seq 1 "$load"); do
+    git clone -q "$root" "$base/load-$n"
     ( while true; do
-          rm -rf "$base/load/build"
-          CCACHE_DISABLE=1 bash "$base/load/scripts/build.sh" >/dev/null 2>&1 || true
+          rm -rf "$base/load-$n/build"
+          CCACHE_DISABLE=1 bash "$base/load-$n/scripts/build.sh" >/dev/null 2>&1 || true
       done ) &
-    loader=$!
-    set +m
-fi
+    loaders+=($!)
+done
+set +m
 
 printf '%-4s %8s %8s %8s  %s\n' run whole build ctest failed
 for run in $(seq 1 "$runs"); do
