@@ -12,6 +12,12 @@ CFileReplacement::CommitHook& Hook()
     return hook;
 }
 
+CFileReplacement::FlushHook& OnFlush()
+{
+    static CFileReplacement::FlushHook hook;
+    return hook;
+}
+
 CFileReplacement::RetryHook& OnRetry()
 {
     static CFileReplacement::RetryHook hook;
@@ -55,6 +61,19 @@ DWORD FlushToDisk(const CString& path)
         return error == ERROR_SHARING_VIOLATION ? ERROR_SUCCESS : error;
     }
     return FlushFileBuffers(file) ? ERROR_SUCCESS : LastErrorOr(ERROR_WRITE_FAULT);
+}
+
+DWORD Flush(const CString& path)
+{
+    return OnFlush() ? OnFlush()(path) : FlushToDisk(path);
+}
+
+// Whether another program holds the file so that it cannot be moved (no delete sharing).
+bool IsHeld(const CString& path)
+{
+    CKernelHandle file(CreateFileW(path, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return !file.IsValid() && GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
 // A move another program may let through soon: it holds one of the files (Windows tells
@@ -144,15 +163,17 @@ bool CFileReplacement::Commit()
     m_keptPath.Empty();
     if (!IsPending())
         return Fail(ERROR_FILE_NOT_FOUND);
-    DWORD error = AreCommitsQuick() ? ERROR_SUCCESS : FlushToDisk(m_writePath);
-    if (error == ERROR_SUCCESS && Hook())
-        error = Hook()(m_writePath, m_target);
+    // A whole file is kept, even where it cannot be put on the disk.
+    const DWORD flushed = AreCommitsQuick() ? ERROR_SUCCESS : Flush(m_writePath);
+    if (flushed != ERROR_SUCCESS)
+        return KeepWhole(flushed, KEPT_NOT_FLUSHED);
+    DWORD error = Hook() ? Hook()(m_writePath, m_target) : ERROR_SUCCESS;
     if (error == ERROR_SUCCESS && !m_inPlace)
     {
         error = m_olderBlocked != ERROR_SUCCESS ? m_olderBlocked : MoveOverTarget();
         // Whole, the file only could not take the target's place.
         if (error != ERROR_SUCCESS && m_blocked == BLOCKED_KEEPS_FREE_NAME)
-            KeepUnderFreeName();
+            return KeepWhole(error, IsHeld(m_writePath) ? KEPT_NEW_FILE_HELD : KEPT_OLDER_FILE_STAYS);
     }
     if (error != ERROR_SUCCESS)
     {
@@ -162,6 +183,28 @@ bool CFileReplacement::Commit()
     m_writePath.Empty();
     m_error = ERROR_SUCCESS;
     return true;
+}
+
+bool CFileReplacement::KeepWhole(DWORD error, KeptBecause because)
+{
+    m_keptBecause = because;
+    if (m_inPlace)
+    {
+        m_keptPath = m_writePath;
+        m_writePath.Empty();
+    }
+    else
+    {
+        KeepUnderFreeName();
+    }
+    // The older file went meanwhile: the free name is the target's, which the file reached.
+    if (because != KEPT_NOT_FLUSHED && m_keptPath.CompareNoCase(m_target) == 0)
+    {
+        m_keptPath.Empty();
+        m_error = ERROR_SUCCESS;
+        return true;
+    }
+    return Fail(error);
 }
 
 DWORD CFileReplacement::MoveOverTarget() const
@@ -242,13 +285,32 @@ CString CFileReplacement::GetErrorText() const
 
 CString CFileReplacement::AddKeptText(const CString& text) const
 {
-    return m_keptPath.IsEmpty() ? text : text + L" The new file is kept as '" + m_keptPath + L"'.";
+    if (m_keptPath.IsEmpty())
+        return text;
+    const CString kept = text + L" The new file is kept as '" + m_keptPath + L"'";
+    switch (m_keptBecause)
+    {
+    case KEPT_NEW_FILE_HELD:
+        return kept + L", as another program holds it.";
+    case KEPT_NOT_FLUSHED:
+        return kept + L", as it could not be put on the disk.";
+    case KEPT_OLDER_FILE_STAYS:
+        break;
+    }
+    return kept + L".";
 }
 
 CFileReplacement::CommitHook CFileReplacement::SetCommitHook(CommitHook hook)
 {
     CommitHook previous = std::move(Hook());
     Hook() = std::move(hook);
+    return previous;
+}
+
+CFileReplacement::FlushHook CFileReplacement::SetFlushHook(FlushHook hook)
+{
+    FlushHook previous = std::move(OnFlush());
+    OnFlush() = std::move(hook);
     return previous;
 }
 

@@ -19,10 +19,14 @@
 // Commit can still fail. A capture (BLOCKED_KEEPS_FREE_NAME) is written all the same and
 // kept under the free name beside the target ("name1.ext"), as is a whole capture whose
 // move still fails after the retries: the commit then fails, its text naming that file
-// (GetKeptPath). A file that is not committed (a writer's failure, or the object's end)
-// is removed, and so is one whose commit fails otherwise (its writing failed, or it is no
-// capture): an older file is never touched. A read-only target is never replaced
-// (Windows' move refuses it; Wine's does not).
+// (GetKeptPath) and what held it. A free name that is the target's own (the older file
+// went meanwhile) is a commit that succeeded. A whole file that cannot be put on the disk
+// (a volume that refuses the flush, a file another program made read-only) is never
+// removed: written in place it stays, beside it is kept under the free name, and the
+// commit fails naming it. A file that is not committed (a writer's failure, or the
+// object's end) is removed, and so is one whose commit hook fails or that is no capture
+// and cannot take the target's place: an older file is never touched. A read-only target
+// is never replaced (Windows' move refuses it; Wine's does not).
 //
 // Failures are false plus the Win32 code of the cause (GetError) and its system text.
 #include "framework/CString.h"
@@ -68,11 +72,20 @@ public:
 
     // Puts the written file in the target's place. False, with an older target as it
     // was, when nothing is pending or the commit fails: the written file is then kept
-    // under the free name (GetKeptPath) when it is a whole capture that only could not
-    // take the target's place, and removed otherwise.
+    // (GetKeptPath) when it could not be put on the disk (in place, or under the free
+    // name) or is a whole capture that only could not take the target's place (under the
+    // free name), and removed otherwise.
     bool Commit();
     // Where the last failed commit kept the new file; empty when it kept none.
     const CString& GetKeptPath() const { return m_keptPath; }
+    // Why the last failed commit kept the new file where it is.
+    enum KeptBecause
+    {
+        KEPT_OLDER_FILE_STAYS, // the older file of the target's name could not be replaced
+        KEPT_NEW_FILE_HELD,    // another program held the new file
+        KEPT_NOT_FLUSHED,      // the file could not be put on the disk
+    };
+    KeptBecause GetKeptBecause() const { return m_keptBecause; }
     // Create, the bytes written whole, then Commit: target replaced by a file of the
     // bytes, or false with GetError set (a short write without a code is a full disk).
     bool WriteWhole(const CString& target, const std::string& bytes);
@@ -90,6 +103,11 @@ public:
     // Installs the hook for every later commit and returns the previous one (empty:
     // none).
     static CommitHook SetCommitHook(CommitHook hook);
+    // Called by every Commit in place of putting the written file on the disk, with its
+    // path: the code the flush gives (ERROR_SUCCESS: on the disk); returns the previous
+    // one (empty: none). Tests make a volume refuse the flush with it.
+    using FlushHook = std::function<DWORD(const CString& written)>;
+    static FlushHook SetFlushHook(FlushHook hook);
     // Called each time a move is refused and will be tried again, with the refusal's code;
     // returns the previous one (empty: none). Tests release a held file on it.
     using RetryHook = std::function<void(DWORD error)>;
@@ -116,6 +134,10 @@ private:
     // The move of the temporary file over the target, retried while another program
     // holds either file (not in quick commits): ERROR_SUCCESS when it moved.
     DWORD MoveOverTarget() const;
+    // Keeps the whole written file that could not take the target's place for error:
+    // where it is when written in place, else under the free name. True when that name
+    // is the target's own and the file was put on the disk.
+    bool KeepWhole(DWORD error, KeptBecause because);
     // Keeps the whole written file under the free name beside the target, or, when even
     // that move is refused, under its own.
     void KeepUnderFreeName();
@@ -128,5 +150,6 @@ private:
     // Why an older file found at Create cannot be replaced; the file then goes to the
     // free name at the commit.
     DWORD m_olderBlocked = ERROR_SUCCESS;
+    KeptBecause m_keptBecause = KEPT_OLDER_FILE_STAYS;
     DWORD m_error = ERROR_SUCCESS;
 };

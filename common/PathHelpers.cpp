@@ -49,6 +49,11 @@ bool IsNameTaken(const CString& path)
     return !IsFreeNameState(GetNameState(path));
 }
 
+CString FolderTakesNameText(const CString& path)
+{
+    return IsExistingFolder(path) ? L"The file '" + path + L"' cannot be written: a folder has that name." : CString();
+}
+
 CString MakeFreeFileName(const CString& folder, const CString& base, const CString& extension)
 {
     CString candidate = folder + base + extension;

@@ -14,6 +14,9 @@ bool IsExistingFolder(const CString& path);
 // any sharing or for writing, takes its name; only "file not found", "path not found" and
 // a name no file can have leave it free.
 bool IsNameTaken(const CString& path);
+// The text of a file name a folder has, which no file of a recording can take (asked
+// before anything is recorded); empty when no folder has the name.
+CString FolderTakesNameText(const CString& path);
 // folder + base + extension, or folder + base + n + extension with the first n = 1, 2,
 // ... whose name is not taken. folder ends with its separator or is empty.
 CString MakeFreeFileName(const CString& folder, const CString& base, const CString& extension);

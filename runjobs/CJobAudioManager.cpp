@@ -5,7 +5,21 @@
 
 DestinationResult CJobAudioManager::StartRecording()
 {
+    m_stop.Start();
     return Refused(CAudioManager::StartRecording(), L"audio recording's");
+}
+
+bool CJobAudioManager::StopRecording()
+{
+    return m_stop.Stop([this] { return FinishRecording(); });
+}
+
+void CJobAudioManager::StopStep()
+{
+    if (IsRecording() || IsRecordingPaused())
+        StopRecording();
+    else
+        CAudioManager::StopStep();
 }
 
 DestinationResult CJobAudioManager::StartPlaying()

@@ -12,7 +12,22 @@ void CJobPresentationManager::SetSelection(const CArray<POINT>& points, EnumScre
 DestinationResult CJobPresentationManager::StartRecording()
 {
     m_recording = true;
+    m_stop.Start();
     return Started(m_engine.StartRecording(false));
+}
+
+bool CJobPresentationManager::StopRecording()
+{
+    return m_stop.Stop([this] { return m_engine.StopRecording(); });
+}
+
+void CJobPresentationManager::StopStep()
+{
+    if (m_recording)
+        StopRecording();
+    else
+        StopPlaying();
+    PostQuitMessage(0);
 }
 
 DestinationResult CJobPresentationManager::StartPlaying()

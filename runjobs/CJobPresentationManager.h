@@ -8,11 +8,12 @@
 // All calls come on the job's main thread.
 #include "capture/movie/CPresentationManager.h"
 #include "framework/CArray.h"
+#include "runjobs/CRecordingStop.h"
 
-class CJobPresentationManager
+class CJobPresentationManager : public ICaptureStepTarget
 {
 public:
-    CJobPresentationManager() = default;
+    CJobPresentationManager() { m_engine.SetStepTarget(this); }
     CJobPresentationManager(const CJobPresentationManager&) = delete;
     CJobPresentationManager& operator=(const CJobPresentationManager&) = delete;
 
@@ -28,9 +29,14 @@ public:
     // recording that takes only one failed (TakeCaptureFailure says how).
     DestinationResult StartRecording();
     DestinationResult StartPlaying();
-    // Ends the recording: the timer window closes and the AVI file is completed.
-    bool StopRecording() { return m_engine.StopRecording(); }
+    // Ends the recording: the timer window closes and the AVI file is completed. False,
+    // with the error text, when the file could not be completed or take its place, also
+    // when the end of the duration stopped the recording first.
+    bool StopRecording();
     bool StopPlaying() { return m_engine.StopPlaying(); }
+    // The end of the duration: the recording's stop is kept for the job's stop, and the
+    // job's wait ends.
+    void StopStep() override;
 
     bool IsRecording() { return m_engine.IsRecording(); }
     // The text of the last failure, read once; "Unknown error." when there is none.
@@ -46,4 +52,5 @@ private:
     CPresentationManager m_engine{nullptr};
     CString m_errorText;
     bool m_recording = false;
+    CRecordingStop m_stop;
 };

@@ -132,7 +132,9 @@ void CJobRunner::RunMediaJob(Manager& manager, unsigned int recordingSeconds, un
                       return false;
                   }},
                  [&] { Wait(SecondsToWait(record ? recordingSeconds : playingSeconds)); });
-    stop();
+    // A recording whose file could not be completed or take its place fails the job.
+    if (!stop() && record)
+        throw JobStepPrefix(m_cmdLine.m_kind, record) + manager.GetErrorText();
 }
 
 template <class Manager>

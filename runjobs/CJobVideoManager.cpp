@@ -17,7 +17,21 @@ CJobVideoManager::CJobVideoManager() : CVideoManager(nullptr, &MakeJobRecorder) 
 DestinationResult CJobVideoManager::StartRecording()
 {
     m_recording = true;
+    m_stop.Start();
     return CVideoManager::StartRecording();
+}
+
+bool CJobVideoManager::StopRecording()
+{
+    return m_stop.Stop([this] { return CVideoManager::StopRecording(); });
+}
+
+void CJobVideoManager::StopStep()
+{
+    if (m_recording)
+        StopRecording();
+    else
+        CVideoManager::StopStep();
 }
 
 DestinationResult CJobVideoManager::StartPlaying()

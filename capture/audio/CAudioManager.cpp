@@ -39,8 +39,8 @@ bool CAudioManager::PrepareOutputFile(const InfoAudioRecording& record)
     CString path = record.GetFullPathFileName();
     if (IsNameTaken(path) && !record.RecOverwrite)
         path = MakeUniqueFileName(record.RecPath, record.RecFName, record.RecFType, OFK_AUDIO);
-    CString error;
-    if (!CreateDirectoryPath(path, error))
+    CString error = FolderTakesNameText(path);
+    if (!error.IsEmpty() || !CreateDirectoryPath(path, error))
     {
         SetAudioErrorText(error);
         return false;

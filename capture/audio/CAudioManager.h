@@ -79,7 +79,8 @@ private:
     DestinationResult ChoosePlayingRecord(InfoAudioPlaying& working);
     template <class Record> DestinationResult ChooseRecord(const Record& live, Record& working, bool busy);
     // The recording's file: the record's path, numbered when the file exists and may not
-    // be overwritten; its folder is created when missing.
+    // be overwritten; its folder is created when missing. False, with the text, when a
+    // folder has the file's name or the folder cannot be made.
     bool PrepareOutputFile(const InfoAudioRecording& record);
     void DeleteStepTimer();
     // Stops the graph with stop, then lets it go.

@@ -146,10 +146,18 @@ CImageBase::ImageWrite CImageBase::WriteImage(CString& path, const CString& fold
         if (file.Commit())
             return IW_WRITTEN;
     }
-    // The file could not be made, or not put in its place: an older one stays.
-    if (!IsOlderFile(path))
+    // The file could not be made, or not put in its place: an older one stays. The text
+    // blames the older file only when it held the new one back, and names a kept file.
+    const bool kept = !file.GetKeptPath().IsEmpty();
+    if (IsOlderFile(path) && (!kept || file.GetKeptBecause() == CFileReplacement::KEPT_OLDER_FILE_STAYS))
+    {
+        m_errorText.Format(L"The existing file, '%s', cannot be deleted. System error: %s", path.GetString(),
+                           file.GetErrorText().GetString());
+        return IW_NOT_REPLACED;
+    }
+    if (!kept)
         return FailSave(path, HRESULT_FROM_WIN32(file.GetError()));
-    m_errorText.Format(L"The existing file, '%s', cannot be deleted. System error: %s", path.GetString(),
+    m_errorText.Format(L"Failed to save the image file '%s'. System error: %s", path.GetString(),
                        file.GetErrorText().GetString());
     return IW_NOT_REPLACED;
 }

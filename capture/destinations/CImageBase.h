@@ -84,8 +84,9 @@ protected:
     CImageBase();
 
     // How a save ended: written; not written (the save text); or written whole but
-    // not put in the place of the older file of its name, which is kept (the
-    // existing-file text, "The existing file, '%s', cannot be deleted. ...").
+    // not put in its place, an older file of its name kept (the existing-file text,
+    // "The existing file, '%s', cannot be deleted. ...", when the older file held it
+    // back, else the save text naming the file kept and what held it).
     enum ImageWrite
     {
         IW_WRITTEN,

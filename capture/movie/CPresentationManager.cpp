@@ -199,6 +199,9 @@ DestinationResult CPresentationManager::PrepareOutputFile(InfoPresentationRecord
         RemoveTrailingSlash(folder);
         record.RecPath = folder;
     }
+    m_pendingError = FolderTakesNameText(path);
+    if (!m_pendingError.IsEmpty())
+        return DR_FAILED;
     return CreateDirectoryPath(path, m_pendingError) ? DR_DONE : DR_FAILED;
 }
 

@@ -130,7 +130,8 @@ public:
     bool IsClosedPlayer(HWND window) override;
     // The record's full path in path; an existing file that may not be overwritten
     // gives a numbered free name, written back into the record's folder and name. A
-    // missing folder is made. DR_FAILED with the pending text when it cannot be.
+    // missing folder is made. DR_FAILED with the pending text when it cannot be, or when
+    // a folder has the file's name.
     DestinationResult PrepareOutputFile(InfoPresentationRecording& record, CString& path);
 
     // The step's time is up: the recording stops (unattended, the message loop too).

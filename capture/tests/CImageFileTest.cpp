@@ -198,6 +198,41 @@ TEST_F(CImageFileTest, HeldFilesDelayThePictureOrKeepItUnderTheFreeName)
     }
 }
 
+// A reader holds the new picture for good, without delete sharing: the picture stays
+// under its temporary name, which the save text names with what held it, and an older
+// picture, which held nothing, is not blamed and stays as it was.
+TEST_F(CImageFileTest, PictureWhoseNewFileIsHeldIsNamedWhereItIsKept)
+{
+    for (const bool older : {false, true})
+    {
+        SCOPED_TRACE(older ? "over an older picture" : "a new name");
+        const CString path = m_folder / L"shot.bmp";
+        if (older)
+            WriteBytes(path, "old");
+        {
+            HeldAtCommit holder(HeldAtCommit::NEW_FILE, FILE_SHARE_READ, HeldFile::HOLDS);
+            EXPECT_EQ(DR_FAILED, Run(m_folder.Path(), L"shot", FT_BMP, true));
+            EXPECT_TRUE(holder.WasOpened());
+        }
+        const FolderNameList names = FolderNames(m_folder.Path());
+        ASSERT_EQ(older ? 2u : 1u, names.size());
+        const CString kept = m_folder / names.back().c_str();
+        EXPECT_EQ(L"~vel", kept.Mid(m_folder.Path().GetLength() + 1, 4)) << kept.GetString();
+        EXPECT_TRUE(StartsWith(ReadBytes(kept), "BM"));
+        const CString text = m_destination.GetErrorText();
+        const CString prefix = L"Failed to save the image file '" + path + L"'. System error: ";
+        const CString tail = L" The new file is kept as '" + kept + L"', as another program holds it.";
+        EXPECT_EQ(prefix, text.Left(prefix.GetLength())) << text.GetString();
+        EXPECT_EQ(tail, text.Right(tail.GetLength())) << text.GetString();
+        if (older)
+        {
+            EXPECT_EQ("old", ReadBytes(path));
+        }
+        EXPECT_TRUE(DeleteFileW(kept));
+        DeleteFileW(path);
+    }
+}
+
 TEST_F(CImageFileTest, PictureThatCannotBeWrittenIsAFailureWithTheSaveText)
 {
     // A folder of the file's name stands in the way of the overwrite: nothing can be

@@ -80,7 +80,8 @@ bool CVideoManager::PrepareRecordingPath(InfoVideoRecording& recording, CString&
     recording.RecFName = name;
     RemoveTrailingSlash(folder);
     recording.RecPath = folder;
-    return FolderExists(folder) || CreateDirectoryPath(path, m_errorText);
+    m_errorText = FolderTakesNameText(path);
+    return m_errorText.IsEmpty() && (FolderExists(folder) || CreateDirectoryPath(path, m_errorText));
 }
 
 bool CVideoManager::CheckDevices(const InfoVideoRecording& recording)

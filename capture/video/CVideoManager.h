@@ -75,6 +75,9 @@ private:
     int GetRecordingSettings(InfoVideoRecording& recording);
     int GetPlayingSettings(InfoVideoPlaying& playing);
     int EditedCopy(SendParam& copy, bool showDialog, bool running);
+    // The recording's file, numbered when the file exists and may not be overwritten,
+    // written back into the record; its folder is created when missing. False, with the
+    // text, when a folder has the file's name or the folder cannot be made.
     bool PrepareRecordingPath(InfoVideoRecording& recording, CString& path);
     bool CheckDevices(const InfoVideoRecording& recording);
     // The recorder window of the recording, or the player window of the playing.

@@ -278,3 +278,127 @@ TEST_F(FileReplacementTest, CaptureOverAnOlderFileThatCannotGoIsKeptUnderTheFree
         DeleteFileW(m_folder / L"kept2.dat");
     }
 }
+
+// A reader holds the new file for good, without delete sharing: the file cannot leave its
+// temporary name, and the text names it and says that a program holds it, not the
+// older file.
+TEST_F(FileReplacementTest, CaptureWhoseNewFileIsHeldIsKeptUnderItsOwnNameAndSaysSo)
+{
+    for (const bool older : {false, true})
+    {
+        SCOPED_TRACE(older ? "over an older file" : "a new name");
+        if (older)
+            WriteBytes(m_target, "old");
+        CFileReplacement file;
+        ASSERT_TRUE(file.Create(m_target, CFileReplacement::NEW_FILE_BESIDE, CFileReplacement::BLOCKED_KEEPS_FREE_NAME));
+        const CString written = file.GetWritePath();
+        WriteBytes(written, "new content");
+        {
+            HeldFile holder(written, FILE_SHARE_READ, HeldFile::HOLDS);
+            ASSERT_TRUE(holder.WasOpened());
+            EXPECT_FALSE(file.Commit());
+        }
+        EXPECT_EQ(written, file.GetKeptPath());
+        EXPECT_EQ(CFileReplacement::KEPT_NEW_FILE_HELD, file.GetKeptBecause());
+        EXPECT_EQ("new content", ReadBytes(written));
+        EXPECT_EQ(GetSystemErrorText(file.GetError()) + L" The new file is kept as '" + written +
+                      L"', as another program holds it.",
+                  file.GetErrorText());
+        EXPECT_EQ(older, Exists(m_target));
+        EXPECT_TRUE(DeleteFileW(written));
+        DeleteFileW(m_target);
+    }
+}
+
+// The older file that held the capture back at Create is gone by the commit: the free
+// name is the target's own, and the capture that reached it is saved.
+TEST_F(FileReplacementTest, CaptureThatReachesItsTargetsNameOnceTheOlderFileWentIsSaved)
+{
+    WriteBytes(m_target, "old");
+    CFileReplacement file;
+    {
+        HeldFile holder(m_target, FILE_SHARE_READ, HeldFile::HOLDS);
+        ASSERT_TRUE(file.Create(m_target, CFileReplacement::NEW_FILE_BESIDE, CFileReplacement::BLOCKED_KEEPS_FREE_NAME));
+    }
+    WriteBytes(file.GetWritePath(), "new content");
+    ASSERT_TRUE(DeleteFileW(m_target));
+
+    EXPECT_TRUE(file.Commit()) << file.GetErrorText().ToAnsi();
+    EXPECT_EQ(static_cast<DWORD>(ERROR_SUCCESS), file.GetError());
+    EXPECT_TRUE(file.GetKeptPath().IsEmpty());
+    EXPECT_EQ("new content", ReadBytes(m_target));
+    EXPECT_EQ(FolderNameList{L"kept.dat"}, FolderNames(m_folder.Path()));
+}
+
+namespace
+{
+// While it lives, every commit's flush fails with the code given, as a volume or a
+// redirector that refuses FlushFileBuffers would.
+class RefusedFlush
+{
+public:
+    explicit RefusedFlush(DWORD error)
+    {
+        m_previous = CFileReplacement::SetFlushHook([error](const CString&) { return error; });
+    }
+    ~RefusedFlush() { CFileReplacement::SetFlushHook(m_previous); }
+    RefusedFlush(const RefusedFlush&) = delete;
+    RefusedFlush& operator=(const RefusedFlush&) = delete;
+
+private:
+    CFileReplacement::FlushHook m_previous;
+};
+} // namespace
+
+// A whole file that cannot be put on the disk is never removed: written in place it stays
+// at its name, written beside an older file it is kept under the free name with the older
+// file as it was; the commit fails and its text names the file.
+TEST_F(FileReplacementTest, FileWhoseFlushFailsIsKeptWhereTheTextSays)
+{
+    const struct
+    {
+        const char* what;
+        bool older;
+        CFileReplacement::NewFile newFile;
+        CFileReplacement::Blocked blocked;
+        const wchar_t* kept;
+    } cases[] = {
+        {"a recording in place", false, CFileReplacement::NEW_FILE_IN_PLACE, CFileReplacement::BLOCKED_KEEPS_FREE_NAME,
+         L"kept.dat"},
+        {"a recording over an older file", true, CFileReplacement::NEW_FILE_IN_PLACE,
+         CFileReplacement::BLOCKED_KEEPS_FREE_NAME, L"kept1.dat"},
+        {"a save over an older file", true, CFileReplacement::NEW_FILE_BESIDE, CFileReplacement::BLOCKED_FAILS,
+         L"kept1.dat"},
+    };
+    RefusedFlush refused(ERROR_INVALID_FUNCTION);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.older)
+            WriteBytes(m_target, "old");
+        CFileReplacement file;
+        ASSERT_TRUE(file.Create(m_target, c.newFile, c.blocked));
+        WriteBytes(file.GetWritePath(), "new content");
+
+        EXPECT_FALSE(file.Commit());
+        EXPECT_FALSE(file.IsPending());
+        const CString kept = m_folder / c.kept;
+        EXPECT_EQ(kept, file.GetKeptPath());
+        EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_FUNCTION), file.GetError());
+        EXPECT_EQ(GetSystemErrorText(ERROR_INVALID_FUNCTION) + L" The new file is kept as '" + kept +
+                      L"', as it could not be put on the disk.",
+                  file.GetErrorText());
+        EXPECT_EQ("new content", ReadBytes(kept));
+        if (c.older)
+        {
+            EXPECT_EQ("old", ReadBytes(m_target));
+            EXPECT_EQ((FolderNameList{L"kept.dat", L"kept1.dat"}), FolderNames(m_folder.Path()));
+            EXPECT_TRUE(DeleteFileW(kept));
+        }
+        else
+        {
+            EXPECT_EQ(FolderNameList{L"kept.dat"}, FolderNames(m_folder.Path()));
+        }
+        EXPECT_TRUE(DeleteFileW(m_target));
+    }
+}

@@ -5,7 +5,9 @@
 #include "capture/video/tests/VideoTestSupport.h"
 #include "runjobs/tests/JobRunSupport.h"
 #include "framework/Handles.h"
+#include "standins/audio/TestAudioIds.h"
 #include "standins/camera/CTestCameraDevices.h"
+#include "testing/FailingReplacements.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 
@@ -38,6 +40,27 @@ CString RecordingJob(const CString& folder, int seconds, bool preview = false)
                 L"-audio 0 -audioDevice \"Test Audio Device\" -audioFormat 0,88200,2,1,44100,16,1 -audioPinName Microphone",
                 folder.GetString(), seconds, preview ? 1 : 0);
     return line;
+}
+
+// A recording job of each kind into folder\take.<extension> for a second, replacing an
+// older file of that name: its line, extension and the start of its failures.
+struct RecordingKind
+{
+    CString line;
+    const wchar_t* extension;
+    const wchar_t* failure;
+};
+std::vector<RecordingKind> RecordingKinds(const CString& folder)
+{
+    const CString audio = L"-type VELLUMOR_AUDIO -audioType 1 -file take -path \"" + folder +
+                          L"\" -fileType 0 -overwrite 1 -device \"" + kTestAudioDeviceName +
+                          L"\" -format 0,44100,2,1,22050,16,1 -pinName Microphone -duration 1";
+    const CString movie = L"-type VELLUMOR_PRESENTATION -presType 1 -file take -path \"" + folder +
+                          L"\" -fileType 0 -overwrite 1 -duration 2 -freq 1 -framesRate 5 -escType 2"
+                          L" -size \"0,0,60,40\" -captCursor 0";
+    return {{audio, L".wav", L"Audio  Recording: "},
+            {movie, L".avi", L"Movie  Recording: "},
+            {RecordingJob(folder, 1), L".avi", L"Video  Recording: "}};
 }
 
 CString PlayingJob(const PlayingKind& kind, const CString& file, int repeat, int duration)
@@ -170,5 +193,55 @@ TEST_F(VideoJobTest, RecordingJobWithoutACameraFailsWithoutABox)
         ASSERT_EQ(1u, run.entries.size());
         EXPECT_EQ(0u, run.entries[0].find(L"Video  Recording: Cannot create the video capture filter. Error: "))
             << run.entries[0];
+    }
+}
+
+// An older file of the recording's name that another program holds without sharing: the
+// recording cannot take its place and is kept under the free name; every kind's job then
+// fails, its text naming the file kept, and the older file stays as it was.
+TEST_F(VideoJobTest, RecordingThatCannotTakeTheOlderFilesPlaceFailsTheJobNamingTheKeptFile)
+{
+    for (const RecordingKind& kind : RecordingKinds(m_folder.Path()))
+    {
+        SCOPED_TRACE(kind.failure);
+        const CString older = m_folder / (CString(L"take") + kind.extension);
+        const CString kept = m_folder / (CString(L"take1") + kind.extension);
+        WriteBytes(older, "older recording");
+        JobRun run;
+        {
+            CKernelHandle holder(
+                CreateFileW(older, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+            ASSERT_TRUE(holder.IsValid());
+            run = RunJob(kind.line);
+        }
+        EXPECT_EQ(2u, run.exitCode);
+        ASSERT_EQ(1u, run.entries.size());
+        EXPECT_NE(std::wstring::npos, run.entries[0].find(kind.failure)) << run.entries[0];
+        EXPECT_NE(std::wstring::npos, run.entries[0].find(L"The new file is kept as '" + std::wstring(kept) + L"'"))
+            << run.entries[0];
+        EXPECT_EQ("older recording", ReadBytes(older));
+        EXPECT_GT(ReadBytes(kept).size(), 0u);
+        EXPECT_TRUE(DeleteFileW(older));
+        EXPECT_TRUE(DeleteFileW(kept));
+    }
+}
+
+// A folder has the recording's name: every kind's job fails at its start with a text that
+// names the file, and records nothing.
+TEST_F(VideoJobTest, RecordingWhoseNameAFolderHasFailsAtItsStartNamingTheFile)
+{
+    for (const RecordingKind& kind : RecordingKinds(m_folder.Path()))
+    {
+        SCOPED_TRACE(kind.failure);
+        const CString taken = m_folder / (CString(L"take") + kind.extension);
+        ASSERT_TRUE(CreateDirectoryW(taken, nullptr));
+        JobRun run = RunJob(kind.line);
+        EXPECT_EQ(2u, run.exitCode);
+        ASSERT_EQ(1u, run.entries.size());
+        EXPECT_EQ(std::wstring(kind.failure) + L"The file '" + std::wstring(taken) +
+                      L"' cannot be written: a folder has that name.",
+                  run.entries[0].substr(run.entries[0].find(kind.failure)));
+        EXPECT_TRUE(RemoveDirectoryW(taken)) << "something was written into the folder";
+        EXPECT_EQ(FolderNameList{L"clip.avi"}, FolderNames(m_folder.Path()));
     }
 }
