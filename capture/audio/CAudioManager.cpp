@@ -1,6 +1,7 @@
 #include "capture/audio/CAudioManager.h"
 
 #include "audio/AudioErrorText.h"
+#include "capture/CaptureMessages.h"
 #include "audio/AudioFormats.h"
 #include "vocabulary/CaptureTables.h"
 #include "capture/selection/ICaptureDialogs.h"
@@ -200,7 +201,13 @@ CString CAudioManager::GetErrorText() const
 void CAudioManager::StopStep()
 {
     if (IsRecording() || IsRecordingPaused())
-        FinishRecording();
+    {
+        if (!FinishRecording() && m_notifyWindow)
+        {
+            const CString error = GetErrorText();
+            SendMessageW(m_notifyWindow, WM_OUTPUT_TEXT, 0, reinterpret_cast<LPARAM>(error.GetString()));
+        }
+    }
     else if (IsPlaying() || IsPlayingPaused())
         StopPlaying();
 }

@@ -69,7 +69,8 @@ public:
     // The file of the last recording started.
     const CString& GetOutputPath() const { return m_outputPath; }
 
-    // The step timer's end: stops the recording, else the playback.
+    // The step timer's end: stops the recording, else the playback. A recording that
+    // could not be completed or take its place tells the notify window (WM_OUTPUT_TEXT).
     void StopStep() override;
 
 private:

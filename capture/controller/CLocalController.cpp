@@ -1,6 +1,7 @@
 #include "capture/controller/CLocalController.h"
 
 #include "Info/CaptureKindTable.h"
+#include "capture/CaptureMessages.h"
 #include "capture/controller/IControllerHost.h"
 #include "vocabulary/IcqApiAccess.h"
 #include "framework/AppMainWnd.h"
@@ -554,8 +555,12 @@ DestinationResult CLocalController::StartMedia(int type, bool recorder, bool rep
 void CLocalController::StopMedia(int type, bool recorder)
 {
     IMediaCaptureManager& media = *Media(type);
-    if (!EndMedia(media, recorder))
-        ShowMediaError(media, recorder);
+    if (EndMedia(media, recorder))
+        return;
+    const CString error = media.GetErrorText(recorder);
+    if (HWND mainWindow = AppGetMainWnd())
+        SendMessageW(mainWindow, WM_OUTPUT_TEXT, 0, reinterpret_cast<LPARAM>(error.GetString()));
+    ShowMediaError(media, recorder);
 }
 
 bool CLocalController::EndMedia(IMediaCaptureManager& media, bool recorder)

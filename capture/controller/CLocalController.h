@@ -185,6 +185,8 @@ private:
     void StopTrainingPlaying();
     DestinationResult ToggleMedia(int type, bool recorder, bool repeat);
     DestinationResult StartMedia(int type, bool recorder, bool repeat);
+    // A failed stop is shown in a box and written to the output, where the kept file's
+    // name stays once the box is gone.
     void StopMedia(int type, bool recorder);
     // The stop of a side, without a box; false when it failed (GetErrorText says why).
     bool EndMedia(IMediaCaptureManager& media, bool recorder);

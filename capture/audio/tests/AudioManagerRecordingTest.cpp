@@ -3,6 +3,8 @@
 // of a duration.
 #include "audio/tests/AudioRecordingFixture.h"
 #include "capture/audio/CAudioManager.h"
+#include "capture/tests/OutputLinesWindow.h"
+#include "testing/HeldFile.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestFiles.h"
 
@@ -95,5 +97,27 @@ TEST_F(AudioRecordingTest, ARecordingOfADurationHoldsExactlyThatDurationsSamples
         EXPECT_EQ(format.nChannels, wave.format.nChannels);
         EXPECT_EQ(c.seconds * format.nAvgBytesPerSec, wave.data.size());
     }
+}
+
+// A timed recording whose older file another program holds cannot take its place: the
+// step's stop keeps the new file under the free name and tells the notify window so,
+// while the older file stays as it was.
+TEST_F(AudioRecordingTest, ATimedRecordingThatCannotReplaceItsOlderFileTellsTheOutput)
+{
+    WriteBytes(m_folder / L"timed.wav", "older");
+    OutputLinesWindow output;
+    CAudioManager manager;
+    manager.SetNotifyWindow(output.GetSafeHwnd());
+    manager.GetRecording() = InfoAudioRecording(L"timed", m_folder.Path(), AFT_WAV, true, kTestAudioDeviceName,
+                                                kFormat, L"Microphone", 1, false, false);
+    HeldFile holder(m_folder / L"timed.wav", 0, HeldFile::HOLDS);
+    ASSERT_TRUE(holder.WasOpened());
+    ASSERT_EQ(DR_DONE, manager.StartRecording()) << manager.GetErrorText().ToAnsi(CP_UTF8);
+    ASSERT_TRUE(PumpUntil([&] { return !manager.IsRecording(); }, 10000));
+
+    ASSERT_EQ(1u, output.lines.size());
+    EXPECT_NE(-1, output.lines[0].Find(m_folder / L"timed1.wav")) << output.lines[0].ToAnsi(CP_UTF8);
+    EXPECT_EQ("older", ReadBytes(m_folder / L"timed.wav"));
+    EXPECT_GT(ReadRecording(m_folder / L"timed1.wav").Seconds(), 0.9);
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Info/CaptureKindTable.h"
 #include "capture/controller/tests/ControllerFixture.h"
+#include "capture/controller/tests/HostWindow.h"
 #include "vocabulary/tests/IcqClientTestSupport.h"
 #include "common/tests/MessageBoxRecorder.h"
 #include "testing/TestPump.h"
@@ -219,6 +220,30 @@ TEST_F(LocalControllerTest, CommandsFollowTheRecordPlayPairAndTheDisplay)
     EXPECT_FALSE(controller.GetTimeDisplay().IsRunning());
     controller.PauseResume(); // nothing captures: nothing to pause
     EXPECT_FALSE(Screen().IsCapturePaused());
+}
+
+// A stop that fails (a recording whose file could not take its place) is shown in a box
+// and stays in the main window's output, for each kind of media.
+TEST_F(LocalControllerTest, AFailedStopIsShownAndWrittenToTheOutput)
+{
+    HostWindow mainWindow;
+    CLocalController& controller = MakeController();
+    for (int type : {CT_AUDIO, CT_VIDEO, CT_MOVIE})
+    {
+        SCOPED_TRACE(type);
+        controller.SetCaptureType(type);
+        FakeMedia& media = *Media(type);
+        media.recorder = kRunning;
+        media.failStops = true;
+        mainWindow.outputLines.clear();
+        MessageBoxRecorder boxes(IDOK);
+        controller.Record();
+        ASSERT_EQ(1u, boxes.boxes.size());
+        EXPECT_EQ(CString(L"The fake manager failed."), boxes.boxes[0].text);
+        EXPECT_EQ(std::vector<CString>({L"The fake manager failed."}), mainWindow.outputLines);
+        media.failStops = false;
+        media.recorder = kIdle;
+    }
 }
 
 TEST_F(LocalControllerTest, MissingKindsSayTheyAreNotAvailable)
