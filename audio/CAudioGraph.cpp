@@ -116,8 +116,7 @@ void CAudioGraph::RemoveFilter(ComPtr<IBaseFilter>& filter)
 void CAudioGraph::TearDownRecordGraph()
 {
     const CGraphClockWaker clockWaker(m_record.builder.Get());
-    if (m_record.control)
-        m_record.control->Stop();
+    StopGraphAndFilters(m_record.builder.Get(), m_record.control.Get());
     if (m_record.events)
         m_record.events->SetNotifyWindow(0, 0, 0);
     RemoveFilter(m_smartTee);
@@ -383,10 +382,10 @@ HRESULT CAudioGraph::FinishRecording()
     return StopRecording();
 }
 
+// A run that failed part-way leaves the writer started: stopped, it lets the file go.
 HRESULT CAudioGraph::AbandonFile(HRESULT hr)
 {
-    if (m_record.control)
-        m_record.control->Stop();
+    StopGraphAndFilters(m_record.builder.Get(), m_record.control.Get());
     RemoveFilter(m_wavDest);
     RemoveFilter(m_fileWriter);
     m_output.Discard();

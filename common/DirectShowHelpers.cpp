@@ -122,6 +122,18 @@ int CountPins(IBaseFilter* filter, PIN_DIRECTION direction)
     return count;
 }
 
+void StopGraphAndFilters(IFilterGraph* graph, IMediaControl* control)
+{
+    if (control)
+        control->Stop();
+    ComPtr<IEnumFilters> filters;
+    if (!graph || FAILED(graph->EnumFilters(&filters)))
+        return;
+    ComPtr<IBaseFilter> filter;
+    while (filters->Next(1, filter.ReleaseAndGetAddressOf(), nullptr) == S_OK)
+        filter->Stop();
+}
+
 HRESULT FindPinByName(IBaseFilter* filter, const CString& name)
 {
     ComPtr<IEnumPins> listed;

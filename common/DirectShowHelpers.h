@@ -1,9 +1,10 @@
 #pragma once
-// DirectShow helpers: capture devices by their friendly names, a filter's pins, combo
+// DirectShow helpers: capture devices by their friendly names, a filter's pins, a graph's stop, combo
 // boxes filled with devices or pins, and the length of a media file. COM must be
 // initialised on the calling thread.
 #include "framework/CString.h"
 #include <strmif.h>
+#include <control.h>
 
 // The index-th pin (counting from 0) among the filter's pins of that direction, with a
 // reference for the caller; E_FAIL when there is none. A pin whose direction cannot be
@@ -11,6 +12,11 @@
 HRESULT GetPin(IBaseFilter* filter, PIN_DIRECTION direction, int index, IPin** pin);
 // The number of the filter's pins of that direction.
 int CountPins(IBaseFilter* filter, PIN_DIRECTION direction);
+// Stops the graph (through control, when there is one), then each of its filters. A graph
+// whose run failed part-way (a device that could not start) stays stopped itself and stops
+// nothing, while the filters that did start stay paused: a paused filter's pins refuse to
+// disconnect, so it could be neither removed nor released with the graph.
+void StopGraphAndFilters(IFilterGraph* graph, IMediaControl* control);
 // Selects one input of an audio capture filter: the audio input mixer of the input pin
 // named name (case ignored) is switched on, that of every other input pin off. Pins
 // without a mixer are left alone. VFW_E_NOT_FOUND when no input pin with a mixer has

@@ -4,6 +4,7 @@
 #include "common/CQuickFinish.h"
 #include "framework/AppMessageLoop.h"
 #include "runjobs/CJobSessionWindow.h"
+#include "runjobs/CJobStepBound.h"
 #include "runjobs/JobConsole.h"
 
 #include <optional>
@@ -22,6 +23,9 @@ const wchar_t* StepWord(bool record)
 {
     return record ? L"recording" : L"playing";
 }
+
+// How long a media job's start or stop (its graph's release with it) may take.
+const DWORD kStepBoundSeconds = 30;
 } // namespace
 
 void CJobRunner::Run()
@@ -120,7 +124,10 @@ template <class Manager>
 void CJobRunner::RunMediaJob(Manager& manager, unsigned int recordingSeconds, unsigned int playingSeconds)
 {
     const bool record = m_cmdLine.m_record;
+    std::optional<CJobStepBound> bound(std::in_place, kStepBoundSeconds * 1000, StepBoundFailure(L"start"),
+                                       m_interrupted);
     const DestinationResult started = record ? manager.StartRecording() : manager.StartPlaying();
+    bound.reset();
     if (started != DR_DONE)
         throw StartFailure(manager);
     const auto stop = [&manager, record] { return record ? manager.StopRecording() : manager.StopPlaying(); };
@@ -132,9 +139,18 @@ void CJobRunner::RunMediaJob(Manager& manager, unsigned int recordingSeconds, un
                       return false;
                   }},
                  [&] { Wait(SecondsToWait(record ? recordingSeconds : playingSeconds)); });
+    bound.emplace(kStepBoundSeconds * 1000, StepBoundFailure(L"stop"), m_interrupted);
     // A recording whose file could not be completed or take its place fails the job.
     if (!stop() && record)
         throw JobStepPrefix(m_cmdLine.m_kind, record) + manager.GetErrorText();
+}
+
+CString CJobRunner::StepBoundFailure(const wchar_t* step) const
+{
+    CString failure;
+    failure.Format(L"The %s's %s did not end within %lu seconds, so the job was ended.", StepWord(m_cmdLine.m_record),
+                   step, kStepBoundSeconds);
+    return JobStepPrefix(m_cmdLine.m_kind, m_cmdLine.m_record) + failure;
 }
 
 template <class Manager>

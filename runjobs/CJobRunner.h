@@ -70,9 +70,12 @@ private:
     void RunTrainingJob();
     void RunMovieJob();
     // Starts the recording or the playing the line asks for, waits for its duration
-    // (seconds; 0 until the thread is told to quit) and stops it.
+    // (seconds; 0 until the thread is told to quit) and stops it. A start or a stop that
+    // does not end within its bound ends the job through the interruption handler.
     template <class Manager>
     void RunMediaJob(Manager& manager, unsigned int recordingSeconds, unsigned int playingSeconds);
+    // The failure of a media job's start or stop that did not end within its bound.
+    CString StepBoundFailure(const wchar_t* step) const;
     // The failure of a start: the kind's and step's words and the manager's error
     // text; for a movie recording whose one frame failed, that frame's event text.
     template <class Manager>
