@@ -277,16 +277,19 @@ HRESULT CAudioGraph::BuildFileBranch()
         return SetAudioFailure(L"Error adding the audio file writer filter to the graph. Error:  %s", hr);
 
     // The writer would truncate an older file at once: beside one it records into a
-    // temporary file, which takes the file's place when the recording stops. Its
-    // IFileSinkFilter2 sets the overwrite mode where it has one.
-    if (!m_output.Create(m_file, CFileReplacement::NEW_FILE_IN_PLACE, CFileReplacement::BLOCKED_KEEPS_FREE_NAME))
+    // temporary file, which takes the file's place when the recording stops, unless the
+    // caller made the file and commits it. Its IFileSinkFilter2 sets the overwrite mode
+    // where it has one.
+    if (!m_commitByCaller &&
+        !m_output.Create(m_file, CFileReplacement::NEW_FILE_IN_PLACE, CFileReplacement::BLOCKED_KEEPS_FREE_NAME))
         return SetAudioFailure(L"Error selecting the output audio file name. Error:  %s",
                                HRESULT_FROM_WIN32(m_output.GetError()));
+    const CString writePath = m_commitByCaller ? m_file : m_output.GetWritePath();
     ComPtr<IFileSinkFilter2> sink2;
     ComPtr<IFileSinkFilter> sink;
     if (SUCCEEDED(m_fileWriter.As(&sink2)))
         sink2->SetMode(AM_FILE_OVERWRITE);
-    if (FAILED(hr = m_fileWriter.As(&sink)) || FAILED(hr = sink->SetFileName(m_output.GetWritePath(), nullptr)))
+    if (FAILED(hr = m_fileWriter.As(&sink)) || FAILED(hr = sink->SetFileName(writePath, nullptr)))
         return SetAudioFailure(L"Error selecting the output audio file name. Error:  %s", hr);
 
     ComPtr<IPin> source;

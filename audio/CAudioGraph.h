@@ -96,6 +96,9 @@ public:
     void SetRecordingLength(UINT seconds) { m_lengthSeconds = seconds; }
     // Build the file branch of a recording (default on).
     void SetWriteFile(bool writeFile) { m_writeFile = writeFile; }
+    // Record into the file named itself, an empty file that the caller made and puts in
+    // its place, rather than beside it and commit at the stop (default off).
+    void SetCommitByCaller(bool byCaller) { m_commitByCaller = byCaller; }
     // Post WM_QUIT at a playback's end when there is no notify target (default on).
     void SetQuitOnPlaybackEnd(bool quit) { m_quitOnPlaybackEnd = quit; }
 
@@ -162,6 +165,7 @@ private:
     bool m_audition = false;
     bool m_writeFile = true;
     bool m_quitOnPlaybackEnd = true;
+    bool m_commitByCaller = false;
     int m_repeatsLeft = 0;
     UINT m_lengthSeconds = 0;
     CString m_device;

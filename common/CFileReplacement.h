@@ -91,6 +91,14 @@ public:
     bool WriteWhole(const CString& target, const std::string& bytes);
     // Removes the written file; nothing when none is pending.
     void Discard();
+    // Lets the written file go as it is, for a writer that moves it itself: nothing is
+    // pending any more and the file is not removed. Returns the path it had.
+    CString Release()
+    {
+        const CString written = m_writePath;
+        m_writePath.Empty();
+        return written;
+    }
 
     // The Win32 code of the last failure and its system text, followed by where the new
     // file was kept, when it was.

@@ -2,6 +2,7 @@
 #include "cuehook/TrainingFile.h"
 #include "cuehook/EventMessages.h"
 #include "common/CFileReplacement.h"
+#include "cuehook/CTrainingPairCommit.h"
 #include "framework/Handles.h"
 #include <utility>
 
@@ -91,9 +92,13 @@ void CEventManager::StopRecorder(bool freeEvents)
         m_events.Free();
         m_count = m_position = 0;
     }
-    // The save stops the sound recording; a recording stopped without one stops it here.
+    // The save stops the sound recording and commits it; a recording stopped without one
+    // stops it here and keeps no sound.
     if (m_recordSound && m_soundTrack)
+    {
         m_soundTrack->StopRecording();
+        m_soundTrack->RecordedFile().Discard();
+    }
     m_recordSound = false;
 }
 
@@ -376,9 +381,14 @@ bool CEventManager::SaveCBTFile(const wchar_t* path, CString* error)
     ClearError(error);
     CMutexLock lock(m_mutex);
     // The sound file must be complete before the training that refers to it is written.
-    StopSoundRecording(path);
+    CString soundError;
+    CFileReplacement* sound = StopSoundRecording(path, soundError);
     if (m_count == 0)
+    {
+        if (sound)
+            sound->Discard();
         return true;
+    }
     // An older file of the name is replaced only once the training is whole; a failure
     // leaves it as it was.
     CFileReplacement replacement;
@@ -388,35 +398,64 @@ bool CEventManager::SaveCBTFile(const wchar_t* path, CString* error)
         return false;
     }
     CString text;
-    if (!WriteTrainingFile(replacement.GetWritePath(), text))
+    if (!WriteTrainingFile(replacement.GetWritePath(), sound != nullptr, text))
     {
         SetError(error, text);
         return false;
     }
-    if (replacement.Commit())
+    const bool committed = CommitTraining(replacement, sound, text);
+    // A sound that could not be recorded whole fails the save; the events are kept.
+    if (!soundError.IsEmpty())
+        text = committed ? soundError : soundError + L" " + text;
+    SetError(error, text);
+    return committed && soundError.IsEmpty();
+}
+
+bool CEventManager::CommitTraining(CFileReplacement& training, CFileReplacement* sound, CString& error)
+{
+    if (!sound)
+    {
+        if (training.Commit())
+            return true;
+        error = training.GetErrorText();
+        return false;
+    }
+    CTrainingPairCommit pair(training, *sound, m_soundTrack->GetWavPath());
+    if (pair.Commit())
         return true;
-    SetError(error, replacement.GetErrorText());
+    error = pair.GetErrorText();
     return false;
 }
 
-bool CEventManager::WriteTrainingFile(const wchar_t* path, CString& error)
+bool CEventManager::WriteTrainingFile(const wchar_t* path, bool sound, CString& error)
 {
     CFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, error))
         return false;
     CArchive archive(file, CArchive::store);
-    if (Serialize(archive, error) && archive.Close())
+    if (TrainingFile::Write(archive, m_events.GetData(), m_count, sound) && archive.Close())
         return true;
     error = archive.GetErrorText();
     return false;
 }
 
-void CEventManager::StopSoundRecording(const wchar_t* trainingFile)
+CFileReplacement* CEventManager::StopSoundRecording(const wchar_t* trainingFile, CString& error)
 {
     if (!m_recordSound || !m_soundTrack)
-        return;
+        return nullptr;
+    if (!m_soundTrack->StopRecording())
+        error = m_soundTrack->GetErrorText();
+    CFileReplacement& recorded = m_soundTrack->RecordedFile();
+    if (!recorded.IsPending())
+    {
+        // The sound never started: its start's text tells why.
+        if (error.IsEmpty())
+            error = m_soundTrack->GetErrorText();
+        return nullptr;
+    }
+    // The sound goes beside the training of the name saved.
     m_soundTrack->SetWavPath(trainingFile);
-    m_soundTrack->StopRecording();
+    return &recorded;
 }
 
 bool CEventManager::Serialize(CArchive& archive, CString& error)

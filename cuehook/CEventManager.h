@@ -81,9 +81,14 @@ private:
     int SkipToNextEvent();
     bool StartNextPass();
     void SetSystemModal(bool on);
-    void StopSoundRecording(const wchar_t* trainingFile);
-    // Creates the file and stores the training in it; false with the failure's text.
-    bool WriteTrainingFile(const wchar_t* path, CString& error);
+    // Stops the sound recording of the training saved as trainingFile: its recorded file,
+    // pending, or null when no sound was recorded; error gets the sound's failure.
+    CFileReplacement* StopSoundRecording(const wchar_t* trainingFile, CString& error);
+    // Creates the file and stores the training in it (sound: it has a sound track); false
+    // with the failure's text.
+    bool WriteTrainingFile(const wchar_t* path, bool sound, CString& error);
+    // Puts the written training in its place, together with its sound when there is one.
+    bool CommitTraining(CFileReplacement& training, CFileReplacement* sound, CString& error);
     bool Load(CArchive& archive, CString& error);
 
     bool m_recording = false;

@@ -47,9 +47,19 @@ bool CSoundTrack::CreateEngine()
 bool CSoundTrack::StartRecording(const CString& device, const WAVEFORMATEX* format, const CString& inputPin)
 {
     m_errorText.Empty();
-    if (!Close() || !CreateEngine())
+    if (!Close())
         return false;
-    return KeepIfStarted(m_engine->StartRecording(m_wavPath, device, format, inputPin));
+    if (!m_recordedFile.Create(m_wavPath, CFileReplacement::NEW_FILE_BESIDE, CFileReplacement::BLOCKED_KEEPS_FREE_NAME))
+    {
+        m_errorText.Format(L"The sound track '%s' cannot be recorded. System error: %s", m_wavPath.GetString(),
+                           m_recordedFile.GetErrorText().GetString());
+        return false;
+    }
+    if (CreateEngine() &&
+        KeepIfStarted(m_engine->StartRecording(m_recordedFile.GetWritePath(), device, format, inputPin)))
+        return true;
+    m_recordedFile.Discard();
+    return false;
 }
 
 bool CSoundTrack::StartPlaying()

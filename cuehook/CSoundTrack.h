@@ -2,6 +2,12 @@
 // CSoundTrack: the wave file recorded beside a training file and played with it. It
 // creates an audio engine for each recording or playback through the factory it was
 // given; when none can be made, the recording or playback fails with a text that says so.
+//
+// A recording goes into a temporary file beside the wave file (CFileReplacement), which
+// stays pending after the stop: the training's save puts it in its place together with
+// the training file (CTrainingPairCommit), or the next recording or the track's end
+// removes it.
+#include "common/CFileReplacement.h"
 #include "cuehook/ISoundTrackEngine.h"
 #include <functional>
 #include <memory>
@@ -25,6 +31,8 @@ public:
     // whatever the result, keeping the failure's text: its COM objects go on the thread
     // that used them, never later from the library's unloading.
     bool Close();
+    // The temporary file is made first: a folder of the wave file's name, or a folder
+    // where no file can be made, fails the start with a text naming the wave file.
     bool StartRecording(const CString& device, const WAVEFORMATEX* format, const CString& inputPin);
     bool StopRecording();
     bool PauseRecording();
@@ -33,6 +41,10 @@ public:
     bool StopPlaying();
     bool PausePlaying();
     bool ResumePlaying();
+    // The last recording's file, pending until it is committed or discarded; its target
+    // is the wave path at the recording's start.
+    CFileReplacement& RecordedFile() { return m_recordedFile; }
+
     // The engine's answer; 1 when no engine runs.
     HRESULT GetInputPinProperties(const InputPinValues& values);
 
@@ -51,5 +63,6 @@ private:
     SoundEngineFactory m_factory;
     std::unique_ptr<ISoundTrackEngine> m_engine;
     CString m_wavPath;
+    CFileReplacement m_recordedFile;
     CString m_errorText;
 };

@@ -6,6 +6,7 @@ CSoundTrackAudioEngine::CSoundTrackAudioEngine(HWND notifyTarget) : m_graph(new 
 {
     m_graph->SetNotifyTarget(notifyTarget);
     m_graph->SetQuitOnPlaybackEnd(false);
+    m_graph->SetCommitByCaller(true);
 }
 
 HRESULT CSoundTrackAudioEngine::StartRecording(const CString& wavPath, const CString& device,

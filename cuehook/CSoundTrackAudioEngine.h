@@ -1,8 +1,9 @@
 #pragma once
 // CSoundTrackAudioEngine: the sound track's engine, the library's own audio graph. It
 // reports its state changes to the window given when it is made (the window the
-// training hot keys are bound to, which is the main window; none in a job), and the end
-// of its playback never posts WM_QUIT: the thread's message loop is the training's.
+// training hot keys are bound to, which is the main window; none in a job), the end
+// of its playback never posts WM_QUIT (the thread's message loop is the training's), and
+// its recordings are written into the file given, which the sound track commits.
 #include "audio/CAudioGraph.h"
 #include "cuehook/ISoundTrackEngine.h"
 

@@ -5,6 +5,8 @@
 //
 // Contract, beyond the operations below:
 // - Results are HRESULTs; a failure leaves a full-sentence text in GetErrorText.
+// - A recording writes the file it is given (an empty file the sound track made) and
+//   leaves it there when it stops: the sound track puts it in its place with the training.
 // - The engine runs inside the message loop of the thread that started it. When its
 //   playback ends (after its repeats) it stops by itself and never posts WM_QUIT or any
 //   other thread message: that loop belongs to the training, which goes on playing.

@@ -70,6 +70,15 @@ HWND LaunchedWindowInFront(DWORD processId)
     AppPumpUntil([processId] { return IsWindowOfProcess(GetForegroundWindow(), processId); }, limitMs);
     return GetForegroundWindow();
 }
+
+// A folder of the file's name would let the whole recording run and its save fail.
+bool RefuseFolderName(const wchar_t* what, const CString& path, CString& error)
+{
+    if (!IsExistingFolder(path))
+        return true;
+    error.Format(L"The %s '%s' cannot be written: a folder has that name.", what, path.GetString());
+    return false;
+}
 } // namespace
 
 CCBTManager::CCBTManager(ICaptureDialogs* dialogs, Mode mode) : m_dialogs(dialogs), m_mode(mode)
@@ -366,11 +375,14 @@ bool CCBTManager::PrepareOutputFile(const InfoCBTRecording& record, CString& err
     // A device's name (the console's CONIN$ too) would take no event.
     CString name, extension, folder;
     SplitPath(path, name, extension, folder);
-    if (!ValidateFileName(name + extension, error) || !CreateDirectoryPath(path, error))
+    if (!ValidateFileName(name + extension, error) || !RefuseFolderName(L"training file", path, error) ||
+        (record.RecSound && !RefuseFolderName(L"sound track", folder + name + L".wav", error)) ||
+        !CreateDirectoryPath(path, error))
         return false;
     m_trainingFile = path;
     return true;
 }
+
 
 void CCBTManager::StartStepTimer(UINT seconds)
 {

@@ -93,7 +93,8 @@ private:
     template <class Settings> int ChooseRecord(const Settings& live, Settings& working, bool busy, CString& error);
     int RefuseBusy(bool busy, const wchar_t* what, CString& error);
     // The training file of the record: numbered when the file exists and may not be
-    // overwritten; its folder is created when missing.
+    // overwritten; its folder is created when missing. A folder of the training's name, or
+    // of its sound track's when it records sound, fails before anything is recorded.
     bool PrepareOutputFile(const InfoCBTRecording& record, CString& error);
     int StartRecording(const InfoCBTRecording& working, CString& error);
     int StartPlaying(const InfoCBTPlaying& working, CString& error);

@@ -2,6 +2,8 @@
 // saving and playing, and what happens while no audio engine is built in.
 #include "cuehook/CEventManager.h"
 #include "cuehook/tests/CuehookTestSupport.h"
+#include "testing/FailingReplacements.h"
+#include "testing/TestFolder.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -36,8 +38,11 @@ public:
         m_recording = m_log.startResult >= 0;
         return m_log.startResult;
     }
+    // The sound recorded, whether the stop works or not.
     HRESULT StopRecording() override
     {
+        if (m_recording)
+            WriteBytes(m_log.wavPath, "new sound");
         m_recording = m_log.stopResult < 0;
         Note("StopRecording");
         return m_log.stopResult;
@@ -83,20 +88,40 @@ SoundEngineFactory FakeEngines(EngineLog& log)
     return [&log] { return std::make_unique<CFakeEngine>(log); };
 }
 
-bool StartSoundRecording(CEventManager& store, CString& error)
+// Starts a recording with sound for the training file training.
+bool StartSoundRecording(CEventManager& store, const CString& training, CString& error)
 {
     const CString device = L"Line In", pin = L"Microphone";
     static const WAVEFORMATEX format{WAVE_FORMAT_PCM, 1, 8000, 16000, 2, 16, 0};
+    store.SetSoundFileName(training);
     return store.StartRecorder(&device, &format, &pin, false, false, true, true, &error);
+}
+
+void RecordOneEvent(CEventManager& store)
+{
+    const EVENTMSG event = MakeEvent(WM_KEYDOWN, 'A', 1, 5);
+    store.OnRecordEvent(HC_ACTION, &event);
+}
+
+UINT LoadedEventCount(const CString& training)
+{
+    CEventManager reader;
+    CString error;
+    EXPECT_TRUE(reader.LoadCBTFile(training, &error)) << error.ToAnsi();
+    return reader.GetEventCount();
+}
+
+bool Mentions(const CString& text, const CString& part)
+{
+    return text.Find(part) >= 0;
 }
 
 class SoundTrackTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { DeleteFileW(m_path); }
-
     EngineLog m_log;
-    CString m_path = TempPath(L"sound.vtf");
+    TestFolder m_folder;
+    CString m_path = m_folder / L"sound.vtf";
     CString m_error;
 };
 } // namespace
@@ -125,7 +150,7 @@ TEST_F(SoundTrackTest, AnEngineThatCannotBeMadeFailsRecordingAndPlayingWithAText
 {
     CEventManager store;
     store.CreateSoundTrack([] { return std::unique_ptr<ISoundTrackEngine>(); });
-    EXPECT_FALSE(StartSoundRecording(store, m_error));
+    EXPECT_FALSE(StartSoundRecording(store, m_path, m_error));
     EXPECT_EQ(L"The audio engine of the sound track could not be created.", m_error);
     EXPECT_TRUE(store.IsRecording()); // the caller stops it
     store.StopRecorder(true);
@@ -136,13 +161,15 @@ TEST_F(SoundTrackTest, AnEngineThatCannotBeMadeFailsRecordingAndPlayingWithAText
     EXPECT_EQ(L"The audio engine of the sound track could not be created.", m_error);
 }
 
-TEST_F(SoundTrackTest, RecordingStartsTheEngineWithTheWavePathDeviceFormatAndPin)
+// The engine records into a temporary file beside the wave file; a recording stopped
+// without a save keeps no sound.
+TEST_F(SoundTrackTest, RecordingStartsTheEngineBesideTheWavePathWithTheDeviceFormatAndPin)
 {
     CEventManager store;
     store.CreateSoundTrack(FakeEngines(m_log));
-    EXPECT_TRUE(store.SetSoundFileName(L"C:\\Trainings\\setup.vtf"));
-    ASSERT_TRUE(StartSoundRecording(store, m_error)) << m_error.ToAnsi();
-    EXPECT_EQ(L"C:\\Trainings\\setup.wav", m_log.wavPath);
+    ASSERT_TRUE(StartSoundRecording(store, m_folder / L"setup.vtf", m_error)) << m_error.ToAnsi();
+    EXPECT_EQ(m_folder / L"~vel", m_log.wavPath.Left(m_folder.Path().GetLength() + 5));
+    EXPECT_EQ(L".tmp", m_log.wavPath.Right(4));
     EXPECT_EQ(L"Line In", m_log.device);
     EXPECT_EQ(L"Microphone", m_log.inputPin);
     ASSERT_NE(nullptr, m_log.format);
@@ -152,6 +179,7 @@ TEST_F(SoundTrackTest, RecordingStartsTheEngineWithTheWavePathDeviceFormatAndPin
     EXPECT_EQ(std::vector<std::string>({"StartRecording", "PauseRecording", "ResumeRecording"}), m_log.calls);
     EXPECT_EQ(10, store.GetInputPinProperties({1, 2, 3, 4, 5, 6, 7, 8, 9}));
     store.StopRecorder(true);
+    EXPECT_EQ(FolderNameList(), FolderNames(m_folder.Path()));
 }
 
 TEST_F(SoundTrackTest, AFailingEngineGivesItsText)
@@ -159,9 +187,10 @@ TEST_F(SoundTrackTest, AFailingEngineGivesItsText)
     m_log.startResult = E_FAIL;
     CEventManager store;
     store.CreateSoundTrack(FakeEngines(m_log));
-    EXPECT_FALSE(StartSoundRecording(store, m_error));
+    EXPECT_FALSE(StartSoundRecording(store, m_path, m_error));
     EXPECT_EQ(L"The fake audio device is unplugged.", m_error);
     store.StopRecorder(true);
+    EXPECT_EQ(FolderNameList(), FolderNames(m_folder.Path()));
 }
 
 TEST_F(SoundTrackTest, SavingStopsTheSoundRecordingEvenWithNoEventsToWrite)
@@ -171,10 +200,9 @@ TEST_F(SoundTrackTest, SavingStopsTheSoundRecordingEvenWithNoEventsToWrite)
         m_log.calls.clear();
         CEventManager store;
         store.CreateSoundTrack(FakeEngines(m_log));
-        ASSERT_TRUE(StartSoundRecording(store, m_error));
-        const EVENTMSG event = MakeEvent(WM_KEYDOWN, 'A', 1, 5);
+        ASSERT_TRUE(StartSoundRecording(store, m_path, m_error));
         if (withEvents)
-            store.OnRecordEvent(HC_ACTION, &event);
+            RecordOneEvent(store);
         ASSERT_TRUE(store.SaveCBTFile(m_path, &m_error));
         EXPECT_EQ(std::vector<std::string>({"StartRecording", "StopRecording"}), m_log.calls) << withEvents;
         store.StopRecorder(true);
@@ -182,6 +210,8 @@ TEST_F(SoundTrackTest, SavingStopsTheSoundRecordingEvenWithNoEventsToWrite)
     const Bytes saved = ReadBytes<Bytes>(m_path);
     ASSERT_EQ(60u + 24 + 1, saved.size());
     EXPECT_EQ(1, saved.back()); // the training has a sound track
+    EXPECT_EQ("new sound", ReadBytes(m_folder / L"sound.wav"));
+    EXPECT_EQ(FolderNameList({L"sound.vtf", L"sound.wav"}), FolderNames(m_folder.Path()));
 }
 
 TEST_F(SoundTrackTest, ATrainingWithSoundPlaysItWhenTheCallerWantsIt)
@@ -238,7 +268,7 @@ TEST_F(SoundTrackTest, EveryStopLetsTheEngineGoEvenWhenTheStopFails)
             store.CreateSoundTrack(FakeEngines(m_log));
             if (stop == kSave || stop == kStopRecorder)
             {
-                ASSERT_TRUE(StartSoundRecording(store, m_error)) << m_error.ToAnsi();
+                ASSERT_TRUE(StartSoundRecording(store, m_path, m_error)) << m_error.ToAnsi();
                 if (stop == kSave)
                 {
                     EXPECT_TRUE(store.SaveCBTFile(m_path, &m_error)) << "no event to write";
@@ -264,9 +294,108 @@ TEST_F(SoundTrackTest, AStartOverARunningEngineLetsItGoEvenWhenItsStopFails)
 {
     m_log.stopResult = E_FAIL;
     CSoundTrack track(FakeEngines(m_log));
-    track.SetWavPath(L"C:\\Trainings\\setup.vtf");
+    track.SetWavPath(m_folder / L"setup.vtf");
     ASSERT_TRUE(track.StartRecording(L"Line In", nullptr, L"Microphone"));
     EXPECT_FALSE(track.StartPlaying());
     EXPECT_EQ(L"The fake audio device is unplugged.", track.GetErrorText());
     EXPECT_EQ(0, m_log.alive);
+}
+
+namespace
+{
+const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+} // namespace
+
+// A training and its sound track are one record. Beside an older pair both new files take
+// the older ones' places; when a program holds one older file so that it cannot go, both
+// are kept under the first number free for both (an orphan "lesson1.wav" is passed over),
+// the older pair stays byte for byte, and the text names the held file and both kept ones.
+TEST_F(SoundTrackTest, ATrainingAndItsSoundAreSavedAsOneBesideAHeldOlderPair)
+{
+    const struct
+    {
+        const char* what;
+        const wchar_t* held;
+        DWORD share;
+        bool replaced;
+    } cases[] = {
+        {"a player holds the older sound alone", L"lesson.wav", 0, false},
+        {"a player reads the older sound", L"lesson.wav", FILE_SHARE_READ, false},
+        {"an indexer reads the older sound", L"lesson.wav", kShareAll, true},
+        {"an editor holds the older training alone", L"lesson.vtf", 0, false},
+        {"an indexer reads the older training", L"lesson.vtf", kShareAll, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TestFolder folder;
+        WriteBytes(folder / L"lesson.vtf", "older training");
+        WriteBytes(folder / L"lesson.wav", "older sound");
+        WriteBytes(folder / L"lesson1.wav", "orphan sound");
+        CEventManager store;
+        store.CreateSoundTrack(FakeEngines(m_log));
+        ASSERT_TRUE(StartSoundRecording(store, folder / L"lesson.vtf", m_error)) << m_error.ToAnsi();
+        RecordOneEvent(store);
+        CKernelHandle holder(CreateFileW(folder / c.held, GENERIC_READ, c.share, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(holder.IsValid());
+        EXPECT_EQ(c.replaced, store.SaveCBTFile(folder / L"lesson.vtf", &m_error)) << m_error.ToAnsi();
+        store.StopRecorder(true);
+        holder.Reset();
+
+        const CString training = folder / (c.replaced ? L"lesson.vtf" : L"lesson2.vtf");
+        const CString sound = folder / (c.replaced ? L"lesson.wav" : L"lesson2.wav");
+        EXPECT_EQ(1u, LoadedEventCount(training));
+        EXPECT_EQ("new sound", ReadBytes(sound));
+        EXPECT_EQ("orphan sound", ReadBytes(folder / L"lesson1.wav"));
+        if (c.replaced)
+        {
+            EXPECT_EQ(FolderNameList({L"lesson.vtf", L"lesson.wav", L"lesson1.wav"}), FolderNames(folder.Path()));
+            continue;
+        }
+        EXPECT_EQ("older training", ReadBytes(folder / L"lesson.vtf"));
+        EXPECT_EQ("older sound", ReadBytes(folder / L"lesson.wav"));
+        EXPECT_EQ(FolderNameList({L"lesson.vtf", L"lesson.wav", L"lesson1.wav", L"lesson2.vtf", L"lesson2.wav"}),
+                  FolderNames(folder.Path()));
+        EXPECT_TRUE(Mentions(m_error, L"'" + folder / c.held + L"' cannot be replaced")) << m_error.ToAnsi();
+        EXPECT_TRUE(Mentions(m_error, L"kept as '" + training + L"' with its sound track '" + sound + L"'"))
+            << m_error.ToAnsi();
+    }
+}
+
+// A sound that could not be recorded whole, or at all, fails the save with its text; the
+// events are kept all the same, and a training without its sound says it has none, so that
+// an older sound of the name is never played with it.
+TEST_F(SoundTrackTest, ASoundThatCouldNotBeSavedFailsTheSaveAndTheEventsAreKept)
+{
+    const struct
+    {
+        const char* what;
+        HRESULT startResult;
+        HRESULT stopResult;
+        const char* sound; // what the wave file holds afterwards
+        BYTE soundFlag;
+    } cases[] = {
+        {"the stop fails", S_OK, E_FAIL, "new sound", 1},
+        {"the start failed", E_FAIL, S_OK, "older sound", 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TestFolder folder;
+        WriteBytes(folder / L"lesson.wav", "older sound");
+        m_log.startResult = c.startResult;
+        m_log.stopResult = c.stopResult;
+        CEventManager store;
+        store.CreateSoundTrack(FakeEngines(m_log));
+        StartSoundRecording(store, folder / L"lesson.vtf", m_error);
+        RecordOneEvent(store);
+        EXPECT_FALSE(store.SaveCBTFile(folder / L"lesson.vtf", &m_error));
+        EXPECT_EQ(L"The fake audio device is unplugged.", m_error);
+        store.StopRecorder(true);
+        EXPECT_EQ(1u, LoadedEventCount(folder / L"lesson.vtf"));
+        EXPECT_EQ(c.soundFlag, ReadBytes<Bytes>(folder / L"lesson.vtf").back());
+        EXPECT_EQ(c.sound, ReadBytes(folder / L"lesson.wav"));
+        EXPECT_EQ(FolderNameList({L"lesson.vtf", L"lesson.wav"}), FolderNames(folder.Path()));
+    }
 }

@@ -146,6 +146,7 @@ TEST_F(CCBTManagerTest, FailedStartsInstallNothing)
         bool record;
         int result;
         const wchar_t* error; // null: any text but an empty one
+        const wchar_t* ending = nullptr; // how the text ends, when only that is fixed
     };
     const Case cases[] = {
         {"dialog cancelled", [](CCBTManager& m) { m.GetRecording().RecShowDlg = true; }, true, 1, L""},
@@ -165,6 +166,25 @@ TEST_F(CCBTManagerTest, FailedStartsInstallNothing)
         // The console's names: the recording would lose every event it takes.
         {"console input as the name", [](CCBTManager& m) { m.GetRecording().RecFName = L"CONIN$"; }, true, 0,
          L"File/directory name is a reserved device name (aux, con, lpt1, prn)."},
+        // A folder of the file's name: refused before the recording runs (a second, were it
+        // to run), with a text that names the file.
+        {"a folder has the training's name",
+         [this](CCBTManager& m) {
+             CreateDirectoryW(folder / L"taken.vtf", nullptr);
+             m.GetRecording().RecFName = L"taken";
+             m.GetRecording().RecDuration = 1;
+         },
+         true, 0, nullptr, L"taken.vtf' cannot be written: a folder has that name."},
+        {"a folder has the sound track's name",
+         [this](CCBTManager& m) {
+             CreateDirectoryW(folder / L"voiced.wav", nullptr);
+             m.GetRecording().RecFName = L"voiced";
+             m.GetRecording().RecDuration = 1;
+             m.GetRecording().RecSound = true;
+             m.GetRecording().RecSoundDevice = L"Microphone";
+             m.GetRecording().RecSoundFormat = L"0,88200,2,1,44100,16,1";
+         },
+         true, 0, nullptr, L"voiced.wav' cannot be written: a folder has that name."},
         {"missing training file", [](CCBTManager& m) { m.GetPlaying().PlayFName += L".none"; }, false, 0, nullptr},
         {"missing application",
          [](CCBTManager& m) { m.GetPlaying().PlayAppFileName = L"C:\\no\\such.exe"; }, false, 0,
@@ -182,6 +202,10 @@ TEST_F(CCBTManagerTest, FailedStartsInstallNothing)
             EXPECT_EQ(CString(test.error), error) << test.name;
         else
             EXPECT_FALSE(error.IsEmpty()) << test.name;
+        if (test.ending)
+        {
+            EXPECT_EQ(CString(test.ending), error.Right(lstrlenW(test.ending))) << test.name;
+        }
         EXPECT_TRUE(HookLibraryIdle()) << test.name;
     }
 }
