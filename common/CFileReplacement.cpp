@@ -164,7 +164,7 @@ bool CFileReplacement::Commit()
     if (!IsPending())
         return Fail(ERROR_FILE_NOT_FOUND);
     // A whole file is kept, even where it cannot be put on the disk.
-    const DWORD flushed = AreCommitsQuick() ? ERROR_SUCCESS : Flush(m_writePath);
+    const DWORD flushed = FlushWritten(m_writePath);
     if (flushed != ERROR_SUCCESS)
         return KeepWhole(flushed, KEPT_NOT_FLUSHED);
     DWORD error = Hook() ? Hook()(m_writePath, m_target) : ERROR_SUCCESS;
@@ -305,6 +305,11 @@ CFileReplacement::CommitHook CFileReplacement::SetCommitHook(CommitHook hook)
     CommitHook previous = std::move(Hook());
     Hook() = std::move(hook);
     return previous;
+}
+
+DWORD CFileReplacement::FlushWritten(const CString& written)
+{
+    return AreCommitsQuick() ? ERROR_SUCCESS : Flush(written);
 }
 
 CFileReplacement::FlushHook CFileReplacement::SetFlushHook(FlushHook hook)

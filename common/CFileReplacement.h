@@ -116,6 +116,9 @@ public:
     // one (empty: none). Tests make a volume refuse the flush with it.
     using FlushHook = std::function<DWORD(const CString& written)>;
     static FlushHook SetFlushHook(FlushHook hook);
+    // Puts a written file on the disk as a commit does (through the flush hook; nothing
+    // while commits are quick): for writers that move their files into place themselves.
+    static DWORD FlushWritten(const CString& written);
     // Called each time a move is refused and will be tried again, with the refusal's code;
     // returns the previous one (empty: none). Tests release a held file on it.
     using RetryHook = std::function<void(DWORD error)>;

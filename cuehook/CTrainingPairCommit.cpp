@@ -2,7 +2,6 @@
 
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"
-#include "framework/Handles.h"
 
 namespace
 {
@@ -18,20 +17,6 @@ DWORD LastErrorOr(DWORD fallback)
 bool IsTakenError(DWORD error)
 {
     return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
-}
-
-// Writes what the system still caches of the file to the disk; the open shares everything,
-// and a program that refuses writers meanwhile leaves the writing to the system.
-DWORD FlushToDisk(const CString& path)
-{
-    CKernelHandle file(CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.IsValid())
-    {
-        const DWORD error = LastErrorOr(ERROR_WRITE_FAULT);
-        return error == ERROR_SHARING_VIOLATION ? ERROR_SUCCESS : error;
-    }
-    return FlushFileBuffers(file) ? ERROR_SUCCESS : LastErrorOr(ERROR_WRITE_FAULT);
 }
 
 // folder\name<number>.ext for the target folder\name.ext.
@@ -80,11 +65,9 @@ bool CTrainingPairCommit::Commit()
 
 DWORD CTrainingPairCommit::FlushBoth()
 {
-    if (CFileReplacement::AreCommitsQuick())
-        return ERROR_SUCCESS;
     for (const Part& part : m_parts)
     {
-        const DWORD error = FlushToDisk(part.written.GetWritePath());
+        const DWORD error = CFileReplacement::FlushWritten(part.written.GetWritePath());
         if (error != ERROR_SUCCESS)
             return error;
     }
