@@ -1,5 +1,6 @@
 #pragma once
 // Type codes and choices stored by the settings records (32-bit, stored as REG_DWORD).
+#include "common/ScreenCaptureTypes.h"
 
 enum EnumSendParam : int
 {
@@ -39,17 +40,6 @@ enum EnumFileType : int
     FT_JPG = 2,
     FT_GIF = 3,
     FT_PNG = 4,
-};
-
-enum EnumScreenCaptureType : int
-{
-    SCT_FREE_HAND = 0,
-    SCT_POLYGON = 1,
-    SCT_RECTANGLE = 2,
-    SCT_ELLIPSE = 3,
-    SCT_WINDOW = 4,
-    SCT_ACTIVE_WINDOW = 5,
-    SCT_DESKTOP = 6,
 };
 
 enum EnumRepeatLastCapture : int

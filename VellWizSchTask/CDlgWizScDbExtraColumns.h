@@ -1,6 +1,6 @@
 #pragma once
-// CDlgWizScDbExtraColumns: the wizard's extra-column dialog (781), with the controls and
-// the behaviour of the main program's.
+// CDlgWizScDbExtraColumns: the wizard's extra-column dialog (IDD_WIZ_DB_EXTRA_COLUMNS),
+// with the controls and the behaviour of the main program's.
 #include "pagekit/CDlgScDbExtraColumns.h"
 
 class CDlgWizScDbExtraColumns : public CDlgScDbExtraColumns

@@ -3,6 +3,7 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "VellWizSchTask/WizardChecks.h"
 #include "Info/CaptureKindTable.h"
+#include "common/ScreenCaptureTypes.h"
 #include "pagekit/CaptureUiHelpers.h"
 
 namespace
@@ -11,8 +12,6 @@ const UINT kLabels[] = {IDS_WIZ_SELECTION_LABEL_FREE,    IDS_WIZ_SELECTION_LABEL
                         IDS_WIZ_SELECTION_LABEL_RECT,    IDS_WIZ_SELECTION_LABEL_ELLIPSE,
                         IDS_WIZ_SELECTION_LABEL_WINDOW,  IDS_WIZ_SELECTION_LABEL_ACTIVE,
                         IDS_WIZ_SELECTION_LABEL_DESKTOP};
-const int kWindow = 4;
-const int kActiveWindow = 5;
 } // namespace
 
 CWizTaskScSelectionType::CWizTaskScSelectionType(CWizTaskPropSheet& sheet)
@@ -46,16 +45,16 @@ bool CWizTaskScSelectionType::OnSetActive()
 // The label, the data edit and the mouse controls follow the selection type.
 void CWizTaskScSelectionType::UpdateDataControls()
 {
-    if (m_selectionType < 0 || m_selectionType > 6)
+    if (m_selectionType < SCT_FREE_HAND || m_selectionType >= kScreenCaptureTypeCount)
         return;
     CString label;
     label.LoadString(kLabels[m_selectionType]);
     SetItemText(IDC_SELECTION_LABEL, label);
-    const bool needsText = m_selectionType < kActiveWindow;
+    const bool needsText = m_selectionType < SCT_ACTIVE_WINDOW;
     EnableItem(IDC_SELECTION_TEXT, needsText);
     if (!needsText)
         SetItemText(IDC_SELECTION_TEXT, L"");
-    const bool drawn = m_selectionType < kWindow;
+    const bool drawn = m_selectionType < SCT_WINDOW;
     EnableItem(IDC_SELECTION_MOUSE, drawn);
     EnableItem(IDC_SELECTION_HIDE, drawn);
 }
@@ -86,7 +85,7 @@ bool CWizTaskScSelectionType::OnCommand(UINT code, UINT id, HWND control)
     }
     if (id == IDC_SELECTION_TEXT && code == EN_CHANGE)
     {
-        if (m_selectionType < kActiveWindow)
+        if (m_selectionType < SCT_ACTIVE_WINDOW)
             m_selectionText = GetItemText(IDC_SELECTION_TEXT);
         return true;
     }

@@ -6,16 +6,17 @@
 // (1 screen, 5 movie) picks the header and the page before it.
 #include "VellWizSchTask/CWizTaskPage.h"
 #include "pagekit/CWndTransparentScSelection.h"
+#include "common/ScreenCaptureTypes.h"
 
 #include <memory>
 
 class CWizTaskScSelectionType : public CWizTaskPage
 {
 public:
-    // The screen path's page (dialog 685).
+    // The screen path's page (IDD_WIZ_SC_SELECTION).
     explicit CWizTaskScSelectionType(CWizTaskPropSheet& sheet);
 
-    int m_selectionType = 2;
+    int m_selectionType = SCT_RECTANGLE;
     CString m_selectionText;
     bool m_captureCursor = false;
 

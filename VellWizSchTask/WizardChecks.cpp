@@ -3,6 +3,7 @@
 #include "Info/CaptureKindTable.h"
 
 #include "common/PathHelpers.h"
+#include "common/ScreenCaptureTypes.h"
 #include "common/TextHelpers.h"
 
 namespace
@@ -116,26 +117,26 @@ int CheckWindowSize(int width, int height, CString& message)
 bool CheckSelection(int selectionType, const CString& text, CString& message)
 {
     message.Empty();
-    const bool needsNoText = selectionType == 5 || selectionType == 6;
+    const bool needsNoText = selectionType == SCT_ACTIVE_WINDOW || selectionType == SCT_DESKTOP;
     if (text.IsEmpty() && !needsNoText)
         return Fail(L"No selection text provided. Please enter the specific data for the screen capture selection "
                     L"type chosen.",
                     message);
     CArray<POINT> points;
-    if (selectionType < 4 && HasNegativeCoordinates(text))
+    if (selectionType < SCT_WINDOW && HasNegativeCoordinates(text))
         return Fail(L"The selection lies on a monitor left of or above the primary one, where screen coordinates "
                     L"are below zero. The points of a task are digits and commas only, so they cannot reach there: "
                     L"please select on the primary monitor or on one right of or below it.",
                     message);
-    if (!ParseNumberList(text, L",", points) && selectionType < 4)
+    if (!ParseNumberList(text, L",", points) && selectionType < SCT_WINDOW)
         return Fail(L"The selection text contains invalid characters or empty coordinates. Please enter numerical "
                     L"data points delimited by comma (ex. 50,50,75,60,240,233).",
                     message);
-    if (selectionType <= 1 && points.GetSize() < 3)
+    if (selectionType <= SCT_POLYGON && points.GetSize() < 3)
         return Fail(L"The current selection requires at least 3 points (6 screen coordinate values delimited by "
                     L"comma). Please correct.",
                     message);
-    if ((selectionType == 2 || selectionType == 3) && points.GetSize() != 2)
+    if ((selectionType == SCT_RECTANGLE || selectionType == SCT_ELLIPSE) && points.GetSize() != 2)
         return Fail(L"The current selection requires 4 coordinates delimited by comma (rectangle: left, top, right, "
                     L"bottom). Please correct.",
                     message);

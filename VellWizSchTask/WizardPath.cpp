@@ -1,5 +1,6 @@
 #include "VellWizSchTask/WizardPath.h"
 
+#include "VellWizSchTask/TaskWizardResources.h"
 #include "Info/DestinationTable.h"
 
 #include <cstddef>
@@ -15,12 +16,38 @@ struct FixedPage
 };
 
 const FixedPage kFixedPages[] = {
-    {671, 670, 782}, {672, 670, 782}, {673, 670, 782}, {675, 670, 782}, {676, 670, 782}, {677, 670, 782},
-    {679, 670, 782}, {681, 670, 782}, {683, 670, 782}, {777, 670, 778}, {778, 777, 782}, {780, 670, 782},
-    {685, 782, 689}, {702, 704, 689}, {703, 704, 776}, {776, 703, 689}, {709, 707, 689}, {708, 707, 689},
-    {739, 737, 740}, {740, 739, 689}, {738, 737, 689}, {772, 771, 773}, {773, 772, 775}, {775, 773, 689},
-    {774, 771, 689}, {690, 689, 694}, {691, 689, 694}, {692, 689, 694}, {693, 689, 694}, {694, -1, 688},
-    {688, 694, -1},  {666, -1, 665},
+    {IDD_WIZ_SC_FILE, IDD_WIZ_SC_TYPE, IDD_WIZ_SC_DURATION},
+    {IDD_WIZ_SC_SCREENSAVER, IDD_WIZ_SC_TYPE, IDD_WIZ_SC_DURATION},
+    {IDD_WIZ_SC_WALLPAPER, IDD_WIZ_SC_TYPE, IDD_WIZ_SC_DURATION},
+    {IDD_WIZ_SC_PRINTER, IDD_WIZ_SC_TYPE, IDD_WIZ_SC_DURATION},
+    {IDD_WIZ_SC_EDITOR, IDD_WIZ_SC_TYPE, IDD_WIZ_SC_DURATION},
+    {IDD_WIZ_SC_FAX, IDD_WIZ_SC_TYPE, IDD_WIZ_SC_DURATION},
+    {IDD_WIZ_SC_EMAIL, IDD_WIZ_SC_TYPE, IDD_WIZ_SC_DURATION},
+    {IDD_WIZ_SC_ICQ, IDD_WIZ_SC_TYPE, IDD_WIZ_SC_DURATION},
+    {IDD_WIZ_SC_CLIPBOARD, IDD_WIZ_SC_TYPE, IDD_WIZ_SC_DURATION},
+    {IDD_WIZ_SC_WEB_FILE, IDD_WIZ_SC_TYPE, IDD_WIZ_SC_WEB_UPLOAD},
+    {IDD_WIZ_SC_WEB_UPLOAD, IDD_WIZ_SC_WEB_FILE, IDD_WIZ_SC_DURATION},
+    {IDD_WIZ_SC_DATABASE, IDD_WIZ_SC_TYPE, IDD_WIZ_SC_DURATION},
+    {IDD_WIZ_SC_SELECTION, IDD_WIZ_SC_DURATION, IDD_WIZ_NAME},
+    {IDD_WIZ_CBT_RECORDING, IDD_WIZ_CBT_TYPE, IDD_WIZ_NAME},
+    {IDD_WIZ_CBT_PLAYING, IDD_WIZ_CBT_TYPE, IDD_WIZ_CBT_LAUNCH},
+    {IDD_WIZ_CBT_LAUNCH, IDD_WIZ_CBT_PLAYING, IDD_WIZ_NAME},
+    {IDD_WIZ_AUDIO_RECORDING, IDD_WIZ_AUDIO_TYPE, IDD_WIZ_NAME},
+    {IDD_WIZ_AUDIO_PLAYING, IDD_WIZ_AUDIO_TYPE, IDD_WIZ_NAME},
+    {IDD_WIZ_VIDEO_NAME, IDD_WIZ_VIDEO_TYPE, IDD_WIZ_VIDEO_DEVICES},
+    {IDD_WIZ_VIDEO_DEVICES, IDD_WIZ_VIDEO_NAME, IDD_WIZ_NAME},
+    {IDD_WIZ_VIDEO_PLAYING, IDD_WIZ_VIDEO_TYPE, IDD_WIZ_NAME},
+    {IDD_WIZ_MOVIE_GENERAL, IDD_WIZ_PRESENTATION_TYPE, IDD_WIZ_MOVIE_DURATION},
+    {IDD_WIZ_MOVIE_DURATION, IDD_WIZ_MOVIE_GENERAL, IDD_WIZ_PRESENTATION_SELECTION},
+    {IDD_WIZ_PRESENTATION_SELECTION, IDD_WIZ_MOVIE_DURATION, IDD_WIZ_NAME},
+    {IDD_WIZ_MOVIE_PLAYING, IDD_WIZ_PRESENTATION_TYPE, IDD_WIZ_NAME},
+    {IDD_WIZ_DAILY, IDD_WIZ_NAME, IDD_WIZ_CREDENTIALS},
+    {IDD_WIZ_WEEKLY, IDD_WIZ_NAME, IDD_WIZ_CREDENTIALS},
+    {IDD_WIZ_MONTHLY, IDD_WIZ_NAME, IDD_WIZ_CREDENTIALS},
+    {IDD_WIZ_ONCE, IDD_WIZ_NAME, IDD_WIZ_CREDENTIALS},
+    {IDD_WIZ_CREDENTIALS, -1, IDD_WIZ_FINISH},
+    {IDD_WIZ_FINISH, IDD_WIZ_CREDENTIALS, -1},
+    {IDD_WIZ_INTRO, -1, IDD_WIZ_CAPTURE_TYPE},
 };
 
 struct DestinationPageOf
@@ -31,9 +58,17 @@ struct DestinationPageOf
 
 // The first page of each screen destination, one entry per row of the destination table.
 constexpr DestinationPageOf kDestinationPages[] = {
-    {SP_SC_FILE, 671},        {SP_SC_EDITOR, 676},    {SP_SC_EMAIL, 679},    {SP_SC_ICQ, 681},
-    {SP_SC_PRINTER, 675},     {SP_SC_FAX, 677},       {SP_SC_DATABASE, 780}, {SP_SC_CLIPBOARD, 683},
-    {SP_SC_SCREENSAVER, 672}, {SP_SC_WALLPAPER, 673}, {SP_SC_WEB, 777},
+    {SP_SC_FILE, IDD_WIZ_SC_FILE},
+    {SP_SC_EDITOR, IDD_WIZ_SC_EDITOR},
+    {SP_SC_EMAIL, IDD_WIZ_SC_EMAIL},
+    {SP_SC_ICQ, IDD_WIZ_SC_ICQ},
+    {SP_SC_PRINTER, IDD_WIZ_SC_PRINTER},
+    {SP_SC_FAX, IDD_WIZ_SC_FAX},
+    {SP_SC_DATABASE, IDD_WIZ_SC_DATABASE},
+    {SP_SC_CLIPBOARD, IDD_WIZ_SC_CLIPBOARD},
+    {SP_SC_SCREENSAVER, IDD_WIZ_SC_SCREENSAVER},
+    {SP_SC_WALLPAPER, IDD_WIZ_SC_WALLPAPER},
+    {SP_SC_WEB, IDD_WIZ_SC_WEB_FILE},
 };
 static_assert(FollowsDestinationRows(kDestinationPages), "the wizard lacks the page of a screen destination");
 
@@ -59,11 +94,15 @@ struct KindWay
 
 // One way per row of the capture-kind table.
 constexpr KindWay kKindWays[] = {
-    {CT_SCREEN, nullptr, 670, -1, 685, -1, 685},
-    {CT_TRAINING, &WizardChoices::trainingOp, 704, 702, 702, 703, 776},
-    {CT_AUDIO, &WizardChoices::audioOp, 707, 709, 709, 708, 708},
-    {CT_VIDEO, &WizardChoices::videoOp, 737, 739, 740, 738, 738},
-    {CT_MOVIE, &WizardChoices::movieOp, 771, 772, 775, 774, 774},
+    {CT_SCREEN, nullptr, IDD_WIZ_SC_TYPE, -1, IDD_WIZ_SC_SELECTION, -1, IDD_WIZ_SC_SELECTION},
+    {CT_TRAINING, &WizardChoices::trainingOp, IDD_WIZ_CBT_TYPE, IDD_WIZ_CBT_RECORDING, IDD_WIZ_CBT_RECORDING,
+     IDD_WIZ_CBT_PLAYING, IDD_WIZ_CBT_LAUNCH},
+    {CT_AUDIO, &WizardChoices::audioOp, IDD_WIZ_AUDIO_TYPE, IDD_WIZ_AUDIO_RECORDING, IDD_WIZ_AUDIO_RECORDING,
+     IDD_WIZ_AUDIO_PLAYING, IDD_WIZ_AUDIO_PLAYING},
+    {CT_VIDEO, &WizardChoices::videoOp, IDD_WIZ_VIDEO_TYPE, IDD_WIZ_VIDEO_NAME, IDD_WIZ_VIDEO_DEVICES,
+     IDD_WIZ_VIDEO_PLAYING, IDD_WIZ_VIDEO_PLAYING},
+    {CT_MOVIE, &WizardChoices::movieOp, IDD_WIZ_PRESENTATION_TYPE, IDD_WIZ_MOVIE_GENERAL,
+     IDD_WIZ_PRESENTATION_SELECTION, IDD_WIZ_MOVIE_PLAYING, IDD_WIZ_MOVIE_PLAYING},
 };
 static_assert(FollowsCaptureKindRows(kKindWays), "the wizard lacks the way of a capture kind");
 
@@ -108,14 +147,14 @@ int SchedulePage(int triggerType)
     switch (triggerType)
     {
     case 0:
-        return 693;
+        return IDD_WIZ_ONCE;
     case 1:
-        return 690;
+        return IDD_WIZ_DAILY;
     case 2:
-        return 691;
+        return IDD_WIZ_WEEKLY;
     case 3:
     case 4:
-        return 692;
+        return IDD_WIZ_MONTHLY;
     default:
         return -1;
     }
@@ -132,13 +171,13 @@ int WizardNextPage(int page, const WizardChoices& c)
 {
     switch (page)
     {
-    case kPageCaptureType:
+    case IDD_WIZ_CAPTURE_TYPE:
         return KindPage(c.captureKind);
-    case kPageScType:
+    case IDD_WIZ_SC_TYPE:
         return DestinationPage(c.destination);
-    case kPageScDuration:
-        return kPageScSelection;
-    case kPageName:
+    case IDD_WIZ_SC_DURATION:
+        return IDD_WIZ_SC_SELECTION;
+    case IDD_WIZ_NAME:
         return SchedulePage(c.triggerType);
     default:
         break;
@@ -153,20 +192,20 @@ int WizardBackPage(int page, const WizardChoices& c)
 {
     switch (page)
     {
-    case kPageCaptureType:
-        return kPageIntro;
-    case kPageScDuration:
+    case IDD_WIZ_CAPTURE_TYPE:
+        return IDD_WIZ_INTRO;
+    case IDD_WIZ_SC_DURATION:
         // The web destination's way reaches the duration page from its second page.
-        return c.destination == SP_SC_WEB ? 778 : DestinationPage(c.destination);
-    case kPageName:
+        return c.destination == SP_SC_WEB ? IDD_WIZ_SC_WEB_UPLOAD : DestinationPage(c.destination);
+    case IDD_WIZ_NAME:
         return LastCapturePage(c);
-    case kPageCredentials:
+    case IDD_WIZ_CREDENTIALS:
         return SchedulePage(c.triggerType);
     default:
         break;
     }
     if (WayFromTypePage(page))
-        return kPageCaptureType;
+        return IDD_WIZ_CAPTURE_TYPE;
     const FixedPage* fixed = FindEntry(kFixedPages, page);
     return fixed ? fixed->back : -1;
 }

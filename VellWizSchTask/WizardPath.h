@@ -1,7 +1,8 @@
 #pragma once
 // The way through the scheduled-task wizard: which page follows each page with Next and
 // which one Back returns to, from the choices the pages hold (capture kind, destination,
-// record or play, schedule). Pages are named by their dialog ids; -1 means no page.
+// record or play, schedule). Pages are named by their templates' ids
+// (VellWizSchTask/TaskWizardResources.h); -1 means no page.
 // The duration page follows the destination chosen now, so Back from it always returns
 // to the current destination's page.
 #include "Info/CaptureKindTable.h"
@@ -18,19 +19,7 @@ struct WizardChoices
     int triggerType = 1;                     // the Name page's schedule: 0 once, 1 daily, 2 weekly, 3 or 4 monthly
 };
 
-enum WizardPage
-{
-    kPageIntro = 666,
-    kPageCaptureType = 665,
-    kPageScType = 670,
-    kPageScDuration = 782,
-    kPageScSelection = 685,
-    kPageName = 689,
-    kPageCredentials = 694,
-    kPageFinish = 688,
-};
-
-// The page of the screen destination (Web: its first page, 777); -1 for another value.
+// The page of the screen destination (Web: its first page, IDD_WIZ_SC_WEB_FILE); -1 for another value.
 int DestinationPage(int destination);
 int WizardNextPage(int page, const WizardChoices& choices);
 // The recording or playing that the choices hold for their kind; 0 for screen capture and

@@ -1,18 +1,18 @@
 #include "hkvell/CInputWatch.h"
 #include "hkvell/HkVellApi.h"
+#include "common/ScreenCaptureTypes.h"
 #include "framework/AppGuardedHandler.h"
 #include "framework/AppModule.h"
 
 namespace
 {
 const UINT kRepeatHotKeys[] = {VK_F9, VK_F11, VK_F12};
-const int kSelectionTypeCount = 7;
 
 // Window, active window and desktop: the window under the mouse is highlighted before
 // any click.
 bool IsWindowSelection(int type)
 {
-    return type >= 4 && type <= 6;
+    return type >= SCT_WINDOW && type <= SCT_DESKTOP;
 }
 
 // The MK_ flag of a button message; 0 for a move.
@@ -84,7 +84,7 @@ void CInputWatch::SetRepeatHotKey(int index)
 
 void CInputWatch::SetSelectionType(int type)
 {
-    if (type >= 0 && type < kSelectionTypeCount)
+    if (type >= SCT_FREE_HAND && type < kScreenCaptureTypeCount)
         m_selectionType = type;
 }
 

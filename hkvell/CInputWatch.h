@@ -9,6 +9,7 @@
 // for the hook procedures to read. The right button's state is written by the hooks and
 // read by the watching thread; the kept buttons, the reported key and the modifiers
 // belong to the hook procedures alone.
+#include "common/ScreenCaptureTypes.h"
 #include "framework/CModifierKeys.h"
 #include "framework/CRelayedInputHooks.h"
 
@@ -63,7 +64,7 @@ private:
     std::atomic<bool> m_capturing{false};
     std::atomic<bool> m_selecting{false};
     std::atomic<int> m_repeatHotKey{0};
-    std::atomic<int> m_selectionType{2}; // rectangle
+    std::atomic<int> m_selectionType{SCT_RECTANGLE};
     CModifierKeys m_modifiers;
     // The buttons (MK_LBUTTON, MK_RBUTTON, MK_MBUTTON) whose press was kept.
     UINT m_keptButtons = 0;

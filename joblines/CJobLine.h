@@ -42,7 +42,7 @@ public:
     // Screen jobs: the destination, SP_SC_FILE to SP_SC_WEB.
     int m_sendParam = 0;
     // Screen and movie jobs: SCT_FREE_HAND to SCT_DESKTOP.
-    int m_selectionType = 0;
+    int m_selectionType = SCT_FREE_HAND;
     // The points read from the size text.
     CArray<POINT> m_selectionPoints;
     // The size text when it is not read as points (a window's title).

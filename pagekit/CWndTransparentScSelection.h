@@ -7,6 +7,7 @@
 // the screen beneath stays visible under the red lines drawn on it. The caller owns the
 // object.
 #include "Info/InfoEnums.h"
+#include "vocabulary/SelectionCursorIds.h"
 #include "framework/CArray.h"
 #include "framework/CRectTracker.h"
 #include "framework/CWnd.h"
@@ -28,7 +29,7 @@ public:
     CString GetPointText() const;
 
     // The cursor of the window, from the program's resources.
-    static const UINT kSelectionCursor = 159;
+    static const UINT kSelectionCursor = IDCUR_SELECTION_FREE_HAND;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -107,7 +107,7 @@ void FillVideoFileTypeCombo(HWND combo, int index, bool shortNames)
 void FillSelectionTypeCombo(HWND combo, int index, bool hotKeys)
 {
     SendMessageW(combo, CB_RESETCONTENT, 0, 0);
-    for (int type = 0; type < 7; ++type)
+    for (int type = SCT_FREE_HAND; type < kScreenCaptureTypeCount; ++type)
     {
         CString name = GetSelectionTypeName(type);
         if (hotKeys && type == SCT_ACTIVE_WINDOW)

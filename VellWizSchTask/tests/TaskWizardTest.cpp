@@ -10,6 +10,7 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "VellWizSchTask/tests/BoxAnswers.h"
 #include "VellWizSchTask/tests/TaskStoreSupport.h"
+#include "VellWizSchTask/tests/WizardPageNames.h"
 #include "pagekit/CaptureUiHelpers.h"
 #include "pages/tests/StandInDevices.h"
 #include "capture/tests/CaptureTestSupport.h"
@@ -1050,14 +1051,11 @@ bool IsEnabled(HWND window)
 // The sheet keeps its pages in a fixed order: the index of a page is its place in it.
 TEST_F(TaskWizardTest, ThePagesAreAddedInTheirOrder)
 {
-    const UINT kDialogs[] = {666, 665, 670, 671, 672, 673, 675, 676, 677, 679, 681, 683, 777, 778,
-                             780, 685, 782, 689, 690, 691, 692, 693, 694, 704, 702, 703, 776, 707,
-                             709, 708, 737, 739, 740, 738, 771, 772, 773, 774, 775, 688};
     CWizTaskPropSheet sheet(m_scheduler, true);
-    ASSERT_EQ(static_cast<int>(std::size(kDialogs)), sheet.GetPageCount());
+    ASSERT_EQ(static_cast<int>(std::size(kWizardPages)), sheet.GetPageCount());
     for (int i = 0; i < sheet.GetPageCount(); ++i)
-        EXPECT_EQ(kDialogs[i], sheet.GetPage(i)->GetTemplateId())
-            << "The page at index " << i << " is not the one of dialog " << kDialogs[i] << ".";
+        EXPECT_EQ(static_cast<UINT>(kWizardPages[i].id), sheet.GetPage(i)->GetTemplateId())
+            << "The page at index " << i << " is not the one of dialog " << kWizardPages[i].name << ".";
 }
 
 TEST_F(TaskWizardTest, ATrainingPlaybackTaskCarriesItsFileAndTheProgramItLaunches)

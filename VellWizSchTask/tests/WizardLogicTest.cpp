@@ -3,20 +3,23 @@
 #include "VellWizSchTask/CTaskScheduler.h"
 #include "VellWizSchTask/WizardChecks.h"
 #include "VellWizSchTask/WizardPath.h"
+#include "VellWizSchTask/tests/WizardPageNames.h"
 #include "common/PathValidation.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <set>
 #include <vector>
 
 namespace
 {
 std::vector<int> WalkNext(const WizardChoices& choices)
 {
-    std::vector<int> pages = {kPageIntro};
-    while (pages.back() != kPageFinish && pages.size() < 20)
+    std::vector<int> pages = {IDD_WIZ_INTRO};
+    while (pages.back() != IDD_WIZ_FINISH && pages.size() < 20)
     {
         const int next = WizardNextPage(pages.back(), choices);
         if (next < 0)
@@ -30,7 +33,7 @@ std::string Text(const std::vector<int>& pages)
 {
     std::string text;
     for (int page : pages)
-        text += std::to_string(page) + " ";
+        text += WizardPageText(page) + " ";
     return text;
 }
 
@@ -69,11 +72,33 @@ TEST(WizardPathTest, EveryPathReachesTheFinishAndBackRetracesIt)
     {
         const std::vector<int> pages = WalkNext(c);
         SCOPED_TRACE(Text(pages));
-        ASSERT_EQ(kPageFinish, pages.back());
+        ASSERT_EQ(IDD_WIZ_FINISH, pages.back());
         // Back from each page leads to the page before it, down to the introduction.
         for (size_t i = pages.size() - 1; i >= 1; --i)
             EXPECT_EQ(pages[i - 1], WizardBackPage(pages[i], c)) << "Back from " << pages[i];
     }
+}
+
+// The ways of all choices together pass every named page and none other: a page whose
+// name the way lost, or a number that names no page, shows here.
+TEST(WizardPathTest, TheWaysOfAllChoicesPassEveryNamedPageAndNoOther)
+{
+    std::set<int> reached;
+    for (const WizardChoices& c : AllChoices())
+        for (int page : WalkNext(c))
+            reached.insert(page);
+    std::set<int> named;
+    for (const WizardPageName& page : kWizardPages)
+    {
+        named.insert(page.id);
+        EXPECT_EQ(1u, reached.count(page.id)) << page.name << " lies on no way.";
+    }
+    for (int page : reached)
+        EXPECT_EQ(1u, named.count(page)) << "The way passes page " << page << ", which has no name.";
+    EXPECT_EQ(std::size(kWizardPages), named.size()) << "Two names of the table are one page.";
+    const WizardChoices any;
+    EXPECT_EQ(-1, WizardBackPage(IDD_WIZ_INTRO, any));
+    EXPECT_EQ(-1, WizardNextPage(IDD_WIZ_FINISH, any));
 }
 
 TEST(WizardPathTest, PathsByKindOperationAndSchedule)
@@ -81,17 +106,24 @@ TEST(WizardPathTest, PathsByKindOperationAndSchedule)
     struct Case
     {
         int kind, destination, op, trigger;
-        const char* path;
+        std::vector<int> path; // after the introduction and the capture type
     };
     const Case cases[] = {
-        {1, 7, 0, 2, "666 665 670 671 782 685 689 691 694 688 "},
-        {1, 17, 0, 3, "666 665 670 777 778 782 685 689 692 694 688 "},
-        {1, 13, 0, 4, "666 665 670 780 782 685 689 692 694 688 "},
-        {2, 0, 19, 0, "666 665 704 703 776 689 693 694 688 "},
-        {3, 0, 20, 1, "666 665 707 709 689 690 694 688 "},
-        {4, 0, 22, 1, "666 665 737 739 740 689 690 694 688 "},
-        {5, 0, 24, 1, "666 665 771 772 773 775 689 690 694 688 "},
-        {5, 0, 25, 1, "666 665 771 774 689 690 694 688 "},
+        {1, 7, 0, 2,
+         {IDD_WIZ_SC_TYPE, IDD_WIZ_SC_FILE, IDD_WIZ_SC_DURATION, IDD_WIZ_SC_SELECTION, IDD_WIZ_NAME, IDD_WIZ_WEEKLY}},
+        {1, 17, 0, 3,
+         {IDD_WIZ_SC_TYPE, IDD_WIZ_SC_WEB_FILE, IDD_WIZ_SC_WEB_UPLOAD, IDD_WIZ_SC_DURATION, IDD_WIZ_SC_SELECTION,
+          IDD_WIZ_NAME, IDD_WIZ_MONTHLY}},
+        {1, 13, 0, 4,
+         {IDD_WIZ_SC_TYPE, IDD_WIZ_SC_DATABASE, IDD_WIZ_SC_DURATION, IDD_WIZ_SC_SELECTION, IDD_WIZ_NAME,
+          IDD_WIZ_MONTHLY}},
+        {2, 0, 19, 0, {IDD_WIZ_CBT_TYPE, IDD_WIZ_CBT_PLAYING, IDD_WIZ_CBT_LAUNCH, IDD_WIZ_NAME, IDD_WIZ_ONCE}},
+        {3, 0, 20, 1, {IDD_WIZ_AUDIO_TYPE, IDD_WIZ_AUDIO_RECORDING, IDD_WIZ_NAME, IDD_WIZ_DAILY}},
+        {4, 0, 22, 1, {IDD_WIZ_VIDEO_TYPE, IDD_WIZ_VIDEO_NAME, IDD_WIZ_VIDEO_DEVICES, IDD_WIZ_NAME, IDD_WIZ_DAILY}},
+        {5, 0, 24, 1,
+         {IDD_WIZ_PRESENTATION_TYPE, IDD_WIZ_MOVIE_GENERAL, IDD_WIZ_MOVIE_DURATION, IDD_WIZ_PRESENTATION_SELECTION,
+          IDD_WIZ_NAME, IDD_WIZ_DAILY}},
+        {5, 0, 25, 1, {IDD_WIZ_PRESENTATION_TYPE, IDD_WIZ_MOVIE_PLAYING, IDD_WIZ_NAME, IDD_WIZ_DAILY}},
     };
     for (const Case& k : cases)
     {
@@ -102,7 +134,10 @@ TEST(WizardPathTest, PathsByKindOperationAndSchedule)
         c.audioOp = k.op == 21 ? 21 : 20;
         c.movieOp = k.op == 25 ? 25 : 24;
         c.triggerType = k.trigger;
-        EXPECT_EQ(std::string(k.path), Text(WalkNext(c)));
+        std::vector<int> path = {IDD_WIZ_INTRO, IDD_WIZ_CAPTURE_TYPE};
+        path.insert(path.end(), k.path.begin(), k.path.end());
+        path.insert(path.end(), {IDD_WIZ_CREDENTIALS, IDD_WIZ_FINISH});
+        EXPECT_EQ(Text(path), Text(WalkNext(c)));
     }
 }
 
@@ -110,12 +145,12 @@ TEST(WizardPathTest, TheDurationPageFollowsTheDestinationChosenNow)
 {
     WizardChoices c;
     c.destination = 7;
-    EXPECT_EQ(671, WizardBackPage(kPageScDuration, c));
+    EXPECT_EQ(IDD_WIZ_SC_FILE, WizardBackPage(IDD_WIZ_SC_DURATION, c));
     c.destination = 9; // the user went back and chose e-mail
-    EXPECT_EQ(679, WizardBackPage(kPageScDuration, c));
-    EXPECT_EQ(679, WizardNextPage(kPageScType, c));
+    EXPECT_EQ(IDD_WIZ_SC_EMAIL, WizardBackPage(IDD_WIZ_SC_DURATION, c));
+    EXPECT_EQ(IDD_WIZ_SC_EMAIL, WizardNextPage(IDD_WIZ_SC_TYPE, c));
     c.captureKind = 0;
-    EXPECT_EQ(-1, WizardNextPage(kPageCaptureType, c)) << "no kind set";
+    EXPECT_EQ(-1, WizardNextPage(IDD_WIZ_CAPTURE_TYPE, c)) << "no kind set";
 }
 
 TEST(WizardChecksTest, MonthlyScheduleNeedsAMonthAndADayThatExistsInIt)

@@ -1,5 +1,8 @@
 #include "capture/selection/SelectionCursorSet.h"
 
+#include "common/ScreenCaptureTypes.h"
+#include "vocabulary/SelectionCursorIds.h"
+
 namespace
 {
 // The system cursors a selection replaces, and their value names under
@@ -30,19 +33,19 @@ UINT SelectionCursorSet::ResourceOf(int type)
 {
     switch (type)
     {
-    case 0:
-        return 159;
-    case 1:
-        return 1084;
-    case 2:
-    case 3:
-        return 1087;
-    case 4:
-        return 1085;
-    case 6:
-        return 1086;
+    case SCT_FREE_HAND:
+        return IDCUR_SELECTION_FREE_HAND;
+    case SCT_POLYGON:
+        return IDCUR_SELECTION_POLYGON;
+    case SCT_RECTANGLE:
+    case SCT_ELLIPSE:
+        return IDCUR_SELECTION_AREA;
+    case SCT_WINDOW:
+        return IDCUR_SELECTION_WINDOW;
+    case SCT_DESKTOP:
+        return IDCUR_SELECTION_DESKTOP;
     default:
-        return 1083;
+        return IDCUR_SELECTION_DEFAULT;
     }
 }
 

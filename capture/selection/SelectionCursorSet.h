@@ -6,6 +6,7 @@
 // when there is none to load, the kept copy. The destructor restores too, so a
 // selection that ends with its object never leaves the user's cursors replaced.
 #include "capture/selection/ISystemCursors.h"
+#include "common/ScreenCaptureTypes.h"
 
 class SelectionCursorSet
 {
@@ -36,6 +37,6 @@ private:
     static CString UserCursorFile(int index);
 
     ISystemCursors* m_cursors;
-    int m_type = 2;
+    int m_type = SCT_RECTANGLE;
     HCURSOR m_saved[16] = {};
 };

@@ -5,9 +5,12 @@
 #include "capture/tests/FakeSystemCursors.h"
 #include "framework/AppModule.h"
 #include "testing/CStringPrinter.h"
+#include "vocabulary/SelectionCursorIds.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -151,4 +154,24 @@ TEST(SelectionCursorSet, EverySelectionCursorLoadsFromTheProgram)
             DestroyCursor(cursor);
         EXPECT_NE(nullptr, LoadCursorW(AppGetResourceHandle(), MAKEINTRESOURCEW(id))) << id;
     }
+}
+
+// Every cursor the engine's resource script builds loads from the module by its name, and
+// the selection types show all of them and no other.
+TEST(SelectionCursorSet, EveryNamedCursorLoadsFromTheModuleAndSomeSelectionTypeShowsIt)
+{
+    const UINT kNamed[] = {IDCUR_SELECTION_FREE_HAND, IDCUR_SELECTION_DEFAULT, IDCUR_SELECTION_POLYGON,
+                           IDCUR_SELECTION_WINDOW,    IDCUR_SELECTION_DESKTOP, IDCUR_SELECTION_AREA};
+    CSystemCursors system;
+    for (UINT id : kNamed)
+    {
+        HCURSOR cursor = system.LoadResourceCursor(id);
+        EXPECT_NE(nullptr, cursor) << id;
+        if (cursor)
+            DestroyCursor(cursor);
+    }
+    std::set<UINT> shown;
+    for (int type = SCT_FREE_HAND; type < kScreenCaptureTypeCount; ++type)
+        shown.insert(SelectionCursorSet::ResourceOf(type));
+    EXPECT_EQ(std::set<UINT>(std::begin(kNamed), std::end(kNamed)), shown);
 }
