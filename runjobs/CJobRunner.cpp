@@ -1,13 +1,10 @@
 #include "runjobs/CJobRunner.h"
 
 #include "Info/DestinationTable.h"
-#include "common/CQuickFinish.h"
 #include "framework/AppMessageLoop.h"
 #include "runjobs/CJobSessionWindow.h"
 #include "runjobs/CJobStepBound.h"
 #include "runjobs/JobConsole.h"
-
-#include <optional>
 
 namespace
 {
@@ -196,11 +193,12 @@ void CJobRunner::OnSessionEnd(CSessionEndGuard::Cause cause)
 
 void CJobRunner::OnConsoleStop(DWORD controlType)
 {
-    std::optional<CQuickFinish> quick;
-    if (IsConsoleStopQuick(controlType))
-        quick.emplace();
-    if (!Interrupt(L"The job was interrupted at its console (" + CString(ConsoleEventWords(controlType)) + L")"))
-        ConsoleStopDone();
+    // The console's handler makes a close a quick finish itself.
+    if (m_running && IsConsoleEnd(controlType, m_cmdLine.m_kind, m_cmdLine.m_record))
+        m_cmdLine.m_cbtManager->StopStep(); // as the hooks' Ctrl+Break: saved once the loop has ended
+    else if (Interrupt(L"The job was interrupted at its console (" + CString(ConsoleEventWords(controlType)) + L")"))
+        return;
+    ConsoleStopDone();
 }
 
 bool CJobRunner::Interrupt(const CString& cause)

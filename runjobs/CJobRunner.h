@@ -8,7 +8,8 @@
 // (logoff, shutdown, or an installer that has the job closed) and the stops of its console
 // (Ctrl+C, Ctrl+Break, the console window closed): the job stops there as its own end would
 // stop it, so that its files are complete, and the failure's text goes to the interruption
-// handler, which ends the process. The end of the session and the close of the console stop
+// handler, which ends the process. Ctrl+Break is a training recording's normal end instead,
+// as it is in any other window. The end of the session and the close of the console stop
 // it as a quick finish (CQuickFinish), since Windows ends the process within seconds. While a
 // recording runs, the session's query names it as the reason Windows shows.
 #include "common/CSessionEndGuard.h"

@@ -1,6 +1,9 @@
 #include "runjobs/JobConsole.h"
 
+#include "common/CQuickFinish.h"
+
 #include <atomic>
+#include <optional>
 
 namespace
 {
@@ -43,8 +46,13 @@ BOOL WINAPI HandleConsoleControl(DWORD controlType)
 {
     if (!StopsJob(controlType))
         return FALSE;
-    const HWND target = g_stopTarget.load();
     ResetEvent(StopDone());
+    // From the close on, the process finishes quickly whichever stop runs: also one that a
+    // Ctrl+C began and that is still under way on the job's thread.
+    std::optional<CQuickFinish> quick;
+    if (IsConsoleStopQuick(controlType))
+        quick.emplace();
+    const HWND target = g_stopTarget.load();
     if (!target || !PostMessageW(target, WM_JOB_CONSOLE_STOP, controlType, 0))
         return FALSE;
     WaitForSingleObject(StopDone(), kConsoleStopWaitMs);
@@ -77,4 +85,9 @@ const wchar_t* ConsoleEventWords(DWORD controlType)
 bool IsConsoleStopQuick(DWORD controlType)
 {
     return controlType == CTRL_CLOSE_EVENT;
+}
+
+bool IsConsoleEnd(DWORD controlType, JobKind kind, bool record)
+{
+    return controlType == CTRL_BREAK_EVENT && kind == JobKind::Training && record;
 }

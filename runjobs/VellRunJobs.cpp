@@ -3,7 +3,8 @@
 // the event log (source "VellumorJob") and ends with exit code 0 (the job ran or the
 // type word named no job), 1 (the framework could not start) or 2 (the job failed, or the
 // end of the session or its console (Ctrl+C, Ctrl+Break, the console closed) stopped it, and
-// the failure was reported).
+// the failure was reported). Ctrl+Break at its console ends a training recording as its
+// normal end, as in any other window.
 #include "capture/timing/JobFailureReport.h"
 #include "common/LibrarySearch.h"
 #include "runjobs/CJobRunner.h"

@@ -2,10 +2,11 @@
 # The movie benchmark: builds, then on a private 1920x1080 virtual display prints the cost
 # of one whole-display movie frame (median and max), the frames per second of frames
 # asked back to back for 10 seconds (read back from the movies), each frame's deviation
-# from its schedule over a 60-second recording at frequency 1, and how long the stop of a
-# movie that recorded whole-display frames for 10 seconds takes as Stop (flushed to the
-# disk) and at the end of the session. Figures only: it checks nothing. Arguments: [frames
-# [back-to-back seconds [timed seconds [stop seconds]]]].
+# from its schedule over a 60-second recording at frequency 1, and how long the movie
+# manager's own stop of its recording of the whole display, a frame a second, takes at the end
+# of the session after 10, 60 and 120 seconds, and as Stop (flushed to the disk) after the
+# first. Figures only: it checks nothing. Arguments: [frames [back-to-back seconds [timed
+# seconds [stop seconds...]]]]; frames 0 leaves out the frame path's figures.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELL_BUILD_DIR:-$root/build}

@@ -2,14 +2,16 @@
 // movie destination and the AVI writer) on the display it runs on: the cost of one
 // frame, the frames per second the path sustains when frames are asked back to back (the
 // movies are read back to find every frame), each frame's deviation from its schedule over a
-// recording at frequency 1 driven by the step timer, and the time the stop of a running
-// movie takes at the end of the session (the window's answer, a quick finish) and as Stop
-// (the file flushed to the disk).
-// Usage: MovieBenchmark.exe OUTPUT_FOLDER [FRAMES [BACK_TO_BACK_SECONDS [TIMED_SECONDS [STOP_SECONDS]]]]
-// The movies stay in the folder.
+// recording at frequency 1 driven by the step timer, and the time the movie manager's own
+// stop of a recording of the whole display takes at the end of the session (the window's
+// answer, a quick finish) after each of the recording's lengths (10, 60 and 120 seconds
+// unless given), and as Stop (the file flushed to the disk) after the first.
+// Usage: MovieBenchmark.exe OUTPUT_FOLDER [FRAMES [BACK_TO_BACK_SECONDS [TIMED_SECONDS [STOP_SECONDS...]]]]
+// FRAMES 0 leaves out the figures of the frame path. The movies stay in the folder.
 #include "capture/bench/BenchSupport.h"
 #include "capture/destinations/CAviWriter.h"
 #include "capture/destinations/CImagePresentation.h"
+#include "capture/movie/CPresentationManager.h"
 #include "capture/tests/MovieReader.h"
 #include "capture/timing/CWndTimer.h"
 #include "common/CDibToolkit.h"
@@ -163,59 +165,85 @@ bool MeasureSchedule(const CString& folder, int seconds, std::vector<double>& de
     return destination.IsGrabbed() || Fail(destination);
 }
 
-// How long the stop of a movie that recorded whole-display frames back to back for the
-// seconds takes: as the end of the session stops it (WM_ENDSESSION to the guard of a window),
-// or as Stop does. The frames and bytes written; false when a frame failed.
-bool MeasureStop(const CString& path, int seconds, bool sessionEnd, double& stopMs, LONG& frames, ULONGLONG& bytes)
+// How long the movie manager's own stop of a recording of the whole display, a frame a
+// second for the seconds, takes: as the end of the session stops it (WM_ENDSESSION to a
+// window's guard, a quick finish), or as Stop does (the file flushed to the disk). The
+// file's bytes; false when the recording or its stop failed.
+bool MeasureStop(const CString& folder, const wchar_t* name, int seconds, bool sessionEnd, double& stopMs,
+                 ULONGLONG& bytes)
 {
-    CImagePresentation destination;
-    CAviWriter writer(path, 30);
-    destination.SetAviWriter(&writer);
-    frames = 0;
+    CPresentationManager manager(nullptr);
+    InfoPresentationRecording& record = manager.GetRecordingRecord();
+    record.RecPath = folder;
+    record.RecFName = name;
+    record.RecFileType = EnumPresentationFileType(0);
+    record.RecOverwrite = true;
+    record.RecShowDlg = false;
+    // The step's own end, later than the stop, plays no part.
+    record.RecDuration = seconds + 60;
+    record.RecFreq = 1;
+    record.RecFramesRate = 1;
+    manager.SetTimedSelection({POINT{0, 0}, POINT{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}},
+                              SCT_RECTANGLE, CString());
+    if (manager.StartRecording(false) != DR_DONE)
+    {
+        std::fwprintf(stderr, L"The recording did not start: %ls\n", manager.GetErrorText(true).GetString());
+        return false;
+    }
     const LARGE_INTEGER start = Now();
+    MSG message;
     while (Milliseconds(start, Now()) < seconds * 1000.0)
     {
-        if (destination.ProcessWindow(GetDesktopWindow()) != DR_DONE)
-            return Fail(destination);
-        ++frames;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
     }
-    // What the movie manager's stop does.
-    const auto stop = [&] {
-        destination.SetAviWriter(nullptr);
-        writer.Close();
-    };
+    bool stopped = false;
     const LARGE_INTEGER stopping = Now();
     if (sessionEnd)
     {
-        CSessionEndGuard guard([] { return CString(L"Movie"); }, [&](CSessionEndGuard::Cause) { stop(); });
+        CSessionEndGuard guard([] { return CString(L"Movie"); },
+                               [&](CSessionEndGuard::Cause) { stopped = manager.StopRecording(); });
         LRESULT result = 0;
         guard.OnMessage(nullptr, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, result);
     }
     else
-        stop();
+        stopped = manager.StopRecording();
     stopMs = Milliseconds(stopping, Now());
+    if (!stopped)
+    {
+        std::fwprintf(stderr, L"The stop failed: %ls\n", manager.GetErrorText(true).GetString());
+        return false;
+    }
     WIN32_FILE_ATTRIBUTE_DATA data = {};
-    GetFileAttributesExW(path, GetFileExInfoStandard, &data);
+    GetFileAttributesExW(manager.GetOutputPath(), GetFileExInfoStandard, &data);
     bytes = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     return true;
 }
 
-// The stops of movies that recorded for the seconds.
-bool PrintStops(const CString& folder, int recordingSeconds)
+// One stop of the manager's movie that recorded for the seconds.
+bool PrintStop(const CString& folder, int seconds, bool sessionEnd)
 {
-    for (const bool sessionEnd : {false, true})
-    {
-        double stopMs = 0;
-        LONG frames = 0;
-        ULONGLONG bytes = 0;
-        if (!MeasureStop(folder + (sessionEnd ? L"\\session.avi" : L"\\stopped.avi"), recordingSeconds, sessionEnd,
-                         stopMs, frames, bytes))
-            return false;
-        std::wprintf(L"%-34ls %8.1f ms  after %d s: %ld frames, %.0f MB\n",
-                     sessionEnd ? L"session-end stop of the movie" : L"stop of the movie (flushed)", stopMs,
-                     recordingSeconds, frames, bytes / 1048576.0);
-    }
+    CString name;
+    name.Format(L"%ls%d", sessionEnd ? L"session" : L"stopped", seconds);
+    double stopMs = 0;
+    ULONGLONG bytes = 0;
+    if (!MeasureStop(folder, name, seconds, sessionEnd, stopMs, bytes))
+        return false;
+    std::wprintf(L"%-34ls %8.1f ms  after %d s: %.0f MB\n",
+                 sessionEnd ? L"session-end stop of the movie" : L"stop of the movie (flushed)", stopMs, seconds,
+                 bytes / 1048576.0);
+    std::fflush(stdout);
     return true;
+}
+
+// The manager's stops: at the end of the session after each length, as Stop after the first.
+bool PrintStops(const CString& folder, const std::vector<int>& lengths)
+{
+    for (int seconds : lengths)
+        if (!PrintStop(folder, seconds, true))
+            return false;
+    return PrintStop(folder, lengths.front(), false);
 }
 
 std::vector<double> Absolute(std::vector<double> values)
@@ -224,34 +252,13 @@ std::vector<double> Absolute(std::vector<double> values)
         value = value < 0 ? -value : value;
     return values;
 }
-} // namespace
 
-int wmain(int argc, wchar_t** argv)
+// The figures of the frame path: one frame's cost, frames back to back, the timed frames.
+bool PrintFrameFigures(const CString& folder, int frames, int backToBackSeconds, int timedSeconds)
 {
-    if (argc < 2)
-    {
-        std::fwprintf(stderr, L"Usage: MovieBenchmark.exe OUTPUT_FOLDER [FRAMES [BACK_TO_BACK_SECONDS "
-                              L"[TIMED_SECONDS [STOP_SECONDS]]]]\n");
-        return 2;
-    }
-    if (!AppWinInit(GetModuleHandleW(nullptr), nullptr, GetCommandLineW(), SW_HIDE))
-        return 1;
-    const CString folder = argv[1];
-    const int frames = argc > 2 ? _wtoi(argv[2]) : 30;
-    const int backToBackSeconds = argc > 3 ? _wtoi(argv[3]) : 10;
-    const int timedSeconds = argc > 4 ? _wtoi(argv[4]) : 60;
-    const int stopSeconds = argc > 5 ? _wtoi(argv[5]) : 10;
-    std::wprintf(L"Display %dx%d, whole-display frames\n", GetSystemMetrics(SM_CXSCREEN),
-                 GetSystemMetrics(SM_CYSCREEN));
-
-    PatternWindow pattern;
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageW(&message);
-
     std::vector<double> costs, grabs;
     if (!MeasureFrameCost(folder, frames, costs, grabs))
-        return 1;
+        return false;
     Print(L"one frame (grab and write)", Summarise(costs), L"ms");
     Print(L"  of which the grab", Summarise(grabs), L"ms");
     Print(L"  a grab into a new bitmap", Summarise(MeasureFreshGrabs(frames)), L"ms");
@@ -260,7 +267,7 @@ int wmain(int argc, wchar_t** argv)
     std::vector<LONG> counts;
     double elapsedMs = 0;
     if (!MeasureBackToBack(folder, backToBackSeconds, movies, counts, elapsedMs))
-        return 1;
+        return false;
     LONG written = 0;
     for (LONG count : counts)
         written += count;
@@ -269,12 +276,46 @@ int wmain(int argc, wchar_t** argv)
 
     std::vector<double> deviations;
     if (!MeasureSchedule(folder, timedSeconds, deviations))
-        return 1;
+        return false;
     Print(L"timed frame off its schedule", Summarise(Absolute(deviations)), L"ms");
     std::wprintf(L"  %d frames in %d s, each (ms):", static_cast<int>(deviations.size()), timedSeconds);
     for (double deviation : deviations)
         std::wprintf(L" %+.0f", deviation);
     std::wprintf(L"\n");
+    std::fflush(stdout);
+    return true;
+}
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc < 2)
+    {
+        std::fwprintf(stderr, L"Usage: MovieBenchmark.exe OUTPUT_FOLDER [FRAMES [BACK_TO_BACK_SECONDS "
+                              L"[TIMED_SECONDS [STOP_SECONDS...]]]]\n");
+        return 2;
+    }
+    if (!AppWinInit(GetModuleHandleW(nullptr), nullptr, GetCommandLineW(), SW_HIDE))
+        return 1;
+    const CString folder = argv[1];
+    const int frames = argc > 2 ? _wtoi(argv[2]) : 30;
+    const int backToBackSeconds = argc > 3 ? _wtoi(argv[3]) : 10;
+    const int timedSeconds = argc > 4 ? _wtoi(argv[4]) : 60;
+    std::vector<int> stopSeconds;
+    for (int i = 5; i < argc; ++i)
+        stopSeconds.push_back(_wtoi(argv[i]));
+    if (stopSeconds.empty())
+        stopSeconds = {10, 60, 120};
+    std::wprintf(L"Display %dx%d, whole-display frames\n", GetSystemMetrics(SM_CXSCREEN),
+                 GetSystemMetrics(SM_CYSCREEN));
+
+    PatternWindow pattern;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
+
+    if (frames > 0 && !PrintFrameFigures(folder, frames, backToBackSeconds, timedSeconds))
+        return 1;
     if (!PrintStops(folder, stopSeconds))
         return 1;
     AppWinTerm();

@@ -16,6 +16,19 @@ const ULONGLONG kHeaderBytes = 64 * 1024;
 const ULONGLONG kFrameOverheadBytes = 8 + 16;
 // The system's AVI file handler, CLSID_AVIFile, which no import library defines.
 const CLSID kAviFileHandler = {0x00020000, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+
+// The handler's create truncates the file made for the movie. Under Wine on Linux's ext4, the
+// next close of a file truncated to nothing makes ext4 allocate and start writing every block
+// written since (its auto_da_alloc), so the handler's close at the movie's end would last as
+// long as the movie is long, even at the end of the session. A close of an open of its own,
+// before any frame is written, takes that turn while there is nothing to write; on Windows it
+// only opens and closes the file.
+void SettleTruncation(const CString& path)
+{
+    const CKernelHandle file(CreateFileW(path, FILE_READ_ATTRIBUTES,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+}
 } // namespace
 
 CAviWriter::CAviWriter(const wchar_t* path, unsigned framesPerSecond, ULONGLONG maxFileBytes)
@@ -183,6 +196,7 @@ HRESULT CAviWriter::OpenStreams()
     HRESULT hr = ::AVIFileOpenW(&m_file, m_output.GetWritePath(), OF_CREATE | OF_WRITE, &handler);
     if (FAILED(hr))
         return hr;
+    SettleTruncation(m_output.GetWritePath());
 
     m_streamInfo = AVISTREAMINFOW();
     m_streamInfo.fccType = streamtypeVIDEO;

@@ -2,14 +2,23 @@
 // Scheduler's start; never one it shares with a command prompt, nor none), and how a Ctrl+C,
 // Ctrl+Break or close of the console reaches the job: the handler, on a thread of its own as
 // the system calls it, hands the stop to the job's window and waits until the job's thread has
-// handled it. The system's console calls are replaced by ones that log what they were asked.
+// handled it; what each event means for each kind of job, and the runner's own stop of a movie
+// job at each event. The system's console calls are replaced by ones that log what they were
+// asked.
+#include "common/CFileReplacement.h"
+#include "common/CQuickFinish.h"
+#include "common/PathHelpers.h"
+#include "joblines/JobKind.h"
+#include "runjobs/CJobRunner.h"
 #include "runjobs/CJobSessionWindow.h"
 #include "runjobs/JobConsole.h"
+#include "testing/TestFolder.h"
 #include "testing/TestPump.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -140,4 +149,149 @@ TEST(JobConsoleTest, TheConsolesStopsReachTheJobsThreadAndTheHandlerWaitsForThem
     HandlerCall call(CTRL_C_EVENT);
     EXPECT_TRUE(PumpUntil([&] { return call.Returned(); }));
     EXPECT_EQ(FALSE, call.Answer());
+}
+
+TEST(JobConsoleTest, CtrlBreakEndsATrainingRecordingAndInterruptsEveryOtherJob)
+{
+    const struct
+    {
+        JobKind kind;
+        bool record;
+        bool breakEnds; // Ctrl+Break is the job's normal end
+    } kinds[] = {
+        {JobKind::Training, true, true},   {JobKind::Training, false, false}, {JobKind::Movie, true, false},
+        {JobKind::Audio, true, false},     {JobKind::Video, true, false},     {JobKind::Screen, true, false},
+        {JobKind::Movie, false, false},
+    };
+    for (const auto& k : kinds)
+    {
+        SCOPED_TRACE(::testing::Message() << JobKindName(k.kind) << (k.record ? " recording" : " playing"));
+        EXPECT_EQ(k.breakEnds, IsConsoleEnd(CTRL_BREAK_EVENT, k.kind, k.record));
+        EXPECT_FALSE(IsConsoleEnd(CTRL_C_EVENT, k.kind, k.record));
+        EXPECT_FALSE(IsConsoleEnd(CTRL_CLOSE_EVENT, k.kind, k.record));
+    }
+    // Only the close ends the process within seconds, whatever the job.
+    EXPECT_FALSE(IsConsoleStopQuick(CTRL_C_EVENT));
+    EXPECT_FALSE(IsConsoleStopQuick(CTRL_BREAK_EVENT));
+    EXPECT_TRUE(IsConsoleStopQuick(CTRL_CLOSE_EVENT));
+}
+
+namespace
+{
+// Waits on this thread without handling its messages, as a job's thread busy with a stop does.
+bool WaitBusy(const std::function<bool()>& done)
+{
+    const DWORD start = GetTickCount();
+    while (!done())
+    {
+        if (GetTickCount() - start >= kTestGiveUpMs)
+            return false;
+        Sleep(1);
+    }
+    return true;
+}
+} // namespace
+
+TEST(JobConsoleTest, AConsoleClosedWhileAStopIsUnderWayMakesThatStopQuick)
+{
+    ASSERT_TRUE(InstallConsoleStop());
+    std::unique_ptr<HandlerCall> close;
+    bool quickDuringStop = false;
+    std::vector<DWORD> stops;
+    CJobSessionWindow window(
+        L"Vellumor job: Movie recording", CSessionEndGuard([] { return CString(); }, [](CSessionEndGuard::Cause) {}),
+        [&](DWORD controlType) {
+            stops.push_back(controlType);
+            if (controlType == CTRL_C_EVENT)
+            {
+                // The Ctrl+C's stop is under way on the job's thread when the console closes.
+                close = std::make_unique<HandlerCall>(CTRL_CLOSE_EVENT);
+                quickDuringStop = WaitBusy([] { return CQuickFinish::IsActive(); });
+            }
+            ConsoleStopDone();
+        });
+    ASSERT_TRUE(window.GetSafeHwnd());
+    ASSERT_FALSE(CQuickFinish::IsActive());
+    {
+        HandlerCall interrupt(CTRL_C_EVENT);
+        EXPECT_TRUE(PumpUntil([&] { return interrupt.Returned() && close && close->Returned(); }));
+    }
+    close.reset();
+    EXPECT_TRUE(quickDuringStop);
+    EXPECT_EQ((std::vector<DWORD>{CTRL_C_EVENT, CTRL_CLOSE_EVENT}), stops);
+    // The quick finish lasts as long as the close's handler.
+    EXPECT_FALSE(CQuickFinish::IsActive());
+}
+
+namespace
+{
+// Notes, for each commit of a file, whether it ran as a quick finish.
+class CommitWatch
+{
+public:
+    CommitWatch()
+        : m_previous(CFileReplacement::SetCommitHook([this](const CString&, const CString&) {
+              quick.push_back(CQuickFinish::IsActive());
+              return static_cast<DWORD>(ERROR_SUCCESS);
+          }))
+    {
+    }
+    ~CommitWatch() { CFileReplacement::SetCommitHook(std::move(m_previous)); }
+
+    std::vector<bool> quick;
+
+private:
+    CFileReplacement::CommitHook m_previous;
+};
+} // namespace
+
+// The runner itself, in this process: a movie job whose console's event comes, through the
+// handler as the system calls it, once the movie holds its first frame.
+TEST(JobConsoleTest, TheRunnerInterruptsAMovieJobAtEachEventAndOnlyTheCloseQuickly)
+{
+    ASSERT_TRUE(InstallConsoleStop());
+    const struct
+    {
+        DWORD controlType;
+        const wchar_t* words;
+        bool quick;
+    } cases[] = {
+        {CTRL_C_EVENT, L"Ctrl+C", false},
+        {CTRL_BREAK_EVENT, L"Ctrl+Break", false},
+        {CTRL_CLOSE_EVENT, L"the console window closed", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "control event " << c.controlType);
+        TestFolder folder;
+        const CString movie = folder / L"Movie.avi";
+        const wchar_t* argv[] = {L"VellRunJobs.exe", L"-type", L"VELLUMOR_PRESENTATION", L"-presType", L"1", L"-file",
+                                 L"Movie", L"-path", folder.Path().GetString(), L"-fileType", L"0", L"-overwrite",
+                                 L"1", L"-duration", L"60", L"-freq", L"1", L"-framesRate", L"5", L"-escType", L"2",
+                                 L"-size", L"0,0,64,48", L"-captCursor", L"0"};
+        CCmdLine line(ARRAYSIZE(argv), argv);
+        CommitWatch commits;
+        std::vector<CString> failures;
+        CJobRunner runner(line, [&](const CString& failure) {
+            failures.push_back(failure);
+            // The process would end here: the handler's wait and the job's end instead.
+            ConsoleStopDone();
+            PostQuitMessage(0);
+        });
+        bool sent = false;
+        std::thread console([&] {
+            if ((sent = WaitBusy([&] { return IsNameTaken(movie); })))
+                HandleConsoleControl(c.controlType);
+        });
+        runner.Run();
+        console.join();
+        ASSERT_TRUE(sent) << "The movie got no frame.";
+        ASSERT_EQ(1u, failures.size());
+        EXPECT_EQ(L"Movie  Recording: The job was interrupted at its console (" + CString(c.words) +
+                      L") before the job's end, so the recording was stopped. Its file keeps what was recorded "
+                      L"until then.",
+                  failures[0]);
+        EXPECT_EQ(std::vector<bool>{c.quick}, commits.quick);
+        EXPECT_FALSE(CQuickFinish::IsActive());
+    }
 }

@@ -1,9 +1,11 @@
 // Training jobs end to end: VellRunJobs.exe records what is typed into this program's
 // window for its duration (5 s), with and without a sound track, and plays the file back into a
-// fresh window, ending when the playing ends; a missing file fails the job.
+// fresh window, ending when the playing ends; a missing file fails the job; Ctrl+Break at the
+// console ends a recording, Ctrl+C interrupts it.
 #include "audio/AudioFormats.h"
 #include "audio/tests/AudioTestSupport.h"
 #include "training/tests/TrainingTestSupport.h"
+#include "runjobs/JobConsole.h"
 #include "runjobs/tests/JobRunSupport.h"
 #include "standins/audio/TestAudioIds.h"
 #include "testing/TestFiles.h"
@@ -87,6 +89,59 @@ TEST(TrainingJobTest, ARecordingJobTakesWhatIsTypedAndAPlayingJobTypesItAgain)
         EXPECT_EQ(0u, run.exitCode);
         EXPECT_TRUE(run.entries.empty());
         EXPECT_EQ(CString(L"job"), fresh.Text()) << "sound " << sound;
+    }
+}
+
+// A recording without a duration at its console: Ctrl+Break there ends it as in any other
+// window, saved, and Ctrl+C interrupts it, its events kept. The event reaches the job's window
+// as the console's handler hands it on (Wine sends no Ctrl+Break to a console's processes).
+TEST(TrainingJobTest, CtrlBreakAtTheConsoleEndsARecordingAndCtrlCInterruptsIt)
+{
+    const struct
+    {
+        DWORD controlType;
+        DWORD exitCode;
+        std::vector<std::wstring> entries;
+    } cases[] = {
+        {CTRL_BREAK_EVENT, 0, {}},
+        {CTRL_C_EVENT,
+         2,
+         {L"Training  Recording: The job was interrupted at its console (Ctrl+C) before the job's end, so the "
+          L"recording was stopped. Its file keeps what was recorded until then."}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "control event " << c.controlType);
+        TestFolder folder;
+        {
+            FrontEdit edit;
+            CInputScript script;
+            script.Tap('J').Tap('O').Tap('B');
+            bool started = false;
+            bool sent = false;
+            const JobRun run =
+                RunJob(L"-type VELLUMOR_CBT -cbtType 1 -file lesson -path \"" + folder.Path() + L"\" -overwrite 1 " +
+                           SoundFlags(false) + L" -skipMouse 0 -skipKb 0 -duration 0",
+                       [&] {
+                           if (!started && RecorderHookRuns())
+                           {
+                               script.Start();
+                               started = true;
+                           }
+                           if (sent || edit.Text() != L"job")
+                               return;
+                           const HWND job = FindWindowW(nullptr, L"Vellumor job: Training recording");
+                           sent = job && PostMessageW(job, WM_JOB_CONSOLE_STOP, c.controlType, 0);
+                       });
+            ASSERT_TRUE(sent) << "The keys were never typed, or the job had no window.";
+            EXPECT_EQ(c.exitCode, run.exitCode);
+            EXPECT_EQ(c.entries, run.entries);
+        }
+        std::vector<UINT> keys;
+        for (const EVENTMSG& event : LoadTrainingEvents(folder / L"lesson.vtf"))
+            if (event.message == WM_KEYDOWN)
+                keys.push_back(LOBYTE(event.paramL));
+        EXPECT_EQ((std::vector<UINT>{'J', 'O', 'B'}), keys);
     }
 }
 
