@@ -6,6 +6,8 @@
 #include "runjobs/CJobStepBound.h"
 #include "runjobs/JobConsole.h"
 
+#include <optional>
+
 namespace
 {
 // The order in which the destination whose name starts a failure is chosen.
