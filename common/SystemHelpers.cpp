@@ -42,15 +42,18 @@ bool DrawCursorOnDisplay(HCURSOR cursor, POINT position, RECT& drawn)
     return screen && DrawIconEx(screen, corner.x, corner.y, icon, 0, 0, 0, nullptr, DI_NORMAL);
 }
 
-// The program a command line names: its first word, in quotes or up to the first blank.
-CString CommandLineProgram(const CString& commandLine)
+// The program a command line names (its first word, in quotes or up to the first blank);
+// arguments receives what follows it.
+CString CommandLineProgram(const CString& commandLine, CString& arguments)
 {
     if (commandLine.Left(1) == L"\"")
     {
         const int end = commandLine.Find(L'"', 1);
+        arguments = end < 0 ? CString() : commandLine.Mid(end + 1);
         return end < 0 ? commandLine.Mid(1) : commandLine.Mid(1, end - 1);
     }
     const int end = commandLine.FindOneOf(L" \t");
+    arguments = end < 0 ? CString() : commandLine.Mid(end);
     return end < 0 ? commandLine : commandLine.Left(end);
 }
 
@@ -91,7 +94,8 @@ std::wstring EnvironmentWithPathInFront(const CString& folders)
 
 bool LaunchApplication(STARTUPINFOW* startup, const CString& commandLine, CString& error, DWORD* processId)
 {
-    const CString named = CommandLineProgram(commandLine);
+    CString arguments;
+    const CString named = CommandLineProgram(commandLine, arguments);
     const FoundProgram program = LocateProgram(named);
     if (program.file.IsEmpty())
     {
@@ -101,8 +105,9 @@ bool LaunchApplication(STARTUPINFOW* startup, const CString& commandLine, CStrin
         return false;
     }
     STARTUPINFOW defaultStartup = {sizeof(defaultStartup)};
-    // CreateProcessW may write into the command line, so it gets a copy of its own.
-    CString command = commandLine;
+    // The program's first word is the file found, as the Run box gives it; CreateProcessW
+    // may write into the command line, so it gets a copy of its own.
+    CString command = L"\"" + program.file + L"\"" + arguments;
     // The folders of the program's App Paths key come first on its PATH, as the Run box puts them.
     std::wstring environment;
     if (!program.pathInFront.IsEmpty())
