@@ -9,6 +9,10 @@
 bool FileExists(const CString& path);
 // True when the path names a folder.
 bool IsExistingFolder(const CString& path);
+// True when the path names a file, not a folder, decided by its attributes: a file
+// another program holds without sharing, and a program's alias that cannot be opened at
+// all (a Store program's command name in the user's WindowsApps folder), count.
+bool IsExistingFile(const CString& path);
 // True when something has the name: the question before a name is given to a new file.
 // Decided by the name's attributes, so a file another program holds open, even without
 // any sharing or for writing, takes its name; only "file not found", "path not found" and

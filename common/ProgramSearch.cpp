@@ -17,17 +17,45 @@ CString WithExtension(const CString& name)
     return dot > separator ? name : name + L".exe";
 }
 
-// The program an App Paths key of the root registers for the name (an expandable text
-// comes expanded); empty when none.
-CString AppPathsProgram(HKEY root, const CString& name)
+// A text value of the key, an expandable text expanded; empty when there is none.
+CString RegistryText(HKEY root, const CString& key, const wchar_t* value)
 {
-    wchar_t program[MAX_PATH] = L"";
-    DWORD size = sizeof(program);
-    if (RegGetValueW(root, CString(kAppPathsKey) + name, nullptr, RRF_RT_REG_SZ, nullptr,
-                     program, &size) != ERROR_SUCCESS)
+    DWORD size = 0;
+    if (RegGetValueW(root, key, value, RRF_RT_REG_SZ, nullptr, nullptr, &size) != ERROR_SUCCESS)
         return CString();
-    CString path = program;
-    return path.Trim().Trim(L"\"");
+    CString text;
+    // The expanded text may need more room than the first answer: ask again with the new size.
+    LSTATUS status = ERROR_MORE_DATA;
+    while (status == ERROR_MORE_DATA)
+    {
+        wchar_t* buffer = text.GetBufferSetLength(static_cast<int>(size / sizeof(wchar_t) + 1));
+        status = RegGetValueW(root, key, value, RRF_RT_REG_SZ, nullptr, buffer, &size);
+        text.ReleaseBuffer(status == ERROR_SUCCESS ? -1 : 0);
+    }
+    return text;
+}
+
+// The program's path of an App Paths value: what its quotes enclose, or the whole text.
+CString UnquotedProgram(CString value)
+{
+    value.Trim();
+    if (value.Left(1) != L"\"")
+        return value;
+    const int end = value.Find(L'"', 1);
+    return end < 0 ? value.Mid(1) : value.Mid(1, end - 1);
+}
+
+// The program an App Paths key of the root registers for the name, with its "Path"
+// value; empty when there is no key or its value names no existing file by its full
+// path (CreateProcess would complete a relative one from the current folder).
+FoundProgram AppPathsProgram(HKEY root, const CString& name)
+{
+    const CString key = CString(kAppPathsKey) + name;
+    const CString program = WithExtension(UnquotedProgram(RegistryText(root, key, nullptr)));
+    if (!IsFullPath(program) || !IsExistingFile(program))
+        return FoundProgram();
+    CString folders = RegistryText(root, key, L"Path");
+    return FoundProgram{program, folders.Trim().TrimRight(L";")};
 }
 
 CString FolderOf(UINT (WINAPI* folderGetter)(wchar_t*, UINT))
@@ -61,21 +89,21 @@ std::vector<CString> SearchedFolders()
     return folders;
 }
 
-CString SearchBareName(const CString& name)
+FoundProgram SearchBareName(const CString& name)
 {
     for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
     {
-        const CString registered = AppPathsProgram(root, name);
-        if (!registered.IsEmpty())
+        const FoundProgram registered = AppPathsProgram(root, name);
+        if (!registered.file.IsEmpty())
             return registered;
     }
     for (CString folder : SearchedFolders())
     {
         AddTrailingSlash(folder);
-        if (FileExists(folder + name))
-            return folder + name;
+        if (IsExistingFile(folder + name))
+            return FoundProgram{folder + name, CString()};
     }
-    return CString();
+    return FoundProgram();
 }
 } // namespace
 
@@ -86,14 +114,19 @@ bool IsFullPath(const CString& path)
     return fromDriveRoot || path.Left(2) == L"\\\\";
 }
 
-CString FindProgram(const CString& name)
+FoundProgram LocateProgram(const CString& name)
 {
     const CString program = WithExtension(name);
     if (IsFullPath(program))
-        return program;
+        return FoundProgram{program, CString()};
     if (name.IsEmpty() || name.FindOneOf(L"\\/:") >= 0)
-        return CString();
+        return FoundProgram();
     return SearchBareName(program);
+}
+
+CString FindProgram(const CString& name)
+{
+    return LocateProgram(name).file;
 }
 
 CString SystemProgramPath(const wchar_t* name)

@@ -6,6 +6,11 @@
 #include "framework/AppSystemErrorText.h"
 #include "framework/Handles.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace
 {
 bool IsClassRegistered(const CString& name)
@@ -37,24 +42,62 @@ bool DrawCursorOnDisplay(HCURSOR cursor, POINT position, RECT& drawn)
     return screen && DrawIconEx(screen, corner.x, corner.y, icon, 0, 0, 0, nullptr, DI_NORMAL);
 }
 
-// The program a command line names: its first word, in quotes or up to the first blank.
-CString CommandLineProgram(const CString& commandLine)
+// The program a command line names (its first word, in quotes or up to the first blank);
+// arguments receives what follows it.
+CString CommandLineProgram(const CString& commandLine, CString& arguments)
 {
     if (commandLine.Left(1) == L"\"")
     {
         const int end = commandLine.Find(L'"', 1);
+        arguments = end < 0 ? CString() : commandLine.Mid(end + 1);
         return end < 0 ? commandLine.Mid(1) : commandLine.Mid(1, end - 1);
     }
     const int end = commandLine.FindOneOf(L" \t");
+    arguments = end < 0 ? CString() : commandLine.Mid(end);
     return end < 0 ? commandLine : commandLine.Left(end);
+}
+
+// This process's environment as a block for CreateProcessW with folders put in front of
+// PATH (a PATH of only them, in its sorted place, when there is none).
+std::wstring EnvironmentWithPathInFront(const CString& folders)
+{
+    const std::unique_ptr<wchar_t, decltype(&FreeEnvironmentStringsW)> strings(GetEnvironmentStringsW(),
+                                                                                FreeEnvironmentStringsW);
+    std::vector<std::wstring> entries;
+    for (const wchar_t* entry = strings.get(); entry && *entry; entry += wcslen(entry) + 1)
+        entries.emplace_back(entry);
+    // How an entry's name (which may begin with "=", as "=C:=C:\..." does) orders against PATH.
+    const auto orderToPath = [](const std::wstring& entry) {
+        const size_t equals = entry.find(L'=', 1);
+        const int length = static_cast<int>(equals == std::wstring::npos ? entry.size() : equals);
+        return CompareStringOrdinal(entry.c_str(), length, L"PATH", 4, TRUE);
+    };
+    const std::wstring path = L"PATH=" + std::wstring(folders.GetString());
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const std::wstring& entry) { return orderToPath(entry) == CSTR_EQUAL; });
+    if (found == entries.end())
+        entries.insert(std::find_if(entries.begin(), entries.end(),
+                                    [&](const std::wstring& entry) { return orderToPath(entry) == CSTR_GREATER_THAN; }),
+                       path);
+    else
+    {
+        const size_t equals = found->find(L'=', 1);
+        const std::wstring rest = equals == std::wstring::npos ? std::wstring() : found->substr(equals + 1);
+        *found = rest.empty() ? path : path + L";" + rest;
+    }
+    std::wstring block;
+    for (const std::wstring& entry : entries)
+        block += entry + L'\0';
+    return block + L'\0';
 }
 } // namespace
 
 bool LaunchApplication(STARTUPINFOW* startup, const CString& commandLine, CString& error, DWORD* processId)
 {
-    const CString named = CommandLineProgram(commandLine);
-    const CString program = FindProgram(named);
-    if (program.IsEmpty())
+    CString arguments;
+    const CString named = CommandLineProgram(commandLine, arguments);
+    const FoundProgram program = LocateProgram(named);
+    if (program.file.IsEmpty())
     {
         error.Format(L"The application '%s' is named neither by its full path nor by a name found in the App Paths, "
                      L"the system folder, the Windows folder or the folders of PATH, so it was not started.",
@@ -62,10 +105,16 @@ bool LaunchApplication(STARTUPINFOW* startup, const CString& commandLine, CStrin
         return false;
     }
     STARTUPINFOW defaultStartup = {sizeof(defaultStartup)};
-    // CreateProcessW may write into the command line, so it gets a copy of its own.
-    CString command = commandLine;
+    // The program's first word is the file found, as the Run box gives it; CreateProcessW
+    // may write into the command line, so it gets a copy of its own.
+    CString command = L"\"" + program.file + L"\"" + arguments;
+    // The folders of the program's App Paths key come first on its PATH, as the Run box puts them.
+    std::wstring environment;
+    if (!program.pathInFront.IsEmpty())
+        environment = EnvironmentWithPathInFront(program.pathInFront);
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(program, command.GetBuffer(command.GetLength()), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    if (!CreateProcessW(program.file, command.GetBuffer(command.GetLength()), nullptr, nullptr, FALSE,
+                        CREATE_UNICODE_ENVIRONMENT, environment.empty() ? nullptr : &environment[0], nullptr,
                         startup ? startup : &defaultStartup, &process))
     {
         error.Format(L"There was a failure launching the application '%s' calling CreateProcess system function. "

@@ -7,10 +7,12 @@
 class CMemoryDC;
 
 // Starts commandLine as a new process and does not wait for it. Its program (the first
-// word, quoted when it holds blanks) is the file FindProgram gives for it, never one of
-// the current folder, where CreateProcess would look first. startup may be null (a zeroed
-// one is used); processId, when given, receives the new process's id. False with a
-// message text when the program is not found or the process cannot start.
+// word, quoted when it holds blanks) is the file LocateProgram gives for it, never one of
+// the current folder, where CreateProcess would look first; the program gets that file's
+// full path, quoted, as its first word and sees the folders of its App Paths key in front
+// of its PATH. startup may be null (a zeroed one is used); processId, when given, receives
+// the new process's id. False with a message text when the program is not found or the
+// process cannot start.
 bool LaunchApplication(STARTUPINFOW* startup, const CString& commandLine, CString& error, DWORD* processId = nullptr);
 
 // The system's message text for the calling thread's last error; empty when none.

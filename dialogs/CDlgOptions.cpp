@@ -30,6 +30,6 @@ void CDlgOptions::OnOK()
         return;
     m_options.SetOptions(IsDlgButtonChecked(GetSafeHwnd(), IDC_OPTS_ERROR_LOG) == BST_CHECKED,
                          IsDlgButtonChecked(GetSafeHwnd(), IDC_OPTS_DATA) == BST_CHECKED,
-                         static_cast<DWORD>(_wtoi(text)));
+                         static_cast<DWORD>(_wtoi(text)), GetSafeHwnd());
     EndDialog(IDOK);
 }

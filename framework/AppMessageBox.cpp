@@ -8,6 +8,12 @@ MessageBoxHandler& Handler()
     return handler;
 }
 
+MessageBoxPlacement& Answered()
+{
+    static MessageBoxPlacement placement = {nullptr, MB_OK};
+    return placement;
+}
+
 CString& Caption()
 {
     static CString caption(L"Vellumor");
@@ -32,11 +38,29 @@ int AppMessageBox(const CString& text, UINT type, HWND owner)
     return AppMessageBox(text, Caption(), type, owner);
 }
 
+MessageBoxPlacement AppPlaceMessageBox(HWND owner, UINT type)
+{
+    if (owner && IsWindowVisible(owner))
+        return {owner, type};
+    if ((type & MB_MODEMASK) == MB_APPLMODAL)
+        type |= MB_TASKMODAL;
+    return {nullptr, type | MB_SETFOREGROUND | MB_TOPMOST};
+}
+
+MessageBoxPlacement AppAnsweredMessageBox()
+{
+    return Answered();
+}
+
 int AppMessageBox(const CString& text, const CString& caption, UINT type, HWND owner)
 {
+    const MessageBoxPlacement placement = AppPlaceMessageBox(owner, type);
     if (Handler())
+    {
+        Answered() = placement;
         return Handler()(text, caption, type);
-    return MessageBoxW(owner, text, caption, type);
+    }
+    return MessageBoxW(placement.owner, text, caption, placement.type);
 }
 
 int AppMessageBox(UINT stringId, UINT type, HWND owner)

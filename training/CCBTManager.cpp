@@ -416,8 +416,8 @@ bool CCBTManager::LaunchTrainingApplication(const InfoCBTPlaying& record, CStrin
     if (record.PlayAppFileName.IsEmpty())
         return true;
     // A record may name its program without a path or an extension, as the Run box takes it.
-    const CString program = FindProgram(record.PlayAppFileName);
-    if (program.IsEmpty() || !FileExists(program))
+    // A program counts by its attributes: a Store program's alias cannot be opened.
+    if (!IsExistingFile(FindProgram(record.PlayAppFileName)))
     {
         error.Format(L"The application to be launched '%s' does not exist.", record.PlayAppFileName.GetString());
         return false;
@@ -431,7 +431,7 @@ bool CCBTManager::LaunchTrainingApplication(const InfoCBTPlaying& record, CStrin
         startup.wShowWindow = SW_SHOWMAXIMIZED;
     }
     DWORD processId = 0;
-    if (!LaunchApplication(&startup, LaunchCommandLine(program, record), error, &processId))
+    if (!LaunchApplication(&startup, LaunchCommandLine(record.PlayAppFileName, record), error, &processId))
         return false;
     // The delay lets the program start; the thread's windows go on working meanwhile.
     if (record.PlayDelayTime > 0)

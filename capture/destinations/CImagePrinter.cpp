@@ -162,30 +162,30 @@ bool CImagePrinter::PrintCopy(HDC printer, HDC picture, const RECT& target)
     DOCINFOW document = {};
     document.cbSize = sizeof(document);
     document.lpszDocName = L"Vellumor's Image";
-    if (RunStep(PS_START_DOC, [&] { return StartDocW(printer, &document); }) <= 0)
+    if (Step(PS_START_DOC, [&] { return StartDocW(printer, &document); }) <= 0)
         return Fail(L"There was a failure printing the image. Cannot start the document. System error: %s");
     if (!PrintPage(printer, picture, target))
     {
         AbortDoc(printer);
         return false;
     }
-    if (RunStep(PS_END_DOC, [&] { return EndDoc(printer); }) <= 0)
+    if (Step(PS_END_DOC, [&] { return EndDoc(printer); }) <= 0)
         return Fail(L"There was a failure printing the image. Cannot end the document. System error: %s");
     return true;
 }
 
 bool CImagePrinter::PrintPage(HDC printer, HDC picture, const RECT& target)
 {
-    if (RunStep(PS_START_PAGE, [&] { return StartPage(printer); }) <= 0)
+    if (Step(PS_START_PAGE, [&] { return StartPage(printer); }) <= 0)
         return Fail(L"There was a failure printing the image. Cannot start the page. System error: %s");
     const int width = target.right - target.left;
     const int height = target.bottom - target.top;
-    if (!RunStep(PS_STRETCH, [&] {
+    if (!Step(PS_STRETCH, [&] {
             return StretchBlt(printer, target.left, target.top, width, height, picture, 0, 0, m_image->GetWidth(),
                               m_image->GetHeight(), SRCCOPY);
         }))
         return Fail(L"Error printing the image. System error: %s");
-    if (RunStep(PS_END_PAGE, [&] { return EndPage(printer); }) <= 0)
+    if (Step(PS_END_PAGE, [&] { return EndPage(printer); }) <= 0)
         return Fail(L"There was a failure printing the image. Cannot end the page. System error: %s");
     return true;
 }
@@ -195,8 +195,24 @@ int CImagePrinter::RunStep(PrintStep, const std::function<int()>& call)
     return call();
 }
 
+int CImagePrinter::Step(PrintStep step, const std::function<int()>& call)
+{
+    // StartPage, EndPage, EndDoc and StretchBlt need not set the last error: a reason left
+    // by an earlier call must not be told as theirs.
+    SetLastError(ERROR_SUCCESS);
+    return RunStep(step, call);
+}
+
 bool CImagePrinter::Fail(const wchar_t* format)
 {
-    m_errorText.Format(format, GetLastErrorText().GetString());
+    const DWORD reason = GetLastError();
+    if (reason != ERROR_SUCCESS)
+    {
+        m_errorText.Format(format, GetSystemErrorText(reason).GetString());
+        return false;
+    }
+    // A step that gives no reason is told by its words alone.
+    m_errorText = format;
+    m_errorText = m_errorText.Left(m_errorText.Find(L" System error: %s"));
     return false;
 }

@@ -64,6 +64,10 @@ private:
     bool PrintCopy(HDC printer, HDC picture, const RECT& target);
     // The page of the document; false, with the text set, when a step failed.
     bool PrintPage(HDC printer, HDC picture, const RECT& target);
-    // Sets the failure text: the step's words and the system's reason.
+    // RunStep with the last error cleared first, so that a step that fails without a
+    // reason leaves none.
+    int Step(PrintStep step, const std::function<int()>& call);
+    // Sets the failure text from format (the step's words, then " System error: %s"): the
+    // words and the system's reason, or the words alone when the step gave no reason.
     bool Fail(const wchar_t* format);
 };

@@ -206,12 +206,14 @@ private:
     std::function<HDC()> m_makeContext;
 };
 
-// The default printer, on which one step of each document fails out of paper; a document
-// whose end fails is cancelled by the spooler.
+// The default printer, on which one step of each document fails with the reason given, or
+// with none (ERROR_SUCCESS), as StartPage, EndPage and EndDoc may; each step that succeeds
+// leaves an unrelated last error behind. A document whose end fails is cancelled by the
+// spooler.
 class FailingStepPrinter : public CImagePrinter
 {
 public:
-    explicit FailingStepPrinter(PrintStep failing) : m_failing(failing) {}
+    FailingStepPrinter(PrintStep failing, DWORD reason) : m_failing(failing), m_reason(reason) {}
 
 protected:
     HDC CreateDeviceContext(const InfoScPrinter& info, const DEVMODEW* mode) override
@@ -221,15 +223,21 @@ protected:
     int RunStep(PrintStep step, const std::function<int()>& call) override
     {
         if (step != m_failing)
-            return call();
+        {
+            const int result = call();
+            SetLastError(ERROR_INVALID_HANDLE);
+            return result;
+        }
         if (step == PS_END_DOC)
             AbortDoc(m_printer);
-        SetLastError(ERROR_OUT_OF_PAPER);
+        if (m_reason != ERROR_SUCCESS)
+            SetLastError(m_reason);
         return step == PS_STRETCH ? FALSE : SP_ERROR;
     }
 
 private:
     PrintStep m_failing;
+    DWORD m_reason;
     HDC m_printer = nullptr;
 };
 
@@ -381,8 +389,10 @@ TEST_F(CImagePrinterTest, APrinterWhoseContextCannotBeMadeGivesTheSystemsReason)
               printer.GetErrorText());
 }
 
-// A document that cannot start ends the job with the step's text and the system's reason.
-TEST_F(CImagePrinterTest, ADocumentThatCannotStartIsToldWithTheSystemsReason)
+// A document that cannot start ends the job with the step's text and its own reason, if
+// any: neither an earlier call's reason nor "The operation completed successfully." (Wine's
+// StartDoc gives no reason for either context.)
+TEST_F(CImagePrinterTest, ADocumentThatCannotStartIsToldWithItsOwnReasonOnly)
 {
     const struct
     {
@@ -392,19 +402,24 @@ TEST_F(CImagePrinterTest, ADocumentThatCannotStartIsToldWithTheSystemsReason)
         {"a context of no printer", [] { return CreateCompatibleDC(nullptr); }},
         {"a printer that stops the job", PrinterThatStopsItsJobs},
     };
-    const CString kText = L"There was a failure printing the image. Cannot start the document. System error: ";
+    const CString kText = L"There was a failure printing the image. Cannot start the document.";
     for (const auto& c : kCases)
     {
         ChosenContextPrinter printer(c.makeContext);
+        SetLastError(ERROR_OUT_OF_PAPER);
         EXPECT_EQ(DR_FAILED, PrintWindowOf(kPaint, printer, DefaultPrinterRecord(1, DefaultOrientation())))
             << "The job on " << c.name << " did not fail.";
-        EXPECT_EQ(0, printer.GetErrorText().Find(kText))
-            << "The failure on " << c.name << " was told as '" << printer.GetErrorText().ToAnsi() << "'.";
+        const CString told = printer.GetErrorText();
+        EXPECT_EQ(0, told.Find(kText)) << "The failure on " << c.name << " was told as '" << told.ToAnsi() << "'.";
+        for (DWORD wrong : {static_cast<DWORD>(ERROR_SUCCESS), static_cast<DWORD>(ERROR_OUT_OF_PAPER)})
+            EXPECT_EQ(-1, told.Find(GetSystemErrorText(wrong)))
+                << "The failure on " << c.name << " was told as '" << told.ToAnsi() << "'.";
     }
 }
 
-// A step of the document that fails is told with its words and the system's reason, the
-// run fails, and nothing of the document is printed.
+// A step of the document that fails is told with its words and the system's reason (its
+// words alone when it gave none, not an earlier call's reason), the run fails, and nothing
+// of the document is printed.
 TEST_F(CImagePrinterTest, AFailedStepOfTheDocumentFailsTheRunAndPrintsNothing)
 {
     const struct
@@ -418,13 +433,16 @@ TEST_F(CImagePrinterTest, AFailedStepOfTheDocumentFailsTheRunAndPrintsNothing)
         {CImagePrinter::PS_END_DOC, L"There was a failure printing the image. Cannot end the document."},
     };
     for (const auto& c : kCases)
-    {
-        FailingStepPrinter printer(c.step);
-        EXPECT_EQ(DR_FAILED, PrintWindowOf(kPaint, printer, DefaultPrinterRecord(1, DefaultOrientation())))
-            << "step " << c.step;
-        EXPECT_EQ(CString(c.text) + L" System error: " + GetSystemErrorText(ERROR_OUT_OF_PAPER),
-                  printer.GetErrorText());
-    }
+        for (DWORD reason : {static_cast<DWORD>(ERROR_OUT_OF_PAPER), static_cast<DWORD>(ERROR_SUCCESS)})
+        {
+            FailingStepPrinter printer(c.step, reason);
+            EXPECT_EQ(DR_FAILED, PrintWindowOf(kPaint, printer, DefaultPrinterRecord(1, DefaultOrientation())))
+                << "step " << c.step;
+            const CString told = reason == ERROR_SUCCESS
+                                     ? CString(c.text)
+                                     : CString(c.text) + L" System error: " + GetSystemErrorText(reason);
+            EXPECT_EQ(told, printer.GetErrorText()) << "step " << c.step << ", reason " << reason;
+        }
     PrintMarker();
 
     std::vector<PrintedPage> printed;

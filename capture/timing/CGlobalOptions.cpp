@@ -1,7 +1,6 @@
 #include "capture/timing/CGlobalOptions.h"
 
 #include "common/CRegistry.h"
-#include "framework/AppMainWnd.h"
 #include "framework/AppMessageBox.h"
 
 const wchar_t* const CGlobalOptions::kKey = L"Software\\Talvono Software\\Talvono Vellumor\\Common";
@@ -20,13 +19,13 @@ void ReadFlag(CRegistry& key, const wchar_t* name, bool& flag)
         flag = value != 0;
 }
 
-// openError: the text of a failed open of the key, told for each value.
-bool Write(CRegistry& key, const wchar_t* name, DWORD value, const CString& openError)
+// openError: the text of a failed open of the key, told for each value in a box of owner.
+bool Write(CRegistry& key, const wchar_t* name, DWORD value, const CString& openError, HWND owner)
 {
     CString error = openError;
     if (key.IsOpen() && key.SetDWORD(name, value, error))
         return true;
-    AppMessageBox(CString(L"Cannot write data to the registry.") + error, MB_OK, AppGetMainWnd());
+    AppMessageBox(CString(L"Cannot write data to the registry.") + error, MB_OK, owner);
     return false;
 }
 } // namespace
@@ -44,7 +43,7 @@ void CGlobalOptions::LoadFromRegistry()
         m_maxLines = maxLines;
 }
 
-bool CGlobalOptions::SetOptions(bool showErrorLog, bool showData, DWORD maxLines)
+bool CGlobalOptions::SetOptions(bool showErrorLog, bool showData, DWORD maxLines, HWND owner)
 {
     m_showErrorLog = showErrorLog;
     m_showData = showData;
@@ -52,7 +51,7 @@ bool CGlobalOptions::SetOptions(bool showErrorLog, bool showData, DWORD maxLines
     CRegistry key;
     CString error;
     key.Open(HKEY_CURRENT_USER, kKey, true, error);
-    bool written = Write(key, kErrorLogValue, showErrorLog ? 1 : 0, error);
-    written = Write(key, kDataValue, showData ? 1 : 0, error) && written;
-    return Write(key, kMaxLinesValue, maxLines, error) && written;
+    bool written = Write(key, kErrorLogValue, showErrorLog ? 1 : 0, error, owner);
+    written = Write(key, kDataValue, showData ? 1 : 0, error, owner) && written;
+    return Write(key, kMaxLinesValue, maxLines, error, owner) && written;
 }

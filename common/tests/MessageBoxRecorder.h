@@ -12,11 +12,13 @@ public:
         CString text;
         CString caption;
         UINT type;
+        // The owner and style the box was shown with.
+        MessageBoxPlacement shown;
     };
 
     explicit MessageBoxRecorder(int answer)
         : m_previous(AppSetMessageBoxHandler([this](const CString& text, const CString& caption, UINT type) {
-              boxes.push_back(Box{text, caption, type});
+              boxes.push_back(Box{text, caption, type, AppAnsweredMessageBox()});
               return m_answer;
           })),
           m_answer(answer)

@@ -1,5 +1,6 @@
 #include "common/CMemoryDC.h"
 #include "common/SystemHelpers.h"
+#include "framework/Handles.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 #include "testing/CStringPrinter.h"
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -18,6 +21,13 @@ CString FormatSystemText(DWORD code)
     FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text, 512, nullptr);
     CString result = text;
     return result.TrimRight(L"\r\n");
+}
+
+CString WindowsFolder()
+{
+    wchar_t folder[MAX_PATH] = L"";
+    GetWindowsDirectoryW(folder, MAX_PATH);
+    return folder;
 }
 } // namespace
 
@@ -94,6 +104,12 @@ public:
         RegSetKeyValueW(HKEY_CURRENT_USER, kAppPathsKey, nullptr, REG_SZ, value.GetString(),
                         static_cast<DWORD>((value.GetLength() + 1) * sizeof(wchar_t)));
         WriteBytes(onPath / L"VellOnPath.exe", "");
+        // A file no one may open, as a Store program's alias cannot be, and a folder with
+        // a program's name.
+        WriteBytes(onPath / L"VellUnreadable.exe", "");
+        m_unreadable.Reset(CreateFileW(onPath / L"VellUnreadable.exe", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+        CreateDirectoryW(onPath / L"VellFolder.exe", nullptr);
         SetEnvironmentVariableW(L"PATH", m_oldPath + L";.;" + onPath.Path());
         for (const wchar_t* planted : {L"cmd.exe", L"VellPlanted.exe", L"VellOnPath.exe"})
             CopyFileW(SystemProgramPath(L"cmd.exe"), current / planted, FALSE);
@@ -118,6 +134,7 @@ public:
 private:
     CString m_oldCurrent;
     CString m_oldPath;
+    CKernelHandle m_unreadable;
 };
 } // namespace
 
@@ -131,9 +148,12 @@ TEST(FindProgram, FindsANameAsTheRunBoxDoesButNeverInTheCurrentFolder)
     } kCases[] = {
         {L"cmd.exe", SystemProgramPath(L"cmd.exe")},
         {L"cmd", SystemProgramPath(L"cmd.exe")},
+        {L"regedit", WindowsFolder() + L"\\regedit.exe"},
         {L"VellRegistered", places.registered / L"tool.exe"},
         {L"VellRegistered.exe", places.registered / L"tool.exe"},
         {L"VellOnPath", places.onPath / L"VellOnPath.exe"},
+        {L"VellUnreadable", places.onPath / L"VellUnreadable.exe"},
+        {L"VellFolder", L""},
         {L"VellPlanted.exe", L""},
         {L"VellNowhere", L""},
         {L"C:\\Tools\\editor", L"C:\\Tools\\editor.exe"},
@@ -197,6 +217,111 @@ TEST(LaunchApplication, StartsTheProcessWithoutWaiting)
         // The started process writes the marker on its own.
         EXPECT_TRUE(PumpUntil([&marker] { return GetFileAttributesW(marker) != INVALID_FILE_ATTRIBUTES; }));
     }
+}
+
+namespace
+{
+// A program's App Paths key of the root for one test, with its value and, when given,
+// the folders of its "Path" value; removed when it goes.
+class AppPathsEntry
+{
+public:
+    AppPathsEntry(HKEY root, const wchar_t* name, DWORD type, const CString& value, const CString& folders = CString())
+        : m_root(root), m_key(CString(L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\") + name)
+    {
+        RegSetKeyValueW(root, m_key, nullptr, type, value.GetString(),
+                        static_cast<DWORD>((value.GetLength() + 1) * sizeof(wchar_t)));
+        if (!folders.IsEmpty())
+            RegSetKeyValueW(root, m_key, L"Path", REG_SZ, folders.GetString(),
+                            static_cast<DWORD>((folders.GetLength() + 1) * sizeof(wchar_t)));
+    }
+    ~AppPathsEntry()
+    {
+        RegDeleteTreeW(m_root, m_key);
+        RegDeleteKeyW(m_root, m_key);
+    }
+    AppPathsEntry(const AppPathsEntry&) = delete;
+    AppPathsEntry& operator=(const AppPathsEntry&) = delete;
+
+private:
+    HKEY m_root;
+    CString m_key;
+};
+} // namespace
+
+// An App Paths value counts only when it names an existing file by its full path; the
+// user's key comes before the machine's, and a value that does not count leaves the search
+// to the folders.
+TEST(FindProgram, TakesAnAppPathsValueOnlyForAnExistingFileByItsFullPath)
+{
+    TestFolder tools;
+    WriteBytes(tools / L"tool.exe", "");
+    WriteBytes(tools / L"other.exe", "");
+    WriteBytes(tools / L"held.exe", "");
+    CreateDirectoryW(tools / L"folder.exe", nullptr);
+    const CKernelHandle held(
+        CreateFileW(tools / L"held.exe", GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(held.IsValid());
+    SetEnvironmentVariableW(L"VELL_TOOLS", tools.Path());
+    // A relative value would name the current folder's file.
+    wchar_t current[MAX_PATH] = L"";
+    GetCurrentDirectoryW(MAX_PATH, current);
+    SetCurrentDirectoryW(tools.Path());
+    const struct
+    {
+        const char* what;
+        DWORD userType;
+        CString userValue;    // empty: no key of the user's
+        CString machineValue; // empty: no key of the machine's
+        CString program;      // empty: not found
+    } kCases[] = {
+        {"an expandable value", REG_EXPAND_SZ, L"%VELL_TOOLS%\\tool.exe", L"", tools / L"tool.exe"},
+        {"the Windows folder's program without \".exe\"", REG_EXPAND_SZ, L"%SystemRoot%\\notepad", L"",
+         WindowsFolder() + L"\\notepad.exe"},
+        {"the machine's value", REG_SZ, L"", tools / L"tool.exe", tools / L"tool.exe"},
+        {"the user's value before the machine's", REG_SZ, tools / L"tool.exe", tools / L"other.exe",
+         tools / L"tool.exe"},
+        {"a relative value", REG_SZ, L"tool.exe", L"", L""},
+        {"a value without \".exe\"", REG_SZ, tools / L"tool", L"", tools / L"tool.exe"},
+        {"a quoted value with arguments", REG_SZ, L"\"" + (tools / L"tool.exe") + L"\" -x", L"", tools / L"tool.exe"},
+        {"a folder", REG_SZ, tools / L"folder.exe", L"", L""},
+        {"a missing file", REG_SZ, tools / L"none.exe", L"", L""},
+        {"a file that cannot be opened", REG_SZ, tools / L"held.exe", L"", tools / L"held.exe"},
+    };
+    for (const auto& c : kCases)
+    {
+        std::unique_ptr<AppPathsEntry> user, machine;
+        if (!c.userValue.IsEmpty())
+            user = std::make_unique<AppPathsEntry>(HKEY_CURRENT_USER, L"VellRow.exe", c.userType, c.userValue);
+        if (!c.machineValue.IsEmpty())
+            machine = std::make_unique<AppPathsEntry>(HKEY_LOCAL_MACHINE, L"VellRow.exe", REG_SZ, c.machineValue);
+        EXPECT_EQ(0, FindProgram(L"VellRow").CompareNoCase(c.program))
+            << "For " << c.what << " the program found is '" << FindProgram(L"VellRow").ToAnsi() << "', not '"
+            << c.program.ToAnsi() << "'.";
+    }
+    SetCurrentDirectoryW(current);
+    SetEnvironmentVariableW(L"VELL_TOOLS", nullptr);
+}
+
+// The folders of a program's App Paths key come first on the PATH the program sees, and
+// the rest of PATH follows.
+TEST(LaunchApplication, TheProgramSeesItsAppPathsFoldersInFrontOfPath)
+{
+    TestFolder folder;
+    const CString folders = (folder / L"first") + L";" + (folder / L"second");
+    AppPathsEntry entry(HKEY_CURRENT_USER, L"VellWithPath.exe", REG_SZ, SystemProgramPath(L"cmd.exe"), folders);
+    const CString marker = folder / L"path.txt";
+    CString error;
+    ASSERT_TRUE(LaunchApplication(nullptr, L"VellWithPath /c echo %PATH%> \"" + marker + L"\"", error))
+        << error.ToAnsi();
+    std::string seen;
+    EXPECT_TRUE(PumpUntil([&] { return ReadFileBytes(marker, seen) && seen.find('\n') != std::string::npos; }))
+        << "The started program wrote no PATH.";
+    wchar_t ownPath[32767] = L"";
+    GetEnvironmentVariableW(L"PATH", ownPath, 32767);
+    EXPECT_EQ((folders + L";" + ownPath).ToAnsi() + "\r\n", seen);
+    // This process's own PATH stays as it was.
+    EXPECT_EQ(-1, CString(ownPath).Find(folders));
 }
 
 TEST(GetUniqueWindowClassName, SkipsNamesThatAreRegistered)

@@ -28,6 +28,7 @@ public:
         m_previous = AppSetMessageBoxHandler([this](const CString& text, const CString&, UINT type) {
             texts.push_back(text);
             types.push_back(type);
+            owners.push_back(AppAnsweredMessageBox().owner);
             return IDOK;
         });
     }
@@ -37,6 +38,8 @@ public:
 
     std::vector<CString> texts;
     std::vector<UINT> types;
+    // The owner each box was shown with.
+    std::vector<HWND> owners;
 
 private:
     MessageBoxHandler m_previous;

@@ -5,6 +5,7 @@
 #include "DialogsTestSupport.h"
 
 #include <commctrl.h>
+#include <sddl.h>
 #include "testing/CStringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,35 @@ TEST_F(OptionsDialogTest, OkWritesTheThreeOptions)
     EXPECT_FALSE(options.GetShowErrorLog());
     EXPECT_TRUE(options.GetShowData());
     EXPECT_EQ(250u, options.GetMaxLines());
+}
+
+// The options' key made readable only: every write of OK fails, and each failure is told
+// in a box of the dialog, which shows, not of the main window.
+TEST_F(OptionsDialogTest, AFailedWriteIsToldInABoxOfTheDialog)
+{
+    PSECURITY_DESCRIPTOR readOnly = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;0x70019;;;WD)", SDDL_REVISION_1,
+                                                                     &readOnly, nullptr));
+    HKEY key = nullptr;
+    LSTATUS made = RegCreateKeyExW(HKEY_CURRENT_USER, CGlobalOptions::kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                   &key, nullptr);
+    if (made == ERROR_SUCCESS)
+        made = RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, readOnly);
+    LocalFree(readOnly);
+    RegCloseKey(key);
+    ASSERT_EQ(ERROR_SUCCESS, made);
+
+    CGlobalOptions options;
+    CDlgOptions dialog(options, m_host);
+    ASSERT_TRUE(dialog.Create(m_host));
+    ShowWindow(dialog, SW_SHOW);
+    ClickButton(dialog, IDOK);
+    ASSERT_EQ(3u, m_boxes.texts.size());
+    for (size_t i = 0; i < m_boxes.texts.size(); ++i)
+    {
+        EXPECT_EQ(0, m_boxes.texts[i].Find(L"Cannot write data to the registry.")) << m_boxes.texts[i].ToAnsi();
+        EXPECT_EQ(dialog.GetSafeHwnd(), m_boxes.owners[i]);
+    }
 }
 
 TEST_F(OptionsDialogTest, OkRefusesANumberOutsideTheRange)

@@ -246,6 +246,25 @@ TEST_F(LocalControllerTest, AFailedStopIsShownAndWrittenToTheOutput)
     }
 }
 
+// A failure is told in a box of the main window while it shows; while it is hidden in the
+// tray the box has no owner, so that it gets a taskbar button, and comes to the front.
+TEST_F(LocalControllerTest, ABoxWhileTheMainWindowIsHiddenComesToTheFront)
+{
+    HostWindow mainWindow;
+    CLocalController& controller = MakeController();
+    controller.SetCaptureType(CT_AUDIO);
+    audio->failStarts = true;
+    MessageBoxRecorder boxes(IDOK);
+    controller.Record();
+    ShowWindow(mainWindow.GetSafeHwnd(), SW_HIDE);
+    controller.Record();
+    ASSERT_EQ(2u, boxes.boxes.size());
+    EXPECT_EQ(mainWindow.GetSafeHwnd(), boxes.boxes[0].shown.owner);
+    EXPECT_EQ(static_cast<UINT>(MB_OK), boxes.boxes[0].shown.type);
+    EXPECT_EQ(nullptr, boxes.boxes[1].shown.owner);
+    EXPECT_EQ(static_cast<UINT>(MB_OK | MB_TASKMODAL | MB_SETFOREGROUND | MB_TOPMOST), boxes.boxes[1].shown.type);
+}
+
 TEST_F(LocalControllerTest, MissingKindsSayTheyAreNotAvailable)
 {
     CLocalController& controller = MakeController({CT_TRAINING, CT_VIDEO});
