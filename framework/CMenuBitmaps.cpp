@@ -7,6 +7,9 @@
 
 namespace
 {
+// The room on each side of a picture: the highlighted item's frame and a pixel beyond it.
+const int kFrameRoom = 3;
+
 // Draws the image in its disabled look: a grey-scale copy laid on the highlight colour.
 void DrawDisabled(HDC dc, HIMAGELIST images, int image, int x, int y, SIZE size)
 {
@@ -62,11 +65,6 @@ void CMenuBitmaps::PreparePopup(HMENU popup) const
         item.hbmpItem = HBMMENU_CALLBACK;
         SetMenuItemInfoW(popup, static_cast<UINT>(i), TRUE, &item);
     }
-    MENUINFO info = {sizeof(info)};
-    info.fMask = MIM_STYLE;
-    GetMenuInfo(popup, &info);
-    info.dwStyle |= MNS_CHECKORBMP;
-    SetMenuInfo(popup, &info);
 }
 
 bool CMenuBitmaps::Measure(MEASUREITEMSTRUCT& item) const
@@ -75,7 +73,7 @@ bool CMenuBitmaps::Measure(MEASUREITEMSTRUCT& item) const
         return false;
     SIZE size = m_toolBars.front()->GetImageSize();
     item.itemHeight = (std::max)(static_cast<UINT>(size.cy + 2), item.itemHeight + 3);
-    item.itemWidth = (std::max)(static_cast<UINT>(size.cx + 4), item.itemWidth);
+    item.itemWidth = (std::max)(static_cast<UINT>(size.cx + 2 * kFrameRoom), item.itemWidth);
     return true;
 }
 
@@ -85,10 +83,10 @@ bool CMenuBitmaps::Draw(const DRAWITEMSTRUCT& item) const
         return false;
     int image = -1;
     const CToolBar* toolBar = FindImage(item.itemID, image);
-    if (!toolBar)
-        return true; // a command without a button: no image
-    // The picture stays within the room Measure asked for: the item's text begins right
-    // past it.
+    if (!toolBar || (item.itemState & ODS_CHECKED))
+        return true; // a command without a button: no image; a check mark stands for it
+    // The picture, with the frame of a highlighted item, stays within the room Measure
+    // asked for, a pixel clear of the text that begins right past it.
     SIZE size = toolBar->GetImageSize();
     const RECT& r = item.rcItem;
     int x = r.left + (r.right - r.left - size.cx) / 2;

@@ -1,8 +1,10 @@
 #pragma once
 // CMenuBitmaps: the images of registered toolbars beside the menu commands of the same
 // ids. Before a pop-up opens every item gets a callback bitmap (the menu asks its owner
-// to measure and draw it) and the menu shows a check mark, when present, in the image's
-// place. An item whose command has no toolbar button gets no image.
+// to measure and draw it). The menu keeps a column for check marks and one for the
+// images, so that the text begins past both whatever room a system gives a check mark;
+// a checked item shows its check mark in place of its image. An item whose command has
+// no toolbar button gets no image.
 #include <vector>
 #include <windows.h>
 

@@ -86,7 +86,7 @@ int CTitleTip::MeasureText(HDC dc, CString& text, int widest)
     return size.cx;
 }
 
-POINT CTitleTip::FitToWorkArea(RECT& rect, const RECT& work)
+POINT CTitleTip::FitToScreen(RECT& rect, const RECT& work)
 {
     const RECT before = rect;
     rect = AppFitRectToWorkArea(rect, work);
@@ -117,7 +117,7 @@ void CTitleTip::Show(const RECT& cell, const wchar_t* text, int textOffset, int 
     tip.right = tip.left + width + 3;
     if (tip.right <= screenCell.right && !timed)
         return; // the text fits its cell
-    const POINT moved = FitToWorkArea(tip, work);
+    const POINT moved = FitToScreen(tip, work);
     // The hover area keeps covering the cell wherever the tip had to go.
     OffsetRect(&m_hoverRect, -moved.x, -moved.y);
     m_text = shown;
@@ -166,7 +166,7 @@ void CTitleTip::ShowLines(const RECT& rect, const wchar_t* text, int xMargin, in
     m_hoverRect = RECT{0, 0, std::max(box.right - box.left, rect.right - rect.left),
                        std::max(box.bottom - box.top, rect.bottom - rect.top)};
     // The tip stays on the monitor of the rectangle it shows beside.
-    FitToWorkArea(box, AppNearestWorkArea(anchor));
+    FitToScreen(box, AppNearestWorkArea(anchor));
     Place(box, timed);
 }
 

@@ -52,9 +52,9 @@ private:
     // Puts the tip, given in screen coordinates, on top without activating it, then
     // starts the timer or takes the capture.
     void Place(RECT rect, bool timed);
-    // Moves a screen rectangle into a monitor's work area (cut to its size where larger);
-    // the distance moved.
-    static POINT FitToWorkArea(RECT& rect, const RECT& work);
+    // Keeps a screen rectangle on the screen: moves it into the work area of its monitor
+    // (cut to the area's size where larger); the distance moved.
+    static POINT FitToScreen(RECT& rect, const RECT& work);
     // Cuts a text wider than widest pixels, ending it in "..."; its width in the DC.
     static int MeasureText(HDC dc, CString& text, int widest);
     // Hides the tip and passes a mouse message (tip client coordinates) on to the window

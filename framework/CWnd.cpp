@@ -1,6 +1,7 @@
 #include "framework/CWnd.h"
 
 #include "framework/AppGuardedHandler.h"
+#include "framework/CClassRegistrationRefusal.h"
 #include "framework/AppModule.h"
 
 
@@ -260,6 +261,11 @@ bool CWnd::RegisterClassOf(HINSTANCE module, const wchar_t* name, UINT classStyl
     if (GetClassInfoExW(module, name, &existing))
         return existing.lpfnWndProc == procedure;
 
+    if (CClassRegistrationRefusal::IsOn())
+    {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return false;
+    }
     WNDCLASSEXW wc = {sizeof(wc)};
     wc.style = classStyle;
     wc.lpfnWndProc = procedure;

@@ -28,21 +28,31 @@ template <class Record> CString PlayFile(CLocalController* controller)
     return stored.PlayFName;
 }
 
-// How long the file a kind's playing plays lasts, in seconds; -1 when it cannot be told.
-struct PlaybackLength
+// How long the file a kind's playing plays lasts, as the page tells it.
+struct KindPlayback
 {
     CaptureType kind;
-    long (*length)(CLocalController* controller);
+    CPPageSettsCommonTime::PlaybackLength (*length)(CLocalController* controller);
 };
 
+CPPageSettsCommonTime::PlaybackLength TrainingLength(const CString& file)
+{
+    return {GetTrainingFileLength(file), FormatTrainingFileLength(file)};
+}
+
+CPPageSettsCommonTime::PlaybackLength MediaLength(const CString& file, REFGUID majorType)
+{
+    const long seconds = GetMediaLength(file, majorType);
+    return {seconds, FormatMediaLength(seconds)};
+}
+
 // One entry per row of the capture-kind table; screen capture plays nothing.
-constexpr PlaybackLength kPlaybackLengths[] = {
+constexpr KindPlayback kPlaybackLengths[] = {
     {CT_SCREEN, nullptr},
-    {CT_TRAINING, [](CLocalController* c) { return GetTrainingFileLength(PlayFile<InfoCBTPlaying>(c)); }},
-    {CT_AUDIO, [](CLocalController* c) { return GetMediaLength(PlayFile<InfoAudioPlaying>(c), MEDIATYPE_Audio); }},
-    {CT_VIDEO, [](CLocalController* c) { return GetMediaLength(PlayFile<InfoVideoPlaying>(c), MEDIATYPE_Video); }},
-    {CT_MOVIE,
-     [](CLocalController* c) { return GetMediaLength(PlayFile<InfoPresentationPlaying>(c), MEDIATYPE_Video); }},
+    {CT_TRAINING, [](CLocalController* c) { return TrainingLength(PlayFile<InfoCBTPlaying>(c)); }},
+    {CT_AUDIO, [](CLocalController* c) { return MediaLength(PlayFile<InfoAudioPlaying>(c), MEDIATYPE_Audio); }},
+    {CT_VIDEO, [](CLocalController* c) { return MediaLength(PlayFile<InfoVideoPlaying>(c), MEDIATYPE_Video); }},
+    {CT_MOVIE, [](CLocalController* c) { return MediaLength(PlayFile<InfoPresentationPlaying>(c), MEDIATYPE_Video); }},
 };
 static_assert(FollowsCaptureKindRows(kPlaybackLengths), "a capture kind lacks the length of its playing");
 } // namespace
@@ -124,11 +134,11 @@ void CPPageSettsCommonTime::UpdateTotalTime()
     const bool playing = IsPlayingType();
     ShowWindow(GetDlgItem(IDC_TIME_TOTAL_LABEL), playing ? SW_SHOW : SW_HIDE);
     ShowWindow(GetDlgItem(IDC_TIME_TOTAL), playing ? SW_SHOW : SW_HIDE);
-    const long seconds = playing ? GetPlaybackLength() : -1;
+    const PlaybackLength length = GetPlaybackLength();
     if (CLocalController* controller = Host().GetLocalController())
-        controller->SetTotalToPlay(static_cast<int>(seconds));
+        controller->SetTotalToPlay(static_cast<int>(length.seconds));
     if (playing)
-        SetDlgItemTextW(GetSafeHwnd(), IDC_TIME_TOTAL, FormatMediaLength(seconds));
+        SetDlgItemTextW(GetSafeHwnd(), IDC_TIME_TOTAL, length.text);
 }
 
 bool CPPageSettsCommonTime::IsPlayingType() const
@@ -136,11 +146,11 @@ bool CPPageSettsCommonTime::IsPlayingType() const
     return IsPlayingOperation(GetRecordType());
 }
 
-long CPPageSettsCommonTime::GetPlaybackLength() const
+CPPageSettsCommonTime::PlaybackLength CPPageSettsCommonTime::GetPlaybackLength() const
 {
     const int type = GetRecordType();
     if (!IsPlayingOperation(type))
-        return -1;
+        return {-1, CString()};
     return CaptureKindEntryIn(kPlaybackLengths, FindKindOfOperation(type)->type)->length(Host().GetLocalController());
 }
 

@@ -10,6 +10,14 @@
 class CPPageSettsCommonTime : public CPPageSettsBase
 {
 public:
+    // How long what a playing type plays lasts: in seconds (-1 when it cannot be told) and
+    // as the page shows it.
+    struct PlaybackLength
+    {
+        long seconds;
+        CString text;
+    };
+
     CPPageSettsCommonTime(ICapturePageHost& host, int type);
 
     // Whether the page's record type records or plays now (force: a training about to
@@ -32,8 +40,8 @@ protected:
 
 private:
     bool IsPlayingType() const;
-    // The length in seconds of what the playing type plays; -1 when unknown.
-    long GetPlaybackLength() const;
+    // The length of what the playing type plays; -1 seconds for any other type.
+    PlaybackLength GetPlaybackLength() const;
     void SetActionText(const wchar_t* text);
 
     CAnimateCtrl m_animation;

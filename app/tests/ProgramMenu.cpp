@@ -94,6 +94,12 @@ RECT ProgramMenu::SelectedRow()
     return row;
 }
 
+const Screenshot& ProgramMenu::Retake()
+{
+    m_shot.reset(new Screenshot(m_shotPath));
+    return *m_shot;
+}
+
 void ProgramMenu::Down() const
 {
     PressTogether({VK_DOWN});

@@ -25,6 +25,8 @@ public:
     // returned last; empty when none showed. Shot() is the screenshot it was read from.
     RECT SelectedRow();
     const Screenshot& Shot() const { return *m_shot; }
+    // Takes the screenshot again: the menu as it shows now.
+    const Screenshot& Retake();
     // Selects the next item with the Down key.
     void Down() const;
     // Whether the row shows a check mark at its left, where the menu puts it.

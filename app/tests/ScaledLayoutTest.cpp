@@ -1,10 +1,12 @@
 // The main window at 96 and at 144 DPI (the program started after the prefix's display
 // scale is set): every control of every page it shows can be reached, for every capture
 // type of the tree and every tab of both views; the capture-type tree shows its items
-// without a horizontal scroll bar, the bars' views fill their bars, and the toolbar's
-// pictures grow with the scale.
+// without a horizontal scroll bar, the bars' views fill their bars, the toolbar's
+// pictures grow with the scale, and the File menu's pictures cover none of its texts.
 #include "app/tests/ProfileFixture.h"
+#include "app/tests/ProgramMenu.h"
 #include "testing/ScaledDisplay.h"
+#include "testing/TestFolder.h"
 #include "testing/WindowLayout.h"
 
 #include <commctrl.h>
@@ -77,6 +79,25 @@ bool FillsItsBar(HWND view, std::string& difference)
                   std::to_string(placed.top) + ")-(" + std::to_string(placed.right) + "," +
                   std::to_string(placed.bottom) + "); ";
     return false;
+}
+
+// The columns [first, end) of the row's leftmost run of columns that show something other
+// than the selection colours; first == end when the row shows nothing.
+std::pair<int, int> FirstDrawnRun(const Screenshot& shot, const RECT& row)
+{
+    auto drawn = [&](int x) {
+        for (int y = row.top + 1; y < row.bottom - 1; ++y)
+            if (!IsSelectionColour(shot.Pixel(x, y)))
+                return true;
+        return false;
+    };
+    int first = row.left;
+    while (first < row.right && !drawn(first))
+        ++first;
+    int end = first;
+    while (end < row.right && drawn(end))
+        ++end;
+    return {first, end};
 }
 
 class ScaledLayoutTest : public ProfileFixture, public ::testing::WithParamInterface<DWORD>
@@ -180,6 +201,56 @@ TEST_P(ScaledLayoutTest, TheBarsViewsFillTheirBars)
         AskWindow(GetParent(view), WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
         expectFilled("docked again");
     }
+}
+
+// Each row of the open File menu, highlighted in turn: the pictures of Open, Save, Page
+// Setup and Print end, with the highlighted item's frame, before the column where the
+// texts begin, which Exit (no picture) shows; the text of each row is drawn past them.
+TEST_P(ScaledLayoutTest, TheFileMenusPicturesCoverNoText)
+{
+    ScaledDisplay scaled(GetParam());
+    ASSERT_TRUE(scaled.IsSet());
+    StartProgram();
+    TestFolder folder;
+    ProgramMenu file(program, L'F', folder / L"file menu.bmp");
+    ASSERT_NE(nullptr, file.Window());
+    // The rows the Down key goes through: the separators are passed over.
+    const struct
+    {
+        const char* name;
+        bool picture;
+    } rows[] = {{"Open Configuration", true}, {"Save Configuration", true}, {"Page Setup", true},
+                {"Print", true},              {"Recent Configuration Files", false}, {"Exit", false}};
+    std::vector<std::pair<int, int>> runs;
+    for (size_t i = 0; i < std::size(rows); ++i)
+    {
+        if (i > 0)
+            file.Down();
+        const RECT row = file.SelectedRow();
+        ASSERT_FALSE(IsRectEmpty(&row)) << rows[i].name << ", see " << file.Shot().Path().ToAnsi(CP_UTF8);
+        // The menu draws a row's text last: a picture row is read again until its text shows.
+        std::pair<int, int> run, text;
+        WaitFor([&] {
+            run = FirstDrawnRun(file.Shot(), row);
+            text = FirstDrawnRun(file.Shot(), {run.second, row.top, row.right, row.bottom});
+            return !rows[i].picture || text.first < text.second || (file.Retake(), false);
+        });
+        runs.push_back({run.first - row.left, run.second - row.left});
+        EXPECT_TRUE(!rows[i].picture || text.first < text.second)
+            << rows[i].name << " shows no text past its picture, see " << file.Shot().Path().ToAnsi(CP_UTF8);
+    }
+    EXPECT_TRUE(file.Close());
+    // Where the texts begin: Exit's first letter.
+    const int textLeft = runs.back().first;
+    for (size_t i = 0; i < std::size(rows); ++i)
+        if (rows[i].picture)
+        {
+            EXPECT_LT(runs[i].first, runs[i].second) << rows[i].name << " shows no picture.";
+            EXPECT_LT(runs[i].second, textLeft)
+                << "At " << GetParam() << " DPI, the picture of " << rows[i].name << " runs from column "
+                << runs[i].first << " into column " << runs[i].second - 1 << ", and the texts begin at column "
+                << textLeft << ".";
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTwoScales, ScaledLayoutTest, ::testing::Values(96u, 144u));

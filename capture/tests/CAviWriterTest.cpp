@@ -3,7 +3,7 @@
 #include "common/SystemHelpers.h"
 #include "testing/CStringPrinter.h"
 #include "testing/FailingReplacements.h"
-#include "testing/HeldFile.h"
+#include "testing/HeldFileCase.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 #include <gtest/gtest.h>
@@ -376,24 +376,11 @@ TEST_F(AviWriterTest, MovieThatCannotReplaceTheOlderFileKeepsItByteForByte)
 TEST_F(AviWriterTest, HeldFilesDelayTheMovieOrKeepItUnderTheFreeName)
 {
     const DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    enum Holder
-    {
-        OLDER_FROM_THE_START,
-        OLDER_DURING_THE_RECORDING,
-        NEW_AT_THE_COMMIT,
-    };
-    const struct
-    {
-        const char* what;
-        Holder holder;
-        DWORD share;
-        HeldFile::Release release;
-        bool replaced;
-    } cases[] = {
+    const HeldFileCase cases[] = {
         {"a player holds the older movie", OLDER_FROM_THE_START, FILE_SHARE_READ, HeldFile::HOLDS, false},
-        {"a player opens the older movie meanwhile", OLDER_DURING_THE_RECORDING, FILE_SHARE_READ | FILE_SHARE_WRITE,
+        {"a player opens the older movie meanwhile", OLDER_AT_THE_COMMIT, FILE_SHARE_READ | FILE_SHARE_WRITE,
          HeldFile::HOLDS, false},
-        {"a player lets the older movie go", OLDER_DURING_THE_RECORDING, FILE_SHARE_READ,
+        {"a player lets the older movie go", OLDER_AT_THE_COMMIT, FILE_SHARE_READ,
          HeldFile::LETS_GO_ON_RETRY, true},
         {"an indexer reads the new movie", NEW_AT_THE_COMMIT, shareAll, HeldFile::HOLDS, true},
         {"a scanner reads the new movie for a moment", NEW_AT_THE_COMMIT, FILE_SHARE_READ,
@@ -413,7 +400,7 @@ TEST_F(AviWriterTest, HeldFilesDelayTheMovieOrKeepItUnderTheFreeName)
                 atTheCommit = std::make_unique<HeldAtCommit>(HeldAtCommit::NEW_FILE, c.share, c.release);
             CAviWriter writer(m_path, 4);
             ASSERT_EQ(S_OK, WriteFrames(writer, Kind::Dib32, 20, 20, 2));
-            if (c.holder == OLDER_DURING_THE_RECORDING)
+            if (c.holder == OLDER_AT_THE_COMMIT)
                 older = std::make_unique<HeldFile>(m_path, c.share, c.release);
             const HRESULT hr = writer.Close();
             EXPECT_TRUE(older ? older->WasOpened() : atTheCommit->WasOpened());

@@ -2,7 +2,7 @@
 #include "capture/tests/CaptureTestSupport.h"
 #include "common/SystemHelpers.h"
 #include "testing/FailingReplacements.h"
-#include "testing/HeldFile.h"
+#include "testing/HeldFileCase.h"
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -135,20 +135,7 @@ TEST_F(CImageFileTest, OverwriteThatFailsAfterTheOldFileExistsKeepsItByteForByte
 TEST_F(CImageFileTest, HeldFilesDelayThePictureOrKeepItUnderTheFreeName)
 {
     const DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    enum Holder
-    {
-        OLDER_FROM_THE_START,
-        OLDER_AT_THE_COMMIT,
-        NEW_AT_THE_COMMIT,
-    };
-    const struct
-    {
-        const char* what;
-        Holder holder;
-        DWORD share;
-        HeldFile::Release release;
-        bool replaced;
-    } cases[] = {
+    const HeldFileCase cases[] = {
         {"a viewer holds the older picture", OLDER_FROM_THE_START, FILE_SHARE_READ, HeldFile::HOLDS, false},
         {"a viewer opens the older picture meanwhile", OLDER_AT_THE_COMMIT, FILE_SHARE_READ | FILE_SHARE_WRITE,
          HeldFile::HOLDS, false},

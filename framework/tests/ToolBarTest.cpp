@@ -248,10 +248,6 @@ TEST_F(BitmapMenuTest, MenuItemsShowTheImageOfTheirCommandsToolbarButton)
     SendMessageW(frame.GetSafeHwnd(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0);
     EXPECT_EQ(HBMMENU_CALLBACK, bitmapOf(ID_CMD_FRAME));
     EXPECT_EQ(HBMMENU_CALLBACK, bitmapOf(ID_CMD_APP));
-    MENUINFO info = {sizeof(info)};
-    info.fMask = MIM_STYLE;
-    GetMenuInfo(popup, &info);
-    EXPECT_TRUE(info.dwStyle & MNS_CHECKORBMP);
     EXPECT_TRUE(GetMenuState(popup, ID_CMD_UNHANDLED, MF_BYCOMMAND) & MF_GRAYED); // the frame's own update ran first
 
     const MEASUREITEMSTRUCT measure = Measure(ID_CMD_FRAME, 10);
@@ -261,6 +257,8 @@ TEST_F(BitmapMenuTest, MenuItemsShowTheImageOfTheirCommandsToolbarButton)
     EXPECT_EQ(RGB(255, 0, 0), DrawnImage(frame.GetSafeHwnd(), ID_CMD_FRAME, 0)); // the first button's image
     EXPECT_EQ(RGB(0, 160, 0), DrawnImage(frame.GetSafeHwnd(), ID_CMD_VIEW, ODS_SELECTED));
     EXPECT_EQ(RGB(255, 255, 255), DrawnImage(frame.GetSafeHwnd(), ID_CMD_APP, 0)); // no button, no image
+    // A checked item shows its check mark instead of its image.
+    EXPECT_EQ(RGB(255, 255, 255), DrawnImage(frame.GetSafeHwnd(), ID_CMD_FRAME, ODS_CHECKED));
     COLORREF greyed = DrawnImage(frame.GetSafeHwnd(), ID_CMD_FRAME, ODS_GRAYED);
     EXPECT_EQ(GetRValue(greyed), GetGValue(greyed));
     EXPECT_EQ(GetGValue(greyed), GetBValue(greyed));

@@ -1,9 +1,11 @@
-// The video manager with a recorder that only records how it was used, and the real
-// player on movies of the project's own AVI writer.
+// The video manager with a recorder that only records how it was used (or the program's
+// own recorder window where its making is what is tested), and the real player on movies
+// of the project's own AVI writer.
 #include "capture/video/CVideoManager.h"
+#include "capture/video/CWndVideoRecorder.h"
 #include "capture/video/tests/TestMovie.h"
 #include "capture/video/tests/VideoTestSupport.h"
-#include "framework/CResourceException.h"
+#include "framework/CClassRegistrationRefusal.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
@@ -23,8 +25,8 @@ struct RecorderLog
     // Stops that would build a wanted preview again.
     int plainStops = 0;
     CString errorText;
-    // When set, making a recorder throws the resource exception with this text.
-    CString constructionFailure;
+    // When set, the recorders made are the program's own recorder windows.
+    bool realRecorders = false;
 };
 
 class FakeRecorder : public IVideoRecorder
@@ -91,11 +93,11 @@ class VideoManagerTest : public ::testing::Test
 {
 protected:
     VideoManagerTest()
-        : m_manager(&m_dialogs, [this](const InfoVideoRecording& recording, HWND) {
+        : m_manager(&m_dialogs, [this](const InfoVideoRecording& recording, HWND owner) {
               m_recorders.made.push_back(recording);
-              if (!m_recorders.constructionFailure.IsEmpty())
-                  throw CResourceException(m_recorders.constructionFailure);
-              return std::make_unique<FakeRecorder>(m_recorders);
+              if (m_recorders.realRecorders)
+                  return std::unique_ptr<IVideoRecorder>(new CWndVideoRecorder(&recording, owner, &m_dialogs));
+              return std::unique_ptr<IVideoRecorder>(new FakeRecorder(m_recorders));
           })
     {
         InfoVideoRecording& recording = m_manager.GetRecording();
@@ -180,10 +182,14 @@ TEST_F(VideoManagerTest, RecordingFailuresGiveTheirReason)
     EXPECT_EQ(DR_FAILED, m_manager.StartRecording());
     EXPECT_EQ(L"The device gives no picture.", m_manager.GetErrorText(true));
 
-    // The text of a recorder that could not be made.
-    m_recorders.constructionFailure = L"Video recorder window cannot be registered.";
-    EXPECT_EQ(DR_FAILED, m_manager.StartRecording());
+    // The text of the recorder window whose class cannot be registered.
+    m_recorders.realRecorders = true;
+    {
+        CClassRegistrationRefusal refused;
+        EXPECT_EQ(DR_FAILED, m_manager.StartRecording());
+    }
     EXPECT_EQ(L"Video recorder window cannot be registered.", m_manager.GetErrorText(true));
+    EXPECT_FALSE(m_manager.IsRecording());
 
     // Without recorders.
     CVideoManager noRecorders(nullptr);
@@ -206,6 +212,20 @@ TEST_F(VideoManagerTest, ACheckFailingAfterAPlayingGivesTheCheckText)
     // Then the open player's text, which is empty.
     EXPECT_EQ(L"Unknown error.", m_manager.GetErrorText(false));
     EXPECT_TRUE(m_manager.IsPlaying());
+}
+
+TEST_F(VideoManagerTest, APlayerWhoseWindowClassCannotBeRegisteredSaysSo)
+{
+    m_manager.SetOwner(m_owner);
+    {
+        CClassRegistrationRefusal refused;
+        EXPECT_EQ(DR_FAILED, m_manager.StartPlaying());
+    }
+    EXPECT_EQ(L"Video player window cannot be registered.", m_manager.GetErrorText(false));
+    EXPECT_FALSE(m_manager.IsPlaying());
+    EXPECT_TRUE(m_owner.messages.empty());
+    // The failed player left nothing that keeps the next one from playing.
+    EXPECT_EQ(DR_DONE, m_manager.StartPlaying()) << m_manager.GetErrorText(false).GetString();
 }
 
 TEST_F(VideoManagerTest, APlayingThatCannotPlayFailsWithThePlayersText)
