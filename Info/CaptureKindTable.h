@@ -2,13 +2,14 @@
 // The five capture kinds, one row each in the order of their CaptureType: the kind's
 // numbers (its CaptureType, its job kind and its own record type), its recording and
 // its playing, its names and description in the user's words, its icons, its section
-// in the configuration file and the names of its record mode in that file and in the
-// registry. The controller, the capture-type tree, the page kit's captions and lists,
-// the wizard, the job lines and the job runner, the configuration file and Find read
-// the rows. A layer above this one that needs a value of its own per kind (a menu, a
-// type page, Find's fields) keeps a table of its own with one entry per row, in the
-// rows' order, checked at compile time by FollowsCaptureKindRows, or one entry per
-// recording and playing, checked by FollowsOperationRows.
+// in the configuration file, the name of its capture folder and the names of its record
+// mode in that file and in the registry. The controller, the capture-type tree, the page
+// kit's captions and lists, the wizard, the job lines and the job runner, the
+// configuration file, Find and the capture folders read the rows. A layer above this one
+// that needs a value of its own per kind (a menu, a type page, Find's fields) keeps a
+// table of its own with one entry per row, in the rows' order, checked at compile time by
+// FollowsCaptureKindRows, or one entry per recording and playing, checked by
+// FollowsOperationRows.
 //
 // Header only: Info.dll exports the record classes, and each module builds the rows.
 #include "Info/CaptureIconIds.h"
@@ -84,6 +85,9 @@ struct CaptureKindEntry
     unsigned int wizardIcon;
     // The kind's section in the configuration file.
     const wchar_t* element;
+    // The name of the kind's capture folder, beside the program or in the user's data
+    // folder (InfoGlobalFunctions).
+    const wchar_t* folder;
     // Whether the kind records (on) or plays (off): its flag in the configuration file's
     // controller section and its value in the registry key "Common". Null for screen
     // capture, which always records.
@@ -125,6 +129,7 @@ inline constexpr CaptureKindEntry kCaptureKindTable[kCaptureKindCount] = {
      IDI_PAGE_SCREEN,
      IDI_WIZ_SCREEN,
      L"screen",
+     L"Screen Captures",
      nullptr,
      nullptr},
     {CT_TRAINING, JobKind::Training, SP_TRAINING_CAPTURE,
@@ -133,14 +138,14 @@ inline constexpr CaptureKindEntry kCaptureKindTable[kCaptureKindCount] = {
      CaptureKindTableImpl::Playing<InfoCBTPlaying, &InfoCBTPlaying::PlayShowDlg>(
          SP_CBT_PLAYING, IDI_PAGE_TRAINING_PLAYING, IDI_WIZ_TRAINING_PLAYING),
      L"Training Capture", L"Training", L"VELLUMOR_CBT", L"Record/play back the system events and sound",
-     IDI_PAGE_TRAINING, IDI_WIZ_TRAINING, L"training", L"cbtrecactive", L"CBTType"},
+     IDI_PAGE_TRAINING, IDI_WIZ_TRAINING, L"training", L"Training Captures", L"cbtrecactive", L"CBTType"},
     {CT_AUDIO, JobKind::Audio, SP_AUDIO_CAPTURE,
      CaptureKindTableImpl::Recording<InfoAudioRecording, &InfoAudioRecording::RecShowDlg>(
          SP_AUDIO_RECORDING, IDI_PAGE_AUDIO_RECORDING, IDI_WIZ_AUDIO_RECORDING),
      CaptureKindTableImpl::Playing<InfoAudioPlaying, &InfoAudioPlaying::PlayShowDlg>(
          SP_AUDIO_PLAYING, IDI_PAGE_AUDIO_PLAYING, IDI_WIZ_AUDIO_PLAYING),
      L"Audio Capture", L"Audio", L"VELLUMOR_AUDIO", L"Record/play back sound to/from a variety of audio files",
-     IDI_PAGE_AUDIO, IDI_WIZ_AUDIO, L"audio", L"audiorecactive", L"AudioType"},
+     IDI_PAGE_AUDIO, IDI_WIZ_AUDIO, L"audio", L"Audio Captures", L"audiorecactive", L"AudioType"},
     {CT_VIDEO, JobKind::Video, SP_VIDEO_CAPTURE,
      CaptureKindTableImpl::Recording<InfoVideoRecording, &InfoVideoRecording::RecShowDlg>(
          SP_VIDEO_RECORDING, IDI_PAGE_VIDEO_RECORDING, IDI_WIZ_VIDEO_RECORDING),
@@ -148,14 +153,14 @@ inline constexpr CaptureKindEntry kCaptureKindTable[kCaptureKindCount] = {
          SP_VIDEO_PLAYING, IDI_PAGE_VIDEO_PLAYING, IDI_WIZ_VIDEO_PLAYING),
      L"Video Capture", L"Video", L"VELLUMOR_VIDEO",
      L"Record/play back video and sound to/from a variety of media files", IDI_PAGE_VIDEO, IDI_WIZ_VIDEO, L"video",
-     L"videorecactive", L"VideoType"},
+     L"Video Captures", L"videorecactive", L"VideoType"},
     {CT_MOVIE, JobKind::Movie, SP_MOVIE_CAPTURE,
      CaptureKindTableImpl::Recording<InfoPresentationRecording, &InfoPresentationRecording::RecShowDlg>(
          SP_PRESENTATION_RECORDING, IDI_PAGE_MOVIE_RECORDING, IDI_WIZ_MOVIE_RECORDING),
      CaptureKindTableImpl::Playing<InfoPresentationPlaying, &InfoVideoPlaying::PlayShowDlg>(
          SP_PRESENTATION_PLAYING, IDI_PAGE_MOVIE_PLAYING, IDI_WIZ_MOVIE_PLAYING),
      L"Movie Capture", L"Movie", L"VELLUMOR_PRESENTATION", L"Record/play back screen images to/from media file",
-     IDI_PAGE_MOVIE, IDI_WIZ_MOVIE, L"movie", L"presrecactive", L"PresType"},
+     IDI_PAGE_MOVIE, IDI_WIZ_MOVIE, L"movie", L"Movie Captures", L"presrecactive", L"PresType"},
 };
 
 namespace CaptureKindTableImpl

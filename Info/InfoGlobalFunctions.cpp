@@ -1,5 +1,6 @@
 #include "Info/InfoGlobalFunctions.h"
 
+#include "Info/CaptureKindTable.h"
 #include "common/PathHelpers.h"
 
 #include <shlobj.h>
@@ -115,19 +116,19 @@ CString InfoGlobalFunctions::GetPresentationFileExtension(EnumPresentationFileTy
 
 CString InfoGlobalFunctions::GetScImageDirectory()
 {
-    return GetWritableFolder(L"Screen Captures");
+    return GetWritableFolder(CaptureKindOf(CT_SCREEN).folder);
 }
 CString InfoGlobalFunctions::GetCBTDirectory()
 {
-    return GetWritableFolder(L"Training Captures");
+    return GetWritableFolder(CaptureKindOf(CT_TRAINING).folder);
 }
 CString InfoGlobalFunctions::GetAudioDirectory()
 {
-    return GetWritableFolder(L"Audio Captures");
+    return GetWritableFolder(CaptureKindOf(CT_AUDIO).folder);
 }
 CString InfoGlobalFunctions::GetVideoDirectory()
 {
-    return GetWritableFolder(L"Video Captures");
+    return GetWritableFolder(CaptureKindOf(CT_VIDEO).folder);
 }
 CString InfoGlobalFunctions::GetRegistryDirectory()
 {
@@ -135,7 +136,7 @@ CString InfoGlobalFunctions::GetRegistryDirectory()
 }
 CString InfoGlobalFunctions::GetPresentationDirectory()
 {
-    return GetWritableFolder(L"Movie Captures");
+    return GetWritableFolder(CaptureKindOf(CT_MOVIE).folder);
 }
 
 CString InfoGlobalFunctions::GetMsPaintFullPath()

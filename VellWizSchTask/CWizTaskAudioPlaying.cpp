@@ -1,7 +1,7 @@
 #include "VellWizSchTask/CWizTaskAudioPlaying.h"
 
 #include "VellWizSchTask/TaskWizardResources.h"
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 
 // The base keeps references to the record's fields, which it uses only once the page
 // runs.

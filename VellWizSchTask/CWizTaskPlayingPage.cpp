@@ -1,6 +1,6 @@
 #include "VellWizSchTask/CWizTaskPlayingPage.h"
 
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "pagekit/CaptureUiHelpers.h"
 #include "common/PathHelpers.h"
 #include "common/PathValidation.h"

@@ -217,7 +217,8 @@ void CMainFrameCaptureOwner::LogCaptureFailure()
     if (CScreenCaptureManagerBase* manager = CurrentManager())
         manager->GetErrorText(errorText);
     CString logError;
-    if (!ReportFailure(m_controller.GetCaptureType() == CT_SCREEN ? L"Screen" : L"Movie", errorText, logError))
+    const CaptureType kind = m_controller.GetCaptureType() == CT_SCREEN ? CT_SCREEN : CT_MOVIE;
+    if (!ReportFailure(CaptureKindOf(kind).word, errorText, logError))
         AppMessageBox(logError, MB_OK | MB_ICONINFORMATION, m_window.GetSafeHwnd());
     m_bars.AppendOutputLine(errorText);
 }

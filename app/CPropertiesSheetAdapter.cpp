@@ -1,6 +1,6 @@
 #include "app/CPropertiesSheetAdapter.h"
 
-#include "vocabulary/CaptureTables.h"
+#include "pages/ActivePageIndex.h"
 
 // The view asks only for a type it does not show or wants shown again, so the sheet
 // always builds the pages anew.

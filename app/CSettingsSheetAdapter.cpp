@@ -1,6 +1,6 @@
 #include "app/CSettingsSheetAdapter.h"
 
-#include "vocabulary/CaptureTables.h"
+#include "pages/ActivePageIndex.h"
 
 bool CSettingsSheetAdapter::Create(HWND parent, const RECT& place)
 {

@@ -3,10 +3,11 @@
 # depends on one, however far down its libraries. The tests link the stand-ins they drive.
 # The layers are checked the same way against the layers above them.
 
-# Appends to the caller's variable out the targets that target links or depends on.
-function(_vell_target_children target out)
+# Appends to the caller's variable out the targets that target names in the properties
+# (its links, its dependencies).
+function(_vell_named_targets target out)
     set(children)
-    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES MANUALLY_ADDED_DEPENDENCIES)
+    foreach(property ${ARGN})
         get_target_property(items ${target} ${property})
         if(items)
             foreach(item ${items})
@@ -24,25 +25,49 @@ function(_vell_target_children target out)
     set(${out} ${children} PARENT_SCOPE)
 endfunction()
 
+# Sets the caller's variable out to the absolute paths that an entry of a target's
+# sources or include folders names, a relative one taken from the folder base. A
+# generator expression may name a path anywhere in it, under any condition: each word
+# in it that names an existing file or folder counts.
+function(_vell_named_paths entry base out)
+    if(NOT entry MATCHES "\\$<")
+        get_filename_component(path "${entry}" ABSOLUTE BASE_DIR "${base}")
+        set(${out} "${path}" PARENT_SCOPE)
+        return()
+    endif()
+    set(paths)
+    string(REGEX MATCHALL "[^$<>:,;]+" words "${entry}")
+    foreach(word ${words})
+        get_filename_component(path "${word}" ABSOLUTE BASE_DIR "${base}")
+        if(EXISTS "${path}")
+            list(APPEND paths "${path}")
+        endif()
+    endforeach()
+    set(${out} ${paths} PARENT_SCOPE)
+endfunction()
+
 # Sets the caller's variable out to the targets the roots reach through their links and
-# dependencies, the roots included, imported targets left out.
+# dependencies, the roots included, imported targets left out (but not what they link).
 function(_vell_reachable out)
     set(pending ${ARGN})
     set(seen)
+    set(reached)
     while(pending)
         list(POP_FRONT pending target)
         if(target IN_LIST seen)
             continue()
         endif()
-        get_target_property(imported ${target} IMPORTED)
-        if(imported)
-            continue()
-        endif()
         list(APPEND seen ${target})
-        _vell_target_children(${target} children)
+        # An imported target is no target of the project, but what it links is reached
+        # through it.
+        get_target_property(imported ${target} IMPORTED)
+        if(NOT imported)
+            list(APPEND reached ${target})
+        endif()
+        _vell_named_targets(${target} children LINK_LIBRARIES INTERFACE_LINK_LIBRARIES MANUALLY_ADDED_DEPENDENCIES)
         list(APPEND pending ${children})
     endwhile()
-    set(${out} ${seen} PARENT_SCOPE)
+    set(${out} ${reached} PARENT_SCOPE)
 endfunction()
 
 function(vell_check_product_links)
@@ -196,7 +221,9 @@ endmacro()
 # no layer (the test stand-ins and helpers, say). A library's folder is the one it is
 # declared in, its tests/ and bench/ left out. An include, quoted or in angle brackets,
 # names a project file when it is a path from root, or (quoted) from the including file's
-# folder; those that name neither are system headers.
+# folder; those that name neither are system headers. So that no other name reaches a
+# project file, configuring fails as well when a layered library adds an include folder
+# of a layer its own layer does not use, or of no layer.
 function(vell_check_includes root)
     _vell_map_layer_folders(${root})
     foreach(folder ${folders})
@@ -231,6 +258,92 @@ function(vell_check_includes root)
             endforeach()
         endforeach()
     endforeach()
+    # An include folder would let a name that is no path from root or from the including
+    # file's folder reach a file of another layer: a layered library adds only root, a
+    # folder of its own layer or of a layer it uses, or a folder the build makes.
+    get_property(targets GLOBAL PROPERTY VELL_LAYER_TARGETS)
+    foreach(target ${targets})
+        get_property(own GLOBAL PROPERTY VELL_LAYER_OF_${target})
+        get_target_property(dir ${target} SOURCE_DIR)
+        foreach(property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES)
+            get_target_property(entries ${target} ${property})
+            if(NOT entries)
+                continue()
+            endif()
+            foreach(entry ${entries})
+                _vell_named_paths("${entry}" "${dir}" paths)
+                foreach(path ${paths})
+                    string(FIND "${path}/" "${CMAKE_BINARY_DIR}/" in_build)
+                    file(RELATIVE_PATH folder ${root} ${path})
+                    if(NOT folder OR in_build EQUAL 0 OR folder MATCHES "^\\.\\./")
+                        continue()
+                    endif()
+                    _vell_layer_of_file(${folder}/. layer)
+                    if(NOT layer)
+                        message(FATAL_ERROR "${target} adds the include folder ${folder}, a folder of no layer.")
+                    endif()
+                    _vell_layer_relation(${own} ${layer} relation)
+                    if(relation STREQUAL "above")
+                        message(FATAL_ERROR "${target} adds the include folder ${folder}, a folder of layer "
+                                            "${layer} above its own layer ${own}.")
+                    elseif(relation STREQUAL "apart")
+                        message(FATAL_ERROR "${target} adds the include folder ${folder}, a folder of layer "
+                                            "${layer}, which its own layer ${own} does not use.")
+                    endif()
+                endforeach()
+            endforeach()
+        endforeach()
+    endforeach()
+endfunction()
+
+# Appends to the caller's variable out the absolute paths of the files that a property
+# of target (its sources, or its interface sources) names, and of the sources of each
+# object library whose objects it names.
+function(_vell_named_files target property out)
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(entries ${target} ${property})
+    set(files)
+    if(entries)
+        foreach(entry ${entries})
+            _vell_named_paths("${entry}" "${dir}" paths)
+            foreach(path ${paths})
+                if(NOT IS_DIRECTORY "${path}")
+                    list(APPEND files "${path}")
+                endif()
+            endforeach()
+            string(REGEX MATCHALL "\\$<TARGET_OBJECTS:[^>]+>" objects "${entry}")
+            foreach(object ${objects})
+                string(REGEX REPLACE "^\\$<TARGET_OBJECTS:(.+)>$" "\\1" library "${object}")
+                if(TARGET ${library})
+                    _vell_named_files(${library} SOURCES compiled)
+                    list(APPEND files ${compiled})
+                endif()
+            endforeach()
+        endforeach()
+    endif()
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# Sets the caller's variable out to the absolute paths of the files target compiles: its
+# sources, the objects of the object libraries it names there, and the interface sources
+# of itself and of the targets it links, however far down their interfaces.
+function(_vell_compiled_files target out)
+    _vell_named_files(${target} SOURCES files)
+    _vell_named_targets(${target} pending LINK_LIBRARIES)
+    list(PREPEND pending ${target})
+    set(seen)
+    while(pending)
+        list(POP_FRONT pending linked)
+        if(linked IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${linked})
+        _vell_named_files(${linked} INTERFACE_SOURCES interface)
+        list(APPEND files ${interface})
+        _vell_named_targets(${linked} children INTERFACE_LINK_LIBRARIES)
+        list(APPEND pending ${children})
+    endwhile()
+    set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
 # vell_check_sources(root): configuring fails when a layered library compiles a file of
@@ -238,23 +351,16 @@ endfunction()
 # and reaches this one through its link, or a resource script of a layer its own layer
 # does not use (a program compiles the resource scripts of the libraries below it, as
 # resources do not come through a static library); or a file of the tree that lies in no
-# layer's folder. Files the build makes are left out.
+# layer's folder. A library compiles its sources, named under a condition or not, an
+# object library's objects it names, and the interface sources of what it links. Files
+# the build makes are left out.
 function(vell_check_sources root)
     _vell_map_layer_folders(${root})
     get_property(targets GLOBAL PROPERTY VELL_LAYER_TARGETS)
     foreach(target ${targets})
         get_property(own GLOBAL PROPERTY VELL_LAYER_OF_${target})
-        get_target_property(dir ${target} SOURCE_DIR)
-        get_target_property(sources ${target} SOURCES)
-        if(NOT sources)
-            continue()
-        endif()
-        foreach(source ${sources})
-            # An object library's objects, or a file named under a condition.
-            if(source MATCHES "\\$<")
-                continue()
-            endif()
-            get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${dir}")
+        _vell_compiled_files(${target} paths)
+        foreach(path ${paths})
             string(FIND "${path}/" "${CMAKE_BINARY_DIR}/" in_build)
             file(RELATIVE_PATH file ${root} ${path})
             if(in_build EQUAL 0 OR file MATCHES "^\\.\\./")

@@ -1,6 +1,6 @@
 #include "dialogs/CDlgLogs.h"
 
-#include "vocabulary/CaptureTables.h"
+#include "dialogs/LogFolder.h"
 #include "dialogs/DialogResources.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"

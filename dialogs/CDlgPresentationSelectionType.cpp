@@ -1,6 +1,6 @@
 #include "dialogs/CDlgPresentationSelectionType.h"
 
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "dialogs/DialogResources.h"
 #include "dialogs/SelectionText.h"
 #include "capture/selection/ICaptureDialogs.h"

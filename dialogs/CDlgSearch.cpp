@@ -1,7 +1,7 @@
 #include "dialogs/CDlgSearch.h"
 
 #include "capture/controller/ActionIds.h"
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "dialogs/DialogResources.h"
 #include "dialogs/SearchFields.h"
 #include "common/CPersistWindowPlacement.h"

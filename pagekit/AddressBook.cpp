@@ -1,6 +1,6 @@
 #include "pagekit/AddressBook.h"
 
-#include "vocabulary/CaptureTables.h"
+#include "pagekit/MapiPresence.h"
 #include "pagekit/CDlgPickAddress.h"
 #include "pagekit/CaptureUiHelpers.h"
 #include "common/LibrarySearch.h"

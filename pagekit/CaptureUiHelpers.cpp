@@ -1,6 +1,6 @@
 #include "pagekit/CaptureUiHelpers.h"
 
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "Info/CaptureKindItems.h"
 #include "pagekit/AddressBook.h"
 #include "pagekit/CNetworkServerCombo.h"

@@ -1,6 +1,8 @@
 #include "pages/CDlgProperties.h"
 
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
+#include "pages/ActivePageIndex.h"
+#include "pages/DeleteSendParam.h"
 #include "Info/CaptureKindTable.h"
 #include "Info/DestinationTable.h"
 #include "pages/CaptureRecordCombine.h"

@@ -1,6 +1,6 @@
 #include "pages/CPPagePropsAudioPlaying.h"
 
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "pagekit/MediaPagesIds.h"
 
 namespace

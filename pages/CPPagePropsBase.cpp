@@ -1,6 +1,6 @@
 #include "pages/CPPagePropsBase.h"
 
-#include "vocabulary/CaptureTables.h"
+#include "pages/ActivePageIndex.h"
 #include "pages/ICapturePageHost.h"
 #include "framework/AppMessageBox.h"
 #include "framework/AppWindowText.h"

@@ -4,7 +4,7 @@
 // either typed or the video's normal size ("Normal ):", stored as width and height 0).
 // The normal-size switch starts on, unless the registry value of the page says 0 or the
 // stored window has a size.
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "pages/CPPagePropsCaptureRecord.h"
 
 struct PlayerWindowItems

@@ -1,6 +1,6 @@
 #include "pages/CPPageSettsBase.h"
 
-#include "vocabulary/CaptureTables.h"
+#include "pages/ActivePageIndex.h"
 #include "pages/CPSheetCaptureBase.h"
 #include "pages/ICapturePageHost.h"
 

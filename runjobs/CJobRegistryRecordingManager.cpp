@@ -1,6 +1,6 @@
 #include "runjobs/CJobRegistryRecordingManager.h"
 
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "common/PathHelpers.h"
 
 namespace

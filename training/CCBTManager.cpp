@@ -1,7 +1,7 @@
 #include "training/CCBTManager.h"
 
 #include "audio/AudioFormats.h"
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "capture/selection/ICaptureDialogs.h"
 #include "common/PathHelpers.h"
 #include "common/PathValidation.h"

@@ -3,7 +3,7 @@
 #include "audio/AudioErrorText.h"
 #include "capture/CaptureMessages.h"
 #include "audio/AudioFormats.h"
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "capture/selection/ICaptureDialogs.h"
 #include "common/PathHelpers.h"
 #include "framework/AppMainWnd.h"

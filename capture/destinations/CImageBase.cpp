@@ -1,7 +1,7 @@
 #include "capture/destinations/CImageBase.h"
 
 #include "Info/InfoGlobalFunctions.h"
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "common/CDibToolkit.h"
 #include "common/CFileReplacement.h"
 #include "common/PathHelpers.h"
@@ -205,7 +205,7 @@ CString CImageBase::PrepareTargetFile(const CString& folder, const CString& name
 {
     CString path = folder;
     AddTrailingSlash(path);
-    path += name + GetImageFileExtension(type);
+    path += name + InfoGlobalFunctions::GetFileExtension(static_cast<EnumFileType>(type));
 
     // The room asked for is the picture's size in bytes; the check also creates a
     // missing folder.

@@ -1,7 +1,7 @@
 #include "capture/destinations/CImageDatabase.h"
 
 #include "capture/destinations/CRecsetImageDb.h"
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"
 #include "framework/CFile.h"

@@ -1,6 +1,6 @@
 #include "capture/destinations/CImageFile.h"
 
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "common/PathHelpers.h"
 #include "common/SystemHelpers.h"
 

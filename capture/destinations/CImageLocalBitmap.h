@@ -6,7 +6,7 @@
 // file is replaced once the new one is whole.
 #include "Info/InfoGlobalFunctions.h"
 #include "capture/destinations/CRecordDestination.h"
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "common/PathHelpers.h"
 
 template <class Record> class CImageLocalBitmap : public CRecordDestination<Record>

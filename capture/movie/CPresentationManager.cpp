@@ -3,7 +3,7 @@
 #include "Info/SaveParts.h"
 #include "capture/destinations/CAviWriter.h"
 #include "capture/destinations/CImagePresentation.h"
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "capture/video/CWndVideoPlayer.h"
 #include "common/PathHelpers.h"
 #include "framework/CResourceException.h"

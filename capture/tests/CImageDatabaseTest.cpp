@@ -1,5 +1,6 @@
 #include "capture/destinations/CImageDatabase.h"
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
+#include "dialogs/LogFolder.h"
 #include "capture/tests/CaptureTestSupport.h"
 #include "capture/tests/OdbcProbe.h"
 #include "common/PathHelpers.h"

@@ -1,5 +1,6 @@
 #include "capture/timing/CWndTimer.h"
 
+#include "Info/CaptureKindTable.h"
 #include "capture/destinations/CImageDestinations.h"
 #include "capture/CaptureMessages.h"
 #include "capture/timing/JobFailureReport.h"
@@ -353,6 +354,7 @@ void CWndTimer::Report(UINT_PTR id, const CString& text, bool (*writeEvent)(cons
 CString CWndTimer::EventMessage(UINT_PTR id, const CString& text)
 {
     CString message;
-    message.Format(L"Task  %s  %s", id == kScreenTimerId ? L"Screen" : L"Movie", text.GetString());
+    const CaptureType kind = id == kScreenTimerId ? CT_SCREEN : CT_MOVIE;
+    message.Format(L"Task  %s  %s", CaptureKindOf(kind).word, text.GetString());
     return message;
 }

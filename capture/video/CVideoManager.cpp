@@ -1,6 +1,6 @@
 #include "capture/video/CVideoManager.h"
 
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "common/PathHelpers.h"
 #include "framework/AppMainWnd.h"
 #include "framework/CResourceException.h"

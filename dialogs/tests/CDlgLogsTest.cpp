@@ -1,5 +1,5 @@
 #include "Info/InfoGlobalFunctions.h"
-#include "vocabulary/CaptureTables.h"
+#include "dialogs/LogFolder.h"
 #include "dialogs/CDlgLogs.h"
 #include "dialogs/DialogResources.h"
 #include "common/PathHelpers.h"

@@ -12,7 +12,7 @@
 #include "Info/InfoScEmail.h"
 #include "Info/InfoScFile.h"
 #include "Info/InfoScWeb.h"
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "Info/DestinationTable.h"
 #include "pagekit/PagesIds.h"
 #include "dialogs/CDlgSearch.h"

@@ -1,7 +1,7 @@
 // The helpers the pages share: captions, combo fillers, durations, and addresses picked
 // into the e-mail page.
 #include "Info/InfoScFax.h"
-#include "vocabulary/CaptureTables.h"
+#include "pagekit/MapiPresence.h"
 #include "pagekit/AddressBook.h"
 #include "pagekit/CaptureUiHelpers.h"
 #include "pagekit/PagesIds.h"

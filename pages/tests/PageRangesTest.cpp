@@ -2,7 +2,7 @@
 // the pages cannot show, and the page a record type opens on.
 #include "Info/InfoPresentationRecording.h"
 #include "Info/InfoScPrinter.h"
-#include "vocabulary/CaptureTables.h"
+#include "pages/ActivePageIndex.h"
 #include "pages/CDlgProperties.h"
 #include "Info/DestinationTable.h"
 #include "pagekit/MediaPagesIds.h"

@@ -1,6 +1,6 @@
 // The pattern every record type's pages follow, checked on the real pages of each type in
 // the host's child sheet, against the live records and the registry.
-#include "vocabulary/CaptureTables.h"
+#include "pages/ActivePageIndex.h"
 #include "pagekit/MediaPagesIds.h"
 #include "pagekit/PagesIds.h"
 #include "pages/tests/PageHostFixture.h"

@@ -3,7 +3,7 @@
 // with real input and checked in the live settings, the movie manager's copies and the
 // registry.
 #include "Info/InfoScSettings.h"
-#include "vocabulary/CaptureTables.h"
+#include "pages/ActivePageIndex.h"
 #include "capture/movie/CPresentationManager.h"
 #include "pagekit/PagesIds.h"
 #include "pages/SettingsPagesIds.h"

@@ -1,11 +1,10 @@
 #pragma once
 // The capture engine's vocabulary: record-type ranges, the file types of each
-// output kind with their extensions and names, selection types, default base
-// names, display names of record types, unique output file names, the
-// remembered property page and a few process-wide checks made at start-up.
+// output kind with their names and extensions (the settings give the extensions
+// of the kinds' files, InfoGlobalFunctions), selection types, default base
+// names, display names of record types and unique output file names.
 #include "Info/CaptureKindTable.h"
 #include "Info/InfoEnums.h"
-#include "Info/SendParam.h"
 #include "framework/CString.h"
 #include <windows.h>
 
@@ -32,16 +31,11 @@ bool IsAudioType(int type);
 bool IsVideoType(int type);
 bool IsMovieType(int type);
 
-// ".bmp", ".dib", ".jpg", ".gif", ".png"; ".bmp" for any other type.
-CString GetImageFileExtension(int type);
 // "BMP" or "Windows Bitmap (BMP)" and so on; empty for an unknown type.
 CString GetImageTypeName(int type, bool shortName);
-// ".wav" for any type; "WAV" / "Waveform-Audio (WAV)" for type 0, else empty.
-CString GetAudioFileExtension(int type);
+// "WAV" / "Waveform-Audio (WAV)" for type 0, else empty.
 CString GetAudioTypeName(int type, bool shortName);
-// ".avi" for any type; "AVI" / "Microsoft Audio-Video (AVI)" for type 0, else
-// empty.
-CString GetVideoFileExtension(int type);
+// "AVI" / "Microsoft Audio-Video (AVI)" for type 0, else empty.
 CString GetVideoTypeName(int type, bool shortName);
 // "Free Hand", "Polygon", "Rectangle", "Ellipse", "Window", "Active Window",
 // "Desktop"; empty for others.
@@ -71,23 +65,3 @@ bool IsVideoFileExtension(const CString& path, bool aviOnly);
 // only the file-name part of the base is used. The folder gets a "\" unless it
 // is empty or already ends with "\" or "/".
 CString MakeUniqueFileName(const CString& folder, const CString& baseName, int fileType, int kind);
-
-// The property page last shown for a record type, under HKEY_CURRENT_USER
-// "...\ActivePage" (property sheets) or "...\ActivePageSetts" (settings
-// sheets). Load gives 0 when nothing is stored.
-bool SaveActivePageIndex(int recordType, int pageIndex, bool propertiesSheet);
-int LoadActivePageIndex(int recordType, bool propertiesSheet);
-
-// True when the "MAPI" entry of the profile section "MAIL" is on and MAPI32.DLL
-// is on the search path; a true answer is remembered for the process.
-bool IsMapiPresent();
-// True when the installed DirectX is version 9 or higher.
-bool IsDirectXVersionSupported();
-
-// Deletes a record of a screen destination's or a recording's or playing's type;
-// records of other types and null are left alone.
-void DeleteSendParam(SendParam* record, int recordType);
-
-// The program's log folder, "Log" in the program's folder where that can be written,
-// otherwise in the user's data folder (InfoGlobalFunctions::GetWritableFolder).
-CString GetLogDirectory();

@@ -1,10 +1,7 @@
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 
 #include "Info/InfoGlobalFunctions.h"
 #include "Info/DestinationTable.h"
-#include "common/CRegistry.h"
-#include "common/DirectXVersion.h"
-#include "common/LibrarySearch.h"
 #include "common/PathHelpers.h"
 
 #include <initializer_list>
@@ -21,26 +18,45 @@ const GUID kFormatDib = {0x4BBB001F, 0x1CBD, 0x4F93, {0x8B, 0x2C, 0x0F, 0x1F, 0x
 
 struct ImageType
 {
-    const wchar_t* extension;
     const wchar_t* shortName;
     const wchar_t* longName;
     const GUID* format;
 };
 
 const ImageType kImageTypes[] = {
-    {L".bmp", L"BMP", L"Windows Bitmap (BMP)", &kFormatBmp},
-    {L".dib", L"DIB", L"Device Independent Bitmap (DIB)", &kFormatDib},
-    {L".jpg", L"JPG", L"Joint Photographic Experts Group (JPG)", &kFormatJpeg},
-    {L".gif", L"GIF", L"Graphics Interchange Format (GIF)", &kFormatGif},
-    {L".png", L"PNG", L"Portable Network Graphics (PNG)", &kFormatPng},
+    {L"BMP", L"Windows Bitmap (BMP)", &kFormatBmp},
+    {L"DIB", L"Device Independent Bitmap (DIB)", &kFormatDib},
+    {L"JPG", L"Joint Photographic Experts Group (JPG)", &kFormatJpeg},
+    {L"GIF", L"Graphics Interchange Format (GIF)", &kFormatGif},
+    {L"PNG", L"Portable Network Graphics (PNG)", &kFormatPng},
 };
 
 const wchar_t* const kSelectionTypes[] = {L"Free Hand", L"Polygon",       L"Rectangle", L"Ellipse",
                                           L"Window",    L"Active Window", L"Desktop"};
 
+CString ImageFileExtension(int fileType)
+{
+    return InfoGlobalFunctions::GetFileExtension(static_cast<EnumFileType>(fileType));
+}
+
 CString TrainingFileExtension(int)
 {
     return L".vtf";
+}
+
+CString AudioFileExtension(int fileType)
+{
+    return InfoGlobalFunctions::GetAudioFileExtension(static_cast<EnumAudioFileType>(fileType));
+}
+
+CString VideoFileExtension(int fileType)
+{
+    return InfoGlobalFunctions::GetVideoFileExtension(static_cast<EnumVideoFileType>(fileType));
+}
+
+CString MovieFileExtension(int fileType)
+{
+    return InfoGlobalFunctions::GetPresentationFileExtension(static_cast<EnumPresentationFileType>(fileType));
 }
 
 CString RegistryFileExtension(int)
@@ -58,9 +74,9 @@ struct OutputFile
 
 // Each capture kind's files, one entry per row of the capture-kind table.
 constexpr OutputFile kKindOutputFiles[] = {
-    {OFK_IMAGE, L"VellImage", &GetImageFileExtension}, {OFK_TRAINING, L"VellTraining", &TrainingFileExtension},
-    {OFK_AUDIO, L"VellAudio", &GetAudioFileExtension}, {OFK_VIDEO, L"VellVideo", &GetVideoFileExtension},
-    {OFK_MOVIE, L"VellPres", &GetVideoFileExtension},
+    {OFK_IMAGE, L"VellImage", &ImageFileExtension}, {OFK_TRAINING, L"VellTraining", &TrainingFileExtension},
+    {OFK_AUDIO, L"VellAudio", &AudioFileExtension}, {OFK_VIDEO, L"VellVideo", &VideoFileExtension},
+    {OFK_MOVIE, L"VellPres", &MovieFileExtension},
 };
 static_assert(FollowsCaptureKindRows(kKindOutputFiles), "a capture kind lacks its output files");
 
@@ -93,11 +109,6 @@ bool IsOneOf(const CString& text, std::initializer_list<const wchar_t*> choices)
             return true;
     return false;
 }
-
-CString ActivePageKey(bool propertiesSheet)
-{
-    return propertiesSheet ? SendParam::SettingsKey(L"ActivePage") : SendParam::SettingsKey(L"ActivePageSetts");
-}
 } // namespace
 
 bool IsCaptureGroupType(int type)
@@ -125,12 +136,6 @@ bool IsMovieType(int type)
     return FindKindOfOperation(type) == &CaptureKindOf(CT_MOVIE);
 }
 
-CString GetImageFileExtension(int type)
-{
-    const ImageType* found = Lookup(kImageTypes, type);
-    return found ? found->extension : L".bmp";
-}
-
 CString GetImageTypeName(int type, bool shortName)
 {
     const ImageType* found = Lookup(kImageTypes, type);
@@ -139,21 +144,11 @@ CString GetImageTypeName(int type, bool shortName)
     return shortName ? found->shortName : found->longName;
 }
 
-CString GetAudioFileExtension(int)
-{
-    return L".wav";
-}
-
 CString GetAudioTypeName(int type, bool shortName)
 {
     if (type != AFT_WAV)
         return CString();
     return shortName ? L"WAV" : L"Waveform-Audio (WAV)";
-}
-
-CString GetVideoFileExtension(int)
-{
-    return L".avi";
 }
 
 CString GetVideoTypeName(int type, bool shortName)
@@ -223,50 +218,4 @@ CString MakeUniqueFileName(const CString& folder, const CString& baseName, int f
     CString directory = folder;
     AddTrailingSlash(directory);
     return MakeFreeFileName(directory, base, GetOutputFileExtension(fileType, kind));
-}
-
-bool SaveActivePageIndex(int recordType, int pageIndex, bool propertiesSheet)
-{
-    CString name, error;
-    name.Format(L"%d", recordType);
-    CRegistry registry;
-    return registry.WriteDWORD(HKEY_CURRENT_USER, ActivePageKey(propertiesSheet), name, static_cast<DWORD>(pageIndex),
-                               true, error);
-}
-
-int LoadActivePageIndex(int recordType, bool propertiesSheet)
-{
-    CString name, error;
-    name.Format(L"%d", recordType);
-    CRegistry registry;
-    DWORD value = 0;
-    return registry.ReadDWORD(HKEY_CURRENT_USER, ActivePageKey(propertiesSheet), name, &value, error)
-               ? static_cast<int>(value)
-               : 0;
-}
-
-bool IsMapiPresent()
-{
-    static bool present = false;
-    if (!present)
-        present = GetProfileIntW(L"MAIL", L"MAPI", 0) != 0 && IsSystemLibraryPresent(L"MAPI32.DLL");
-    return present;
-}
-
-bool IsDirectXVersionSupported()
-{
-    DWORD major = 0, minor = 0;
-    wchar_t letter = 0;
-    return SUCCEEDED(GetDirectXVersion(major, minor, letter)) && major >= 9;
-}
-
-void DeleteSendParam(SendParam* record, int recordType)
-{
-    if (record != nullptr && (FindDestination(recordType) || FindKindOperation(recordType)))
-        delete record;
-}
-
-CString GetLogDirectory()
-{
-    return InfoGlobalFunctions::GetWritableFolder(L"Log");
 }

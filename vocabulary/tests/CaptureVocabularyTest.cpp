@@ -1,8 +1,7 @@
-#include "vocabulary/CaptureTables.h"
+#include "vocabulary/CaptureVocabulary.h"
 #include "testing/CStringPrinter.h"
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
-#include "common/LibrarySearch.h"
 #include "common/PathHelpers.h"
 #include "framework/CImage.h"
 #include <gdiplus.h>
@@ -50,7 +49,6 @@ TEST(CaptureTablesTest, ImageTypesHaveTheirExtensionNamesAndFormats)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(CString(c.extension), GetImageFileExtension(c.type)) << c.type;
         EXPECT_EQ(CString(c.extension), GetOutputFileExtension(c.type, OFK_IMAGE)) << c.type;
         EXPECT_EQ(CString(c.shortName), GetImageTypeName(c.type, true)) << c.type;
         EXPECT_EQ(CString(c.longName), GetImageTypeName(c.type, false)) << c.type;
@@ -84,10 +82,10 @@ TEST(CaptureTablesTest, EncoderFormatsAreTheInstalledEncodersOfTheirTypes)
 
 TEST(CaptureTablesTest, OtherKindsTypesAndNames)
 {
-    EXPECT_EQ(CString(L".wav"), GetAudioFileExtension(3));
+    EXPECT_EQ(CString(L".wav"), GetOutputFileExtension(3, OFK_AUDIO));
     EXPECT_EQ(CString(L"Waveform-Audio (WAV)"), GetAudioTypeName(0, false));
     EXPECT_EQ(CString(), GetAudioTypeName(1, true));
-    EXPECT_EQ(CString(L".avi"), GetVideoFileExtension(2));
+    EXPECT_EQ(CString(L".avi"), GetOutputFileExtension(2, OFK_VIDEO));
     EXPECT_EQ(CString(L"AVI"), GetVideoTypeName(0, true));
     EXPECT_EQ(CString(), GetVideoTypeName(1, false));
 
@@ -165,92 +163,4 @@ TEST(CaptureTablesTest, UniqueFileNamesNumberPastExistingFiles)
     // none.
     EXPECT_EQ(CString(L"C:/pics/VellImage.bmp"), MakeUniqueFileName(L"C:/pics/", L"", FT_BMP, OFK_IMAGE));
     EXPECT_EQ(CString(L"VellRegistry.vrf"), MakeUniqueFileName(L"", L"", 0, OFK_REGISTRY));
-}
-
-TEST(CaptureTablesTest, ActivePageIndexIsRememberedPerSheetKind)
-{
-    const int kType = 11;
-    SaveActivePageIndex(kType, 0, true);
-    SaveActivePageIndex(kType, 0, false);
-    ASSERT_TRUE(SaveActivePageIndex(kType, 3, true));
-    ASSERT_TRUE(SaveActivePageIndex(kType, 1, false));
-    EXPECT_EQ(3, LoadActivePageIndex(kType, true));
-    EXPECT_EQ(1, LoadActivePageIndex(kType, false));
-    // A type never saved reads 0.
-    EXPECT_EQ(0, LoadActivePageIndex(9999, true));
-
-    HKEY key;
-    ASSERT_EQ(ERROR_SUCCESS,
-              RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Talvono Software\\Talvono Vellumor\\ActivePage", 0,
-                            KEY_QUERY_VALUE, &key));
-    DWORD value = 0, size = sizeof(value), kind = 0;
-    EXPECT_EQ(ERROR_SUCCESS, RegQueryValueExW(key, L"11", nullptr, &kind, reinterpret_cast<BYTE*>(&value), &size));
-    EXPECT_EQ(static_cast<DWORD>(REG_DWORD), kind);
-    EXPECT_EQ(3u, value);
-    RegCloseKey(key);
-}
-
-TEST(CaptureTablesTest, ActivePageIndexOfAMissingKeyIsZeroAndLoadDoesNotCreateIt)
-{
-    RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Talvono Software\\Talvono Vellumor\\ActivePageSetts");
-    EXPECT_EQ(0, LoadActivePageIndex(7, false));
-    HKEY key;
-    EXPECT_NE(ERROR_SUCCESS,
-              RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Talvono Software\\Talvono Vellumor\\ActivePageSetts", 0,
-                            KEY_QUERY_VALUE, &key));
-}
-
-TEST(CaptureTablesTest, MapiPresenceFollowsTheProfileAndATrueAnswerIsKept)
-{
-    wchar_t saved[16] = {};
-    GetProfileStringW(L"MAIL", L"MAPI", L"", saved, 16);
-
-    WriteProfileStringW(L"MAIL", L"MAPI", L"0");
-    EXPECT_FALSE(IsMapiPresent());
-    WriteProfileStringW(L"MAIL", L"MAPI", L"1");
-    bool dllFound = IsSystemLibraryPresent(L"MAPI32.DLL");
-    EXPECT_EQ(dllFound, IsMapiPresent());
-    WriteProfileStringW(L"MAIL", L"MAPI", L"0");
-    EXPECT_EQ(dllFound, IsMapiPresent());
-
-    WriteProfileStringW(L"MAIL", L"MAPI", saved[0] ? saved : nullptr);
-}
-
-TEST(CaptureTablesTest, DirectXOfTheSystemIsSupported)
-{
-    // The system here reports DirectX 9.0c.
-    EXPECT_TRUE(IsDirectXVersionSupported());
-}
-
-namespace
-{
-struct CountedRecord : SendParam
-{
-    explicit CountedRecord(int& deleted) : m_deleted(deleted) {}
-    ~CountedRecord() override { ++m_deleted; }
-    EnumSendParam GetType() const override { return SP_SC_FILE; }
-    bool LoadFromRegistry() override { return true; }
-    bool SaveToRegistry(unsigned int) override { return true; }
-    bool IsDisplayFlagOn() const override { return false; }
-    int& m_deleted;
-};
-} // namespace
-
-TEST(CaptureTablesTest, DeleteSendParamDeletesOnlyCaptureRecordTypes)
-{
-    const struct
-    {
-        int type;
-        int deleted;
-    } cases[] = {{6, 0}, {7, 1}, {25, 1}, {26, 0}};
-    for (const auto& c : cases)
-    {
-        int deleted = 0;
-        CountedRecord* record = new CountedRecord(deleted);
-        DeleteSendParam(record, c.type);
-        EXPECT_EQ(c.deleted, deleted) << c.type;
-        if (deleted == 0)
-            delete record;
-    }
-    DeleteSendParam(nullptr, 7);
 }
