@@ -1,7 +1,7 @@
 #include "framework/AppMessageBox.h"
+#include "testing/SystemDialogAnswer.h"
 #include <gtest/gtest.h>
 
-#include <cwchar>
 
 TEST(AppMessageBox, HandlerAnswersWithTheTextFromTheStringTable)
 {
@@ -51,27 +51,10 @@ struct ShownBox
 ShownBox g_shown;
 HWND g_asker = nullptr;
 
-HWND FindThreadBox()
-{
-    HWND box = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM found) -> BOOL {
-            wchar_t className[16] = L"";
-            GetClassNameW(window, className, 16);
-            if (!IsWindowVisible(window) || wcscmp(className, L"#32770") != 0)
-                return TRUE;
-            *reinterpret_cast<HWND*>(found) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&box));
-    return box;
-}
-
 // Runs in the box's own modal loop: notes what the box shows, then answers it.
 void CALLBACK InspectAndAnswerBox(HWND, UINT, UINT_PTR timer, DWORD)
 {
-    HWND box = FindThreadBox();
+    HWND box = FindShownDialog();
     if (!box || g_shown.seen)
         return;
     g_shown.seen = true;
