@@ -41,6 +41,13 @@ bool IsTakenError(DWORD error)
     return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
 }
 
+// The target's name is no file name the volume takes (a character or a length it refuses):
+// no other name of the kind would do better, so nothing is kept under one.
+bool IsNameError(DWORD error)
+{
+    return error == ERROR_INVALID_NAME || error == ERROR_BAD_PATHNAME || error == ERROR_FILENAME_EXCED_RANGE;
+}
+
 // Windows' move refuses to replace a read-only file; Wine's does not.
 bool IsReadOnly(const CString& path)
 {
@@ -172,7 +179,7 @@ bool CFileReplacement::Commit()
     {
         error = m_olderBlocked != ERROR_SUCCESS ? m_olderBlocked : MoveOverTarget();
         // Whole, the file only could not take the target's place.
-        if (error != ERROR_SUCCESS && m_blocked == BLOCKED_KEEPS_FREE_NAME)
+        if (error != ERROR_SUCCESS && m_blocked == BLOCKED_KEEPS_FREE_NAME && !IsNameError(error))
             return KeepWhole(error, IsHeld(m_writePath) ? KEPT_NEW_FILE_HELD : KEPT_OLDER_FILE_STAYS);
     }
     if (error != ERROR_SUCCESS)

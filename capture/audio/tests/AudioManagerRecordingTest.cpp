@@ -110,10 +110,12 @@ TEST_F(AudioRecordingTest, ATimedRecordingThatCannotReplaceItsOlderFileTellsTheO
     manager.SetNotifyWindow(output.GetSafeHwnd());
     manager.GetRecording() = InfoAudioRecording(L"timed", m_folder.Path(), AFT_WAV, true, kTestAudioDeviceName,
                                                 kFormat, L"Microphone", 1, false, false);
-    HeldFile holder(m_folder / L"timed.wav", 0, HeldFile::HOLDS);
-    ASSERT_TRUE(holder.WasOpened());
-    ASSERT_EQ(DR_DONE, manager.StartRecording()) << manager.GetErrorText().ToAnsi(CP_UTF8);
-    ASSERT_TRUE(PumpUntil([&] { return !manager.IsRecording(); }, 10000));
+    {
+        HeldFile holder(m_folder / L"timed.wav", 0, HeldFile::HOLDS);
+        ASSERT_TRUE(holder.WasOpened());
+        ASSERT_EQ(DR_DONE, manager.StartRecording()) << manager.GetErrorText().ToAnsi(CP_UTF8);
+        ASSERT_TRUE(PumpUntil([&] { return !manager.IsRecording(); }, 10000));
+    }
 
     ASSERT_EQ(1u, output.lines.size());
     EXPECT_NE(-1, output.lines[0].Find(m_folder / L"timed1.wav")) << output.lines[0].ToAnsi(CP_UTF8);
