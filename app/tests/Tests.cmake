@@ -28,8 +28,8 @@ vell_add_test(vellumor_tests
     LIBS framework Info common
     PEERS audio
     UNMANAGED_WINDOWS
-    TIMEOUT 600
-    SHARDS 4)
+    TIMEOUT 900
+    SHARDS 6)
 if(TARGET vellumor_tests)
     add_dependencies(vellumor_tests Vellumor)
 endif()
