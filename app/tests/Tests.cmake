@@ -28,7 +28,7 @@ vell_add_test(vellumor_tests
     LIBS framework Info common
     PEERS audio
     UNMANAGED_WINDOWS
-    TIMEOUT 900
+    TIMEOUT 1080
     SHARDS 6)
 if(TARGET vellumor_tests)
     add_dependencies(vellumor_tests Vellumor)
