@@ -22,6 +22,33 @@ const int kResultFailed = 0;
 const int kResultCancelled = 1;
 const int kResultDone = 2;
 const int kTrainingFileType = 2;
+// How far the search for a number free for a training and its sound track goes.
+const int kMaxFreeNumber = 10000;
+
+// The sound track recorded with a training file: its name with ".wav".
+CString SoundTrackOf(const CString& trainingPath)
+{
+    CString name, extension, folder;
+    SplitPath(trainingPath, name, extension, folder);
+    return folder + name + L".wav";
+}
+
+// With "do not overwrite" a training and its sound track take one number free for both:
+// an older sound track whose training is gone is not replaced either. The training's own
+// free name stands when no number is free for both.
+CString FreePairPath(const CString& trainingPath, const CString& freeTraining)
+{
+    CString name, extension, folder;
+    SplitPath(trainingPath, name, extension, folder);
+    for (int number = 1; number < kMaxFreeNumber; ++number)
+    {
+        CString candidate;
+        candidate.Format(L"%s%s%d%s", folder.GetString(), name.GetString(), number, extension.GetString());
+        if (!IsNameTaken(candidate) && !IsNameTaken(SoundTrackOf(candidate)))
+            return candidate;
+    }
+    return freeTraining;
+}
 
 // The wait cursor while the object lives, when on.
 class COptionalWaitCursor
@@ -366,11 +393,13 @@ void CCBTManager::RunJournalMessageLoop()
 bool CCBTManager::PrepareOutputFile(const InfoCBTRecording& record, CString& error)
 {
     CString path = record.GetFullPathFileName();
-    if (IsNameTaken(path) && !record.RecOverwrite)
+    const bool soundTaken = record.RecSound && IsNameTaken(SoundTrackOf(path));
+    if ((IsNameTaken(path) || soundTaken) && !record.RecOverwrite)
     {
         CString name, extension, folder;
         SplitPath(path, name, extension, folder);
-        path = MakeUniqueFileName(folder, record.RecFName, kTrainingFileType, OFK_TRAINING);
+        const CString freeTraining = MakeUniqueFileName(folder, record.RecFName, kTrainingFileType, OFK_TRAINING);
+        path = record.RecSound ? FreePairPath(path, freeTraining) : freeTraining;
     }
     // A device's name (the console's CONIN$ too) would take no event.
     CString name, extension, folder;

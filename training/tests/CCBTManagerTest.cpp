@@ -7,6 +7,7 @@
 #include "common/PathHelpers.h"
 #include "cuehook/CuehookApi.h"
 #include "testing/TestChild.h"
+#include "testing/TestFiles.h"
 #include "testing/TestPump.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +227,25 @@ TEST_F(CCBTManagerTest, AnExistingFileIsKeptAndTheRecordingTakesTheNextNumber)
     EXPECT_EQ(2, manager.Record(error)) << error.ToAnsi();
     EXPECT_EQ(folder / L"name1.vtf", manager.GetTrainingFile());
     EXPECT_EQ(1u, LoadTrainingEvents(folder / L"name.vtf").size()) << "the old file is untouched";
+}
+
+// With a sound track, the number is free for both files: an older sound track whose
+// training is gone is passed over and kept.
+TEST_F(CCBTManagerTest, WithSoundTheNextNumberIsFreeForTheTrainingAndItsSoundTrack)
+{
+    ASSERT_TRUE(WriteTrainingFile(folder / L"name.vtf", {MoveEvent({1, 1}, 0)}));
+    WriteBytes(folder / L"name1.wav", "orphan");
+    CCBTManager manager(&dialogs);
+    manager.GetRecording() = PlainRecording(folder.Path(), L"name");
+    manager.GetRecording().RecOverwrite = false;
+    manager.GetRecording().RecSound = true;
+    manager.GetRecording().RecSoundDevice = L"No Such Device";
+    manager.GetRecording().RecSoundFormat = L"0,88200,2,1,44100,16,1";
+    CString error;
+    manager.Record(error); // the device is missing: the recording does not start
+    EXPECT_EQ(folder / L"name2.vtf", manager.GetTrainingFile());
+    EXPECT_EQ("orphan", ReadBytes(folder / L"name1.wav"));
+    EXPECT_TRUE(HookLibraryIdle());
 }
 
 TEST_F(CCBTManagerTest, AMissingFolderIsCreated)
