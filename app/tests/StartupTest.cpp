@@ -4,6 +4,7 @@
 #include "app/tests/ProfileFixture.h"
 #include "framework/Handles.h"
 #include "testing/MachineKey.h"
+#include "testing/TestPump.h"
 #include "testing/TestRoot.h"
 
 #include <shellapi.h>
@@ -106,12 +107,12 @@ TEST_F(StartupTest, TheEndOfTheSessionSavesTheRecentListPlacementAndBars)
     SetWindowPos(program.Window(), nullptr, 40, 50, 700, 500, SWP_NOZORDER | SWP_NOACTIVATE);
     DWORD_PTR answer = 0;
     ASSERT_TRUE(SendMessageTimeoutW(program.Window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
-                                    10000, &answer));
+                                    kTestGiveUpMs, &answer));
     EXPECT_EQ(static_cast<DWORD_PTR>(TRUE), answer) << "The program lets the session end.";
-    ASSERT_TRUE(SendMessageTimeoutW(program.Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000,
-                                    &answer));
+    ASSERT_TRUE(SendMessageTimeoutW(program.Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
+                                    kTestGiveUpMs, &answer));
     ASSERT_TRUE(TerminateProcess(program.Process(), 0));
-    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(program.Process(), 15000));
+    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(program.Process(), kTestGiveUpMs));
 
     EXPECT_STREQ(TestProgramFolder() + L"\\DefaultConfig.xml",
                  ReadString(HKEY_CURRENT_USER, CString(kProductKey) + L"\\Recent Config Files", L"File1"));
@@ -139,7 +140,7 @@ TEST_F(StartupTest, TheTrayIconComesBackWithANewTaskbar)
     ASSERT_FALSE(Shell_NotifyIconW(NIM_MODIFY, &icon));
     DWORD_PTR answer = 0;
     ASSERT_TRUE(SendMessageTimeoutW(program.Window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0,
-                                    SMTO_ABORTIFHUNG, 10000, &answer));
+                                    SMTO_ABORTIFHUNG, kTestGiveUpMs, &answer));
     EXPECT_TRUE(Shell_NotifyIconW(NIM_MODIFY, &icon)) << "The icon is back.";
 }
 
