@@ -216,12 +216,17 @@ bool CFileReplacement::KeepWhole(DWORD error, KeptBecause because)
 
 DWORD CFileReplacement::MoveOverTarget() const
 {
+    return MoveWhenLetGo(m_writePath, m_target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+DWORD CFileReplacement::MoveWhenLetGo(const CString& from, const CString& to, DWORD flags)
+{
     const DWORD start = GetTickCount();
     for (;;)
     {
-        if (IsReadOnly(m_target))
+        if (IsReadOnly(from) || IsReadOnly(to))
             return ERROR_ACCESS_DENIED;
-        if (MoveFileExW(m_writePath, m_target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        if (MoveFileExW(from, to, flags))
             return ERROR_SUCCESS;
         const DWORD error = LastErrorOr(ERROR_ACCESS_DENIED);
         if (AreCommitsQuick() || !IsHeldError(error) || GetTickCount() - start >= kMoveRetryMilliseconds)

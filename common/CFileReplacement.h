@@ -124,6 +124,12 @@ public:
     using RetryHook = std::function<void(DWORD error)>;
     static RetryHook SetRetryHook(RetryHook hook);
 
+    // Moves from to to with MoveFileExW's flags as a commit moves a written file: refused
+    // for a read-only file on either side (Windows keeps read-only files; Wine's move would
+    // not), and tried again for about two seconds while a program holds one of them
+    // (not while commits are quick). ERROR_SUCCESS, or why the move did not happen.
+    static DWORD MoveWhenLetGo(const CString& from, const CString& to, DWORD flags);
+
     // Quick commits (process-wide) neither put the file on the disk first nor wait for a
     // program that holds the target for a moment: at the end of the session the system
     // ends the process within seconds and writes its cache to the disk itself.

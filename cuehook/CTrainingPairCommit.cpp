@@ -88,18 +88,20 @@ DWORD CTrainingPairCommit::SetOlderAside()
     return ERROR_SUCCESS;
 }
 
-// The temporary file made beside the target is made only when the older file can be
-// replaced; the older file then moves over it and is held there until the end.
+// The older file moves over a temporary file made beside it and is held there until the
+// end. A program that holds it for a moment gets the time it gets from a replacement; a
+// folder or a read-only file of the name is never set aside.
 DWORD CTrainingPairCommit::SetAside(Part& part)
 {
     const CString& target = part.target;
     if (!IsNameTaken(target))
         return ERROR_SUCCESS;
     auto older = std::make_unique<CFileReplacement>();
-    if (!older->Create(target))
+    if (!older->Create(target, CFileReplacement::NEW_FILE_BESIDE, CFileReplacement::BLOCKED_KEEPS_FREE_NAME))
         return older->GetError();
-    if (!MoveFileExW(target, older->GetWritePath(), MOVEFILE_REPLACE_EXISTING))
-        return LastErrorOr(ERROR_ACCESS_DENIED);
+    const DWORD error = CFileReplacement::MoveWhenLetGo(target, older->GetWritePath(), MOVEFILE_REPLACE_EXISTING);
+    if (error != ERROR_SUCCESS)
+        return error;
     part.older = std::move(older);
     return ERROR_SUCCESS;
 }
@@ -108,8 +110,10 @@ DWORD CTrainingPairCommit::MoveIntoPlace()
 {
     for (Part& part : m_parts)
     {
-        if (!Move(part.written.GetWritePath(), part.target))
-            return LastErrorOr(ERROR_ACCESS_DENIED);
+        const DWORD error = CFileReplacement::MoveWhenLetGo(part.written.GetWritePath(), part.target,
+                                                            MOVEFILE_WRITE_THROUGH);
+        if (error != ERROR_SUCCESS)
+            return error;
         part.inPlace = true;
     }
     return ERROR_SUCCESS;

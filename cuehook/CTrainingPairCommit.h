@@ -5,7 +5,8 @@
 //
 // Both take their targets' names: each older file of those names is first set aside under
 // a temporary name beside it and goes only once both new files are in place, so that a
-// move that fails puts everything back as it was. When an older file cannot be set aside
+// move that fails puts everything back as it was. A program that holds a file for a moment
+// is waited for as a replacement waits for it. When an older file cannot be set aside
 // (read-only, a folder, or held by a program that does not let it be renamed) or a move
 // fails, both new files are kept under the first number that is free for both
 // ("lesson1.vtf" with "lesson1.wav"), the older files stay as they were, and the text

@@ -3,6 +3,7 @@
 #include "cuehook/CEventManager.h"
 #include "cuehook/tests/CuehookTestSupport.h"
 #include "testing/FailingReplacements.h"
+#include "testing/HeldFile.h"
 #include "testing/TestFolder.h"
 #include <gtest/gtest.h>
 
@@ -307,9 +308,10 @@ const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 } // namespace
 
 // A training and its sound track are one record. Beside an older pair both new files take
-// the older ones' places; when a program holds one older file so that it cannot go, both
-// are kept under the first number free for both (an orphan "lesson1.wav" is passed over),
-// the older pair stays byte for byte, and the text names the held file and both kept ones.
+// the older ones' places, also when a program holds one of them for a moment; when a
+// program holds one older file so that it cannot go, both are kept under the first number
+// free for both (an orphan "lesson1.wav" is passed over), the older pair stays byte for
+// byte, and the text names the held file and both kept ones.
 TEST_F(SoundTrackTest, ATrainingAndItsSoundAreSavedAsOneBesideAHeldOlderPair)
 {
     const struct
@@ -317,13 +319,16 @@ TEST_F(SoundTrackTest, ATrainingAndItsSoundAreSavedAsOneBesideAHeldOlderPair)
         const char* what;
         const wchar_t* held;
         DWORD share;
+        HeldFile::Release release;
         bool replaced;
     } cases[] = {
-        {"a player holds the older sound alone", L"lesson.wav", 0, false},
-        {"a player reads the older sound", L"lesson.wav", FILE_SHARE_READ, false},
-        {"an indexer reads the older sound", L"lesson.wav", kShareAll, true},
-        {"an editor holds the older training alone", L"lesson.vtf", 0, false},
-        {"an indexer reads the older training", L"lesson.vtf", kShareAll, true},
+        {"a player holds the older sound alone", L"lesson.wav", 0, HeldFile::HOLDS, false},
+        {"a player reads the older sound", L"lesson.wav", FILE_SHARE_READ, HeldFile::HOLDS, false},
+        {"an indexer reads the older sound", L"lesson.wav", kShareAll, HeldFile::HOLDS, true},
+        {"an editor holds the older training alone", L"lesson.vtf", 0, HeldFile::HOLDS, false},
+        {"an indexer reads the older training", L"lesson.vtf", kShareAll, HeldFile::HOLDS, true},
+        {"a scanner lets the older sound go", L"lesson.wav", 0, HeldFile::LETS_GO_ON_RETRY, true},
+        {"a scanner lets the older training go", L"lesson.vtf", 0, HeldFile::LETS_GO_ON_RETRY, true},
     };
     for (const auto& c : cases)
     {
@@ -336,12 +341,15 @@ TEST_F(SoundTrackTest, ATrainingAndItsSoundAreSavedAsOneBesideAHeldOlderPair)
         store.CreateSoundTrack(FakeEngines(m_log));
         ASSERT_TRUE(StartSoundRecording(store, folder / L"lesson.vtf", m_error)) << m_error.ToAnsi();
         RecordOneEvent(store);
-        CKernelHandle holder(CreateFileW(folder / c.held, GENERIC_READ, c.share, nullptr, OPEN_EXISTING,
-                                         FILE_ATTRIBUTE_NORMAL, nullptr));
-        ASSERT_TRUE(holder.IsValid());
+        auto holder = std::make_unique<HeldFile>(folder / c.held, c.share, c.release);
+        ASSERT_TRUE(holder->WasOpened());
         EXPECT_EQ(c.replaced, store.SaveCBTFile(folder / L"lesson.vtf", &m_error)) << m_error.ToAnsi();
         store.StopRecorder(true);
-        holder.Reset();
+        if (c.release == HeldFile::LETS_GO_ON_RETRY)
+        {
+            EXPECT_GT(holder->Refusals(), 0);
+        }
+        holder.reset();
 
         const CString training = folder / (c.replaced ? L"lesson.vtf" : L"lesson2.vtf");
         const CString sound = folder / (c.replaced ? L"lesson.wav" : L"lesson2.wav");
