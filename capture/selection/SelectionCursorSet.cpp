@@ -6,7 +6,7 @@
 namespace
 {
 // The system cursors a selection replaces, and their value names under
-// "Control Panel\Cursors" (32640 has none).
+// "Control Panel\Cursors" (OCR_SIZE has none).
 struct SystemCursor
 {
     DWORD id;
@@ -14,9 +14,20 @@ struct SystemCursor
 };
 
 const SystemCursor kSystemCursors[SelectionCursorSet::kCursorCount] = {
-    {32512, L"Arrow"},       {32513, L"IBeam"},   {32645, L"SizeNS"},  {32644, L"SizeWE"}, {32642, L"SizeNWSE"},
-    {32643, L"SizeNESW"},    {32646, L"SizeAll"}, {32640, nullptr},    {32514, L"Wait"},   {32515, L"Crosshair"},
-    {32650, L"AppStarting"}, {32648, L"No"},      {32516, L"UpArrow"}, {32649, L"Hand"},
+    {OCR_NORMAL, L"Arrow"},
+    {OCR_IBEAM, L"IBeam"},
+    {OCR_SIZENS, L"SizeNS"},
+    {OCR_SIZEWE, L"SizeWE"},
+    {OCR_SIZENWSE, L"SizeNWSE"},
+    {OCR_SIZENESW, L"SizeNESW"},
+    {OCR_SIZEALL, L"SizeAll"},
+    {OCR_SIZE, nullptr},
+    {OCR_WAIT, L"Wait"},
+    {OCR_CROSS, L"Crosshair"},
+    {OCR_APPSTARTING, L"AppStarting"},
+    {OCR_NO, L"No"},
+    {OCR_UP, L"UpArrow"},
+    {OCR_HAND, L"Hand"},
 };
 
 const wchar_t kSystemRoot[] = L"%SYSTEMROOT%";

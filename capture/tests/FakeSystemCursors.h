@@ -98,5 +98,6 @@ private:
     std::set<HCURSOR> m_made;
 };
 
-inline const DWORD FakeSystemCursors::kIds[14] = {32512, 32513, 32645, 32644, 32642, 32643, 32646,
-                                                  32640, 32514, 32515, 32650, 32648, 32516, 32649};
+inline const DWORD FakeSystemCursors::kIds[14] = {OCR_NORMAL,      OCR_IBEAM,   OCR_SIZENS, OCR_SIZEWE, OCR_SIZENWSE,
+                                                  OCR_SIZENESW,    OCR_SIZEALL, OCR_SIZE,   OCR_WAIT,   OCR_CROSS,
+                                                  OCR_APPSTARTING, OCR_NO,      OCR_UP,     OCR_HAND};

@@ -98,7 +98,7 @@ TEST(SelectionCursorSet, DestructionMidSelectionRestores)
     {
         SelectionCursorSet set(cursors);
         set.Replace();
-        ASSERT_TRUE(cursors.ShowsSelection(32640));
+        ASSERT_TRUE(cursors.ShowsSelection(OCR_SIZE));
     }
     for (DWORD id : FakeSystemCursors::kIds)
         EXPECT_TRUE(cursors.ShowsOriginal(id)) << id;
@@ -126,10 +126,10 @@ TEST(SelectionCursorSet, RestoreLoadsTheUsersSchemeOrFallsBackToTheKeptCopy)
     set.Replace();
     set.Restore();
     const CString expected = SystemRoot() + L"\\Cursors\\scheme_arrow.cur";
-    EXPECT_EQ(expected, cursors.ShownFile(32512));
+    EXPECT_EQ(expected, cursors.ShownFile(OCR_NORMAL));
     // A value without %SYSTEMROOT% is not loaded: the kept copy goes back.
     EXPECT_EQ(0u, cursors.loadedFiles.count(L"C:\\Cursors\\hand.cur"));
-    EXPECT_TRUE(cursors.ShowsOriginal(32649));
+    EXPECT_TRUE(cursors.ShowsOriginal(OCR_HAND));
 
     // A scheme file that cannot be loaded falls back to the kept copy.
     FakeSystemCursors failing;
@@ -138,7 +138,7 @@ TEST(SelectionCursorSet, RestoreLoadsTheUsersSchemeOrFallsBackToTheKeptCopy)
     second.Replace();
     second.Restore();
     EXPECT_EQ(1u, failing.loadedFiles.count(expected));
-    EXPECT_TRUE(failing.ShowsOriginal(32512));
+    EXPECT_TRUE(failing.ShowsOriginal(OCR_NORMAL));
     EXPECT_EQ(0, failing.nullSets);
 }
 
