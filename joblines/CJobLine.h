@@ -62,6 +62,7 @@ public:
     void SetCaptureCursor(bool captureCursor) { m_captureCursor = captureCursor; }
     void SetRecord(bool record) { m_record = record; }
 
+private:
     CString m_cmdLine;
     CString m_type;
     JobKind m_kind = JobKind::None;
@@ -72,7 +73,5 @@ public:
     CString m_sizeText;
     bool m_captureCursor = false;
     bool m_record = false;
-
-private:
     std::unique_ptr<SendParam> m_job;
 };
