@@ -148,8 +148,8 @@ void CDlgTasks::OnModify()
     const CWaitCursor wait;
     CWizTaskPropSheet wizard(m_scheduler, false);
     // The wizard works on a copy: the row may change while it runs.
-    wizard.m_task = *selected;
-    TransferTaskJob(wizard.m_task, wizard);
+    wizard.Task().opened = *selected;
+    TransferTaskJob(*selected, wizard);
     RunWizard(wizard);
 }
 
@@ -159,7 +159,7 @@ void CDlgTasks::RunWizard(CWizTaskPropSheet& wizard)
         return;
     // The task written replaced the task of its name, which may be listed already;
     // a renamed task is a task of its own beside the old one.
-    const CTaskRecord& written = wizard.m_task;
+    const CTaskRecord& written = wizard.Task().opened;
     if (m_list.FindRow(written.name) >= 0)
         m_list.UpdateRow(written.name, written);
     else

@@ -11,10 +11,10 @@ bool CTasksManagerApp::InitInstance()
 {
     const CPerUserSetting standAlone(kWizSaKey, kWizSaValue);
     DWORD flag = 0;
-    m_standAlone = standAlone.GetDWORD(flag) && flag != 0;
+    const bool ranAlone = standAlone.GetDWORD(flag) && flag != 0;
 
     CTaskScheduler scheduler;
-    CDlgTasks dialog(scheduler, m_standAlone);
+    CDlgTasks dialog(scheduler, ranAlone);
     dialog.DoModal();
 
     CString ignored;

@@ -10,8 +10,6 @@ public:
     // Reads the stand-alone flag, runs the dialog, sets the flag. Always false: the
     // program ends when the dialog closes.
     bool InitInstance();
-
-    bool m_standAlone = false;
 };
 
 // The key and value of the stand-alone flag: the user's own, with the machine's as the

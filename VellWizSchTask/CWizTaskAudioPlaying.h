@@ -7,7 +7,5 @@
 class CWizTaskAudioPlaying : public CWizTaskPlayingPage
 {
 public:
-    explicit CWizTaskAudioPlaying(CWizTaskPropSheet& sheet);
-
-    InfoAudioPlaying m_record;
+    CWizTaskAudioPlaying(const WizardWay& way, InfoAudioPlaying& record);
 };

@@ -3,13 +3,12 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "pagekit/CaptureUiHelpers.h"
 
-// The base keeps references to the record's fields, which it uses only once the page
-// runs.
-CWizTaskAudioRecording::CWizTaskAudioRecording(CWizTaskPropSheet& sheet)
-    : CWizTaskRecordingPage(sheet, IDD_WIZ_AUDIO_RECORDING, IDS_WIZ_AUDIO_RECORDING_TITLE,
+CWizTaskAudioRecording::CWizTaskAudioRecording(const WizardWay& way, InfoAudioRecording& record)
+    : CWizTaskRecordingPage(way, IDD_WIZ_AUDIO_RECORDING, IDS_WIZ_AUDIO_RECORDING_TITLE,
                             IDS_WIZ_AUDIO_RECORDING_SUBTITLE,
                             {IDC_AUDREC_DEVICE, IDC_AUDREC_FORMAT, IDC_AUDREC_PIN, 0, 0, 0},
-                            {m_record.RecInputDevice, m_record.RecInputFormat, m_record.RecInputPinName})
+                            {record.RecInputDevice, record.RecInputFormat, record.RecInputPinName}),
+      m_record(record)
 {
 }
 

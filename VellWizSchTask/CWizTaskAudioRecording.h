@@ -8,12 +8,13 @@
 class CWizTaskAudioRecording : public CWizTaskRecordingPage
 {
 public:
-    explicit CWizTaskAudioRecording(CWizTaskPropSheet& sheet);
-
-    InfoAudioRecording m_record;
+    CWizTaskAudioRecording(const WizardWay& way, InfoAudioRecording& record);
 
 protected:
     BOOL OnInitDialog() override;
     bool OnCommand(UINT code, UINT id, HWND control) override;
     bool CheckNext() override;
+
+private:
+    InfoAudioRecording& m_record;
 };

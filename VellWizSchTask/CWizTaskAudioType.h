@@ -5,5 +5,6 @@
 class CWizTaskAudioType : public CWizTaskTypePage
 {
 public:
-    explicit CWizTaskAudioType(CWizTaskPropSheet& sheet);
+    // choice: the recording or playing chosen.
+    CWizTaskAudioType(const WizardWay& way, int& choice);
 };

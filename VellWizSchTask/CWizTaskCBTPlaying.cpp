@@ -3,10 +3,8 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "VellWizSchTask/WizardChecks.h"
 
-// The base keeps references to the record's fields, which it uses only once the page
-// runs.
-CWizTaskCBTPlaying::CWizTaskCBTPlaying(CWizTaskPropSheet& sheet, InfoCBTPlaying& record)
-    : CWizTaskPlayingPage(sheet, IDD_WIZ_CBT_PLAYING, IDS_WIZ_CBT_PLAYING_TITLE, IDS_WIZ_CBT_PLAYING_SUBTITLE,
+CWizTaskCBTPlaying::CWizTaskCBTPlaying(const WizardWay& way, InfoCBTPlaying& record)
+    : CWizTaskPlayingPage(way, IDD_WIZ_CBT_PLAYING, IDS_WIZ_CBT_PLAYING_TITLE, IDS_WIZ_CBT_PLAYING_SUBTITLE,
                           {IDC_CBTPLAY_FILE, IDC_CBTPLAY_BROWSE, IDC_CBTPLAY_HOURS, IDC_CBTPLAY_MINUTES,
                            IDC_CBTPLAY_SECONDS, IDC_CBTPLAY_REPEAT, IDC_CBTPLAY_SPIN, 0, 0, 0, 0, 0, 0},
                           {record.PlayFName, record.PlayDuration, record.PlayRepeat, nullptr, nullptr, nullptr,

@@ -9,7 +9,7 @@ class CWizTaskCBTPlaying : public CWizTaskPlayingPage
 {
 public:
     // record: the playback, whose launch part the next page edits.
-    CWizTaskCBTPlaying(CWizTaskPropSheet& sheet, InfoCBTPlaying& record);
+    CWizTaskCBTPlaying(const WizardWay& way, InfoCBTPlaying& record);
 
 protected:
     BOOL OnInitDialog() override;

@@ -10,8 +10,8 @@ const UINT kWindowEdits[] = {IDC_CBTLAUNCH_LEFT, IDC_CBTLAUNCH_TOP, IDC_CBTLAUNC
 const int kSmallestWindow = 50;
 } // namespace
 
-CWizTaskCBTPlayingLaunch::CWizTaskCBTPlayingLaunch(CWizTaskPropSheet& sheet, InfoCBTPlaying& record)
-    : CWizTaskPage(sheet, IDD_WIZ_CBT_LAUNCH, IDS_WIZ_CBT_LAUNCH_TITLE, IDS_WIZ_CBT_LAUNCH_SUBTITLE), m_record(record)
+CWizTaskCBTPlayingLaunch::CWizTaskCBTPlayingLaunch(const WizardWay& way, InfoCBTPlaying& record)
+    : CWizTaskPage(way, IDD_WIZ_CBT_LAUNCH, IDS_WIZ_CBT_LAUNCH_TITLE, IDS_WIZ_CBT_LAUNCH_SUBTITLE), m_record(record)
 {
 }
 

@@ -10,7 +10,7 @@
 class CWizTaskCBTPlayingLaunch : public CWizTaskPage
 {
 public:
-    CWizTaskCBTPlayingLaunch(CWizTaskPropSheet& sheet, InfoCBTPlaying& record);
+    CWizTaskCBTPlayingLaunch(const WizardWay& way, InfoCBTPlaying& record);
 
 protected:
     BOOL OnInitDialog() override;

@@ -3,13 +3,12 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "pagekit/CaptureUiHelpers.h"
 
-// The base keeps references to the record's fields, which it uses only once the page
-// runs.
-CWizTaskCBTRecording::CWizTaskCBTRecording(CWizTaskPropSheet& sheet)
-    : CWizTaskRecordingPage(sheet, IDD_WIZ_CBT_RECORDING, IDS_WIZ_CBT_RECORDING_TITLE, IDS_WIZ_CBT_RECORDING_SUBTITLE,
+CWizTaskCBTRecording::CWizTaskCBTRecording(const WizardWay& way, InfoCBTRecording& record)
+    : CWizTaskRecordingPage(way, IDD_WIZ_CBT_RECORDING, IDS_WIZ_CBT_RECORDING_TITLE, IDS_WIZ_CBT_RECORDING_SUBTITLE,
                             {IDC_CBTREC_DEVICE, IDC_CBTREC_FORMAT, IDC_CBTREC_PIN, IDC_CBTREC_DEVICE_LABEL,
                              IDC_CBTREC_FORMAT_LABEL, IDC_CBTREC_PIN_LABEL},
-                            {m_record.RecSoundDevice, m_record.RecSoundFormat, m_record.RecInputPinName})
+                            {record.RecSoundDevice, record.RecSoundFormat, record.RecInputPinName}),
+      m_record(record)
 {
 }
 

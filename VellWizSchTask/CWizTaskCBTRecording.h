@@ -8,12 +8,13 @@
 class CWizTaskCBTRecording : public CWizTaskRecordingPage
 {
 public:
-    explicit CWizTaskCBTRecording(CWizTaskPropSheet& sheet);
-
-    InfoCBTRecording m_record;
+    CWizTaskCBTRecording(const WizardWay& way, InfoCBTRecording& record);
 
 protected:
     BOOL OnInitDialog() override;
     bool OnCommand(UINT code, UINT id, HWND control) override;
     bool CheckNext() override;
+
+private:
+    InfoCBTRecording& m_record;
 };

@@ -5,5 +5,6 @@
 class CWizTaskCBTType : public CWizTaskTypePage
 {
 public:
-    explicit CWizTaskCBTType(CWizTaskPropSheet& sheet);
+    // choice: the recording or playing chosen.
+    CWizTaskCBTType(const WizardWay& way, int& choice);
 };

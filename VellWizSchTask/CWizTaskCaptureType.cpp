@@ -2,9 +2,9 @@
 
 #include "VellWizSchTask/TaskWizardResources.h"
 
-CWizTaskCaptureType::CWizTaskCaptureType(CWizTaskPropSheet& sheet)
-    : CWizTaskTypePage(sheet, IDD_WIZ_CAPTURE_TYPE, IDS_WIZ_CAPTURE_TYPE_TITLE, IDS_WIZ_CAPTURE_TYPE_SUBTITLE,
-                       IDC_WZ_CAPTURE_TYPE_LIST, 0, CT_SCREEN)
+CWizTaskCaptureType::CWizTaskCaptureType(const WizardWay& way, int& choice)
+    : CWizTaskTypePage(way, IDD_WIZ_CAPTURE_TYPE, IDS_WIZ_CAPTURE_TYPE_TITLE, IDS_WIZ_CAPTURE_TYPE_SUBTITLE,
+                       IDC_WZ_CAPTURE_TYPE_LIST, 0, choice)
 {
 }
 

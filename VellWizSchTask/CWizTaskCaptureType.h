@@ -6,7 +6,8 @@
 class CWizTaskCaptureType : public CWizTaskTypePage
 {
 public:
-    explicit CWizTaskCaptureType(CWizTaskPropSheet& sheet);
+    // choice: the capture kind chosen.
+    CWizTaskCaptureType(const WizardWay& way, int& choice);
 
 protected:
     LRESULT OnWizardBack() override;

@@ -1,18 +1,19 @@
 #include "VellWizSchTask/CWizTaskCredentials.h"
 
-#include "VellWizSchTask/CWizTaskPropSheet.h"
 #include "VellWizSchTask/TaskWizardResources.h"
 
-CWizTaskCredentials::CWizTaskCredentials(CWizTaskPropSheet& sheet)
-    : CWizTaskPage(sheet, IDD_WIZ_CREDENTIALS, IDS_WIZ_CRED_TITLE, IDS_WIZ_CRED_SUBTITLE)
+CWizTaskCredentials::CWizTaskCredentials(const WizardWay& way, const CTaskRecord& opened, CString& user,
+                                         CString& password)
+    : CWizTaskPage(way, IDD_WIZ_CREDENTIALS, IDS_WIZ_CRED_TITLE, IDS_WIZ_CRED_SUBTITLE), m_opened(opened), m_user(user),
+      m_password(password)
 {
 }
 
 BOOL CWizTaskCredentials::OnInitDialog()
 {
     CWizTaskPage::OnInitDialog();
-    m_user = m_sheet.m_task.user;
-    m_password = m_sheet.m_task.password;
+    m_user = m_opened.user;
+    m_password = m_opened.password;
     SetItemText(IDC_CRED_USER, m_user);
     SetItemText(IDC_CRED_PASSWORD, m_password);
     SetItemText(IDC_CRED_CONFIRM, m_password);

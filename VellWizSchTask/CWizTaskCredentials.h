@@ -1,15 +1,15 @@
 #pragma once
 // CWizTaskCredentials: the Windows account the task runs under. Next is offered only
 // while a user is given and the password and its confirmation are the same.
+#include "VellWizSchTask/CTaskRecord.h"
 #include "VellWizSchTask/CWizTaskPage.h"
 
 class CWizTaskCredentials : public CWizTaskPage
 {
 public:
-    explicit CWizTaskCredentials(CWizTaskPropSheet& sheet);
-
-    CString GetUser() const { return m_user; }
-    CString GetPassword() const { return m_password; }
+    // opened: the task the wizard was opened on, whose account the page shows first;
+    // user, password: the account the page edits.
+    CWizTaskCredentials(const WizardWay& way, const CTaskRecord& opened, CString& user, CString& password);
 
 protected:
     BOOL OnInitDialog() override;
@@ -19,6 +19,7 @@ protected:
 private:
     void UpdateButtons();
 
-    CString m_user;
-    CString m_password;
+    const CTaskRecord& m_opened;
+    CString& m_user;
+    CString& m_password;
 };

@@ -1,9 +1,9 @@
 #include "VellWizSchTask/CWizTaskFilePage.h"
 
 
-CWizTaskFilePage::CWizTaskFilePage(CWizTaskPropSheet& sheet, UINT templateId, UINT titleId, UINT subtitleId,
+CWizTaskFilePage::CWizTaskFilePage(const WizardWay& way, UINT templateId, UINT titleId, UINT subtitleId,
                                    const Items& items, const Fields& fields, const wchar_t* browseTitle)
-    : CWizTaskPage(sheet, templateId, titleId, subtitleId), m_items(items), m_fields(fields),
+    : CWizTaskPage(way, templateId, titleId, subtitleId), m_items(items), m_fields(fields),
       m_browseTitle(browseTitle)
 {
 }

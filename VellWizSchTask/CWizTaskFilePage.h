@@ -1,7 +1,7 @@
 #pragma once
 // CWizTaskFilePage: a wizard page that names the file a capture writes: its name, its
 // type, its folder and whether an existing file is overwritten, in the fields of a
-// record the derived page holds. Next checks the name and then the folder; by default a
+// record the derived page is handed. Next checks the name and then the folder; by default a
 // missing folder is made, one level.
 #include "VellWizSchTask/CWizTaskPage.h"
 
@@ -22,7 +22,7 @@ public:
     };
 
     // browseTitle: the folder picker's title.
-    CWizTaskFilePage(CWizTaskPropSheet& sheet, UINT templateId, UINT titleId, UINT subtitleId, const Items& items,
+    CWizTaskFilePage(const WizardWay& way, UINT templateId, UINT titleId, UINT subtitleId, const Items& items,
                      const Fields& fields, const wchar_t* browseTitle);
 
 protected:

@@ -2,9 +2,9 @@
 
 #include "VellWizSchTask/TaskWizardResources.h"
 
-CWizTaskFrequenceDaily::CWizTaskFrequenceDaily(CWizTaskPropSheet& sheet)
-    : CWizTaskSchedulePage(sheet, IDD_WIZ_DAILY, IDS_WIZ_DAILY_TITLE, IDS_WIZ_DAILY_SUBTITLE, IDC_DAILY_TIME,
-                           IDC_DAILY_DATE, TASK_TIME_TRIGGER_DAILY, TASK_TIME_TRIGGER_DAILY)
+CWizTaskFrequenceDaily::CWizTaskFrequenceDaily(const WizardWay& way, const CTaskRecord& opened, CTaskRecord& record)
+    : CWizTaskSchedulePage(way, opened, record, IDD_WIZ_DAILY, IDS_WIZ_DAILY_TITLE, IDS_WIZ_DAILY_SUBTITLE,
+                           IDC_DAILY_TIME, IDC_DAILY_DATE, TASK_TIME_TRIGGER_DAILY, TASK_TIME_TRIGGER_DAILY)
 {
     m_record.trigger.TriggerType = TASK_TIME_TRIGGER_DAILY;
     m_record.trigger.Type.Daily.DaysInterval = 1;

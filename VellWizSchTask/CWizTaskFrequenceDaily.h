@@ -6,7 +6,7 @@
 class CWizTaskFrequenceDaily : public CWizTaskSchedulePage
 {
 public:
-    explicit CWizTaskFrequenceDaily(CWizTaskPropSheet& sheet);
+    CWizTaskFrequenceDaily(const WizardWay& way, const CTaskRecord& opened, CTaskRecord& record);
 
 protected:
     BOOL OnInitDialog() override;

@@ -30,9 +30,9 @@ int FirstDay(DWORD days)
 }
 } // namespace
 
-CWizTaskFrequenceMonthly::CWizTaskFrequenceMonthly(CWizTaskPropSheet& sheet)
-    : CWizTaskSchedulePage(sheet, IDD_WIZ_MONTHLY, IDS_WIZ_MONTHLY_TITLE, IDS_WIZ_MONTHLY_SUBTITLE, IDC_MONTHLY_TIME,
-                           0, TASK_TIME_TRIGGER_MONTHLYDATE, TASK_TIME_TRIGGER_MONTHLYDOW)
+CWizTaskFrequenceMonthly::CWizTaskFrequenceMonthly(const WizardWay& way, const CTaskRecord& opened, CTaskRecord& record)
+    : CWizTaskSchedulePage(way, opened, record, IDD_WIZ_MONTHLY, IDS_WIZ_MONTHLY_TITLE, IDS_WIZ_MONTHLY_SUBTITLE,
+                           IDC_MONTHLY_TIME, 0, TASK_TIME_TRIGGER_MONTHLYDATE, TASK_TIME_TRIGGER_MONTHLYDOW)
 {
     m_record.trigger.TriggerType = TASK_TIME_TRIGGER_MONTHLYDATE;
     m_record.trigger.Type.MonthlyDate.rgfDays = 1u << (m_day - 1);

@@ -7,7 +7,7 @@
 class CWizTaskFrequenceMonthly : public CWizTaskSchedulePage
 {
 public:
-    explicit CWizTaskFrequenceMonthly(CWizTaskPropSheet& sheet);
+    CWizTaskFrequenceMonthly(const WizardWay& way, const CTaskRecord& opened, CTaskRecord& record);
 
 protected:
     BOOL OnInitDialog() override;

@@ -5,7 +5,7 @@
 class CWizTaskFrequenceOneTimeOnly : public CWizTaskSchedulePage
 {
 public:
-    explicit CWizTaskFrequenceOneTimeOnly(CWizTaskPropSheet& sheet);
+    CWizTaskFrequenceOneTimeOnly(const WizardWay& way, const CTaskRecord& opened, CTaskRecord& record);
 
 protected:
     bool OnSetActive() override;

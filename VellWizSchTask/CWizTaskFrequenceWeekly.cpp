@@ -10,9 +10,9 @@ const WORD kDayBits[] = {TASK_MONDAY, TASK_TUESDAY, TASK_WEDNESDAY, TASK_THURSDA
                          TASK_FRIDAY, TASK_SATURDAY, TASK_SUNDAY};
 } // namespace
 
-CWizTaskFrequenceWeekly::CWizTaskFrequenceWeekly(CWizTaskPropSheet& sheet)
-    : CWizTaskSchedulePage(sheet, IDD_WIZ_WEEKLY, IDS_WIZ_WEEKLY_TITLE, IDS_WIZ_WEEKLY_SUBTITLE, IDC_WEEKLY_TIME, 0,
-                           TASK_TIME_TRIGGER_WEEKLY, TASK_TIME_TRIGGER_WEEKLY)
+CWizTaskFrequenceWeekly::CWizTaskFrequenceWeekly(const WizardWay& way, const CTaskRecord& opened, CTaskRecord& record)
+    : CWizTaskSchedulePage(way, opened, record, IDD_WIZ_WEEKLY, IDS_WIZ_WEEKLY_TITLE, IDS_WIZ_WEEKLY_SUBTITLE,
+                           IDC_WEEKLY_TIME, 0, TASK_TIME_TRIGGER_WEEKLY, TASK_TIME_TRIGGER_WEEKLY)
 {
     m_record.trigger.TriggerType = TASK_TIME_TRIGGER_WEEKLY;
     m_record.trigger.Type.Weekly.WeeksInterval = 1;

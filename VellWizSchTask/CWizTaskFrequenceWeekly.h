@@ -6,7 +6,7 @@
 class CWizTaskFrequenceWeekly : public CWizTaskSchedulePage
 {
 public:
-    explicit CWizTaskFrequenceWeekly(CWizTaskPropSheet& sheet);
+    CWizTaskFrequenceWeekly(const WizardWay& way, const CTaskRecord& opened, CTaskRecord& record);
 
 protected:
     BOOL OnInitDialog() override;

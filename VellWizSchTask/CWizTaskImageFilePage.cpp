@@ -3,9 +3,9 @@
 #include "pagekit/CaptureUiHelpers.h"
 #include "common/PathHelpers.h"
 
-CWizTaskImageFilePage::CWizTaskImageFilePage(CWizTaskPropSheet& sheet, UINT templateId, UINT titleId,
+CWizTaskImageFilePage::CWizTaskImageFilePage(const WizardWay& way, UINT templateId, UINT titleId,
                                              UINT subtitleId, const Items& items, const Fields& fields)
-    : CWizTaskFilePage(sheet, templateId, titleId, subtitleId, items, {fields.name, fields.folder, fields.overwrite},
+    : CWizTaskFilePage(way, templateId, titleId, subtitleId, items, {fields.name, fields.folder, fields.overwrite},
                        L"Select the image file's path:"),
       m_type(fields.type)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // CWizTaskImageFilePage: a wizard page that edits where an image file goes: its name,
 // image type, folder and whether an existing file is overwritten, in the fields of a
-// record the derived page owns. Next checks the name and the folder (offering to create
+// record the derived page is handed. Next checks the name and the folder (offering to create
 // a missing one).
 #include "Info/InfoEnums.h"
 #include "VellWizSchTask/CWizTaskFilePage.h"
@@ -18,7 +18,7 @@ public:
         bool& overwrite;
     };
 
-    CWizTaskImageFilePage(CWizTaskPropSheet& sheet, UINT templateId, UINT titleId, UINT subtitleId,
+    CWizTaskImageFilePage(const WizardWay& way, UINT templateId, UINT titleId, UINT subtitleId,
                           const Items& items, const Fields& fields);
 
 protected:

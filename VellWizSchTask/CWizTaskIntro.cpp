@@ -2,7 +2,8 @@
 
 #include "VellWizSchTask/TaskWizardResources.h"
 
-CWizTaskIntro::CWizTaskIntro(CWizTaskPropSheet& sheet) : CWizTaskPage(sheet, IDD_WIZ_INTRO, 0, 0)
+CWizTaskIntro::CWizTaskIntro(const WizardWay& way, bool newTask)
+    : CWizTaskPage(way, IDD_WIZ_INTRO, 0, 0), m_newTask(newTask)
 {
 }
 

@@ -6,11 +6,13 @@
 class CWizTaskIntro : public CWizTaskPage
 {
 public:
-    explicit CWizTaskIntro(CWizTaskPropSheet& sheet);
-
-    bool m_newTask = true;
+    // newTask: the wizard makes a new task, else it changes one.
+    CWizTaskIntro(const WizardWay& way, bool newTask);
 
 protected:
     BOOL OnInitDialog() override;
     bool OnSetActive() override;
+
+private:
+    bool m_newTask;
 };

@@ -1,6 +1,5 @@
 #include "VellWizSchTask/CWizTaskName.h"
 
-#include "VellWizSchTask/CWizTaskPropSheet.h"
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "common/PathValidation.h"
 
@@ -19,15 +18,15 @@ const struct
 };
 } // namespace
 
-CWizTaskName::CWizTaskName(CWizTaskPropSheet& sheet)
-    : CWizTaskPage(sheet, IDD_WIZ_NAME, IDS_WIZ_NAME_TITLE, IDS_WIZ_NAME_SUBTITLE)
+CWizTaskName::CWizTaskName(const WizardWay& way, const CTaskRecord& opened, CTaskRecord& record)
+    : CWizTaskPage(way, IDD_WIZ_NAME, IDS_WIZ_NAME_TITLE, IDS_WIZ_NAME_SUBTITLE), m_opened(opened), m_record(record)
 {
 }
 
 BOOL CWizTaskName::OnInitDialog()
 {
     CWizTaskPage::OnInitDialog();
-    m_record = m_sheet.m_task;
+    m_record = m_opened;
     m_nameEdit.SubclassDlgItem(IDC_NAME_NAME, GetSafeHwnd());
     SendMessageW(GetDlgItem(IDC_NAME_NAME), EM_LIMITTEXT, 256, 0);
     SetItemText(IDC_NAME_NAME, m_record.name);

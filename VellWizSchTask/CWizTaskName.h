@@ -9,10 +9,9 @@
 class CWizTaskName : public CWizTaskPage
 {
 public:
-    explicit CWizTaskName(CWizTaskPropSheet& sheet);
-
-    CTaskRecord GetTask() const { return m_record; }
-    int GetTriggerType() const { return m_record.trigger.TriggerType; }
+    // opened: the task the wizard was opened on, which the page starts from when it
+    // opens; record: the task's name, comment and schedule type the page edits.
+    CWizTaskName(const WizardWay& way, const CTaskRecord& opened, CTaskRecord& record);
 
 protected:
     BOOL OnInitDialog() override;
@@ -20,6 +19,7 @@ protected:
     bool CheckNext() override;
 
 private:
-    CTaskRecord m_record;
+    const CTaskRecord& m_opened;
+    CTaskRecord& m_record;
     CTtEdit m_nameEdit;
 };

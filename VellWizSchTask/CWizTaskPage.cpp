@@ -1,6 +1,5 @@
 #include "VellWizSchTask/CWizTaskPage.h"
 
-#include "VellWizSchTask/CWizTaskPropSheet.h"
 #include "pagekit/CaptureUiHelpers.h"
 #include "common/PathHelpers.h"
 #include "common/PathValidation.h"
@@ -10,8 +9,8 @@
 #include "framework/AppWindowText.h"
 #include "framework/CDataExchange.h"
 
-CWizTaskPage::CWizTaskPage(CWizTaskPropSheet& sheet, UINT templateId, UINT titleId, UINT subtitleId)
-    : CPropertyPage(templateId), m_sheet(sheet)
+CWizTaskPage::CWizTaskPage(const WizardWay& way, UINT templateId, UINT titleId, UINT subtitleId)
+    : CPropertyPage(templateId), m_way(way)
 {
     if (titleId)
         SetWizardHeader(titleId, subtitleId);
@@ -27,12 +26,12 @@ bool CWizTaskPage::OnSetActive()
 
 LRESULT CWizTaskPage::OnWizardBack()
 {
-    return m_sheet.PageAround(GetTemplateId(), false);
+    return m_way.PageAround(GetTemplateId(), false);
 }
 
 LRESULT CWizTaskPage::OnWizardNext()
 {
-    return CheckNumberRanges() && CheckNext() ? m_sheet.PageAround(GetTemplateId(), true) : -1;
+    return CheckNumberRanges() && CheckNext() ? m_way.PageAround(GetTemplateId(), true) : -1;
 }
 
 void CWizTaskPage::BindNumber(UINT id, int minimum, int maximum)

@@ -1,8 +1,10 @@
 #pragma once
 // CWizTaskPage: a page of the scheduled-task wizard. Its Wizard97 header comes from the
 // string table; Next checks the page's number fields, then runs the page's check and,
-// when both pass, goes where the sheet's way leads from this page; Back goes to the page
-// before it on that way.
+// when both pass, goes where the wizard's way leads from this page; Back goes to the page
+// before it on that way. A page edits only its part of the wizard's task record, handed
+// to it when it is made.
+#include "VellWizSchTask/WizardWay.h"
 #include "framework/CNumberEdit.h"
 #include "framework/CPropertyPage.h"
 #include "framework/CString.h"
@@ -10,13 +12,11 @@
 #include <memory>
 #include <vector>
 
-class CWizTaskPropSheet;
-
 class CWizTaskPage : public CPropertyPage
 {
 public:
     // titleId 0: the page shows no header.
-    CWizTaskPage(CWizTaskPropSheet& sheet, UINT templateId, UINT titleId, UINT subtitleId);
+    CWizTaskPage(const WizardWay& way, UINT templateId, UINT titleId, UINT subtitleId);
 
 protected:
     // Shows Back and Next.
@@ -69,12 +69,11 @@ protected:
     // Takes the duration of the three edits; 0 is refused with the focus on the seconds.
     bool TakeRequiredDuration(UINT hoursId, UINT minutesId, UINT secondsId, int& duration) const;
 
-    CWizTaskPropSheet& m_sheet;
-
 private:
     // True when every enabled number field holds a number of its range; else refuses the
     // first one that does not.
     bool CheckNumberRanges() const;
 
+    const WizardWay& m_way;
     std::vector<std::unique_ptr<CNumberEdit>> m_numbers;
 };

@@ -12,9 +12,9 @@ const CWizTaskPlayingPage::Media CWizTaskPlayingPage::kVideoMedia = {
     L"Invalid video file extension for current operation. A video file extension shoud be .avi, .gt, .mov, .mpg, "
     L".mpeg or .m1v."};
 
-CWizTaskPlayingPage::CWizTaskPlayingPage(CWizTaskPropSheet& sheet, UINT templateId, UINT titleId, UINT subtitleId,
+CWizTaskPlayingPage::CWizTaskPlayingPage(const WizardWay& way, UINT templateId, UINT titleId, UINT subtitleId,
                                          const Items& items, const Fields& fields, const Media& media)
-    : CWizTaskPage(sheet, templateId, titleId, subtitleId), m_items(items), m_fields(fields), m_media(media)
+    : CWizTaskPage(way, templateId, titleId, subtitleId), m_items(items), m_fields(fields), m_media(media)
 {
 }
 

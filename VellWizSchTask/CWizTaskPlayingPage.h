@@ -40,7 +40,7 @@ public:
     // The video files that the video and movie playing pages play.
     static const Media kVideoMedia;
 
-    CWizTaskPlayingPage(CWizTaskPropSheet& sheet, UINT templateId, UINT titleId, UINT subtitleId,
+    CWizTaskPlayingPage(const WizardWay& way, UINT templateId, UINT titleId, UINT subtitleId,
                         const Items& items, const Fields& fields, const Media& media);
 
 protected:

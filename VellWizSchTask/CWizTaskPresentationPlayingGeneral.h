@@ -7,7 +7,5 @@
 class CWizTaskPresentationPlayingGeneral : public CWizTaskPlayingPage
 {
 public:
-    explicit CWizTaskPresentationPlayingGeneral(CWizTaskPropSheet& sheet);
-
-    InfoPresentationPlaying m_record;
+    CWizTaskPresentationPlayingGeneral(const WizardWay& way, InfoPresentationPlaying& record);
 };

@@ -3,9 +3,9 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "pagekit/CaptureUiHelpers.h"
 
-CWizTaskPresentationRecordingDuration::CWizTaskPresentationRecordingDuration(CWizTaskPropSheet& sheet,
+CWizTaskPresentationRecordingDuration::CWizTaskPresentationRecordingDuration(const WizardWay& way,
                                                                              InfoPresentationRecording& record)
-    : CWizTaskPage(sheet, IDD_WIZ_MOVIE_DURATION, IDS_WIZ_MOVIE_RECORDING_TITLE, IDS_WIZ_MOVIE_DURATION_SUBTITLE),
+    : CWizTaskPage(way, IDD_WIZ_MOVIE_DURATION, IDS_WIZ_MOVIE_RECORDING_TITLE, IDS_WIZ_MOVIE_DURATION_SUBTITLE),
       m_record(record)
 {
 }

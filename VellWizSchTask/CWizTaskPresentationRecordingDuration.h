@@ -8,7 +8,7 @@
 class CWizTaskPresentationRecordingDuration : public CWizTaskPage
 {
 public:
-    CWizTaskPresentationRecordingDuration(CWizTaskPropSheet& sheet, InfoPresentationRecording& record);
+    CWizTaskPresentationRecordingDuration(const WizardWay& way, InfoPresentationRecording& record);
 
 protected:
     BOOL OnInitDialog() override;

@@ -3,9 +3,9 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "pagekit/CaptureUiHelpers.h"
 
-CWizTaskPresentationRecordingGeneral::CWizTaskPresentationRecordingGeneral(CWizTaskPropSheet& sheet,
+CWizTaskPresentationRecordingGeneral::CWizTaskPresentationRecordingGeneral(const WizardWay& way,
                                                                            InfoPresentationRecording& record)
-    : CWizTaskFilePage(sheet, IDD_WIZ_MOVIE_GENERAL, IDS_WIZ_MOVIE_RECORDING_TITLE,
+    : CWizTaskFilePage(way, IDD_WIZ_MOVIE_GENERAL, IDS_WIZ_MOVIE_RECORDING_TITLE,
                                 IDS_WIZ_MOVIE_GENERAL_SUBTITLE,
                                 {IDC_MOVIE_NAME, IDC_MOVIE_TYPE, IDC_MOVIE_FOLDER, IDC_MOVIE_BROWSE, IDC_MOVIE_OVERWRITE},
                                 {record.RecFName, record.RecPath, record.RecOverwrite}, L"Select the movie file path:"),

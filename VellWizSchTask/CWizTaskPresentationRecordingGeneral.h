@@ -8,7 +8,7 @@
 class CWizTaskPresentationRecordingGeneral : public CWizTaskFilePage
 {
 public:
-    CWizTaskPresentationRecordingGeneral(CWizTaskPropSheet& sheet, InfoPresentationRecording& record);
+    CWizTaskPresentationRecordingGeneral(const WizardWay& way, InfoPresentationRecording& record);
 
 protected:
     void FillFileTypes(HWND combo) const override;

@@ -3,7 +3,8 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "Info/CaptureKindTable.h"
 
-CWizTaskPresentationSelectionType::CWizTaskPresentationSelectionType(CWizTaskPropSheet& sheet)
-    : CWizTaskScSelectionType(sheet, IDD_WIZ_PRESENTATION_SELECTION, CT_MOVIE)
+CWizTaskPresentationSelectionType::CWizTaskPresentationSelectionType(const WizardWay& way,
+                                                                     WizardSelection& selection)
+    : CWizTaskScSelectionType(way, selection, IDD_WIZ_PRESENTATION_SELECTION, CT_MOVIE)
 {
 }

@@ -7,5 +7,5 @@
 class CWizTaskPresentationSelectionType : public CWizTaskScSelectionType
 {
 public:
-    explicit CWizTaskPresentationSelectionType(CWizTaskPropSheet& sheet);
+    CWizTaskPresentationSelectionType(const WizardWay& way, WizardSelection& selection);
 };

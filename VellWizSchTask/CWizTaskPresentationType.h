@@ -5,5 +5,6 @@
 class CWizTaskPresentationType : public CWizTaskTypePage
 {
 public:
-    explicit CWizTaskPresentationType(CWizTaskPropSheet& sheet);
+    // choice: the recording or playing chosen.
+    CWizTaskPresentationType(const WizardWay& way, int& choice);
 };

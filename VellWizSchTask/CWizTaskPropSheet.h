@@ -1,9 +1,9 @@
 #pragma once
-// CWizTaskPropSheet: the scheduled-task wizard, a Wizard97 sheet that owns its pages, the
-// task being made or changed and whether it is new. The pages find their way through
-// the sheet (WizardPath's way, from the choices the pages hold); the finish page writes
-// the task and leaves what it wrote in m_task.
-#include "VellWizSchTask/CTaskRecord.h"
+// CWizTaskPropSheet: the scheduled-task wizard, a Wizard97 sheet that owns its pages and
+// the record of the task being made or changed (WizardTask), of which each page edits its
+// part. The pages find their way through the sheet (WizardPath's way, from the choices
+// in the record); the finish page writes the task and leaves what it wrote in the
+// record's opened task.
 #include "VellWizSchTask/CWizTaskAudioPlaying.h"
 #include "VellWizSchTask/CWizTaskAudioType.h"
 #include "VellWizSchTask/CWizTaskCBTPlaying.h"
@@ -41,7 +41,8 @@
 #include "VellWizSchTask/CWizTaskVideoPlaying.h"
 #include "VellWizSchTask/CWizTaskVideoType.h"
 #include "VellWizSchTask/CWizTaskVideoRecordingName.h"
-#include "VellWizSchTask/WizardPath.h"
+#include "VellWizSchTask/WizardTask.h"
+#include "VellWizSchTask/WizardWay.h"
 #include "VellWizSchTask/CWizTaskAudioRecording.h"
 #include "VellWizSchTask/CWizTaskCBTRecording.h"
 #include "VellWizSchTask/CWizTaskVideoRecordingDevices.h"
@@ -50,32 +51,28 @@
 class CJobLine;
 class CTaskScheduler;
 
-class CWizTaskPropSheet : public CPropertySheet
+class CWizTaskPropSheet : public CPropertySheet, public WizardWay
 {
 public:
     // A new task starts from the defaults with the current Windows user; a task to
-    // modify is set into m_task (and its job handed to TransferParsedJob) before the
-    // wizard runs.
+    // modify is set into the record's opened task (and its job handed to
+    // TransferParsedJob) before the wizard runs.
     CWizTaskPropSheet(CTaskScheduler& scheduler, bool newTask);
 
-    // The page the way leads to from page: forward (Next) or back; -1 when it leads to no
-    // page of this sheet.
-    LRESULT PageAround(UINT page, bool forward) const;
-    // The choices of the pages that decide the way.
-    WizardChoices Choices() const;
-    // The settings record of a screen destination's page; null for a destination
-    // without one.
-    SendParam* DestinationRecord(int destination);
-    const SendParam* DestinationRecord(int destination) const;
-    // The recording or playing record of the kinds other than screen capture that the
-    // choices name; null for one without its pages.
-    const SendParam* OperationRecord(const WizardChoices& choices) const;
-    // Fills the capture pages from a task's parsed job line.
+    LRESULT PageAround(UINT page, bool forward) const override;
+    // Fills the task record's capture part from a task's parsed job line.
     void TransferParsedJob(const CJobLine& job);
 
-    CTaskScheduler& Scheduler() { return m_scheduler; }
-    bool IsNewTask() const { return m_newTask; }
+    // The task the pages edit; after a finish, its opened task is the task written.
+    WizardTask& Task() { return m_task; }
+    const WizardTask& Task() const { return m_task; }
 
+private:
+    bool HasPage(int page) const;
+    // Copies a recording or playing record into the task's record of its type.
+    void TransferOperationRecord(const SendParam* record);
+
+    WizardTask m_task;
     CWizTaskIntro m_intro;
     CWizTaskCaptureType m_captureType;
     CWizTaskScType m_scType;
@@ -99,22 +96,14 @@ public:
     CWizTaskVideoType m_videoType;
     CWizTaskVideoPlaying m_videoPlaying;
     CWizTaskPresentationType m_presentationType;
-    // The movie recording that its two pages edit.
-    InfoPresentationRecording m_movieRecording;
     CWizTaskPresentationRecordingGeneral m_presentationGeneral;
     CWizTaskPresentationRecordingDuration m_presentationDuration;
     CWizTaskPresentationPlayingGeneral m_presentationPlaying;
     CWizTaskPresentationSelectionType m_presentationSelection;
-    // The training playback that its two pages edit, and the video recording whose file
-    // its first page names.
-    InfoCBTPlaying m_trainingPlaying;
     CWizTaskCBTPlaying m_cbtPlaying;
     CWizTaskCBTPlayingLaunch m_cbtLaunch;
-    InfoVideoRecording m_videoRecording;
     CWizTaskVideoRecordingName m_videoName;
     CWizTaskName m_name;
-    // The recording pages with capture devices; the video recording's record is edited
-    // by its file page and its devices page.
     CWizTaskCBTRecording m_cbtRecording;
     CWizTaskAudioRecording m_audioRecording;
     CWizTaskVideoRecordingDevices m_videoDevices;
@@ -124,14 +113,4 @@ public:
     CWizTaskFrequenceOneTimeOnly m_once;
     CWizTaskCredentials m_credentials;
     CWizTaskFinish m_finish;
-
-    CTaskRecord m_task;
-
-private:
-    bool HasPage(int page) const;
-    // Copies a recording or playing record into the page that edits it.
-    void TransferOperationRecord(const SendParam* record);
-
-    CTaskScheduler& m_scheduler;
-    bool m_newTask;
 };

@@ -4,9 +4,9 @@
 #include "framework/AppMessageBox.h"
 #include "framework/CWaitCursor.h"
 
-CWizTaskRecordingPage::CWizTaskRecordingPage(CWizTaskPropSheet& sheet, UINT templateId, UINT titleId, UINT subtitleId,
+CWizTaskRecordingPage::CWizTaskRecordingPage(const WizardWay& way, UINT templateId, UINT titleId, UINT subtitleId,
                                              const CAudioInputLists::Items& items, const AudioFields& fields)
-    : CWizTaskPage(sheet, templateId, titleId, subtitleId), m_items(items), m_fields(fields), m_lists(items)
+    : CWizTaskPage(way, templateId, titleId, subtitleId), m_items(items), m_fields(fields), m_lists(items)
 {
 }
 

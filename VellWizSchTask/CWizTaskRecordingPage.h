@@ -18,7 +18,7 @@ public:
         CString& pin;
     };
 
-    CWizTaskRecordingPage(CWizTaskPropSheet& sheet, UINT templateId, UINT titleId, UINT subtitleId,
+    CWizTaskRecordingPage(const WizardWay& way, UINT templateId, UINT titleId, UINT subtitleId,
                           const CAudioInputLists::Items& items, const AudioFields& fields);
     // A page whose window outlives it (its sheet still open) releases the lists too.
     ~CWizTaskRecordingPage() override;

@@ -3,8 +3,9 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "pagekit/CaptureUiHelpers.h"
 
-CWizTaskScClipboard::CWizTaskScClipboard(CWizTaskPropSheet& sheet)
-    : CWizTaskPage(sheet, IDD_WIZ_SC_CLIPBOARD, IDS_WIZ_SC_CLIPBOARD_TITLE, IDS_WIZ_SC_CLIPBOARD_SUBTITLE)
+CWizTaskScClipboard::CWizTaskScClipboard(const WizardWay& way, InfoScClipboard& record)
+    : CWizTaskPage(way, IDD_WIZ_SC_CLIPBOARD, IDS_WIZ_SC_CLIPBOARD_TITLE, IDS_WIZ_SC_CLIPBOARD_SUBTITLE),
+      m_record(record)
 {
 }
 

@@ -7,11 +7,12 @@
 class CWizTaskScClipboard : public CWizTaskPage
 {
 public:
-    explicit CWizTaskScClipboard(CWizTaskPropSheet& sheet);
-
-    InfoScClipboard m_record;
+    CWizTaskScClipboard(const WizardWay& way, InfoScClipboard& record);
 
 protected:
     BOOL OnInitDialog() override;
     bool OnCommand(UINT code, UINT id, HWND control) override;
+
+private:
+    InfoScClipboard& m_record;
 };

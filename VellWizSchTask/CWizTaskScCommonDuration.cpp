@@ -4,8 +4,9 @@
 #include "VellWizSchTask/WizardChecks.h"
 #include "pagekit/CaptureUiHelpers.h"
 
-CWizTaskScCommonDuration::CWizTaskScCommonDuration(CWizTaskPropSheet& sheet)
-    : CWizTaskPage(sheet, IDD_WIZ_SC_DURATION, IDS_WIZ_DURATION_TITLE, IDS_WIZ_DURATION_SUBTITLE)
+CWizTaskScCommonDuration::CWizTaskScCommonDuration(const WizardWay& way, int& duration, int& frequence)
+    : CWizTaskPage(way, IDD_WIZ_SC_DURATION, IDS_WIZ_DURATION_TITLE, IDS_WIZ_DURATION_SUBTITLE), m_duration(duration),
+      m_frequence(frequence)
 {
 }
 

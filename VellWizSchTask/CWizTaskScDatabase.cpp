@@ -5,8 +5,8 @@
 #include "pagekit/DatabaseConnectionCheck.h"
 #include "framework/AppMessageBox.h"
 
-CWizTaskScDatabase::CWizTaskScDatabase(CWizTaskPropSheet& sheet)
-    : CWizTaskPage(sheet, IDD_WIZ_SC_DATABASE, IDS_WIZ_SC_DATABASE_TITLE, IDS_WIZ_SC_DATABASE_SUBTITLE)
+CWizTaskScDatabase::CWizTaskScDatabase(const WizardWay& way, InfoScDatabase& record)
+    : CWizTaskPage(way, IDD_WIZ_SC_DATABASE, IDS_WIZ_SC_DATABASE_TITLE, IDS_WIZ_SC_DATABASE_SUBTITLE), m_record(record)
 {
 }
 

@@ -9,9 +9,7 @@
 class CWizTaskScDatabase : public CWizTaskPage
 {
 public:
-    explicit CWizTaskScDatabase(CWizTaskPropSheet& sheet);
-
-    InfoScDatabase m_record;
+    CWizTaskScDatabase(const WizardWay& way, InfoScDatabase& record);
 
 protected:
     BOOL OnInitDialog() override;
@@ -23,4 +21,6 @@ private:
     void UpdateButtons() const;
 
     CDbColumnsListCtrl m_columns;
+
+    InfoScDatabase& m_record;
 };

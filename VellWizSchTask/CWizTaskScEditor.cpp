@@ -5,8 +5,8 @@
 #include "pagekit/CompanyEditor.h"
 #include "common/PathHelpers.h"
 
-CWizTaskScEditor::CWizTaskScEditor(CWizTaskPropSheet& sheet)
-    : CWizTaskPage(sheet, IDD_WIZ_SC_EDITOR, IDS_WIZ_SC_EDITOR_TITLE, IDS_WIZ_SC_EDITOR_SUBTITLE)
+CWizTaskScEditor::CWizTaskScEditor(const WizardWay& way, InfoScEditor& record)
+    : CWizTaskPage(way, IDD_WIZ_SC_EDITOR, IDS_WIZ_SC_EDITOR_TITLE, IDS_WIZ_SC_EDITOR_SUBTITLE), m_record(record)
 {
 }
 

@@ -8,12 +8,13 @@
 class CWizTaskScEditor : public CWizTaskPage
 {
 public:
-    explicit CWizTaskScEditor(CWizTaskPropSheet& sheet);
-
-    InfoScEditor m_record;
+    CWizTaskScEditor(const WizardWay& way, InfoScEditor& record);
 
 protected:
     BOOL OnInitDialog() override;
     bool OnCommand(UINT code, UINT id, HWND control) override;
     bool CheckNext() override;
+
+private:
+    InfoScEditor& m_record;
 };

@@ -14,8 +14,8 @@ const struct
               {IDC_EMAIL_CC, 500},     {IDC_EMAIL_SUBJECT, 100}, {IDC_EMAIL_BODY, 500}};
 } // namespace
 
-CWizTaskScEmail::CWizTaskScEmail(CWizTaskPropSheet& sheet)
-    : CWizTaskPage(sheet, IDD_WIZ_SC_EMAIL, IDS_WIZ_SC_EMAIL_TITLE, IDS_WIZ_SC_EMAIL_SUBTITLE)
+CWizTaskScEmail::CWizTaskScEmail(const WizardWay& way, InfoScEmail& record)
+    : CWizTaskPage(way, IDD_WIZ_SC_EMAIL, IDS_WIZ_SC_EMAIL_TITLE, IDS_WIZ_SC_EMAIL_SUBTITLE), m_record(record)
 {
 }
 

@@ -9,12 +9,13 @@
 class CWizTaskScEmail : public CWizTaskPage
 {
 public:
-    explicit CWizTaskScEmail(CWizTaskPropSheet& sheet);
-
-    InfoScEmail m_record;
+    CWizTaskScEmail(const WizardWay& way, InfoScEmail& record);
 
 protected:
     BOOL OnInitDialog() override;
     bool OnCommand(UINT code, UINT id, HWND control) override;
     bool CheckNext() override;
+
+private:
+    InfoScEmail& m_record;
 };

@@ -15,8 +15,8 @@ const struct
               {IDC_WZ_FAX_SUBJECT, 100}, {IDC_WZ_FAX_NOTE, 500},  {IDC_FAX_COVER, 256}};
 } // namespace
 
-CWizTaskScFax::CWizTaskScFax(CWizTaskPropSheet& sheet)
-    : CWizTaskPage(sheet, IDD_WIZ_SC_FAX, IDS_WIZ_SC_FAX_TITLE, IDS_WIZ_SC_FAX_SUBTITLE)
+CWizTaskScFax::CWizTaskScFax(const WizardWay& way, InfoScFax& record)
+    : CWizTaskPage(way, IDD_WIZ_SC_FAX, IDS_WIZ_SC_FAX_TITLE, IDS_WIZ_SC_FAX_SUBTITLE), m_record(record)
 {
 }
 

@@ -9,9 +9,7 @@
 class CWizTaskScFax : public CWizTaskPage
 {
 public:
-    explicit CWizTaskScFax(CWizTaskPropSheet& sheet);
-
-    InfoScFax m_record;
+    CWizTaskScFax(const WizardWay& way, InfoScFax& record);
 
 protected:
     BOOL OnInitDialog() override;
@@ -20,4 +18,6 @@ protected:
 
 private:
     void EnableCoverPage() const;
+
+    InfoScFax& m_record;
 };

@@ -6,7 +6,5 @@
 class CWizTaskScFile : public CWizTaskImageFilePage
 {
 public:
-    explicit CWizTaskScFile(CWizTaskPropSheet& sheet);
-
-    InfoScFile m_record;
+    CWizTaskScFile(const WizardWay& way, InfoScFile& record);
 };

@@ -3,8 +3,8 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "pagekit/CaptureUiHelpers.h"
 
-CWizTaskScICQ::CWizTaskScICQ(CWizTaskPropSheet& sheet)
-    : CWizTaskPage(sheet, IDD_WIZ_SC_ICQ, IDS_WIZ_SC_ICQ_TITLE, IDS_WIZ_SC_ICQ_SUBTITLE)
+CWizTaskScICQ::CWizTaskScICQ(const WizardWay& way, InfoScIcq& record)
+    : CWizTaskPage(way, IDD_WIZ_SC_ICQ, IDS_WIZ_SC_ICQ_TITLE, IDS_WIZ_SC_ICQ_SUBTITLE), m_record(record)
 {
 }
 

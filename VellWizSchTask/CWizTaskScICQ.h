@@ -10,9 +10,7 @@
 class CWizTaskScICQ : public CWizTaskPage
 {
 public:
-    explicit CWizTaskScICQ(CWizTaskPropSheet& sheet);
-
-    InfoScIcq m_record;
+    CWizTaskScICQ(const WizardWay& way, InfoScIcq& record);
 
 protected:
     BOOL OnInitDialog() override;
@@ -25,4 +23,6 @@ private:
     void ShowContact() const;
 
     CIcqContactList m_contacts;
+
+    InfoScIcq& m_record;
 };

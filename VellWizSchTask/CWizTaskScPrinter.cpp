@@ -3,8 +3,8 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "framework/Handles.h"
 
-CWizTaskScPrinter::CWizTaskScPrinter(CWizTaskPropSheet& sheet)
-    : CWizTaskPage(sheet, IDD_WIZ_SC_PRINTER, IDS_WIZ_SC_PRINTER_TITLE, IDS_WIZ_SC_PRINTER_SUBTITLE)
+CWizTaskScPrinter::CWizTaskScPrinter(const WizardWay& way, InfoScPrinter& record)
+    : CWizTaskPage(way, IDD_WIZ_SC_PRINTER, IDS_WIZ_SC_PRINTER_TITLE, IDS_WIZ_SC_PRINTER_SUBTITLE), m_record(record)
 {
 }
 

@@ -8,9 +8,7 @@
 class CWizTaskScPrinter : public CWizTaskPage
 {
 public:
-    explicit CWizTaskScPrinter(CWizTaskPropSheet& sheet);
-
-    InfoScPrinter m_record;
+    CWizTaskScPrinter(const WizardWay& way, InfoScPrinter& record);
 
 protected:
     BOOL OnInitDialog() override;
@@ -20,4 +18,6 @@ protected:
 private:
     void OnSettings();
     void ShowOrientation(EnumPageOrientation orientation) const;
+
+    InfoScPrinter& m_record;
 };

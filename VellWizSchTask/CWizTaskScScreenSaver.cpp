@@ -3,8 +3,8 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "common/PathValidation.h"
 
-CWizTaskScScreenSaver::CWizTaskScScreenSaver(CWizTaskPropSheet& sheet)
-    : CWizTaskPage(sheet, IDD_WIZ_SC_SCREENSAVER, IDS_WIZ_SC_SAVER_TITLE, IDS_WIZ_SC_SAVER_SUBTITLE)
+CWizTaskScScreenSaver::CWizTaskScScreenSaver(const WizardWay& way, InfoScScreenSaver& record)
+    : CWizTaskPage(way, IDD_WIZ_SC_SCREENSAVER, IDS_WIZ_SC_SAVER_TITLE, IDS_WIZ_SC_SAVER_SUBTITLE), m_record(record)
 {
 }
 

@@ -8,12 +8,13 @@
 class CWizTaskScScreenSaver : public CWizTaskPage
 {
 public:
-    explicit CWizTaskScScreenSaver(CWizTaskPropSheet& sheet);
-
-    InfoScScreenSaver m_record;
+    CWizTaskScScreenSaver(const WizardWay& way, InfoScScreenSaver& record);
 
 protected:
     BOOL OnInitDialog() override;
     bool OnCommand(UINT code, UINT id, HWND control) override;
     bool CheckNext() override;
+
+private:
+    InfoScScreenSaver& m_record;
 };

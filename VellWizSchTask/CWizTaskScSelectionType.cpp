@@ -14,25 +14,26 @@ const UINT kLabels[] = {IDS_WIZ_SELECTION_LABEL_FREE,    IDS_WIZ_SELECTION_LABEL
                         IDS_WIZ_SELECTION_LABEL_DESKTOP};
 } // namespace
 
-CWizTaskScSelectionType::CWizTaskScSelectionType(CWizTaskPropSheet& sheet)
-    : CWizTaskScSelectionType(sheet, IDD_WIZ_SC_SELECTION, CT_SCREEN)
+CWizTaskScSelectionType::CWizTaskScSelectionType(const WizardWay& way, WizardSelection& selection)
+    : CWizTaskScSelectionType(way, selection, IDD_WIZ_SC_SELECTION, CT_SCREEN)
 {
 }
 
-CWizTaskScSelectionType::CWizTaskScSelectionType(CWizTaskPropSheet& sheet, UINT templateId, int ownerKind)
-    : CWizTaskPage(sheet, templateId, ownerKind == CT_MOVIE ? IDS_WIZ_MOVIE_RECORDING_TITLE : IDS_WIZ_SELECTION_TITLE,
+CWizTaskScSelectionType::CWizTaskScSelectionType(const WizardWay& way, WizardSelection& selection, UINT templateId,
+                                                 int ownerKind)
+    : CWizTaskPage(way, templateId, ownerKind == CT_MOVIE ? IDS_WIZ_MOVIE_RECORDING_TITLE : IDS_WIZ_SELECTION_TITLE,
                    IDS_WIZ_SELECTION_SUBTITLE),
-      m_ownerKind(ownerKind)
+      m_selection(selection), m_ownerKind(ownerKind)
 {
 }
 
 BOOL CWizTaskScSelectionType::OnInitDialog()
 {
     CWizTaskPage::OnInitDialog();
-    FillSelectionTypeCombo(GetDlgItem(IDC_SELECTION_TYPE), m_selectionType, false);
-    SetItemText(IDC_SELECTION_TEXT, m_selectionText);
+    FillSelectionTypeCombo(GetDlgItem(IDC_SELECTION_TYPE), m_selection.selectionType, false);
+    SetItemText(IDC_SELECTION_TEXT, m_selection.selectionText);
     UpdateDataControls();
-    CheckItem(IDC_SELECTION_CURSOR, m_captureCursor);
+    CheckItem(IDC_SELECTION_CURSOR, m_selection.captureCursor);
     return TRUE;
 }
 
@@ -45,16 +46,16 @@ bool CWizTaskScSelectionType::OnSetActive()
 // The label, the data edit and the mouse controls follow the selection type.
 void CWizTaskScSelectionType::UpdateDataControls()
 {
-    if (m_selectionType < SCT_FREE_HAND || m_selectionType >= kScreenCaptureTypeCount)
+    if (m_selection.selectionType < SCT_FREE_HAND || m_selection.selectionType >= kScreenCaptureTypeCount)
         return;
     CString label;
-    label.LoadString(kLabels[m_selectionType]);
+    label.LoadString(kLabels[m_selection.selectionType]);
     SetItemText(IDC_SELECTION_LABEL, label);
-    const bool needsText = m_selectionType < SCT_ACTIVE_WINDOW;
+    const bool needsText = m_selection.selectionType < SCT_ACTIVE_WINDOW;
     EnableItem(IDC_SELECTION_TEXT, needsText);
     if (!needsText)
         SetItemText(IDC_SELECTION_TEXT, L"");
-    const bool drawn = m_selectionType < SCT_WINDOW;
+    const bool drawn = m_selection.selectionType < SCT_WINDOW;
     EnableItem(IDC_SELECTION_MOUSE, drawn);
     EnableItem(IDC_SELECTION_HIDE, drawn);
 }
@@ -71,7 +72,8 @@ void CWizTaskScSelectionType::OnUseMouse()
         if (owner)
             ShowWindow(owner, SW_MINIMIZE);
     }
-    m_overlay = std::make_unique<CWndTransparentScSelection>(static_cast<EnumScreenCaptureType>(m_selectionType));
+    m_overlay =
+        std::make_unique<CWndTransparentScSelection>(static_cast<EnumScreenCaptureType>(m_selection.selectionType));
     m_overlay->Create(owner, sheet, GetDlgItem(IDC_SELECTION_TEXT), hide && owner, hide);
 }
 
@@ -79,19 +81,19 @@ bool CWizTaskScSelectionType::OnCommand(UINT code, UINT id, HWND control)
 {
     if (id == IDC_SELECTION_TYPE && code == CBN_SELCHANGE)
     {
-        m_selectionType = static_cast<int>(SendMessageW(GetDlgItem(IDC_SELECTION_TYPE), CB_GETCURSEL, 0, 0));
+        m_selection.selectionType = static_cast<int>(SendMessageW(GetDlgItem(IDC_SELECTION_TYPE), CB_GETCURSEL, 0, 0));
         UpdateDataControls();
         return true;
     }
     if (id == IDC_SELECTION_TEXT && code == EN_CHANGE)
     {
-        if (m_selectionType < SCT_ACTIVE_WINDOW)
-            m_selectionText = GetItemText(IDC_SELECTION_TEXT);
+        if (m_selection.selectionType < SCT_ACTIVE_WINDOW)
+            m_selection.selectionText = GetItemText(IDC_SELECTION_TEXT);
         return true;
     }
     if (id == IDC_SELECTION_CURSOR && code == BN_CLICKED)
     {
-        m_captureCursor = IsItemChecked(IDC_SELECTION_CURSOR);
+        m_selection.captureCursor = IsItemChecked(IDC_SELECTION_CURSOR);
         return true;
     }
     if (id == IDC_SELECTION_MOUSE && code == BN_CLICKED)
@@ -104,7 +106,8 @@ bool CWizTaskScSelectionType::OnCommand(UINT code, UINT id, HWND control)
 
 bool CWizTaskScSelectionType::CheckNext()
 {
-    m_selectionText = GetItemText(IDC_SELECTION_TEXT);
+    m_selection.selectionText = GetItemText(IDC_SELECTION_TEXT);
     CString message;
-    return CheckSelection(m_selectionType, m_selectionText, message) || Refuse(message, IDC_SELECTION_TEXT);
+    return CheckSelection(m_selection.selectionType, m_selection.selectionText, message) ||
+           Refuse(message, IDC_SELECTION_TEXT);
 }

@@ -5,6 +5,7 @@
 // meanwhile). The screen path and the movie path show the same page; the owner kind
 // (1 screen, 5 movie) picks the header and the page before it.
 #include "VellWizSchTask/CWizTaskPage.h"
+#include "VellWizSchTask/WizardSelection.h"
 #include "pagekit/CWndTransparentScSelection.h"
 #include "common/ScreenCaptureTypes.h"
 
@@ -14,14 +15,10 @@ class CWizTaskScSelectionType : public CWizTaskPage
 {
 public:
     // The screen path's page (IDD_WIZ_SC_SELECTION).
-    explicit CWizTaskScSelectionType(CWizTaskPropSheet& sheet);
-
-    int m_selectionType = SCT_RECTANGLE;
-    CString m_selectionText;
-    bool m_captureCursor = false;
+    CWizTaskScSelectionType(const WizardWay& way, WizardSelection& selection);
 
 protected:
-    CWizTaskScSelectionType(CWizTaskPropSheet& sheet, UINT templateId, int ownerKind);
+    CWizTaskScSelectionType(const WizardWay& way, WizardSelection& selection, UINT templateId, int ownerKind);
 
     BOOL OnInitDialog() override;
     bool OnSetActive() override;
@@ -32,6 +29,7 @@ private:
     void UpdateDataControls();
     void OnUseMouse();
 
+    WizardSelection& m_selection;
     int m_ownerKind;
     std::unique_ptr<CWndTransparentScSelection> m_overlay;
 };

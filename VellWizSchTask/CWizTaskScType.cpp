@@ -5,15 +5,15 @@
 #include "vocabulary/IcqApiAccess.h"
 #include "framework/AppMessageBox.h"
 
-CWizTaskScType::CWizTaskScType(CWizTaskPropSheet& sheet)
-    : CWizTaskTypePage(sheet, IDD_WIZ_SC_TYPE, IDS_WIZ_SC_TYPE_TITLE, IDS_WIZ_SC_TYPE_SUBTITLE, IDC_SC_TYPE_LIST,
-                       CT_SCREEN, SP_SC_FILE)
+CWizTaskScType::CWizTaskScType(const WizardWay& way, int& choice)
+    : CWizTaskTypePage(way, IDD_WIZ_SC_TYPE, IDS_WIZ_SC_TYPE_TITLE, IDS_WIZ_SC_TYPE_SUBTITLE, IDC_SC_TYPE_LIST,
+                       CT_SCREEN, choice)
 {
 }
 
 bool CWizTaskScType::CheckNext()
 {
-    if (m_value != SP_SC_ICQ)
+    if (Value() != SP_SC_ICQ)
         return true;
     int version = 0;
     if (!InitIcqApi(&version))

@@ -6,7 +6,8 @@
 class CWizTaskScType : public CWizTaskTypePage
 {
 public:
-    explicit CWizTaskScType(CWizTaskPropSheet& sheet);
+    // choice: the screen destination chosen.
+    CWizTaskScType(const WizardWay& way, int& choice);
 
 protected:
     bool CheckNext() override;

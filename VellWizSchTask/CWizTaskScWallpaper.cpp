@@ -3,8 +3,9 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "common/PathValidation.h"
 
-CWizTaskScWallpaper::CWizTaskScWallpaper(CWizTaskPropSheet& sheet)
-    : CWizTaskPage(sheet, IDD_WIZ_SC_WALLPAPER, IDS_WIZ_SC_WALLPAPER_TITLE, IDS_WIZ_SC_WALLPAPER_SUBTITLE)
+CWizTaskScWallpaper::CWizTaskScWallpaper(const WizardWay& way, InfoScWallpaper& record)
+    : CWizTaskPage(way, IDD_WIZ_SC_WALLPAPER, IDS_WIZ_SC_WALLPAPER_TITLE, IDS_WIZ_SC_WALLPAPER_SUBTITLE),
+      m_record(record)
 {
 }
 

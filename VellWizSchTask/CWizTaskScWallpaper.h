@@ -8,12 +8,13 @@
 class CWizTaskScWallpaper : public CWizTaskPage
 {
 public:
-    explicit CWizTaskScWallpaper(CWizTaskPropSheet& sheet);
-
-    InfoScWallpaper m_record;
+    CWizTaskScWallpaper(const WizardWay& way, InfoScWallpaper& record);
 
 protected:
     BOOL OnInitDialog() override;
     bool OnCommand(UINT code, UINT id, HWND control) override;
     bool CheckNext() override;
+
+private:
+    InfoScWallpaper& m_record;
 };

@@ -4,8 +4,8 @@
 #include "pagekit/WebUploadAddress.h"
 #include "common/PathValidation.h"
 
-CWizTaskScWebUpload::CWizTaskScWebUpload(CWizTaskPropSheet& sheet, InfoScWeb& record)
-    : CWizTaskPage(sheet, IDD_WIZ_SC_WEB_UPLOAD, IDS_WIZ_SC_WEB_UPLOAD_TITLE, IDS_WIZ_SC_WEB_UPLOAD_SUBTITLE),
+CWizTaskScWebUpload::CWizTaskScWebUpload(const WizardWay& way, InfoScWeb& record)
+    : CWizTaskPage(way, IDD_WIZ_SC_WEB_UPLOAD, IDS_WIZ_SC_WEB_UPLOAD_TITLE, IDS_WIZ_SC_WEB_UPLOAD_SUBTITLE),
       m_record(record)
 {
 }

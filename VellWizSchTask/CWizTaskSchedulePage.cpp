@@ -1,10 +1,11 @@
 #include "VellWizSchTask/CWizTaskSchedulePage.h"
 
-#include "VellWizSchTask/CWizTaskPropSheet.h"
 
-CWizTaskSchedulePage::CWizTaskSchedulePage(CWizTaskPropSheet& sheet, UINT templateId, UINT titleId, UINT subtitleId,
-                                           UINT timeId, UINT dateId, int firstType, int lastType)
-    : CWizTaskPage(sheet, templateId, titleId, subtitleId), m_timeId(timeId), m_dateId(dateId),
+CWizTaskSchedulePage::CWizTaskSchedulePage(const WizardWay& way, const CTaskRecord& opened, CTaskRecord& record,
+                                           UINT templateId, UINT titleId, UINT subtitleId, UINT timeId, UINT dateId,
+                                           int firstType, int lastType)
+    : CWizTaskPage(way, templateId, titleId, subtitleId), m_record(record), m_opened(opened), m_timeId(timeId),
+      m_dateId(dateId),
       m_firstType(firstType), m_lastType(lastType)
 {
 }
@@ -12,9 +13,9 @@ CWizTaskSchedulePage::CWizTaskSchedulePage(CWizTaskPropSheet& sheet, UINT templa
 BOOL CWizTaskSchedulePage::OnInitDialog()
 {
     CWizTaskPage::OnInitDialog();
-    const int type = m_sheet.m_task.trigger.TriggerType;
+    const int type = m_opened.trigger.TriggerType;
     if (type >= m_firstType && type <= m_lastType)
-        m_record = m_sheet.m_task;
+        m_record = m_opened;
     ShowStart();
     return TRUE;
 }

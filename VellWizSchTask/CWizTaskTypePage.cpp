@@ -6,9 +6,9 @@
 #include "framework/AppModule.h"
 #include "framework/Handles.h"
 
-CWizTaskTypePage::CWizTaskTypePage(CWizTaskPropSheet& sheet, UINT templateId, UINT titleId, UINT subtitleId,
-                                   UINT listId, int group, int value)
-    : CWizTaskPage(sheet, templateId, titleId, subtitleId), m_value(value), m_listId(listId), m_group(group)
+CWizTaskTypePage::CWizTaskTypePage(const WizardWay& way, UINT templateId, UINT titleId, UINT subtitleId,
+                                   UINT listId, int group, int& value)
+    : CWizTaskPage(way, templateId, titleId, subtitleId), m_value(value), m_listId(listId), m_group(group)
 {
 }
 

@@ -7,7 +7,5 @@
 class CWizTaskVideoPlaying : public CWizTaskPlayingPage
 {
 public:
-    explicit CWizTaskVideoPlaying(CWizTaskPropSheet& sheet);
-
-    InfoVideoPlaying m_record;
+    CWizTaskVideoPlaying(const WizardWay& way, InfoVideoPlaying& record);
 };

@@ -25,8 +25,8 @@ CString Decimal(int value)
 }
 } // namespace
 
-CWizTaskVideoRecordingDevices::CWizTaskVideoRecordingDevices(CWizTaskPropSheet& sheet, InfoVideoRecording& record)
-    : CWizTaskRecordingPage(sheet, IDD_WIZ_VIDEO_DEVICES, IDS_WIZ_VIDEO_DEVICES_TITLE, IDS_WIZ_VIDEO_DEVICES_SUBTITLE,
+CWizTaskVideoRecordingDevices::CWizTaskVideoRecordingDevices(const WizardWay& way, InfoVideoRecording& record)
+    : CWizTaskRecordingPage(way, IDD_WIZ_VIDEO_DEVICES, IDS_WIZ_VIDEO_DEVICES_TITLE, IDS_WIZ_VIDEO_DEVICES_SUBTITLE,
                             {IDC_VIDDEV_AUDIO_DEVICE, IDC_VIDDEV_AUDIO_FORMAT, IDC_VIDDEV_AUDIO_PIN,
                              IDC_VIDDEV_AUDIO_DEVICE_LABEL, IDC_VIDDEV_AUDIO_FORMAT_LABEL, IDC_VIDDEV_AUDIO_PIN_LABEL},
                             {record.RecAudioInputDevice, record.RecAudioInputFormat, record.RecAudioInputPinName}),

@@ -9,7 +9,7 @@ class CWizTaskVideoRecordingDevices : public CWizTaskRecordingPage
 {
 public:
     // record: the video recording whose file the page before edits.
-    CWizTaskVideoRecordingDevices(CWizTaskPropSheet& sheet, InfoVideoRecording& record);
+    CWizTaskVideoRecordingDevices(const WizardWay& way, InfoVideoRecording& record);
     ~CWizTaskVideoRecordingDevices() override;
 
 protected:

@@ -3,9 +3,9 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "pagekit/CaptureUiHelpers.h"
 
-CWizTaskVideoRecordingName::CWizTaskVideoRecordingName(CWizTaskPropSheet& sheet, InfoVideoRecording& record)
+CWizTaskVideoRecordingName::CWizTaskVideoRecordingName(const WizardWay& way, InfoVideoRecording& record)
     : CWizTaskFilePage(
-          sheet, IDD_WIZ_VIDEO_NAME, IDS_WIZ_VIDEO_NAME_TITLE, IDS_WIZ_VIDEO_NAME_SUBTITLE,
+          way, IDD_WIZ_VIDEO_NAME, IDS_WIZ_VIDEO_NAME_TITLE, IDS_WIZ_VIDEO_NAME_SUBTITLE,
           {IDC_VIDNAME_NAME, IDC_VIDNAME_TYPE, IDC_VIDNAME_FOLDER, IDC_VIDNAME_BROWSE, IDC_VIDNAME_OVERWRITE},
           {record.RecFName, record.RecPath, record.RecOverwrite}, L"Select the video file path:"),
       m_record(record)

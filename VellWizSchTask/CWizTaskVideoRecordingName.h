@@ -9,7 +9,7 @@
 class CWizTaskVideoRecordingName : public CWizTaskFilePage
 {
 public:
-    CWizTaskVideoRecordingName(CWizTaskPropSheet& sheet, InfoVideoRecording& record);
+    CWizTaskVideoRecordingName(const WizardWay& way, InfoVideoRecording& record);
 
 protected:
     void FillFileTypes(HWND combo) const override;

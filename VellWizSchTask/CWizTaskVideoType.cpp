@@ -3,8 +3,8 @@
 #include "VellWizSchTask/TaskWizardResources.h"
 #include "Info/InfoEnums.h"
 
-CWizTaskVideoType::CWizTaskVideoType(CWizTaskPropSheet& sheet)
-    : CWizTaskTypePage(sheet, IDD_WIZ_VIDEO_TYPE, IDS_WIZ_VIDEO_TYPE_TITLE, IDS_WIZ_VIDEO_TYPE_SUBTITLE,
-                       IDC_VIDEO_TYPE_LIST, CT_VIDEO, SP_VIDEO_RECORDING)
+CWizTaskVideoType::CWizTaskVideoType(const WizardWay& way, int& choice)
+    : CWizTaskTypePage(way, IDD_WIZ_VIDEO_TYPE, IDS_WIZ_VIDEO_TYPE_TITLE, IDS_WIZ_VIDEO_TYPE_SUBTITLE,
+                       IDC_VIDEO_TYPE_LIST, CT_VIDEO, choice)
 {
 }

@@ -5,5 +5,6 @@
 class CWizTaskVideoType : public CWizTaskTypePage
 {
 public:
-    explicit CWizTaskVideoType(CWizTaskPropSheet& sheet);
+    // choice: the recording or playing chosen.
+    CWizTaskVideoType(const WizardWay& way, int& choice);
 };

@@ -1,6 +1,7 @@
 #include "joblines/CJobLine.h"
 
 #include "joblines/JobFlagNames.h"
+#include "joblines/JobLineSelection.h"
 #include "joblines/MediaJobLine.h"
 #include "joblines/ScreenJobLine.h"
 
@@ -24,3 +25,10 @@ CJobLine::CJobLine(int argc, const wchar_t* const* argv, bool validate)
 }
 
 CJobLine::~CJobLine() = default;
+
+void CJobLine::SetSelection(int selectionType, const CString& sizeText)
+{
+    m_selectionType = selectionType;
+    m_sizeText = sizeText;
+    ReadSelection(selectionType, sizeText, m_selectionPoints, m_selectionText);
+}

@@ -34,28 +34,44 @@ public:
     const SendParam* GetRecord() const { return m_job.get(); }
 
     // Every argument, the program included, each followed by one blank.
-    CString m_cmdLine;
+    const CString& GetCmdLine() const { return m_cmdLine; }
     // The argument after "-type", as given.
-    CString m_type;
+    const CString& GetType() const { return m_type; }
     // The kind the type word names.
-    JobKind m_kind = JobKind::None;
+    JobKind GetKind() const { return m_kind; }
     // Screen jobs: the destination, SP_SC_FILE to SP_SC_WEB.
-    int m_sendParam = 0;
+    int GetSendParam() const { return m_sendParam; }
     // Screen and movie jobs: SCT_FREE_HAND to SCT_DESKTOP.
-    int m_selectionType = SCT_FREE_HAND;
+    int GetSelectionType() const { return m_selectionType; }
     // The points read from the size text.
-    CArray<POINT> m_selectionPoints;
+    const CArray<POINT>& GetSelectionPoints() const { return m_selectionPoints; }
     // The size text when it is not read as points (a window's title).
-    CString m_selectionText;
+    const CString& GetSelectionText() const { return m_selectionText; }
     // The value of "-size" without its quotes.
-    CString m_sizeText;
-    bool m_captureCursor = false;
+    const CString& GetSizeText() const { return m_sizeText; }
+    bool GetCaptureCursor() const { return m_captureCursor; }
     // True for a recording (every screen job), false for a playing.
-    bool m_record = false;
+    bool IsRecord() const { return m_record; }
 
-    // The readers of the kinds store the record they build.
+    // The readers of the kinds store what they read.
     void SetJob(std::unique_ptr<SendParam> job) { m_job = std::move(job); }
+    void SetSendParam(int sendParam) { m_sendParam = sendParam; }
+    // Stores the selection's type and size text, and the points or title the text reads
+    // as for that type.
+    void SetSelection(int selectionType, const CString& sizeText);
+    void SetCaptureCursor(bool captureCursor) { m_captureCursor = captureCursor; }
+    void SetRecord(bool record) { m_record = record; }
 
 private:
+    CString m_cmdLine;
+    CString m_type;
+    JobKind m_kind = JobKind::None;
+    int m_sendParam = 0;
+    int m_selectionType = SCT_FREE_HAND;
+    CArray<POINT> m_selectionPoints;
+    CString m_selectionText;
+    CString m_sizeText;
+    bool m_captureCursor = false;
+    bool m_record = false;
     std::unique_ptr<SendParam> m_job;
 };

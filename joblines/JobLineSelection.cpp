@@ -24,10 +24,9 @@ const PointSelection kPointSelections[] = {
 
 // Free hand, polygon and rectangle always, and an ellipse with a size text, read the size
 // text as points.
-bool ReadsPoints(const CJobLine& line)
+bool ReadsPoints(int type, const CString& sizeText)
 {
-    const int type = line.m_selectionType;
-    return type <= SCT_RECTANGLE || (type == SCT_ELLIPSE && !line.m_sizeText.IsEmpty());
+    return type <= SCT_RECTANGLE || (type == SCT_ELLIPSE && !sizeText.IsEmpty());
 }
 } // namespace
 
@@ -38,37 +37,38 @@ int ReadSelectionType(int value, const CString& prefix)
     return value;
 }
 
-void ReadSelection(CJobLine& line)
+void ReadSelection(int selectionType, const CString& sizeText, CArray<POINT>& points, CString& text)
 {
-    line.m_selectionPoints.RemoveAll();
-    line.m_selectionText.Empty();
-    if (ReadsPoints(line))
-        ParseNumberList(line.m_sizeText, L",", line.m_selectionPoints);
+    points.RemoveAll();
+    text.Empty();
+    if (ReadsPoints(selectionType, sizeText))
+        ParseNumberList(sizeText, L",", points);
     else
-        line.m_selectionText = line.m_sizeText;
+        text = sizeText;
 }
 
 void CheckSelection(const CJobLine& line)
 {
     // A text of anything but digits and commas is not read as no points.
     CArray<POINT> points;
-    if (ReadsPoints(line) && !ParseNumberList(line.m_sizeText, L",", points))
+    const CString& sizeText = line.GetSizeText();
+    if (ReadsPoints(line.GetSelectionType(), sizeText) && !ParseNumberList(sizeText, L",", points))
     {
         CString message;
         message.Format(L"The points in -size cannot be read: \"%s\". Write them as whole numbers of digits alone, "
                        L"separated by commas (x,y,x,y,...).",
-                       line.m_sizeText.GetString());
-        FailJobLine(JobKindPrefix(line.m_kind) + message);
+                       sizeText.GetString());
+        FailJobLine(JobKindPrefix(line.GetKind()) + message);
     }
     for (const PointSelection& selection : kPointSelections)
     {
-        if (selection.type != line.m_selectionType || line.m_selectionPoints.GetSize() >= selection.minimum)
+        if (selection.type != line.GetSelectionType() || line.GetSelectionPoints().GetSize() >= selection.minimum)
             continue;
         CString message;
         message.Format(L"The %s selection needs at least %d points (x,y) in -size.", selection.name, selection.minimum);
-        FailJobLine(JobKindPrefix(line.m_kind) + message);
+        FailJobLine(JobKindPrefix(line.GetKind()) + message);
     }
     // The window is looked up by its title at each capture: no title names no window.
-    if (line.m_selectionType == SCT_WINDOW && line.m_selectionText.IsEmpty())
-        FailJobLine(JobKindPrefix(line.m_kind) + L"The window selection needs the window's title in -size.");
+    if (line.GetSelectionType() == SCT_WINDOW && line.GetSelectionText().IsEmpty())
+        FailJobLine(JobKindPrefix(line.GetKind()) + L"The window selection needs the window's title in -size.");
 }

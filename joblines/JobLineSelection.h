@@ -9,8 +9,9 @@
 int ReadSelectionType(int value, const CString& prefix);
 
 // Free hand, polygon and rectangle always, and an ellipse with a size text, read the
-// line's size text as x,y pairs; the other types keep it as text (a window's title).
-void ReadSelection(CJobLine& line);
+// size text as x,y pairs into points; the other types keep it as text (a window's title).
+// What the type does not read stays empty.
+void ReadSelection(int selectionType, const CString& sizeText, CArray<POINT>& points, CString& text);
 
 // A point selection needs a size text that reads as points (digits and commas alone) and
 // its fewest points, a window selection a title.

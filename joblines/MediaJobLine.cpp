@@ -107,10 +107,8 @@ const JobFlag kMovieRecordingFlags[] = {
 // A movie recording's selection: its type, size text and cursor.
 void ReadMovieSelection(CJobLine& line, const JobSelection& selection)
 {
-    line.m_selectionType = ReadSelectionType(selection.selectionType, JobKindPrefix(JobKind::Movie));
-    line.m_sizeText = selection.sizeText;
-    line.m_captureCursor = selection.captureCursor;
-    ReadSelection(line);
+    line.SetSelection(ReadSelectionType(selection.selectionType, JobKindPrefix(JobKind::Movie)), selection.sizeText);
+    line.SetCaptureCursor(selection.captureCursor);
 }
 
 // Checks. Recordings create a missing folder; audio, video and movie recordings need
@@ -252,16 +250,16 @@ const MediaKindLine* FindMediaKindLine(int type)
 
 void ReadMediaLine(CJobLine& line, const Args& args, bool validate)
 {
-    const MediaKindLine* kind = FindMediaKind(line.m_kind);
+    const MediaKindLine* kind = FindMediaKind(line.GetKind());
     if (!kind)
         return;
     const CString kindPrefix = JobKindPrefix(kind->kind);
     if (args.count < kMediaFixedArgs)
         FailJobLine(kindPrefix + kMissingArguments);
     FlagReader reader(args, kTypeArgs);
-    line.m_record = reader.Read(kind->typeFlag, kindPrefix).number == 1;
-    const MediaStepLine& step = line.m_record ? kind->recording : kind->playing;
-    const CString prefix = JobStepPrefix(kind->kind, line.m_record);
+    line.SetRecord(reader.Read(kind->typeFlag, kindPrefix).number == 1);
+    const MediaStepLine& step = line.IsRecord() ? kind->recording : kind->playing;
+    const CString prefix = JobStepPrefix(kind->kind, line.IsRecord());
     if (!step.Accepts(args.count))
         FailJobLine(prefix + kMissingArguments);
     const Values values = reader.ReadAll(step.flags, prefix);

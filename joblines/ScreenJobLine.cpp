@@ -231,7 +231,7 @@ void ReadDestination(CJobLine& line, const Args& args, const DestinationLine& de
     row.duration(*record) = timing.duration;
     row.frequence(*record) = timing.frequence;
     line.SetJob(std::move(record));
-    line.m_captureCursor = timing.captureCursor;
+    line.SetCaptureCursor(timing.captureCursor);
     if (!validate)
         return;
     const Checker check(prefix);
@@ -274,13 +274,12 @@ void ReadScreenLine(CJobLine& line, const Args& args, bool validate)
     if (args.count < kScreenFixedArgs)
         FailJobLine(prefix + kMissingArguments);
     FlagReader reader(args, kTypeArgs);
-    line.m_sendParam = reader.Read(kDestinationFlag, prefix).number;
-    const DestinationLine* destination = FindDestinationLine(line.m_sendParam);
+    line.SetSendParam(reader.Read(kDestinationFlag, prefix).number);
+    const DestinationLine* destination = FindDestinationLine(line.GetSendParam());
     if (!destination)
         FailJobLine(prefix + L"Invalid Screen Capture type (File, Printer, etc).");
-    line.m_selectionType = ReadSelectionType(reader.Read(kSelectionTypeFlag, prefix).number, prefix);
-    line.m_sizeText = reader.Read(kSizeFlag, prefix).text;
-    ReadSelection(line);
-    line.m_record = true;
+    const int selectionType = ReadSelectionType(reader.Read(kSelectionTypeFlag, prefix).number, prefix);
+    line.SetSelection(selectionType, reader.Read(kSizeFlag, prefix).text);
+    line.SetRecord(true);
     ReadDestination(line, args, *destination, validate);
 }

@@ -168,9 +168,9 @@ TEST(JobLineRoundTripTest, EveryDestinationAndKindComesBackThroughTheSchedulerAn
             EXPECT_TRUE(row.equals(*parsed.GetRecord())) << read.parameters.ToAnsi(CP_UTF8);
             if (HasSelection(*row.record))
             {
-                EXPECT_EQ(row.selection.selectionType, parsed.m_selectionType);
-                EXPECT_EQ(row.selection.sizeText, parsed.m_sizeText);
-                EXPECT_EQ(row.selection.captureCursor, parsed.m_captureCursor);
+                EXPECT_EQ(row.selection.selectionType, parsed.GetSelectionType());
+                EXPECT_EQ(row.selection.sizeText, parsed.GetSizeText());
+                EXPECT_EQ(row.selection.captureCursor, parsed.GetCaptureCursor());
             }
         }
         catch (const CString& error)

@@ -168,8 +168,8 @@ protected:
     std::unique_ptr<CWizTaskPropSheet> OpenOnWebUpload(const CString& folder)
     {
         auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
-        sheet->m_scType.m_value = SP_SC_WEB;
-        sheet->m_scWebFile.m_record.FPath = folder;
+        sheet->Task().choices.destination = SP_SC_WEB;
+        sheet->Task().web.FPath = folder;
         EXPECT_TRUE(sheet->CreateWizard(nullptr));
         const WizardDriver wizard(sheet->GetSafeHwnd());
         for (int step = 0; step < 4 && wizard.Sheet(); ++step)
@@ -231,7 +231,7 @@ TEST_F(TaskWizardTest, AScreenCaptureToAFileIsScheduledWeeklyReadBackAndRunsAsTh
     wizard.NextTo(IDD_WIZ_FINISH);
     EXPECT_EQ(name, wizard.Text(IDC_FINISH_NAME));
     EXPECT_EQ(CString(L"which will perform a screen capture operation."), wizard.Text(IDC_FINISH_OPERATION));
-    const CString expectedLine = sheet->m_finish.BuildCommandLine();
+    const CString expectedLine = sheet->Task().JobLine();
     wizard.Press(kFinish);
     ASSERT_TRUE(sheet->IsWizardEnded());
     EXPECT_TRUE(sheet->IsFinished());
@@ -319,9 +319,9 @@ TEST_F(TaskWizardTest, EachDestinationPageRefusesWhatItCannotUseWithItsOwnText)
     {
         SCOPED_TRACE(c.destination);
         auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
-        sheet->m_scType.m_value = c.destination;
+        sheet->Task().choices.destination = c.destination;
         // A database record without extra columns.
-        sheet->m_scDatabase.m_record.ExtraColInfo.Empty();
+        sheet->Task().database.ExtraColInfo.Empty();
         ASSERT_TRUE(sheet->CreateWizard(nullptr));
         WizardDriver wizard(sheet->GetSafeHwnd());
         for (int step = 0; step < 3; ++step)
@@ -357,10 +357,10 @@ TEST_F(TaskWizardTest, TheFaxPageKeepsTheTasksServerWhenTheListComesLate)
         return std::vector<CString>{L"ALPHA"};
     });
     auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
-    sheet->m_scType.m_value = SP_SC_FAX;
-    sheet->m_scFax.m_record.SvrName = L"farserver";
-    sheet->m_scFax.m_record.RecName = L"Ann";
-    sheet->m_scFax.m_record.RecNumber = L"555 0100";
+    sheet->Task().choices.destination = SP_SC_FAX;
+    sheet->Task().fax.SvrName = L"farserver";
+    sheet->Task().fax.RecName = L"Ann";
+    sheet->Task().fax.RecNumber = L"555 0100";
     ASSERT_TRUE(sheet->CreateWizard(nullptr));
     WizardDriver wizard(sheet->GetSafeHwnd());
     for (int step = 0; step < 3; ++step)
@@ -374,7 +374,7 @@ TEST_F(TaskWizardTest, TheFaxPageKeepsTheTasksServerWhenTheListComesLate)
     EXPECT_EQ(CString(L"farserver"), wizard.Text(IDC_FAX_SERVER));
     wizard.PressNext();
     EXPECT_EQ(static_cast<UINT>(IDD_WIZ_SC_DURATION), wizard.PageId());
-    EXPECT_EQ(CString(L"farserver"), sheet->m_scFax.m_record.SvrName);
+    EXPECT_EQ(CString(L"farserver"), sheet->Task().fax.SvrName);
 }
 
 class TaskWizardIcqTest : public IcqClientTest
@@ -384,7 +384,7 @@ protected:
     std::unique_ptr<CWizTaskPropSheet> OpenOnDestinations()
     {
         auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
-        sheet->m_scType.m_value = SP_SC_ICQ;
+        sheet->Task().choices.destination = SP_SC_ICQ;
         EXPECT_TRUE(sheet->CreateWizard(nullptr));
         WizardDriver wizard(sheet->GetSafeHwnd());
         wizard.PressNext();
@@ -432,8 +432,8 @@ TEST_F(TaskWizardIcqTest, WithTheClientEveryNextAsksAndTheContactChosenIsKept)
     EXPECT_EQ(CString(L"Lee"), wizard.Text(IDC_WZ_ICQ_LAST_NAME));
     wizard.PressNext();
     EXPECT_EQ(static_cast<UINT>(IDD_WIZ_SC_DURATION), wizard.PageId());
-    EXPECT_EQ(1001, sheet->m_scIcq.m_record.UID);
-    EXPECT_EQ(CString(L"Lee"), sheet->m_scIcq.m_record.LastName);
+    EXPECT_EQ(1001, sheet->Task().icq.UID);
+    EXPECT_EQ(CString(L"Lee"), sheet->Task().icq.LastName);
 }
 
 TEST_F(TaskWizardTest, TheWebUploadNeedsAUserOnlyWithAPassword)
@@ -487,10 +487,10 @@ TEST_F(TaskWizardTest, ANameTooLongForItsEditShowsWholeInATitleTipWhenTheMouseRe
 {
     const CString name = L"Every weekday morning, the whole desktop of the reception computer into the shared folder";
     auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, false);
-    sheet->m_task.name = name;
+    sheet->Task().opened.name = name;
     ASSERT_TRUE(sheet->CreateWizard(nullptr));
     ASSERT_TRUE(PumpUntilInFront(sheet->GetSafeHwnd()));
-    ASSERT_TRUE(sheet->SetActivePage(sheet->GetPageIndex(&sheet->m_name)));
+    ASSERT_TRUE(sheet->SetActivePage(PageIndexOf(*sheet, IDD_WIZ_NAME)));
     const WizardDriver wizard(sheet->GetSafeHwnd());
     HWND edit = wizard.Item(IDC_NAME_NAME);
     ASSERT_EQ(name, wizard.Text(IDC_NAME_NAME));
@@ -763,7 +763,7 @@ TEST_F(TaskWizardTest, AMovieRecordingTaskCarriesItsFileTimingAndSelection)
     TestFolder folder;
     const CString name = m_cleanup.Add(UniqueTaskName(L"Wizard movie"));
     auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
-    sheet->m_captureType.m_value = 5;
+    sheet->Task().choices.captureKind = 5;
     ASSERT_TRUE(sheet->CreateWizard(nullptr));
     WizardDriver wizard(sheet->GetSafeHwnd());
     BoxAnswers boxes;
@@ -821,8 +821,8 @@ TEST_F(TaskWizardTest, AMovieRecordingTaskCarriesItsFileTimingAndSelection)
     EXPECT_EQ(1, movie.RecDuration);
     EXPECT_EQ(999, movie.RecFreq);
     EXPECT_EQ(5, movie.RecFramesRate);
-    EXPECT_EQ(CString(L"5,6,70,80"), job.m_sizeText);
-    EXPECT_EQ(SCT_RECTANGLE, job.m_selectionType);
+    EXPECT_EQ(CString(L"5,6,70,80"), job.GetSizeText());
+    EXPECT_EQ(SCT_RECTANGLE, job.GetSelectionType());
 }
 
 // A playing page's Next: the texts typed, whether "Normal" is checked, the answer to a
@@ -866,10 +866,10 @@ TEST_F(TaskWizardTest, PlayingPagesCheckTheFileItsFolderAndTheWindow)
     {
         SCOPED_TRACE(c.texts.front().second.ToAnsi(CP_UTF8));
         auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
-        sheet->m_captureType.m_value = c.kind;
-        sheet->m_audioType.m_value = SP_AUDIO_PLAYING;
-        sheet->m_videoType.m_value = SP_VIDEO_PLAYING;
-        sheet->m_presentationType.m_value = SP_PRESENTATION_PLAYING;
+        sheet->Task().choices.captureKind = c.kind;
+        sheet->Task().choices.audioOp = SP_AUDIO_PLAYING;
+        sheet->Task().choices.videoOp = SP_VIDEO_PLAYING;
+        sheet->Task().choices.movieOp = SP_PRESENTATION_PLAYING;
         ASSERT_TRUE(sheet->CreateWizard(nullptr));
         WizardDriver wizard(sheet->GetSafeHwnd());
         for (int step = 0; step < 3; ++step)
@@ -966,8 +966,8 @@ TEST_F(TaskWizardTest, TheMissingFolderQuestionIsOwnedByTheWizardWhichWaitsForTh
 {
     TestFolder folder;
     auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
-    sheet->m_captureType.m_value = 3;
-    sheet->m_audioType.m_value = SP_AUDIO_PLAYING;
+    sheet->Task().choices.captureKind = 3;
+    sheet->Task().choices.audioOp = SP_AUDIO_PLAYING;
     ASSERT_TRUE(sheet->CreateWizard(nullptr));
     WizardDriver wizard(sheet->GetSafeHwnd());
     for (int step = 0; step < 3; ++step)
@@ -1030,7 +1030,7 @@ TEST_F(TaskWizardTest, AChangedTasksLineGoesIntoThePagesAndComesBackTheSame)
         const CJobLine job(static_cast<int>(argv.size()), argv.data(), false);
         CWizTaskPropSheet sheet(m_scheduler, false);
         sheet.TransferParsedJob(job);
-        EXPECT_EQ(line, sheet.m_finish.BuildCommandLine());
+        EXPECT_EQ(line, sheet.Task().JobLine());
     }
 }
 
@@ -1164,9 +1164,9 @@ TEST_F(TaskWizardTest, ASmallLaunchWindowOpensMaximizedAndIsStoredWithoutASize)
     ASSERT_TRUE(WriteFileBytes(folder / L"lesson.vtf", "x"));
     ASSERT_TRUE(WriteFileBytes(folder / L"tool.exe", "MZ"));
     auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
-    sheet->m_captureType.m_value = 2;
-    sheet->m_cbtType.m_value = SP_CBT_PLAYING;
-    sheet->m_trainingPlaying = InfoCBTPlaying(folder / L"lesson.vtf", true, 0, false, false, 10, false,
+    sheet->Task().choices.captureKind = 2;
+    sheet->Task().choices.trainingOp = SP_CBT_PLAYING;
+    sheet->Task().trainingPlaying = InfoCBTPlaying(folder / L"lesson.vtf", true, 0, false, false, 10, false,
                                               folder / L"tool.exe", L"", -4, 5, 6, 30, 40);
     ASSERT_TRUE(sheet->CreateWizard(nullptr));
     WizardDriver wizard(sheet->GetSafeHwnd());
@@ -1182,8 +1182,8 @@ TEST_F(TaskWizardTest, ASmallLaunchWindowOpensMaximizedAndIsStoredWithoutASize)
     wizard.PressNext();
     ASSERT_EQ(static_cast<UINT>(IDD_WIZ_NAME), wizard.PageId());
     // The playback maximizes only a window stored without a size.
-    EXPECT_NE(-1, sheet->m_finish.BuildCommandLine().Find(L"-left 0 -top 0 -width 0 -height 0 -delayTime 0"))
-        << sheet->m_finish.BuildCommandLine().ToAnsi(CP_UTF8);
+    EXPECT_NE(-1, sheet->Task().JobLine().Find(L"-left 0 -top 0 -width 0 -height 0 -delayTime 0"))
+        << sheet->Task().JobLine().ToAnsi(CP_UTF8);
 }
 
 TEST_F(TaskWizardTest, AVideoRecordingNamesItsFileAndMakesItsFolder)
@@ -1192,7 +1192,7 @@ TEST_F(TaskWizardTest, AVideoRecordingNamesItsFileAndMakesItsFolder)
     // The next page lists capture devices: no box of a machine without any comes between.
     StandInDevices devices;
     auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
-    sheet->m_captureType.m_value = 4;
+    sheet->Task().choices.captureKind = 4;
     ASSERT_TRUE(sheet->CreateWizard(nullptr));
     WizardDriver wizard(sheet->GetSafeHwnd());
     for (UINT page : {IDD_WIZ_CAPTURE_TYPE, IDD_WIZ_VIDEO_TYPE, IDD_WIZ_VIDEO_NAME})
@@ -1233,9 +1233,9 @@ TEST_F(TaskWizardTest, AVideoRecordingNamesItsFileAndMakesItsFolder)
     wizard.Press(kBack);
     EXPECT_EQ(static_cast<UINT>(IDD_WIZ_VIDEO_NAME), wizard.PageId());
     EXPECT_TRUE(EnsurePathExists(folder / L"new", false));
-    EXPECT_EQ(0, sheet->m_finish.BuildCommandLine().Find(L"-type VELLUMOR_VIDEO -videoType 1 -file \"Clip\" -path \"" +
+    EXPECT_EQ(0, sheet->Task().JobLine().Find(L"-type VELLUMOR_VIDEO -videoType 1 -file \"Clip\" -path \"" +
                                                          folder / L"new" + L"\" -fileType 0 -overwrite 0 "))
-        << sheet->m_finish.BuildCommandLine().ToAnsi(CP_UTF8);
+        << sheet->Task().JobLine().ToAnsi(CP_UTF8);
 }
 
 TEST_F(TaskWizardTest, AMonthlyDayMustExistInTheMonthsAndADayOfTheWeekIsStoredAsSuch)
@@ -1410,17 +1410,17 @@ protected:
     {
         auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
         const CString folder = m_folder.Path();
-        auto& audio = sheet->m_audioRecording.m_record;
+        auto& audio = sheet->Task().audioRecording;
         audio.RecPath = folder;
         audio.RecInputFormat = kStandInFormat;
         audio.RecInputPinName = L"Line In";
         audio.RecDuration = 5;
-        auto& training = sheet->m_cbtRecording.m_record;
+        auto& training = sheet->Task().trainingRecording;
         training.RecPath = folder;
         training.RecSoundFormat = kStandInFormat;
         training.RecInputPinName = L"Line In";
         training.RecDuration = 5;
-        auto& video = sheet->m_videoRecording;
+        auto& video = sheet->Task().videoRecording;
         video.RecVideoDevice = kStandInCamera;
         video.RecAudioInputFormat = kStandInFormat;
         video.RecAudioInputPinName = L"Line In";
@@ -1431,11 +1431,11 @@ protected:
     // from the introduction, the video devices page directly.
     void OpenAt(CWizTaskPropSheet& sheet, UINT page)
     {
-        sheet.m_captureType.m_value = page == IDD_WIZ_CBT_RECORDING ? 2 : 3;
+        sheet.Task().choices.captureKind = page == IDD_WIZ_CBT_RECORDING ? 2 : 3;
         ASSERT_TRUE(sheet.CreateWizard(nullptr));
         const WizardDriver wizard(sheet.GetSafeHwnd());
         if (page == IDD_WIZ_VIDEO_DEVICES)
-            sheet.SetActivePage(sheet.GetPageIndex(&sheet.m_videoDevices));
+            sheet.SetActivePage(PageIndexOf(sheet, IDD_WIZ_VIDEO_DEVICES));
         else
             for (int step = 0; step < 3; ++step)
                 wizard.PressNext();
@@ -1553,8 +1553,8 @@ TEST_F(RecordingPagesTest, TheListsShowTheStoredInputAndAnotherDeviceListsItsOwn
 {
     m_devices.audio = {{L"Desk Mic", {L"Front"}}, {L"Headset", {L"Mic", L"Line"}}};
     auto sheet = Sheet();
-    sheet->m_audioRecording.m_record.RecInputDevice = L"headset";
-    sheet->m_audioRecording.m_record.RecInputPinName = L"Line";
+    sheet->Task().audioRecording.RecInputDevice = L"headset";
+    sheet->Task().audioRecording.RecInputPinName = L"Line";
     OpenAt(*sheet, IDD_WIZ_AUDIO_RECORDING);
     const WizardDriver wizard(sheet->GetSafeHwnd());
     EXPECT_EQ(CString(L"Headset"), wizard.Text(IDC_AUDREC_DEVICE));
@@ -1571,7 +1571,7 @@ TEST_F(RecordingPagesTest, TheListsShowTheStoredInputAndAnotherDeviceListsItsOwn
     BoxAnswers boxes;
     wizard.PressNext();
     EXPECT_TRUE(boxes.texts.empty());
-    const InfoAudioRecording& record = sheet->m_audioRecording.m_record;
+    const InfoAudioRecording& record = sheet->Task().audioRecording;
     EXPECT_EQ(CString(L"Desk Mic"), record.RecInputDevice);
     EXPECT_EQ(CString(L"Front"), record.RecInputPinName);
     EXPECT_EQ(CString(kStandInFormat), record.RecInputFormat);
@@ -1580,7 +1580,7 @@ TEST_F(RecordingPagesTest, TheListsShowTheStoredInputAndAnotherDeviceListsItsOwn
     // that go while their sheet is open.
     const long before = StandInDevices::HeldDevices();
     EXPECT_GT(before, 0);
-    sheet->SetActivePage(sheet->GetPageIndex(&sheet->m_videoDevices));
+    sheet->SetActivePage(PageIndexOf(*sheet, IDD_WIZ_VIDEO_DEVICES));
     EXPECT_EQ(before + 3, StandInDevices::HeldDevices());
     DestroyWindow(sheet->GetSafeHwnd());
     EXPECT_EQ(0, StandInDevices::HeldDevices());
@@ -1648,8 +1648,8 @@ TEST_F(RecordingPagesTest, RecordSoundPreviewAndRecordAudioEnableTheirControlsTo
     }
     // A record stored without them shows the controls disabled from the start.
     auto sheet = Sheet();
-    sheet->m_videoRecording.RecPreview = false;
-    sheet->m_videoRecording.RecAudio = false;
+    sheet->Task().videoRecording.RecPreview = false;
+    sheet->Task().videoRecording.RecAudio = false;
     OpenAt(*sheet, IDD_WIZ_VIDEO_DEVICES);
     const WizardDriver wizard(sheet->GetSafeHwnd());
     EXPECT_FALSE(IsWindowEnabled(wizard.Item(IDC_VIDDEV_WIDTH)));

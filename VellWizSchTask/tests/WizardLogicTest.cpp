@@ -3,6 +3,7 @@
 #include "VellWizSchTask/CTaskScheduler.h"
 #include "VellWizSchTask/WizardChecks.h"
 #include "VellWizSchTask/WizardPath.h"
+#include "VellWizSchTask/WizardTask.h"
 #include "VellWizSchTask/tests/WizardPageNames.h"
 #include "common/PathValidation.h"
 #include "testing/CStringPrinter.h"
@@ -372,6 +373,51 @@ TEST(WizardChecksTest, SummarySentences)
     trigger.wBeginDay = 1;
     trigger.wBeginYear = 2030;
     EXPECT_EQ(CString(L"At 7:05 on 10/01/2030"), ScheduleSentence(trigger));
+}
+
+// The finish reads the task record alone: the schedule page's task that the Name page's
+// type chose, and the job line of the chosen record with its own selection.
+TEST(WizardTaskTest, TheFinishTakesTheChosenScheduleAndTheChosenRecordWithItsSelection)
+{
+    WizardTask task;
+    task.once.comment = L"once";
+    task.daily.comment = L"daily";
+    task.weekly.comment = L"weekly";
+    task.monthly.comment = L"monthly";
+    const struct
+    {
+        TASK_TRIGGER_TYPE type;
+        const wchar_t* page;
+    } kSchedules[] = {{TASK_TIME_TRIGGER_ONCE, L"once"},
+                      {TASK_TIME_TRIGGER_DAILY, L"daily"},
+                      {TASK_TIME_TRIGGER_WEEKLY, L"weekly"},
+                      {TASK_TIME_TRIGGER_MONTHLYDATE, L"monthly"},
+                      {TASK_TIME_TRIGGER_MONTHLYDOW, L"monthly"},
+                      {TASK_EVENT_TRIGGER_AT_LOGON, L""}};
+    for (const auto& c : kSchedules)
+    {
+        task.named.trigger.TriggerType = c.type;
+        EXPECT_EQ(static_cast<int>(c.type), task.Choices().triggerType);
+        EXPECT_EQ(CString(c.page), task.ScheduleRecord().comment) << c.type;
+    }
+
+    task.screenSelection.selectionText = L"9,9,90,90";
+    task.movieSelection.selectionText = L"1,2,30,40";
+    task.duration = 60;
+    task.frequence = 5;
+    task.choices.captureKind = CT_MOVIE;
+    task.choices.movieOp = SP_PRESENTATION_RECORDING;
+    const CString movie = task.JobLine();
+    EXPECT_EQ(0, movie.Find(L"-type VELLUMOR_PRESENTATION")) << movie.ToAnsi(CP_UTF8);
+    EXPECT_NE(-1, movie.Find(L"1,2,30,40")) << movie.ToAnsi(CP_UTF8);
+    EXPECT_EQ(-1, movie.Find(L"9,9,90,90")) << movie.ToAnsi(CP_UTF8);
+    task.choices.captureKind = CT_SCREEN;
+    task.choices.destination = SP_SC_CLIPBOARD;
+    const CString screen = task.JobLine();
+    EXPECT_EQ(0, screen.Find(L"-type VELLUMOR_SC")) << screen.ToAnsi(CP_UTF8);
+    EXPECT_NE(-1, screen.Find(L"9,9,90,90")) << screen.ToAnsi(CP_UTF8);
+    task.choices.captureKind = 0;
+    EXPECT_TRUE(task.JobLine().IsEmpty());
 }
 
 // The device-name rule reads a name as typed (the system drops only its trailing

@@ -1,7 +1,10 @@
 #pragma once
 // Every page of the task wizard by its template's name, in the order the sheet adds them,
-// with the name as text for the tests' messages. The extra-column dialog is no page.
+// with the name as text for the tests' messages, and the place of a page in a sheet. The
+// extra-column dialog is no page.
 #include "VellWizSchTask/TaskWizardResources.h"
+#include "framework/CPropertyPage.h"
+#include "framework/CPropertySheet.h"
 
 #include <string>
 
@@ -66,4 +69,13 @@ inline std::string WizardPageText(int id)
         if (page.id == id)
             return page.name;
     return std::to_string(id);
+}
+
+// The index of the sheet's page made from the template id; -1 when it has none.
+inline int PageIndexOf(const CPropertySheet& sheet, UINT id)
+{
+    for (int i = 0; i < sheet.GetPageCount(); ++i)
+        if (sheet.GetPage(i)->GetTemplateId() == id)
+            return i;
+    return -1;
 }

@@ -6,6 +6,7 @@
 #include "VellWizSchTask/CaptureTypeRows.h"
 #include "VellWizSchTask/CWizTaskPropSheet.h"
 #include "VellWizSchTask/TaskWizardResources.h"
+#include "VellWizSchTask/tests/WizardPageNames.h"
 #include "framework/AppWindowText.h"
 #include "framework/tests/ImageListReferences.h"
 #include "Info/DestinationTable.h"
@@ -33,19 +34,17 @@ TEST_F(WizardPagesSharingTest, ATypeListSharesItsImagesWithItsPage)
     ASSERT_TRUE(sheet->CreateWizard(nullptr));
     const struct
     {
-        CWizTaskTypePage& page;
+        UINT page;
         UINT list;
-    } kPages[] = {{sheet->m_captureType, IDC_WZ_CAPTURE_TYPE_LIST},
-                  {sheet->m_scType, IDC_SC_TYPE_LIST},
-                  {sheet->m_cbtType, IDC_CBT_TYPE_LIST},
-                  {sheet->m_audioType, IDC_AUDIO_TYPE_LIST},
-                  {sheet->m_videoType, IDC_VIDEO_TYPE_LIST},
-                  {sheet->m_presentationType, IDC_PRESENTATION_TYPE_LIST}};
+    } kPages[] = {{IDD_WIZ_CAPTURE_TYPE, IDC_WZ_CAPTURE_TYPE_LIST}, {IDD_WIZ_SC_TYPE, IDC_SC_TYPE_LIST},
+                  {IDD_WIZ_CBT_TYPE, IDC_CBT_TYPE_LIST},
+                  {IDD_WIZ_AUDIO_TYPE, IDC_AUDIO_TYPE_LIST},
+                  {IDD_WIZ_VIDEO_TYPE, IDC_VIDEO_TYPE_LIST},
+                  {IDD_WIZ_PRESENTATION_TYPE, IDC_PRESENTATION_TYPE_LIST}};
     for (const auto& p : kPages)
     {
-        CWizTaskTypePage& page = p.page;
-        sheet->SetActivePage(sheet->GetPageIndex(&page));
-        HWND list = page.GetDlgItem(p.list);
+        sheet->SetActivePage(PageIndexOf(*sheet, p.page));
+        HWND list = GetDlgItem(PropSheet_GetCurrentPageHwnd(sheet->GetSafeHwnd()), static_cast<int>(p.list));
         ASSERT_NE(nullptr, list) << p.list;
         HIMAGELIST images = ListView_GetImageList(list, LVSIL_SMALL);
         ASSERT_NE(nullptr, images) << p.list;
@@ -62,41 +61,39 @@ TEST_F(WizardPagesSharingTest, EachTypePageStartsOnItsOwnRowAndGoesBackToItsOwnP
 {
     auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
     ASSERT_TRUE(sheet->CreateWizard(nullptr));
-    CWizTaskCaptureType& captureType = sheet->m_captureType;
-    CWizTaskScType& scType = sheet->m_scType;
-    CWizTaskCBTType& cbtType = sheet->m_cbtType;
-    CWizTaskAudioType& audioType = sheet->m_audioType;
-    CWizTaskVideoType& videoType = sheet->m_videoType;
-    CWizTaskPresentationType& presentationType = sheet->m_presentationType;
+    WizardChoices& choices = sheet->Task().choices;
     const struct
     {
-        CWizTaskTypePage& page;
+        UINT page;
         UINT list;
         int group;
         int first;
         UINT back;
-    } kPages[] = {{captureType, IDC_WZ_CAPTURE_TYPE_LIST, 0, 1, IDD_WIZ_INTRO},
-                  {scType, IDC_SC_TYPE_LIST, 1, SP_SC_FILE, IDD_WIZ_CAPTURE_TYPE},
-                  {cbtType, IDC_CBT_TYPE_LIST, 2, SP_CBT_RECORDING, IDD_WIZ_CAPTURE_TYPE},
-                  {audioType, IDC_AUDIO_TYPE_LIST, 3, SP_AUDIO_RECORDING, IDD_WIZ_CAPTURE_TYPE},
-                  {videoType, IDC_VIDEO_TYPE_LIST, 4, SP_VIDEO_RECORDING, IDD_WIZ_CAPTURE_TYPE},
-                  {presentationType, IDC_PRESENTATION_TYPE_LIST, 5, SP_PRESENTATION_RECORDING, IDD_WIZ_CAPTURE_TYPE}};
+        int& value;
+    } kPages[] = {
+        {IDD_WIZ_CAPTURE_TYPE, IDC_WZ_CAPTURE_TYPE_LIST, 0, 1, IDD_WIZ_INTRO, choices.captureKind},
+        {IDD_WIZ_SC_TYPE, IDC_SC_TYPE_LIST, 1, SP_SC_FILE, IDD_WIZ_CAPTURE_TYPE, choices.destination},
+        {IDD_WIZ_CBT_TYPE, IDC_CBT_TYPE_LIST, 2, SP_CBT_RECORDING, IDD_WIZ_CAPTURE_TYPE, choices.trainingOp},
+        {IDD_WIZ_AUDIO_TYPE, IDC_AUDIO_TYPE_LIST, 3, SP_AUDIO_RECORDING, IDD_WIZ_CAPTURE_TYPE, choices.audioOp},
+        {IDD_WIZ_VIDEO_TYPE, IDC_VIDEO_TYPE_LIST, 4, SP_VIDEO_RECORDING, IDD_WIZ_CAPTURE_TYPE, choices.videoOp},
+        {IDD_WIZ_PRESENTATION_TYPE, IDC_PRESENTATION_TYPE_LIST, 5, SP_PRESENTATION_RECORDING, IDD_WIZ_CAPTURE_TYPE,
+         choices.movieOp}};
     const HWND back = GetDlgItem(sheet->GetSafeHwnd(), kBackButton);
     for (const auto& p : kPages)
     {
         SCOPED_TRACE(p.list);
-        ASSERT_TRUE(sheet->SetActivePage(sheet->GetPageIndex(&p.page)));
-        HWND list = p.page.GetDlgItem(p.list);
+        ASSERT_TRUE(sheet->SetActivePage(PageIndexOf(*sheet, p.page)));
+        HWND list = GetDlgItem(PropSheet_GetCurrentPageHwnd(sheet->GetSafeHwnd()), static_cast<int>(p.list));
         const std::vector<CaptureTypeRow> rows = CaptureTypeRows(p.group);
         ASSERT_EQ(static_cast<int>(rows.size()), ListView_GetItemCount(list));
         const int chosen = ListView_GetNextItem(list, -1, LVNI_SELECTED);
         ASSERT_GE(chosen, 0);
         EXPECT_EQ(p.first, rows[static_cast<size_t>(chosen)].value);
-        EXPECT_EQ(p.first, p.page.m_value);
+        EXPECT_EQ(p.first, p.value);
 
         const int last = static_cast<int>(rows.size()) - 1;
         ListView_SetItemState(list, last, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        EXPECT_EQ(rows.back().value, p.page.m_value);
+        EXPECT_EQ(rows.back().value, p.value);
 
         SendMessageW(sheet->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kBackButton, BN_CLICKED),
                      reinterpret_cast<LPARAM>(back));
@@ -108,8 +105,9 @@ TEST_F(WizardPagesSharingTest, TheCredentialsPageSaysTheTaskRunsWhileItsUserIsLo
 {
     auto sheet = std::make_unique<CWizTaskPropSheet>(m_scheduler, true);
     ASSERT_TRUE(sheet->CreateWizard(nullptr));
-    sheet->SetActivePage(sheet->GetPageIndex(&sheet->m_credentials));
-    const CString note = AppGetWindowText(sheet->m_credentials.GetDlgItem(IDC_CRED_SESSION_NOTE));
+    sheet->SetActivePage(PageIndexOf(*sheet, IDD_WIZ_CREDENTIALS));
+    const CString note =
+        AppGetWindowText(GetDlgItem(PropSheet_GetCurrentPageHwnd(sheet->GetSafeHwnd()), IDC_CRED_SESSION_NOTE));
     EXPECT_GE(note.Find(L"only while this user is logged on"), 0) << note.ToAnsi(CP_UTF8);
     EXPECT_GE(note.Find(L"empty password keeps the stored one"), 0) << note.ToAnsi(CP_UTF8);
 }
@@ -118,18 +116,19 @@ TEST_F(WizardPagesSharingTest, TheCredentialsPageSaysTheTaskRunsWhileItsUserIsLo
 TEST_F(WizardPagesSharingTest, EachScreenDestinationHasItsOwnPageRecord)
 {
     CWizTaskPropSheet sheet(m_scheduler, true);
-    const CWizTaskPropSheet& readOnly = sheet;
+    WizardTask& task = sheet.Task();
+    const WizardTask& readOnly = task;
     std::set<const SendParam*> records;
     for (const DestinationEntry& row : kDestinationTable)
     {
         SCOPED_TRACE(row.type);
-        SendParam* record = sheet.DestinationRecord(row.type);
+        SendParam* record = task.DestinationRecord(row.type);
         ASSERT_NE(nullptr, record);
         EXPECT_EQ(row.type, record->GetType());
         EXPECT_EQ(record, readOnly.DestinationRecord(row.type));
         EXPECT_TRUE(records.insert(record).second);
     }
-    EXPECT_EQ(&sheet.m_scWebFile.m_record, sheet.DestinationRecord(SP_SC_WEB));
+    EXPECT_EQ(&task.web, task.DestinationRecord(SP_SC_WEB));
     for (int other : {0, SP_SC_FILE - 1, int{SP_CBT_RECORDING}, int{SP_SC_SETTINGS}})
-        EXPECT_EQ(nullptr, sheet.DestinationRecord(other)) << other;
+        EXPECT_EQ(nullptr, task.DestinationRecord(other)) << other;
 }

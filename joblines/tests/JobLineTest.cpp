@@ -109,8 +109,8 @@ TEST(JobLineTest, EachKindIsReadIntoItsRecord)
          JobKind::Movie, true,
          [](const CJobLine& l) {
              return Equals(l, InfoPresentationRecording(L"demo", L"C:\\rec", PFT_AVI, true, 30, 2, 5, false)) &&
-                    l.m_selectionType == SCT_WINDOW && l.m_selectionText == L"Untitled - Notepad" &&
-                    l.m_selectionPoints.GetSize() == 0 && l.m_captureCursor;
+                    l.GetSelectionType() == SCT_WINDOW && l.GetSelectionText() == L"Untitled - Notepad" &&
+                    l.GetSelectionPoints().GetSize() == 0 && l.GetCaptureCursor();
          }},
         {L"-type|VELLUMOR_OTHER", JobKind::None, false, [](const CJobLine& l) { return l.GetRecord() == nullptr; }},
     };
@@ -120,8 +120,8 @@ TEST(JobLineTest, EachKindIsReadIntoItsRecord)
         try
         {
             const std::unique_ptr<CJobLine> line = Read(c.line, false);
-            EXPECT_EQ(c.kind, line->m_kind);
-            EXPECT_EQ(c.record, line->m_record);
+            EXPECT_EQ(c.kind, line->GetKind());
+            EXPECT_EQ(c.record, line->IsRecord());
             EXPECT_TRUE(c.equals(*line));
         }
         catch (const CString& error)
