@@ -9,7 +9,7 @@ template <class Manager, class Recording, class Playing>
 void MakeMediaManager(std::unique_ptr<Manager>& manager, const CJobLine& line)
 {
     manager = std::make_unique<Manager>();
-    if (line.m_record)
+    if (line.IsRecord())
         manager->GetRecording() = static_cast<const Recording&>(*line.GetRecord());
     else
         manager->GetPlaying() = static_cast<const Playing&>(*line.GetRecord());
@@ -25,7 +25,7 @@ CCmdLine::~CCmdLine() = default;
 
 void CCmdLine::MakeManager()
 {
-    switch (m_kind)
+    switch (GetKind())
     {
     case JobKind::Screen:
         MakeScreenManager();
@@ -59,6 +59,7 @@ void CCmdLine::MakeScreenManager()
     settings.Clear();
     settings.*DestinationOf(record.GetType()).flag = true;
     manager.SetSettings(settings);
-    manager.SetSelection(m_selectionPoints, static_cast<EnumScreenCaptureType>(m_selectionType), m_selectionText);
-    manager.SetCaptureCursor(m_captureCursor);
+    manager.SetSelection(GetSelectionPoints(), static_cast<EnumScreenCaptureType>(GetSelectionType()),
+                         GetSelectionText());
+    manager.SetCaptureCursor(GetCaptureCursor());
 }

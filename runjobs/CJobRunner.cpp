@@ -33,7 +33,7 @@ void CJobRunner::Run()
                               CSessionEndGuard([this] { return RecordingKind(); },
                                                [this](CSessionEndGuard::Cause cause) { OnSessionEnd(cause); }),
                               [this](DWORD controlType) { OnConsoleStop(controlType); });
-    switch (m_cmdLine.m_kind)
+    switch (m_cmdLine.GetKind())
     {
     case JobKind::Screen:
         return RunScreenJob();
@@ -54,12 +54,13 @@ void CJobRunner::Run()
 
 void CJobRunner::RunScreenJob()
 {
-    if (!m_cmdLine.m_record)
+    if (!m_cmdLine.IsRecord())
         return;
     CJobScreenCaptureManager& manager = *m_cmdLine.m_screenManager;
-    manager.SetSelection(m_cmdLine.m_selectionPoints, static_cast<EnumScreenCaptureType>(m_cmdLine.m_selectionType),
-                         m_cmdLine.m_selectionText);
-    manager.SetCaptureCursor(m_cmdLine.m_captureCursor);
+    manager.SetSelection(m_cmdLine.GetSelectionPoints(),
+                         static_cast<EnumScreenCaptureType>(m_cmdLine.GetSelectionType()),
+                         m_cmdLine.GetSelectionText());
+    manager.SetCaptureCursor(m_cmdLine.GetCaptureCursor());
     if (manager.Start() != DR_DONE)
     {
         const CString captureFailure = manager.TakeCaptureFailure();
@@ -78,7 +79,7 @@ void CJobRunner::RunTrainingJob()
 {
     // Record and Play run their own loop and return when the recording or playing has ended.
     CJobCBTManager& manager = *m_cmdLine.m_cbtManager;
-    const bool record = m_cmdLine.m_record;
+    const bool record = m_cmdLine.IsRecord();
     const auto stop = [&manager, record](CString& error) {
         if (record)
             return manager.StopRecording(true, error); // saves the events taken so far
@@ -96,9 +97,10 @@ void CJobRunner::RunTrainingJob()
 void CJobRunner::RunMovieJob()
 {
     CJobPresentationManager& manager = *m_cmdLine.m_presentationManager;
-    if (m_cmdLine.m_record)
-        manager.SetSelection(m_cmdLine.m_selectionPoints, static_cast<EnumScreenCaptureType>(m_cmdLine.m_selectionType),
-                             m_cmdLine.m_selectionText, m_cmdLine.m_captureCursor);
+    if (m_cmdLine.IsRecord())
+        manager.SetSelection(m_cmdLine.GetSelectionPoints(),
+                             static_cast<EnumScreenCaptureType>(m_cmdLine.GetSelectionType()),
+                             m_cmdLine.GetSelectionText(), m_cmdLine.GetCaptureCursor());
     // The recording's timer window ends the job.
     RunMediaJob(manager, 0, 0);
 }
@@ -122,7 +124,7 @@ CString CJobRunner::ScreenCaption()
 template <class Manager>
 void CJobRunner::RunMediaJob(Manager& manager, unsigned int recordingSeconds, unsigned int playingSeconds)
 {
-    const bool record = m_cmdLine.m_record;
+    const bool record = m_cmdLine.IsRecord();
     std::optional<CJobStepBound> bound(std::in_place, kStepBoundSeconds * 1000, StepBoundFailure(L"start"),
                                        m_interrupted);
     const DestinationResult started = record ? manager.StartRecording() : manager.StartPlaying();
@@ -130,7 +132,7 @@ void CJobRunner::RunMediaJob(Manager& manager, unsigned int recordingSeconds, un
     if (started != DR_DONE)
         throw StartFailure(manager);
     const auto stop = [&manager, record] { return record ? manager.StopRecording() : manager.StopPlaying(); };
-    WhileRunning({JobStepPrefix(m_cmdLine.m_kind, record), StepWord(record), record,
+    WhileRunning({JobStepPrefix(m_cmdLine.GetKind(), record), StepWord(record), record,
                   [&](CString& error) {
                       if (stop())
                           return true;
@@ -141,21 +143,20 @@ void CJobRunner::RunMediaJob(Manager& manager, unsigned int recordingSeconds, un
     bound.emplace(kStepBoundSeconds * 1000, StepBoundFailure(L"stop"), m_interrupted);
     // A recording whose file could not be completed or take its place fails the job.
     if (!stop() && record)
-        throw JobStepPrefix(m_cmdLine.m_kind, record) + manager.GetErrorText();
+        throw JobStepPrefix(m_cmdLine.GetKind(), record) + manager.GetErrorText();
 }
 
 CString CJobRunner::StepBoundFailure(const wchar_t* step) const
 {
     CString failure;
-    failure.Format(L"The %s's %s did not end within %lu seconds, so the job was ended.", StepWord(m_cmdLine.m_record),
+    failure.Format(L"The %s's %s did not end within %lu seconds, so the job was ended.", StepWord(m_cmdLine.IsRecord()),
                    step, kStepBoundSeconds);
-    return JobStepPrefix(m_cmdLine.m_kind, m_cmdLine.m_record) + failure;
+    return JobStepPrefix(m_cmdLine.GetKind(), m_cmdLine.IsRecord()) + failure;
 }
 
-template <class Manager>
-CString CJobRunner::StartFailure(Manager& manager)
+template <class Manager> CString CJobRunner::StartFailure(Manager& manager)
 {
-    return JobStepPrefix(m_cmdLine.m_kind, m_cmdLine.m_record) + manager.GetErrorText();
+    return JobStepPrefix(m_cmdLine.GetKind(), m_cmdLine.IsRecord()) + manager.GetErrorText();
 }
 
 CString CJobRunner::StartFailure(CJobPresentationManager& manager)
@@ -173,15 +174,15 @@ void CJobRunner::WhileRunning(RunningJob job, const std::function<void()>& wait)
 
 CString CJobRunner::RecordingKind() const
 {
-    return m_running && m_running->records ? CString(JobKindName(m_cmdLine.m_kind)) : CString();
+    return m_running && m_running->records ? CString(JobKindName(m_cmdLine.GetKind())) : CString();
 }
 
 CString CJobRunner::JobTitle() const
 {
-    const JobKind kind = m_cmdLine.m_kind;
+    const JobKind kind = m_cmdLine.GetKind();
     if (kind == JobKind::None)
         return L"Vellumor job";
-    const wchar_t* what = kind == JobKind::Screen ? L"capture" : StepWord(m_cmdLine.m_record);
+    const wchar_t* what = kind == JobKind::Screen ? L"capture" : StepWord(m_cmdLine.IsRecord());
     return L"Vellumor job: " + CString(JobKindName(kind)) + L" " + what;
 }
 
@@ -196,7 +197,7 @@ void CJobRunner::OnSessionEnd(CSessionEndGuard::Cause cause)
 void CJobRunner::OnConsoleStop(DWORD controlType)
 {
     // The console's handler makes a close a quick finish itself.
-    if (m_running && IsConsoleEnd(controlType, m_cmdLine.m_kind, m_cmdLine.m_record))
+    if (m_running && IsConsoleEnd(controlType, m_cmdLine.GetKind(), m_cmdLine.IsRecord()))
         m_cmdLine.m_cbtManager->StopStep(); // as the hooks' Ctrl+Break: saved once the loop has ended
     else if (Interrupt(L"The job was interrupted at its console (" + CString(ConsoleEventWords(controlType)) + L")"))
         return;

@@ -186,9 +186,9 @@ template <class Record> void ExpectRecord(const CCmdLine& line, const Record& ex
 template <class Record>
 void ExpectScreenJob(const CCmdLine& line, bool InfoScSettings::*destination, const Record& expected)
 {
-    EXPECT_EQ(JobKind::Screen, line.m_kind);
-    EXPECT_TRUE(line.m_record);
-    EXPECT_EQ(expected.GetType(), line.m_sendParam);
+    EXPECT_EQ(JobKind::Screen, line.GetKind());
+    EXPECT_TRUE(line.IsRecord());
+    EXPECT_EQ(expected.GetType(), line.GetSendParam());
     InfoScSettings settings;
     settings.Clear();
     settings.*destination = true;
@@ -256,8 +256,8 @@ TEST_F(CmdLineTest, ValidLinesFillTheJob)
         {Line(s.file.c_str()),
          [&](const CCmdLine& c) {
              ExpectScreenJob(c, &InfoScSettings::File, InfoScFile(L"shot", out, FT_PNG, true, false, 5, 1));
-             EXPECT_TRUE(c.m_captureCursor);
-             EXPECT_EQ(SCT_DESKTOP, c.m_selectionType);
+             EXPECT_TRUE(c.GetCaptureCursor());
+             EXPECT_EQ(SCT_DESKTOP, c.GetSelectionType());
          }},
         // Flags and type word in any case; text values lose their quotes; numbers read
         // their leading digits; "01" is a non-zero overwrite; 21 arguments: no cursor.
@@ -272,8 +272,8 @@ TEST_F(CmdLineTest, ValidLinesFillTheJob)
              .Resize(21),
          [&](const CCmdLine& c) {
              ExpectScreenJob(c, &InfoScSettings::File, InfoScFile(L"shot", out, FT_JPG, true, false, 5, 1));
-             EXPECT_EQ(L"vellumor_sc", c.m_type);
-             EXPECT_FALSE(c.m_captureCursor);
+             EXPECT_EQ(L"vellumor_sc", c.GetType());
+             EXPECT_FALSE(c.GetCaptureCursor());
          }},
         {Line(s.file.c_str()).Set(L"-path", out + L"\"").Set(L"-overwrite", L"abc"),
          [&](const CCmdLine& c) { ExpectRecord(c, InfoScFile(L"shot", out, FT_PNG, false, false, 5, 1)); }},
@@ -281,7 +281,7 @@ TEST_F(CmdLineTest, ValidLinesFillTheJob)
         {Line(s.file.c_str()).Resize(17),
          [&](const CCmdLine& c) {
              ExpectRecord(c, InfoScFile(L"shot", out, FT_PNG, true, false, 0, 0));
-             EXPECT_FALSE(c.m_captureCursor);
+             EXPECT_FALSE(c.GetCaptureCursor());
          },
          false},
         {Line(s.editor.c_str()).Set(L"-editorPath", L"\"" + Dir(L"\\editor.exe") + L"\""),
@@ -324,19 +324,19 @@ TEST_F(CmdLineTest, ValidLinesFillTheJob)
         {Line(s.clipboard.c_str()).Set(L"-captCursor", L"01"),
          [](const CCmdLine& c) {
              ExpectScreenJob(c, &InfoScSettings::Clipboard, InfoScClipboard(FT_DIB, false, 5, 1));
-             EXPECT_FALSE(c.m_captureCursor);
+             EXPECT_FALSE(c.GetCaptureCursor());
          }},
         // "one" switches: only the number 1 is on.
         {Line(s.screenSaver.c_str()).Set(L"-makeCurrent", L"2"),
          [](const CCmdLine& c) {
              ExpectScreenJob(c, &InfoScSettings::ScreenSaver, InfoScScreenSaver(L"pic", true, false, false, 5, 1));
-             EXPECT_TRUE(c.m_captureCursor);
+             EXPECT_TRUE(c.GetCaptureCursor());
          }},
         {Line(s.wallpaper.c_str()).Set(L"-createUnique", L"01"),
          [](const CCmdLine& c) {
              ExpectScreenJob(c, &InfoScSettings::Wallpaper,
                              InfoScWallpaper(L"wall", true, InfoScWallpaper::DISPLAY_STRETCHED, false, 5, 1));
-             EXPECT_TRUE(c.m_captureCursor);
+             EXPECT_TRUE(c.GetCaptureCursor());
          }},
         // The host address keeps its quotes; a password without a login is refused,
         // no password needs none.
@@ -352,8 +352,8 @@ TEST_F(CmdLineTest, ValidLinesFillTheJob)
         // the rest is ignored; "01" is off.
         {Line(kTrainingRec).Replace(L"-cbtType", L"-CBTTYPE").Set(L"-overwrite", L"01").Resize(27),
          [&](const CCmdLine& c) {
-             EXPECT_EQ(JobKind::Training, c.m_kind);
-             EXPECT_TRUE(c.m_record);
+             EXPECT_EQ(JobKind::Training, c.GetKind());
+             EXPECT_TRUE(c.IsRecord());
              ExpectRecord(
                  c, InfoCBTRecording(L"lesson", rec, false, true, L"Mic", L"PCM", L"Capture", true, false, 0, false));
          }},
@@ -362,7 +362,7 @@ TEST_F(CmdLineTest, ValidLinesFillTheJob)
         // Any type value but 1 selects the playing.
         {Line(kTrainingPlay).Set(L"-cbtType", L"2"),
          [](const CCmdLine& c) {
-             EXPECT_FALSE(c.m_record);
+             EXPECT_FALSE(c.IsRecord());
              ExpectRecord(
                  c, InfoCBTPlaying(Dir(L"\\lesson.cbt"), true, 3, false, true, 0, false, L"", L"", 0, 0, 0, 0, 0));
          }},
@@ -373,19 +373,19 @@ TEST_F(CmdLineTest, ValidLinesFillTheJob)
          }},
         {Line(kAudioRec),
          [&](const CCmdLine& c) {
-             EXPECT_EQ(JobKind::Audio, c.m_kind);
-             EXPECT_TRUE(c.m_record);
+             EXPECT_EQ(JobKind::Audio, c.GetKind());
+             EXPECT_TRUE(c.IsRecord());
              ExpectRecord(c, InfoAudioRecording(L"take", rec, AFT_WAV, true, L"Mic", L"PCM 44kHz", L"Capture", 10,
                                                 false, false));
          }},
         {Line(kAudioPlay),
          [](const CCmdLine& c) {
-             EXPECT_FALSE(c.m_record);
+             EXPECT_FALSE(c.IsRecord());
              ExpectRecord(c, InfoAudioPlaying(Dir(L"\\sound.wav"), 0, 2, false));
          }},
         {Line(kVideoRec),
          [&](const CCmdLine& c) {
-             EXPECT_EQ(JobKind::Video, c.m_kind);
+             EXPECT_EQ(JobKind::Video, c.GetKind());
              ExpectRecord(c, InfoVideoRecording(L"clip", rec, VFT_AVI, false, 7, L"Cam", 25, true, 1, 2, 320, 240,
                                                 false, L"Mic", L"PCM", L"Capture", false));
          }},
@@ -396,15 +396,15 @@ TEST_F(CmdLineTest, ValidLinesFillTheJob)
         // The 27-argument form ignores its last two.
         {Line(kMovieRec).Resize(27),
          [&](const CCmdLine& c) {
-             EXPECT_EQ(JobKind::Movie, c.m_kind);
-             EXPECT_TRUE(c.m_record);
+             EXPECT_EQ(JobKind::Movie, c.GetKind());
+             EXPECT_TRUE(c.IsRecord());
              ExpectRecord(c, InfoPresentationRecording(L"demo", rec, PFT_AVI, true, 30, 2, 5, false));
-             EXPECT_EQ(SCT_RECTANGLE, c.m_selectionType);
-             EXPECT_EQ(L"0,0,100,80", c.m_sizeText);
-             ASSERT_EQ(2, c.m_selectionPoints.GetSize());
-             EXPECT_EQ(100, c.m_selectionPoints[1].x);
-             EXPECT_EQ(80, c.m_selectionPoints[1].y);
-             EXPECT_TRUE(c.m_captureCursor);
+             EXPECT_EQ(SCT_RECTANGLE, c.GetSelectionType());
+             EXPECT_EQ(L"0,0,100,80", c.GetSizeText());
+             ASSERT_EQ(2, c.GetSelectionPoints().GetSize());
+             EXPECT_EQ(100, c.GetSelectionPoints()[1].x);
+             EXPECT_EQ(80, c.GetSelectionPoints()[1].y);
+             EXPECT_TRUE(c.GetCaptureCursor());
          }},
         {Line(kMoviePlay),
          [](const CCmdLine& c) {
@@ -414,13 +414,13 @@ TEST_F(CmdLineTest, ValidLinesFillTheJob)
         {Line(L"-type|Vellumor_Other|extra"),
          [](const CCmdLine& c) {
              EXPECT_EQ(nullptr, c.GetRecord());
-             EXPECT_EQ(JobKind::None, c.m_kind);
+             EXPECT_EQ(JobKind::None, c.GetKind());
              // No manager is made for it.
              EXPECT_FALSE(c.m_screenManager || c.m_cbtManager || c.m_audioManager || c.m_videoManager ||
                           c.m_presentationManager);
-             EXPECT_FALSE(c.m_record);
-             EXPECT_EQ(L"Vellumor_Other", c.m_type);
-             EXPECT_EQ(L"VellRunJobs.exe -type Vellumor_Other extra ", c.m_cmdLine);
+             EXPECT_FALSE(c.IsRecord());
+             EXPECT_EQ(L"Vellumor_Other", c.GetType());
+             EXPECT_EQ(L"VellRunJobs.exe -type Vellumor_Other extra ", c.GetCmdLine());
          }},
     };
     for (const ValidCase& c : cases)
@@ -461,13 +461,13 @@ TEST_F(CmdLineTest, SizeTextGivesPointsOrSelectionText)
         const Line line = Line(s.clipboard.c_str()).Set(L"-escType", c.type).Set(L"-size", c.size);
         SCOPED_TRACE(line.Text());
         const std::unique_ptr<CCmdLine> job = line.Parse(false);
-        EXPECT_EQ(_wtoi(c.type), job->m_selectionType);
-        EXPECT_EQ(CString(c.text), job->m_selectionText);
-        ASSERT_EQ(static_cast<int>(c.points.size()), job->m_selectionPoints.GetSize());
-        for (int i = 0; i < job->m_selectionPoints.GetSize(); ++i)
+        EXPECT_EQ(_wtoi(c.type), job->GetSelectionType());
+        EXPECT_EQ(CString(c.text), job->GetSelectionText());
+        ASSERT_EQ(static_cast<int>(c.points.size()), job->GetSelectionPoints().GetSize());
+        for (int i = 0; i < job->GetSelectionPoints().GetSize(); ++i)
         {
-            EXPECT_EQ(c.points[i].x, job->m_selectionPoints[i].x);
-            EXPECT_EQ(c.points[i].y, job->m_selectionPoints[i].y);
+            EXPECT_EQ(c.points[i].x, job->GetSelectionPoints()[i].x);
+            EXPECT_EQ(c.points[i].y, job->GetSelectionPoints()[i].y);
         }
     }
 }
