@@ -300,7 +300,7 @@ bool CMainFrame::OnEngineMessage(UINT message, WPARAM wParam, LPARAM)
         m_controller.OnResumed();
         return true;
     case WM_CLOSE_VIDEO_RECORDER:
-        if (IMediaCaptureManager* video = m_controller.GetVideoManager())
+        if (ICaptureKindManager* video = m_controller.GetVideoManager())
             video->CloseWindow(true);
         return true;
     case WM_CLOSE_VIDEO_PLAYER:

@@ -1,17 +1,17 @@
 #pragma once
 // CMediaManagerAdapter<Manager>: an audio or video manager as the controller drives it
-// (IMediaCaptureManager). It owns the manager. The video manager's step timer ends its
+// (ICaptureKindManager). It owns the manager. The video manager's step timer ends its
 // timed steps through the adapter, so they reach the controller's Stop once the controller
 // has taken the adapter; the audio manager ends its own steps, and the stop it posts
 // reaches the controller through the main window.
 #include "capture/audio/CAudioManager.h"
-#include "capture/controller/IMediaCaptureManager.h"
+#include "capture/controller/ICaptureKindManager.h"
 #include "capture/timing/ICaptureStepTarget.h"
 #include "capture/video/CVideoManager.h"
 
 #include <memory>
 
-template <class Manager> class CMediaManagerAdapter : public IMediaCaptureManager, public ICaptureStepTarget
+template <class Manager> class CMediaManagerAdapter : public ICaptureKindManager, public ICaptureStepTarget
 {
 public:
     explicit CMediaManagerAdapter(std::unique_ptr<Manager> manager = nullptr) : m_manager(std::move(manager)) {}
@@ -51,6 +51,7 @@ public:
     bool StopPlaying() override { return m_manager->StopPlaying(); }
     bool PausePlaying() override { return m_manager->PausePlaying(); }
     bool ResumePlaying() override { return m_manager->ResumePlaying(); }
+    bool HasWindows() override;
     bool CloseWindow(bool recorder) override;
     bool IsClosedPlayer(HWND window) override;
     CString GetErrorText(bool recorder) override;
@@ -61,6 +62,10 @@ private:
 };
 
 // Audio has no window: closing a side stops it. Its error text is the engine's one.
+template <> inline bool CMediaManagerAdapter<CAudioManager>::HasWindows()
+{
+    return false;
+}
 template <> inline bool CMediaManagerAdapter<CAudioManager>::CloseWindow(bool recorder)
 {
     return recorder ? m_manager->StopRecording() : m_manager->StopPlaying();
@@ -74,6 +79,10 @@ template <> inline CString CMediaManagerAdapter<CAudioManager>::GetErrorText(boo
     return m_manager->GetErrorText();
 }
 
+template <> inline bool CMediaManagerAdapter<CVideoManager>::HasWindows()
+{
+    return true;
+}
 template <> inline bool CMediaManagerAdapter<CVideoManager>::CloseWindow(bool recorder)
 {
     return m_manager->CloseWindow(recorder);

@@ -2,14 +2,13 @@
 // CCmdLine: the job runner's capture job, read from its arguments as a job line
 // (CJobLine: parsed, and checked unless validate is off), with the manager of the job's
 // kind made and given the job's record: for a screen job also its one destination's
-// settings, its selection and cursor switch. Any error of the line throws, as
-// CJobLine does, before a manager is made.
+// settings, its selection and cursor switch, for a movie recording its selection. Any
+// error of the line throws, as CJobLine does, before a manager is made.
 //
-// Only the manager of the job's kind is made; the others stay null. The job runner
-// reads the fields directly.
+// Only the manager of the job's kind is made, seen through the one interface the runner
+// runs every kind by (IJobCapture); a type word that names no job has none.
 #include "joblines/CJobLine.h"
-#include "runjobs/CJobManagers.h"
-#include "runjobs/CJobScreenCaptureManager.h"
+#include "runjobs/IJobCapture.h"
 
 #include <memory>
 
@@ -20,13 +19,9 @@ public:
     CCmdLine(int argc, const wchar_t* const* argv, bool validate = true);
     ~CCmdLine() override;
 
-    std::unique_ptr<CJobScreenCaptureManager> m_screenManager;
-    std::unique_ptr<CJobCBTManager> m_cbtManager;
-    std::unique_ptr<CJobAudioManager> m_audioManager;
-    std::unique_ptr<CJobVideoManager> m_videoManager;
-    std::unique_ptr<CJobPresentationManager> m_presentationManager;
+    // The job's kind as the runner runs it; null for a type word that names no job.
+    IJobCapture* GetJob() const { return m_job.get(); }
 
 private:
-    void MakeManager();
-    void MakeScreenManager();
+    std::unique_ptr<IJobCapture> m_job;
 };

@@ -1,26 +1,18 @@
 #include "runjobs/CJobRunner.h"
 
-#include "Info/DestinationTable.h"
 #include "framework/AppMessageLoop.h"
 #include "runjobs/CJobSessionWindow.h"
 #include "runjobs/CJobStepBound.h"
 #include "runjobs/JobConsole.h"
+#include "runjobs/JobSteps.h"
 
 #include <optional>
 
 namespace
 {
-// The order in which the destination whose name starts a failure is chosen.
-constexpr auto kCaptionOrder = DestinationOrder(&DestinationRanks::caption);
-
 DWORD SecondsToWait(unsigned int seconds)
 {
     return seconds ? seconds * 1000 : CJobRunner::kInfinite;
-}
-
-const wchar_t* StepWord(bool record)
-{
-    return record ? L"recording" : L"playing";
 }
 
 // How long a media job's start or stop (its graph's release with it) may take.
@@ -33,136 +25,54 @@ void CJobRunner::Run()
                               CSessionEndGuard([this] { return RecordingKind(); },
                                                [this](CSessionEndGuard::Cause cause) { OnSessionEnd(cause); }),
                               [this](DWORD controlType) { OnConsoleStop(controlType); });
-    switch (m_cmdLine.GetKind())
-    {
-    case JobKind::Screen:
-        return RunScreenJob();
-    case JobKind::Training:
-        return RunTrainingJob();
-    case JobKind::Audio:
-        return RunMediaJob(*m_cmdLine.m_audioManager, m_cmdLine.m_audioManager->GetRecording().RecDuration,
-                           m_cmdLine.m_audioManager->GetPlaying().PlayDuration);
-    case JobKind::Video:
-        return RunMediaJob(*m_cmdLine.m_videoManager, m_cmdLine.m_videoManager->GetRecording().RecDuration,
-                           m_cmdLine.m_videoManager->GetPlaying().PlayDuration);
-    case JobKind::Movie:
-        return RunMovieJob();
-    case JobKind::None:
-        return;
-    }
+    if (IJobCapture* job = m_cmdLine.GetJob())
+        RunJob(*job);
 }
 
-void CJobRunner::RunScreenJob()
-{
-    if (!m_cmdLine.IsRecord())
-        return;
-    CJobScreenCaptureManager& manager = *m_cmdLine.m_screenManager;
-    manager.SetSelection(m_cmdLine.GetSelectionPoints(),
-                         static_cast<EnumScreenCaptureType>(m_cmdLine.GetSelectionType()),
-                         m_cmdLine.GetSelectionText());
-    manager.SetCaptureCursor(m_cmdLine.GetCaptureCursor());
-    if (manager.Start() != DR_DONE)
-    {
-        const CString captureFailure = manager.TakeCaptureFailure();
-        throw captureFailure.IsEmpty() ? JobKindPrefix(JobKind::Screen) + ScreenCaption() + manager.GetErrorText()
-                                       : captureFailure;
-    }
-    // The timer window posts the quit message when the duration has passed.
-    WhileRunning({JobKindPrefix(JobKind::Screen) + ScreenCaption(), L"timed capture", false,
-                  [&manager](CString&) { return manager.Stop(); }},
-                 [] { Wait(kInfinite); });
-    if (manager.IsCaptureInProgress())
-        manager.Stop();
-}
-
-void CJobRunner::RunTrainingJob()
-{
-    // Record and Play run their own loop and return when the recording or playing has ended.
-    CJobCBTManager& manager = *m_cmdLine.m_cbtManager;
-    const bool record = m_cmdLine.IsRecord();
-    const auto stop = [&manager, record](CString& error) {
-        if (record)
-            return manager.StopRecording(true, error); // saves the events taken so far
-        manager.StopPlaying(true);
-        return true;
-    };
-    CString error;
-    int result = 0;
-    WhileRunning({JobStepPrefix(JobKind::Training, record), StepWord(record), record, stop},
-                 [&] { result = record ? manager.Record(error) : manager.Play(error); });
-    if (result == 0)
-        throw JobStepPrefix(JobKind::Training, record) + error;
-}
-
-void CJobRunner::RunMovieJob()
-{
-    CJobPresentationManager& manager = *m_cmdLine.m_presentationManager;
-    if (m_cmdLine.IsRecord())
-        manager.SetSelection(m_cmdLine.GetSelectionPoints(),
-                             static_cast<EnumScreenCaptureType>(m_cmdLine.GetSelectionType()),
-                             m_cmdLine.GetSelectionText(), m_cmdLine.GetCaptureCursor());
-    // The recording's timer window ends the job.
-    RunMediaJob(manager, 0, 0);
-}
-
-CString CJobRunner::ScreenCaption()
-{
-    CJobScreenCaptureManager& manager = *m_cmdLine.m_screenManager;
-    CString caption;
-    if (manager.IsCaptureInProgress() && manager.GetDuration() >= 1)
-        caption = L"Recording ";
-    const InfoScSettings& settings = manager.GetSettings();
-    for (EnumSendParam type : kCaptionOrder)
-    {
-        const DestinationEntry& destination = DestinationOf(type);
-        if (settings.*destination.flag)
-            return caption + destination.name + L": ";
-    }
-    return caption;
-}
-
-template <class Manager>
-void CJobRunner::RunMediaJob(Manager& manager, unsigned int recordingSeconds, unsigned int playingSeconds)
+void CJobRunner::RunJob(IJobCapture& job)
 {
     const bool record = m_cmdLine.IsRecord();
-    std::optional<CJobStepBound> bound(std::in_place, kStepBoundSeconds * 1000, StepBoundFailure(L"start"),
-                                       m_interrupted);
-    const DestinationResult started = record ? manager.StartRecording() : manager.StartPlaying();
+    if (!job.Runs(record))
+        return;
+    if (job.RunsInsideStart())
+        return RunInsideStart(job);
+    std::optional<CJobStepBound> bound;
+    if (job.BoundsSteps())
+        bound.emplace(kStepBoundSeconds * 1000, StepBoundFailure(L"start"), m_interrupted);
+    const DestinationResult started = job.Start(record);
     bound.reset();
     if (started != DR_DONE)
-        throw StartFailure(manager);
-    const auto stop = [&manager, record] { return record ? manager.StopRecording() : manager.StopPlaying(); };
-    WhileRunning({JobStepPrefix(m_cmdLine.GetKind(), record), StepWord(record), record,
-                  [&](CString& error) {
-                      if (stop())
-                          return true;
-                      error = manager.GetErrorText();
-                      return false;
-                  }},
-                 [&] { Wait(SecondsToWait(record ? recordingSeconds : playingSeconds)); });
-    bound.emplace(kStepBoundSeconds * 1000, StepBoundFailure(L"stop"), m_interrupted);
-    // A recording whose file could not be completed or take its place fails the job.
-    if (!stop() && record)
-        throw JobStepPrefix(m_cmdLine.GetKind(), record) + manager.GetErrorText();
+        throw job.StartFailure(record);
+    WhileRunning(Running(job), [&] { Wait(SecondsToWait(job.WaitSeconds(record))); });
+    if (job.BoundsSteps())
+        bound.emplace(kStepBoundSeconds * 1000, StepBoundFailure(L"stop"), m_interrupted);
+    const CString failure = job.Finish(record);
+    if (!failure.IsEmpty())
+        throw failure;
+}
+
+void CJobRunner::RunInsideStart(IJobCapture& job)
+{
+    const bool record = m_cmdLine.IsRecord();
+    DestinationResult started = DR_FAILED;
+    WhileRunning(Running(job), [&] { started = job.Start(record); });
+    if (started != DR_DONE)
+        throw job.StartFailure(record);
+}
+
+CJobRunner::RunningJob CJobRunner::Running(IJobCapture& job) const
+{
+    const bool record = m_cmdLine.IsRecord();
+    return {job.FailurePrefix(record), job.RunningName(record), job.RecordsToFile(record),
+            [&job, record](CString& error) { return job.Stop(record, error); }};
 }
 
 CString CJobRunner::StepBoundFailure(const wchar_t* step) const
 {
     CString failure;
-    failure.Format(L"The %s's %s did not end within %lu seconds, so the job was ended.", StepWord(m_cmdLine.IsRecord()),
-                   step, kStepBoundSeconds);
+    failure.Format(L"The %s's %s did not end within %lu seconds, so the job was ended.",
+                   JobStepWord(m_cmdLine.IsRecord()), step, kStepBoundSeconds);
     return JobStepPrefix(m_cmdLine.GetKind(), m_cmdLine.IsRecord()) + failure;
-}
-
-template <class Manager> CString CJobRunner::StartFailure(Manager& manager)
-{
-    return JobStepPrefix(m_cmdLine.GetKind(), m_cmdLine.IsRecord()) + manager.GetErrorText();
-}
-
-CString CJobRunner::StartFailure(CJobPresentationManager& manager)
-{
-    const CString captureFailure = manager.TakeCaptureFailure();
-    return captureFailure.IsEmpty() ? StartFailure<CJobPresentationManager>(manager) : captureFailure;
 }
 
 void CJobRunner::WhileRunning(RunningJob job, const std::function<void()>& wait)
@@ -179,11 +89,10 @@ CString CJobRunner::RecordingKind() const
 
 CString CJobRunner::JobTitle() const
 {
-    const JobKind kind = m_cmdLine.GetKind();
-    if (kind == JobKind::None)
+    IJobCapture* job = m_cmdLine.GetJob();
+    if (!job)
         return L"Vellumor job";
-    const wchar_t* what = kind == JobKind::Screen ? L"capture" : StepWord(m_cmdLine.IsRecord());
-    return L"Vellumor job: " + CString(JobKindName(kind)) + L" " + what;
+    return L"Vellumor job: " + CString(JobKindName(m_cmdLine.GetKind())) + L" " + job->StepName(m_cmdLine.IsRecord());
 }
 
 void CJobRunner::OnSessionEnd(CSessionEndGuard::Cause cause)
@@ -198,7 +107,7 @@ void CJobRunner::OnConsoleStop(DWORD controlType)
 {
     // The console's handler makes a close a quick finish itself.
     if (m_running && IsConsoleEnd(controlType, m_cmdLine.GetKind(), m_cmdLine.IsRecord()))
-        m_cmdLine.m_cbtManager->StopStep(); // as the hooks' Ctrl+Break: saved once the loop has ended
+        m_cmdLine.GetJob()->StopStep(); // as the hooks' Ctrl+Break: saved once the loop has ended
     else if (Interrupt(L"The job was interrupted at its console (" + CString(ConsoleEventWords(controlType)) + L")"))
         return;
     ConsoleStopDone();

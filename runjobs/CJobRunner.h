@@ -1,8 +1,9 @@
 #pragma once
 // CJobRunner: runs the one capture job a checked command line describes. It starts
-// the manager of the job's kind, keeps the thread's messages flowing until the job
-// has ended, and stops what still runs. A failure is thrown as a CString: the kind's
-// words ("Screen  ", "Audio  Recording: ", ...) and the manager's error text.
+// the manager of the job's kind, through the interface every kind's job has
+// (IJobCapture), keeps the thread's messages flowing until the job has ended, and stops
+// what still runs. A failure is thrown as a CString: the kind's words ("Screen  ",
+// "Audio  Recording: ", ...) and the manager's error text.
 //
 // While it runs, a hidden top-level window titled with the job hears the end of the session
 // (logoff, shutdown, or an installer that has the job closed) and the stops of its console
@@ -67,24 +68,16 @@ private:
     // (logoff, shutdown or restart)") and what was stopped. False when no job ran.
     bool Interrupt(const CString& cause);
 
-    void RunScreenJob();
-    void RunTrainingJob();
-    void RunMovieJob();
-    // Starts the recording or the playing the line asks for, waits for its duration
-    // (seconds; 0 until the thread is told to quit) and stops it. A start or a stop that
-    // does not end within its bound ends the job through the interruption handler.
-    template <class Manager>
-    void RunMediaJob(Manager& manager, unsigned int recordingSeconds, unsigned int playingSeconds);
-    // The failure of a media job's start or stop that did not end within its bound.
+    // Starts the recording or the playing the line asks for, waits while it runs and
+    // stops what still runs. A start or a stop of a kind that bounds them that does not
+    // end within its bound ends the job through the interruption handler.
+    void RunJob(IJobCapture& job);
+    // The same for a kind whose start returns once the job has ended.
+    void RunInsideStart(IJobCapture& job);
+    // What the end of the session or the console stops while the job runs.
+    RunningJob Running(IJobCapture& job) const;
+    // The failure of a start or a stop that did not end within its bound.
     CString StepBoundFailure(const wchar_t* step) const;
-    // The failure of a start: the kind's and step's words and the manager's error
-    // text; for a movie recording whose one frame failed, that frame's event text.
-    template <class Manager>
-    CString StartFailure(Manager& manager);
-    CString StartFailure(CJobPresentationManager& manager);
-    // The words before the screen manager's error text: "Recording " for a timed
-    // capture, then the first enabled destination's label.
-    CString ScreenCaption();
 
     CCmdLine& m_cmdLine;
     InterruptionHandler m_interrupted;

@@ -14,6 +14,11 @@ DestinationResult StartJobTimer(CWndTimer& timer, UINT duration, UINT frequency,
     return single ? timer.CaptureNow(failure) : DR_DONE;
 }
 
+const wchar_t* JobStepWord(bool record)
+{
+    return record ? L"recording" : L"playing";
+}
+
 CString TakeErrorText(CString& pending)
 {
     CString text = pending;

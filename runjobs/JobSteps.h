@@ -1,7 +1,7 @@
 #pragma once
 // Steps the managers of an unattended job share: the refusal of settings that ask
-// for a dialog, the timer start of a capture that repeats or runs once, and the
-// error text that is read once.
+// for a dialog, the timer start of a capture that repeats or runs once, the words of
+// a step and the error text that is read once.
 #include "capture/timing/CWndTimer.h"
 #include "framework/CString.h"
 
@@ -18,6 +18,9 @@ CString DialogRefusalText(const wchar_t* whose);
 // duration seconds.
 DestinationResult StartJobTimer(CWndTimer& timer, UINT duration, UINT frequency,
                                 const std::function<void(CWndTimer& timer, UINT period)>& setUp, CString& failure);
+
+// "recording" or "playing": a job's step in its title and in its failures.
+const wchar_t* JobStepWord(bool record);
 
 // The pending text, which is emptied; "Unknown error." when there is none.
 CString TakeErrorText(CString& pending);

@@ -2,6 +2,8 @@
 
 #include "Info/CaptureKindTable.h"
 #include "capture/CaptureMessages.h"
+#include "capture/controller/CScreenCaptureKind.h"
+#include "capture/controller/CTrainingCaptureKind.h"
 #include "capture/controller/IControllerHost.h"
 #include "vocabulary/IcqApiAccess.h"
 #include "framework/AppMainWnd.h"
@@ -19,24 +21,34 @@ const wchar_t* KindWord(int type)
     return CaptureKindOf(static_cast<CaptureType>(type)).word;
 }
 
-bool IsMediaType(int type)
+// The type of the row at that place.
+int TypeAt(std::size_t index)
 {
-    return type >= CT_AUDIO && type <= CT_MOVIE;
+    return kCaptureKindTable[index].type;
 }
 } // namespace
 
-CLocalController::CLocalController(CaptureManagers managers) : m_managers(std::move(managers))
+CLocalController::CLocalController(CaptureManagers managers)
+    : m_screen(managers.screen.get()), m_training(managers.training.get()), m_movie(managers.movie.get())
 {
+    // In the rows' order.
+    if (managers.screen)
+        m_kinds[CaptureKindIndex(CaptureKindOf(CT_SCREEN))] =
+            std::make_unique<CScreenCaptureKind>(std::move(managers.screen));
+    if (managers.training)
+        m_kinds[CaptureKindIndex(CaptureKindOf(CT_TRAINING))] =
+            std::make_unique<CTrainingCaptureKind>(std::move(managers.training));
+    m_kinds[CaptureKindIndex(CaptureKindOf(CT_AUDIO))] = std::move(managers.audio);
+    m_kinds[CaptureKindIndex(CaptureKindOf(CT_VIDEO))] = std::move(managers.video);
+    m_kinds[CaptureKindIndex(CaptureKindOf(CT_MOVIE))] = std::move(managers.movie);
     Load();
-    if (m_managers.screen)
-        m_managers.screen->SetStepTarget(this);
-    for (int type = CT_AUDIO; type <= CT_MOVIE; ++type)
+    for (const std::unique_ptr<ICaptureKindManager>& kind : m_kinds)
     {
-        if (IMediaCaptureManager* media = Media(type))
-            media->SetStepTarget(this);
+        if (kind)
+            kind->SetStepTarget(this);
     }
-    if (m_managers.movie)
-        m_managers.movie->SetRecordingStarter([this](bool repeat) { return ToggleMovieRecording(repeat); });
+    if (m_movie)
+        m_movie->SetRecordingStarter([this](bool repeat) { return ToggleMovieRecording(repeat); });
     CopySelectionSettings();
     if (!s_processController)
         s_processController = this;
@@ -56,12 +68,10 @@ CLocalController* GetLocalController()
 void CLocalController::Load()
 {
     CheckIcqDestination();
-    if (m_managers.training)
-        m_managers.training->LoadFromRegistry();
-    for (int type = CT_AUDIO; type <= CT_MOVIE; ++type)
+    for (const std::unique_ptr<ICaptureKindManager>& kind : m_kinds)
     {
-        if (IMediaCaptureManager* media = Media(type))
-            media->LoadFromRegistry();
+        if (kind)
+            kind->LoadFromRegistry();
     }
     m_options.LoadFromRegistry();
     m_settings.Load();
@@ -69,27 +79,25 @@ void CLocalController::Load()
 
 void CLocalController::CheckIcqDestination()
 {
-    if (!m_managers.screen || !m_managers.screen->GetSettings()->ICQ)
+    if (!m_screen || !m_screen->GetSettings()->ICQ)
         return;
     int version = 0;
     if (!InitIcqApi(&version))
-        m_managers.screen->GetSettings()->SetSelection(SP_SC_ICQ, false);
+        m_screen->GetSettings()->SetSelection(SP_SC_ICQ, false);
 }
 
 void CLocalController::CopySelectionSettings()
 {
-    CScreenCaptureManager* screen = m_managers.screen.get();
-    if (screen && m_managers.movie)
-        m_managers.movie->SetSelectionSettings(screen->GetSelectionType(), screen->GetHoldTime(),
-                                               screen->GetShowSize(), screen->IsCursorCaptured());
+    if (m_screen && m_movie)
+        m_movie->SetSelectionSettings(m_screen->GetSelectionType(), m_screen->GetHoldTime(), m_screen->GetShowSize(),
+                                      m_screen->IsCursorCaptured());
 }
 
 void CLocalController::OnScreenSettingsChanged()
 {
     CopySelectionSettings();
-    CScreenCaptureManager* screen = m_managers.screen.get();
-    if (screen && m_host)
-        m_host->SetWatchSettings(screen->GetSettings()->RLC, screen->GetSettings()->Type);
+    if (m_screen && m_host)
+        m_host->SetWatchSettings(m_screen->GetSettings()->RLC, m_screen->GetSettings()->Type);
 }
 
 bool CLocalController::ReplaceSettings(const std::function<bool()>& apply)
@@ -104,99 +112,74 @@ bool CLocalController::ReplaceSettings(const std::function<bool()>& apply)
 
 void CLocalController::SetScreenManagerOwner(ICaptureOwner* owner)
 {
-    if (m_managers.screen)
-        m_managers.screen->SetOwner(owner);
+    if (m_screen)
+        m_screen->SetOwner(owner);
 }
 
 void CLocalController::SetPresentationManagerOwner(ICaptureOwner* owner)
 {
-    if (m_managers.movie)
-        m_managers.movie->SetOwner(owner);
+    if (m_movie)
+        m_movie->SetOwner(owner);
 }
 
 void CLocalController::SetRecActive(int type, bool record)
 {
     m_settings.SetRecActive(type, record);
-    if (type == CT_TRAINING && m_managers.training)
-        m_managers.training->SetRecordFlag(IsRecActive(CT_TRAINING));
+    if (ICaptureKindManager* kind = Kind(type))
+        kind->SetRecordChoice(IsRecActive(type));
 }
 
 SendParam* CLocalController::GetLiveRecord(int type, bool recorder) const
 {
-    if (type == CT_TRAINING)
-        return m_managers.training ? m_managers.training->GetLiveRecord(recorder) : nullptr;
-    IMediaCaptureManager* media = Media(type);
-    return media ? media->GetLiveRecord(recorder) : nullptr;
+    ICaptureKindManager* kind = Kind(type);
+    return kind ? kind->GetLiveRecord(recorder) : nullptr;
 }
 
-IMediaCaptureManager* CLocalController::Media(int type) const
+ICaptureKindManager* CLocalController::Kind(int type) const
 {
-    switch (type)
-    {
-    case CT_AUDIO:
-        return m_managers.audio.get();
-    case CT_VIDEO:
-        return m_managers.video.get();
-    case CT_MOVIE:
-        return m_managers.movie.get();
-    default:
-        return nullptr;
-    }
+    const CaptureKindEntry* row = FindCaptureKind(type);
+    return row ? m_kinds[CaptureKindIndex(*row)].get() : nullptr;
 }
 
 bool CLocalController::IsAvailable(int type)
 {
-    bool present = false;
-    if (type == CT_SCREEN)
-        present = m_managers.screen != nullptr;
-    else if (type == CT_TRAINING)
-        present = m_managers.training != nullptr;
-    else if (IsMediaType(type))
-        present = Media(type) != nullptr;
-    else
+    if (!FindCaptureKind(type))
         return false; // a type that names no kind: no command acts
+    const bool present = Kind(type) != nullptr;
     if (!present)
         AppMessageBox(CString(KindWord(type)) + L" capture is not available in this version yet.", MB_OK,
                       AppGetMainWnd());
     return present;
 }
 
+bool CLocalController::KindPlays(int type)
+{
+    const CaptureKindEntry* row = FindCaptureKind(type);
+    return row && row->playing.type != 0;
+}
+
 bool CLocalController::IsRecording()
 {
-    const int type = GetCaptureType();
-    if (type == CT_SCREEN)
-        return m_managers.screen && m_managers.screen->IsCapturing();
-    if (type == CT_TRAINING)
-        return m_managers.training && m_managers.training->IsRecording();
-    IMediaCaptureManager* media = Media(type);
-    return media && media->IsRecording();
+    ICaptureKindManager* kind = Kind(GetCaptureType());
+    return kind && kind->IsRecording();
 }
 
 bool CLocalController::IsPlaying()
 {
-    const int type = GetCaptureType();
-    if (type == CT_TRAINING)
-        return m_managers.training && m_managers.training->IsPlaying();
-    IMediaCaptureManager* media = Media(type);
-    return media && media->IsPlaying();
+    ICaptureKindManager* kind = Kind(GetCaptureType());
+    return kind && kind->IsPlaying();
 }
 
 bool CLocalController::IsPaused()
 {
-    const int type = GetCaptureType();
-    if (type == CT_SCREEN)
-        return m_managers.screen && m_managers.screen->IsCapturePaused();
-    IMediaCaptureManager* media = Media(type);
-    return media && (media->IsRecordingPaused() || media->IsPlayingPaused());
+    ICaptureKindManager* kind = Kind(GetCaptureType());
+    return kind && kind->Pauses() && (kind->IsRecordingPaused() || kind->IsPlayingPaused());
 }
 
 bool CLocalController::WasLastCaptureSuccessful(int type)
 {
-    if (type == CT_SCREEN)
-        return m_managers.screen && m_managers.screen->WasLastCaptureSuccessful();
-    if (type == CT_MOVIE)
-        return m_managers.movie && m_managers.movie->WasLastCaptureSuccessful();
-    return false;
+    ICaptureKindManager* kind = Kind(type);
+    return kind && kind->WasLastCaptureSuccessful();
 }
 
 void CLocalController::AttachTimePage(HWND labelWindow, HWND timeWindow, bool running)
@@ -206,151 +189,79 @@ void CLocalController::AttachTimePage(HWND labelWindow, HWND timeWindow, bool ru
 
 void CLocalController::Record()
 {
-    switch (GetCaptureType())
-    {
-    case CT_SCREEN:
-        if (IsAvailable(CT_SCREEN))
-            ToggleScreenRecording(false);
-        break;
-    case CT_TRAINING:
-        ToggleTrainingRecording();
-        break;
-    case CT_AUDIO:
-        ToggleAudioRecording();
-        break;
-    case CT_VIDEO:
-        ToggleVideoRecording();
-        break;
-    case CT_MOVIE:
-        if (IsAvailable(CT_MOVIE))
-            ToggleMovieRecording(false);
-        break;
-    }
+    ToggleAvailable(GetCaptureType(), true);
 }
 
 void CLocalController::Play()
 {
-    switch (GetCaptureType())
-    {
-    case CT_TRAINING:
-        ToggleTrainingPlaying();
-        break;
-    case CT_AUDIO:
-        ToggleAudioPlaying();
-        break;
-    case CT_VIDEO:
-        ToggleVideoPlaying();
-        break;
-    case CT_MOVIE:
-        ToggleMoviePlaying();
-        break;
-    }
+    const int type = GetCaptureType();
+    if (KindPlays(type))
+        ToggleAvailable(type, false);
 }
 
 void CLocalController::PauseResume()
 {
-    const int type = GetCaptureType();
-    CScreenCaptureManager* screen = m_managers.screen.get();
-    if (type == CT_SCREEN && screen && (screen->IsCapturing() || screen->IsCapturePaused()))
-        ToggleScreenPause();
-    IMediaCaptureManager* media = Media(type);
-    if (!media)
+    ICaptureKindManager* kind = Kind(GetCaptureType());
+    if (!kind || !kind->Pauses())
         return;
-    if (IsSideActive(*media, true))
-        TogglePause(type, true);
-    else if (IsSideActive(*media, false))
-        TogglePause(type, false);
-}
-
-void CLocalController::TogglePause(int type, bool recorder)
-{
-    switch (type)
-    {
-    case CT_AUDIO:
-        recorder ? ToggleAudioRecordingPause() : ToggleAudioPlayingPause();
-        break;
-    case CT_VIDEO:
-        recorder ? ToggleVideoRecordingPause() : ToggleVideoPlayingPause();
-        break;
-    case CT_MOVIE:
-        recorder ? ToggleMovieRecordingPause() : ToggleMoviePlayingPause();
-        break;
-    }
+    if (IsSideActive(*kind, true))
+        TogglePause(*kind, true);
+    else if (IsSideActive(*kind, false))
+        TogglePause(*kind, false);
 }
 
 void CLocalController::Stop()
 {
-    const int type = GetCaptureType();
-    CScreenCaptureManager* screen = m_managers.screen.get();
-    ITrainingCaptureManager* training = m_managers.training.get();
-    IMediaCaptureManager* media = Media(type);
-    if (type == CT_SCREEN && screen && (screen->IsCapturing() || screen->IsCapturePaused()))
-        StopScreen();
-    else if (type == CT_TRAINING && training && (training->IsRecording() || training->IsRecordingPaused()))
-        StopTrainingRecording();
-    else if (type == CT_TRAINING && training && training->IsPlaying())
-        StopTrainingPlaying();
-    else if (media && IsSideActive(*media, true))
-        StopMedia(type, true);
-    else if (media && IsSideActive(*media, false))
-        StopMedia(type, false);
+    ICaptureKindManager* kind = Kind(GetCaptureType());
+    if (!kind)
+        return;
+    if (IsSideActive(*kind, true))
+        StopSide(*kind, true);
+    else if (IsSideActive(*kind, false))
+        StopSide(*kind, false);
 }
 
 void CLocalController::StopAll()
 {
-    const int type = GetCaptureType();
-    const bool active = IsRecording() || (type >= CT_TRAINING && type <= CT_MOVIE && IsPlaying());
-    CScreenCaptureManager* screen = m_managers.screen.get();
-    if (screen && (screen->IsCapturing() || screen->IsCapturePaused()))
+    const bool active = IsRecording() || IsPlaying();
+    for (const std::unique_ptr<ICaptureKindManager>& kind : m_kinds)
     {
-        screen->Stop();
-        ResetTimePage();
-    }
-    ITrainingCaptureManager* training = m_managers.training.get();
-    if (training && training->IsRecording())
-    {
-        CString error;
-        if (!training->StopRecording(error))
-            AppMessageBox(error, MB_OK, AppGetMainWnd());
-        ResetTimePage();
-    }
-    else if (training && training->IsPlaying())
-    {
-        training->StopPlaying();
-        ResetTimePage();
-    }
-    IMediaCaptureManager* audio = m_managers.audio.get();
-    for (bool recorder : {true, false})
-    {
-        if (!audio || !IsSideActive(*audio, recorder))
-            continue;
-        if (!(recorder ? audio->StopRecording() : audio->StopPlaying()))
-            ShowMediaError(*audio, recorder);
-        ResetTimePage();
-        break;
-    }
-    for (IMediaCaptureManager* windows : {Media(CT_VIDEO), Media(CT_MOVIE)})
-    {
-        for (bool recorder : {true, false})
-        {
-            if (windows && !windows->CloseWindow(recorder))
-                ShowMediaError(*windows, recorder);
-        }
+        if (kind)
+            EndForTypeChange(*kind);
     }
     if (active)
         StopDisplay();
 }
 
+void CLocalController::EndForTypeChange(ICaptureKindManager& kind)
+{
+    if (kind.HasWindows())
+    {
+        for (bool recorder : {true, false})
+        {
+            if (!kind.CloseWindow(recorder))
+                ShowError(kind, recorder);
+        }
+        return;
+    }
+    for (bool recorder : {true, false})
+    {
+        if (!IsSideActive(kind, recorder))
+            continue;
+        if (!(recorder ? kind.StopRecording() : kind.StopPlaying()))
+            ShowError(kind, recorder);
+        ResetTimePage();
+        return;
+    }
+}
+
 CString CLocalController::RecordingKind()
 {
-    ITrainingCaptureManager* training = m_managers.training.get();
-    if (training && (training->IsRecording() || training->IsRecordingPaused()))
-        return KindWord(CT_TRAINING);
-    for (int type = CT_AUDIO; type <= CT_MOVIE; ++type)
+    for (std::size_t index = 0; index < m_kinds.size(); ++index)
     {
-        IMediaCaptureManager* media = Media(type);
-        if (media && IsSideActive(*media, true))
-            return KindWord(type);
+        ICaptureKindManager* kind = m_kinds[index].get();
+        if (kind && kind->RecordsToFile() && IsSideActive(*kind, true))
+            return KindWord(TypeAt(index));
     }
     return CString();
 }
@@ -358,25 +269,21 @@ CString CLocalController::RecordingKind()
 std::vector<RecordingStopFailure> CLocalController::StopRecordings()
 {
     std::vector<RecordingStopFailure> failures;
-    ITrainingCaptureManager* training = m_managers.training.get();
-    CString error;
-    if (training && (training->IsRecording() || training->IsRecordingPaused()) && !EndTrainingRecording(error))
-        failures.push_back({KindWord(CT_TRAINING), error});
-    for (int type = CT_AUDIO; type <= CT_MOVIE; ++type)
+    for (std::size_t index = 0; index < m_kinds.size(); ++index)
     {
-        IMediaCaptureManager* media = Media(type);
-        if (media && IsSideActive(*media, true) && !EndMedia(*media, true))
-            failures.push_back({KindWord(type), media->GetErrorText(true)});
+        ICaptureKindManager* kind = m_kinds[index].get();
+        if (kind && kind->RecordsToFile() && IsSideActive(*kind, true) && !EndSide(*kind, true))
+            failures.push_back({KindWord(TypeAt(index)), kind->GetErrorText(true)});
     }
     return failures;
 }
 
 void CLocalController::OnPlayerClosed(HWND player)
 {
-    for (IMediaCaptureManager* windows : {Media(CT_VIDEO), Media(CT_MOVIE)})
+    for (const std::unique_ptr<ICaptureKindManager>& kind : m_kinds)
     {
-        if (windows && windows->IsClosedPlayer(player) && !windows->CloseWindow(false))
-            ShowMediaError(*windows, false);
+        if (kind && kind->IsClosedPlayer(player) && !kind->CloseWindow(false))
+            ShowError(*kind, false);
     }
 }
 
@@ -406,145 +313,71 @@ void CLocalController::OnStopped()
 
 DestinationResult CLocalController::ToggleScreenRecording(bool repeat)
 {
-    CScreenCaptureManager* screen = m_managers.screen.get();
-    if (!screen)
-        return DR_NOTHING_DONE;
-    if (screen->IsCapturing() || screen->IsCapturePaused())
-    {
-        StopScreen();
-        return screen->IsCapturing() ? DR_FAILED : DR_DONE;
-    }
-    const DestinationResult result = screen->Start(repeat);
-    if (result == DR_FAILED)
-    {
-        CString error;
-        screen->GetErrorText(error);
-        AppMessageBox(error, MB_OK, AppGetMainWnd());
-    }
-    // Only a timed capture counts its time; an interactive one is over at once.
-    else if (result == DR_DONE && screen->GetDuration() >= 1)
-    {
-        StartDisplay();
-        UpdateTimePage(false);
-    }
-    return result;
+    ICaptureKindManager* screen = Kind(CT_SCREEN);
+    return screen ? Toggle(*screen, true, repeat) : DR_NOTHING_DONE;
 }
 
 DestinationResult CLocalController::ToggleMovieRecording(bool repeat)
 {
-    return m_managers.movie ? ToggleMedia(CT_MOVIE, true, repeat) : DR_NOTHING_DONE;
+    ICaptureKindManager* movie = Kind(CT_MOVIE);
+    return movie ? Toggle(*movie, true, repeat) : DR_NOTHING_DONE;
 }
 
-void CLocalController::ToggleScreenPause()
+DestinationResult CLocalController::ToggleAvailable(int type, bool recorder)
 {
-    CScreenCaptureManager& screen = *m_managers.screen;
-    if (screen.IsCapturePaused())
-    {
-        if (screen.Resume())
-        {
-            m_display.Resume();
-            UpdateTimePage(false);
-        }
-    }
-    else if (screen.Pause())
-    {
-        m_display.Pause();
-        ResetTimePage();
-    }
-}
-
-void CLocalController::StopScreen()
-{
-    if (m_managers.screen->Stop())
-    {
-        StopDisplay();
-        ResetTimePage();
-    }
-}
-
-void CLocalController::ToggleAvailableTraining(bool recording)
-{
-    if (IsAvailable(CT_TRAINING))
-        ToggleTraining(recording);
-}
-
-DestinationResult CLocalController::ToggleAvailableMedia(int type, bool recorder)
-{
-    return IsAvailable(type) ? ToggleMedia(type, recorder, false) : DR_NOTHING_DONE;
+    return IsAvailable(type) ? Toggle(*Kind(type), recorder, false) : DR_NOTHING_DONE;
 }
 
 void CLocalController::ToggleAvailablePause(int type, bool recorder)
 {
     if (IsAvailable(type))
-        ToggleMediaPause(type, recorder);
+        TogglePause(*Kind(type), recorder);
 }
 
-void CLocalController::ToggleTraining(bool recording)
+DestinationResult CLocalController::Toggle(ICaptureKindManager& kind, bool recorder, bool repeat)
 {
-    ITrainingCaptureManager& training = *m_managers.training;
-    auto active = [&] { return recording ? training.IsRecording() : training.IsPlaying(); };
+    if (kind.RunsInsideStart())
+        return RunInsideStart(kind, recorder);
+    if (IsSideActive(kind, recorder))
+    {
+        StopSide(kind, recorder);
+        return IsSideActive(kind, recorder) ? DR_FAILED : DR_DONE;
+    }
+    return Start(kind, recorder, repeat);
+}
+
+DestinationResult CLocalController::RunInsideStart(ICaptureKindManager& kind, bool recorder)
+{
+    auto active = [&] { return recorder ? kind.IsRecording() : kind.IsPlaying(); };
     if (!active())
     {
         StartDisplay();
         UpdateTimePage(true);
     }
-    // A start returns when the recording or playing has ended.
-    CString error;
-    const int result = recording ? training.Record(error) : training.Play(error);
-    if (result == 0)
-        AppMessageBox(error, MB_OK, AppGetMainWnd());
-    if (result != 0 && active())
+    // Returns when the recording or playing has ended, or stops the one that runs.
+    const DestinationResult result = recorder ? kind.StartRecording(false) : kind.StartPlaying();
+    if (result == DR_FAILED)
+        ShowError(kind, recorder);
+    if (result != DR_FAILED && active())
     {
         StartDisplay();
         UpdateTimePage(true);
-        return;
+        return result;
     }
     StopDisplay();
     ResetTimePage();
+    return result;
 }
 
-void CLocalController::StopTrainingRecording()
+DestinationResult CLocalController::Start(ICaptureKindManager& kind, bool recorder, bool repeat)
 {
-    CString error;
-    if (!EndTrainingRecording(error))
-        AppMessageBox(error, MB_OK, AppGetMainWnd());
-}
-
-bool CLocalController::EndTrainingRecording(CString& error)
-{
-    const bool saved = m_managers.training->StopRecording(error);
-    StopDisplay();
-    ResetTimePage();
-    return saved;
-}
-
-void CLocalController::StopTrainingPlaying()
-{
-    m_managers.training->StopPlaying();
-    StopDisplay();
-    ResetTimePage();
-}
-
-DestinationResult CLocalController::ToggleMedia(int type, bool recorder, bool repeat)
-{
-    IMediaCaptureManager& media = *Media(type);
-    if (IsSideActive(media, recorder))
-    {
-        StopMedia(type, recorder);
-        return IsSideActive(media, recorder) ? DR_FAILED : DR_DONE;
-    }
-    return StartMedia(type, recorder, repeat);
-}
-
-DestinationResult CLocalController::StartMedia(int type, bool recorder, bool repeat)
-{
-    IMediaCaptureManager& media = *Media(type);
-    const DestinationResult result = recorder ? media.StartRecording(repeat) : media.StartPlaying();
+    const DestinationResult result = recorder ? kind.StartRecording(repeat) : kind.StartPlaying();
     if (result == DR_FAILED)
     {
-        ShowMediaError(media, recorder);
+        ShowError(kind, recorder);
     }
-    else if (result == DR_DONE)
+    // Only what runs on counts its time; an interactive screen capture is over at once.
+    else if (result == DR_DONE && (!recorder || kind.CountsTime()))
     {
         StartDisplay();
         UpdateTimePage(false);
@@ -552,38 +385,39 @@ DestinationResult CLocalController::StartMedia(int type, bool recorder, bool rep
     return result;
 }
 
-void CLocalController::StopMedia(int type, bool recorder)
+void CLocalController::StopSide(ICaptureKindManager& kind, bool recorder)
 {
-    IMediaCaptureManager& media = *Media(type);
-    if (EndMedia(media, recorder))
+    if (EndSide(kind, recorder))
         return;
-    const CString error = media.GetErrorText(recorder);
-    if (HWND mainWindow = AppGetMainWnd())
+    const CString error = kind.GetErrorText(recorder);
+    HWND mainWindow = AppGetMainWnd();
+    if (mainWindow && !kind.RunsInsideStart())
         SendMessageW(mainWindow, WM_OUTPUT_TEXT, 0, reinterpret_cast<LPARAM>(error.GetString()));
-    ShowMediaError(media, recorder);
+    ShowError(kind, recorder);
 }
 
-bool CLocalController::EndMedia(IMediaCaptureManager& media, bool recorder)
+bool CLocalController::EndSide(ICaptureKindManager& kind, bool recorder)
 {
-    if (!(recorder ? media.StopRecording() : media.StopPlaying()))
-        return false;
-    StopDisplay();
-    ResetTimePage();
-    return true;
+    const bool stopped = recorder ? kind.StopRecording() : kind.StopPlaying();
+    if (stopped || kind.RunsInsideStart())
+    {
+        StopDisplay();
+        ResetTimePage();
+    }
+    return stopped;
 }
 
-void CLocalController::ToggleMediaPause(int type, bool recorder)
+void CLocalController::TogglePause(ICaptureKindManager& kind, bool recorder)
 {
-    IMediaCaptureManager& media = *Media(type);
-    const bool paused = recorder ? media.IsRecordingPaused() : media.IsPlayingPaused();
+    const bool paused = recorder ? kind.IsRecordingPaused() : kind.IsPlayingPaused();
     bool done = false;
     if (paused)
-        done = recorder ? media.ResumeRecording() : media.ResumePlaying();
+        done = recorder ? kind.ResumeRecording() : kind.ResumePlaying();
     else
-        done = recorder ? media.PauseRecording() : media.PausePlaying();
+        done = recorder ? kind.PauseRecording() : kind.PausePlaying();
     if (!done)
     {
-        ShowMediaError(media, recorder);
+        ShowError(kind, recorder);
         return;
     }
     if (paused)
@@ -598,14 +432,14 @@ void CLocalController::ToggleMediaPause(int type, bool recorder)
     }
 }
 
-bool CLocalController::IsSideActive(IMediaCaptureManager& media, bool recorder)
+bool CLocalController::IsSideActive(ICaptureKindManager& kind, bool recorder)
 {
-    return recorder ? media.IsRecording() || media.IsRecordingPaused() : media.IsPlaying() || media.IsPlayingPaused();
+    return recorder ? kind.IsRecording() || kind.IsRecordingPaused() : kind.IsPlaying() || kind.IsPlayingPaused();
 }
 
-void CLocalController::ShowMediaError(IMediaCaptureManager& media, bool recorder)
+void CLocalController::ShowError(ICaptureKindManager& kind, bool recorder)
 {
-    AppMessageBox(media.GetErrorText(recorder), MB_OK, AppGetMainWnd());
+    AppMessageBox(kind.GetErrorText(recorder), MB_OK, AppGetMainWnd());
 }
 
 void CLocalController::StartDisplay()

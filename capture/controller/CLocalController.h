@@ -1,10 +1,13 @@
 #pragma once
 // CLocalController: the one object through which the main window drives every capture
-// kind. It owns one manager per kind (screen, training, audio, video, movie) and the
-// output window's options, keeps the current capture type and the record/play choices
-// (CControllerSettings), and turns the main window's Record, Play, Pause/Resume and
-// Stop commands into calls on the current type's manager, keeping the elapsed-time
-// display and the Time/Action page in step.
+// kind. It owns one manager per kind (screen, training, audio, video, movie), each seen
+// through the one capture-kind interface (ICaptureKindManager) and kept in the order of
+// the capture-kind table's rows, and the output window's options, keeps the current
+// capture type and the record/play choices (CControllerSettings), and turns the main
+// window's Record, Play, Pause/Resume and Stop commands into calls on the current type's
+// manager, keeping the elapsed-time display and the Time/Action page in step. What a
+// kind does not do (screen capture plays nothing, training pauses only through its
+// hooks) its manager says through that interface.
 //
 // A manager that this build does not have yet is null: its commands show a box saying
 // so, and every query answers as for an idle manager. Failures of a manager are shown
@@ -16,6 +19,7 @@
 // kind stop the same way, and their failures come back as texts rather than boxes.
 // User-interface thread only.
 #include "capture/controller/CControllerSettings.h"
+#include "capture/controller/ICaptureKindManager.h"
 #include "capture/controller/IMovieCaptureManager.h"
 #include "capture/controller/ITrainingCaptureManager.h"
 #include "capture/selection/CScreenCaptureManager.h"
@@ -23,6 +27,7 @@
 #include "capture/timing/CGlobalOptions.h"
 #include "capture/timing/ICaptureStepTarget.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,8 +48,8 @@ struct CaptureManagers
 {
     std::unique_ptr<CScreenCaptureManager> screen;
     std::unique_ptr<ITrainingCaptureManager> training;
-    std::unique_ptr<IMediaCaptureManager> audio;
-    std::unique_ptr<IMediaCaptureManager> video;
+    std::unique_ptr<ICaptureKindManager> audio;
+    std::unique_ptr<ICaptureKindManager> video;
     std::unique_ptr<IMovieCaptureManager> movie;
 };
 
@@ -129,13 +134,13 @@ public:
     // The toggles of one kind: start its recording or playing, or stop the one that runs
     // (the training ones return when the training has ended). A kind this build lacks is
     // told to the user and nothing runs.
-    void ToggleTrainingRecording() { ToggleAvailableTraining(true); }
-    void ToggleTrainingPlaying() { ToggleAvailableTraining(false); }
-    DestinationResult ToggleAudioRecording() { return ToggleAvailableMedia(CT_AUDIO, true); }
-    DestinationResult ToggleVideoRecording() { return ToggleAvailableMedia(CT_VIDEO, true); }
-    DestinationResult ToggleAudioPlaying() { return ToggleAvailableMedia(CT_AUDIO, false); }
-    DestinationResult ToggleVideoPlaying() { return ToggleAvailableMedia(CT_VIDEO, false); }
-    DestinationResult ToggleMoviePlaying() { return ToggleAvailableMedia(CT_MOVIE, false); }
+    void ToggleTrainingRecording() { ToggleAvailable(CT_TRAINING, true); }
+    void ToggleTrainingPlaying() { ToggleAvailable(CT_TRAINING, false); }
+    DestinationResult ToggleAudioRecording() { return ToggleAvailable(CT_AUDIO, true); }
+    DestinationResult ToggleVideoRecording() { return ToggleAvailable(CT_VIDEO, true); }
+    DestinationResult ToggleAudioPlaying() { return ToggleAvailable(CT_AUDIO, false); }
+    DestinationResult ToggleVideoPlaying() { return ToggleAvailable(CT_VIDEO, false); }
+    DestinationResult ToggleMoviePlaying() { return ToggleAvailable(CT_MOVIE, false); }
     // The pause toggles: resume the kind's side when it is paused, else pause it.
     void ToggleAudioRecordingPause() { ToggleAvailablePause(CT_AUDIO, true); }
     void ToggleAudioPlayingPause() { ToggleAvailablePause(CT_AUDIO, false); }
@@ -147,11 +152,11 @@ public:
     // The end of a timed step.
     void StopStep() override { Stop(); }
 
-    CScreenCaptureManager* GetScreenManager() const { return m_managers.screen.get(); }
-    ITrainingCaptureManager* GetTrainingManager() const { return m_managers.training.get(); }
-    IMediaCaptureManager* GetAudioManager() const { return m_managers.audio.get(); }
-    IMediaCaptureManager* GetVideoManager() const { return m_managers.video.get(); }
-    IMovieCaptureManager* GetMovieManager() const { return m_managers.movie.get(); }
+    CScreenCaptureManager* GetScreenManager() const { return m_screen; }
+    ITrainingCaptureManager* GetTrainingManager() const { return m_training; }
+    ICaptureKindManager* GetAudioManager() const { return Kind(CT_AUDIO); }
+    ICaptureKindManager* GetVideoManager() const { return Kind(CT_VIDEO); }
+    IMovieCaptureManager* GetMovieManager() const { return m_movie; }
     // The live record of the recording or playing side of the kind's manager; null for
     // screen capture and without the manager.
     SendParam* GetLiveRecord(int type, bool recorder) const;
@@ -166,40 +171,47 @@ private:
     void CopySelectionSettings();
     void CheckIcqDestination();
 
-    // The audio, video or movie manager of the type; null for other types.
-    IMediaCaptureManager* Media(int type) const;
+    // The manager of the type's kind; null for a kind this build lacks and for a type
+    // that names no kind.
+    ICaptureKindManager* Kind(int type) const;
     // Whether the kind of the type is in this build; tells the user when it is not.
     bool IsAvailable(int type);
+    // Whether the type's kind plays (its row has a playing).
+    static bool KindPlays(int type);
 
-    void ToggleScreenPause();
-    void StopScreen();
-    void ToggleAvailableTraining(bool recording);
-    DestinationResult ToggleAvailableMedia(int type, bool recorder);
+    // The toggle of the type's recording or playing side when the kind is in this build.
+    DestinationResult ToggleAvailable(int type, bool recorder);
     void ToggleAvailablePause(int type, bool recorder);
-    // The pause toggle of the kind's recording or playing side.
-    void TogglePause(int type, bool recorder);
-    void ToggleTraining(bool recording);
-    void StopTrainingRecording();
-    // The stop of the training recording, without a box; false with the reason.
-    bool EndTrainingRecording(CString& error);
-    void StopTrainingPlaying();
-    DestinationResult ToggleMedia(int type, bool recorder, bool repeat);
-    DestinationResult StartMedia(int type, bool recorder, bool repeat);
-    // A failed stop is shown in a box and written to the output, where the kept file's
-    // name stays once the box is gone.
-    void StopMedia(int type, bool recorder);
+    // Starts the side, or stops it when it runs.
+    DestinationResult Toggle(ICaptureKindManager& kind, bool recorder, bool repeat);
+    // The same for a kind that runs inside its start: the display counts while it runs.
+    DestinationResult RunInsideStart(ICaptureKindManager& kind, bool recorder);
+    DestinationResult Start(ICaptureKindManager& kind, bool recorder, bool repeat);
+    // A failed stop is shown in a box; one that left the side running is also written to
+    // the output, where the kept file's name stays once the box is gone.
+    void StopSide(ICaptureKindManager& kind, bool recorder);
     // The stop of a side, without a box; false when it failed (GetErrorText says why).
-    bool EndMedia(IMediaCaptureManager& media, bool recorder);
-    void ToggleMediaPause(int type, bool recorder);
-    static bool IsSideActive(IMediaCaptureManager& media, bool recorder);
-    void ShowMediaError(IMediaCaptureManager& media, bool recorder);
+    bool EndSide(ICaptureKindManager& kind, bool recorder);
+    // What a change of the capture type ends of the kind: its windows, or the side that runs.
+    void EndForTypeChange(ICaptureKindManager& kind);
+    void TogglePause(ICaptureKindManager& kind, bool recorder);
+    static bool IsSideActive(ICaptureKindManager& kind, bool recorder);
+    void ShowError(ICaptureKindManager& kind, bool recorder);
 
     void StartDisplay();
     void StopDisplay();
     void UpdateTimePage(bool running);
     void ResetTimePage();
 
-    CaptureManagers m_managers;
+    // Each kind's manager in the order of the capture-kind table's rows; null for a kind
+    // this build lacks.
+    std::array<std::unique_ptr<ICaptureKindManager>, kCaptureKindCount> m_kinds;
+    // The managers of the kinds with members of their own (the screen's settings and
+    // selection, the training's records, the movie's selection, owner and starter), by
+    // their own types; m_kinds owns them.
+    CScreenCaptureManager* m_screen = nullptr;
+    ITrainingCaptureManager* m_training = nullptr;
+    IMovieCaptureManager* m_movie = nullptr;
     CGlobalOptions m_options;
     CControllerSettings m_settings;
     int m_totalToPlay = -1;

@@ -122,6 +122,8 @@ public:
     bool StopPlaying() override;
     bool PausePlaying() override;
     bool ResumePlaying() override;
+    // Its recorder and player are windows.
+    bool HasWindows() override { return true; }
     // Recording side: ends the writer (the file is completed and takes the place of an
     // older movie of its name; false, with the pending text, when it cannot). Playing
     // side: stops a running player and deletes its window (false when it cannot be

@@ -1,4 +1,7 @@
 #include "runjobs/CCmdLine.h"
+#include "runjobs/CJobMediaCapture.h"
+#include "runjobs/CJobScreenCapture.h"
+#include "runjobs/CJobTrainingCapture.h"
 
 #include "Info/InfoScClipboard.h"
 #include "Info/InfoScDatabase.h"
@@ -22,6 +25,15 @@
 
 namespace
 {
+// The manager the line made, as the job of its kind holds it.
+template <class Job> auto& ManagerOf(const CCmdLine& line)
+{
+    return dynamic_cast<Job&>(*line.GetJob()).GetManager();
+}
+using AudioJob = CJobMediaCapture<CJobAudioManager>;
+using VideoJob = CJobMediaCapture<CJobVideoManager>;
+using MovieJob = CJobMediaCapture<CJobPresentationManager>;
+
 // The folder of this test run, without a trailing separator.
 const CString& TestDir()
 {
@@ -192,7 +204,7 @@ void ExpectScreenJob(const CCmdLine& line, bool InfoScSettings::*destination, co
     InfoScSettings settings;
     settings.Clear();
     settings.*destination = true;
-    EXPECT_TRUE(line.m_screenManager->GetSettings() == settings);
+    EXPECT_TRUE(ManagerOf<CJobScreenCapture>(line).GetSettings() == settings);
     ExpectRecord(line, expected);
 }
 
@@ -358,7 +370,9 @@ TEST_F(CmdLineTest, ValidLinesFillTheJob)
                  c, InfoCBTRecording(L"lesson", rec, false, true, L"Mic", L"PCM", L"Capture", true, false, 0, false));
          }},
         {Line(kTrainingRec).Set(L"-sound", L"0").Set(L"-device", L"").Set(L"-format", L""),
-         [](const CCmdLine& c) { EXPECT_TRUE(c.m_cbtManager->GetRecording().RecSoundDevice.IsEmpty()); }},
+         [](const CCmdLine& c) {
+             EXPECT_TRUE(ManagerOf<CJobTrainingCapture>(c).GetRecording().RecSoundDevice.IsEmpty());
+         }},
         // Any type value but 1 selects the playing.
         {Line(kTrainingPlay).Set(L"-cbtType", L"2"),
          [](const CCmdLine& c) {
@@ -416,8 +430,7 @@ TEST_F(CmdLineTest, ValidLinesFillTheJob)
              EXPECT_EQ(nullptr, c.GetRecord());
              EXPECT_EQ(JobKind::None, c.GetKind());
              // No manager is made for it.
-             EXPECT_FALSE(c.m_screenManager || c.m_cbtManager || c.m_audioManager || c.m_videoManager ||
-                          c.m_presentationManager);
+             EXPECT_EQ(nullptr, c.GetJob());
              EXPECT_FALSE(c.IsRecord());
              EXPECT_EQ(L"Vellumor_Other", c.GetType());
              EXPECT_EQ(L"VellRunJobs.exe -type Vellumor_Other extra ", c.GetCmdLine());
@@ -695,17 +708,20 @@ TEST_F(CmdLineTest, TheManagerOfTheKindHoldsTheRecordRead)
         std::function<bool(const CCmdLine&)> held;
     };
     const HandOff cases[] = {
-        {kTrainingRec, [](const CCmdLine& c) { return HoldsRecordRead(c, c.m_cbtManager->GetRecording()); }},
-        {kTrainingPlayLaunch, [](const CCmdLine& c) { return HoldsRecordRead(c, c.m_cbtManager->GetPlaying()); }},
-        {kAudioRec, [](const CCmdLine& c) { return HoldsRecordRead(c, c.m_audioManager->GetRecording()); }},
-        {kAudioPlay, [](const CCmdLine& c) { return HoldsRecordRead(c, c.m_audioManager->GetPlaying()); }},
-        {kVideoRec, [](const CCmdLine& c) { return HoldsRecordRead(c, c.m_videoManager->GetRecording()); }},
-        {kVideoPlay, [](const CCmdLine& c) { return HoldsRecordRead(c, c.m_videoManager->GetPlaying()); }},
-        {kMovieRec, [](const CCmdLine& c) { return HoldsRecordRead(c, c.m_presentationManager->GetRecording()); }},
-        {kMoviePlay, [](const CCmdLine& c) { return HoldsRecordRead(c, c.m_presentationManager->GetPlaying()); }},
+        {kTrainingRec,
+         [](const CCmdLine& c) { return HoldsRecordRead(c, ManagerOf<CJobTrainingCapture>(c).GetRecording()); }},
+        {kTrainingPlayLaunch,
+         [](const CCmdLine& c) { return HoldsRecordRead(c, ManagerOf<CJobTrainingCapture>(c).GetPlaying()); }},
+        {kAudioRec, [](const CCmdLine& c) { return HoldsRecordRead(c, ManagerOf<AudioJob>(c).GetRecording()); }},
+        {kAudioPlay, [](const CCmdLine& c) { return HoldsRecordRead(c, ManagerOf<AudioJob>(c).GetPlaying()); }},
+        {kVideoRec, [](const CCmdLine& c) { return HoldsRecordRead(c, ManagerOf<VideoJob>(c).GetRecording()); }},
+        {kVideoPlay, [](const CCmdLine& c) { return HoldsRecordRead(c, ManagerOf<VideoJob>(c).GetPlaying()); }},
+        {kMovieRec, [](const CCmdLine& c) { return HoldsRecordRead(c, ManagerOf<MovieJob>(c).GetRecording()); }},
+        {kMoviePlay, [](const CCmdLine& c) { return HoldsRecordRead(c, ManagerOf<MovieJob>(c).GetPlaying()); }},
         {s.web.c_str(),
          [](const CCmdLine& c) {
-             return HoldsRecordRead(c, static_cast<const InfoScWeb&>(*c.m_screenManager->GetRecord(SP_SC_WEB)));
+             return HoldsRecordRead(
+                 c, static_cast<const InfoScWeb&>(*ManagerOf<CJobScreenCapture>(c).GetRecord(SP_SC_WEB)));
          }},
     };
     for (const HandOff& c : cases)

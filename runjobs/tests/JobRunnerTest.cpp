@@ -16,6 +16,7 @@
 #include "framework/CInternetSession.h"
 #include "framework/Handles.h"
 #include "runjobs/CJobRunner.h"
+#include "runjobs/CJobScreenCaptureManager.h"
 #include "runjobs/tests/JobRunSupport.h"
 #include "testing/ClosedPort.h"
 #include "testing/TestFiles.h"
