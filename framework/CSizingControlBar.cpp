@@ -230,7 +230,9 @@ bool CSizingControlBar::NegotiateSpace(bool horz)
     RECT dock = m_pDockBar->m_rectLayout;
     if (IsRectEmpty(&dock) && m_pDockSite)
         GetClientRect(m_pDockSite->GetSafeHwnd(), &dock);
-    int available = horz ? dock.right - dock.left + 2 : dock.bottom - dock.top - 2;
+    // Neighbours overlap by their two-pixel borders: a row, like a column, spans the dock
+    // bar when its bars' lengths less those borders, plus the last bar's, make its length.
+    int available = (horz ? dock.right - dock.left : dock.bottom - dock.top) - 2;
 
     const CDockBar::Row row = *m_pDockBar->FindRow(this);
     auto thisAt = std::find(row.begin(), row.end(), this) - row.begin();

@@ -1,8 +1,9 @@
 // The main window at 96 and at 144 DPI (the program started after the prefix's display
 // scale is set): every control of every page it shows can be reached, for every capture
 // type of the tree and every tab of both views; the capture-type tree shows its items
-// without a horizontal scroll bar, the bars' views fill their bars, the toolbar's
-// pictures grow with the scale, and the File menu's pictures cover none of its texts.
+// without a horizontal scroll bar, the bars' views fill their bars and the bars lie within
+// their dock bars, the toolbar's pictures grow with the scale, and the File menu's
+// pictures cover none of its texts.
 #include "app/tests/ProfileFixture.h"
 #include "app/tests/ProgramMenu.h"
 #include "testing/ScaledDisplay.h"
@@ -63,22 +64,43 @@ std::vector<HWND> Shown(HWND window, const wchar_t* className)
     return search.found;
 }
 
-// Whether the bar's view fills the bar's client area: no wider, no taller, nothing left
-// bare; what differs, in words.
+// The window's rectangle in its parent's client coordinates, and the parent's client area.
+void PlaceInParent(HWND window, RECT& placed, RECT& client)
+{
+    GetClientRect(GetParent(window), &client);
+    GetWindowRect(window, &placed);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&placed), 2);
+}
+
+std::string PlaceText(const char* what, HWND window, const RECT& client, const RECT& placed)
+{
+    return std::string(what) + " " + std::to_string(GetDlgCtrlID(window)) + ": client " +
+           std::to_string(client.right) + "x" + std::to_string(client.bottom) + ", at (" +
+           std::to_string(placed.left) + "," + std::to_string(placed.top) + ")-(" + std::to_string(placed.right) +
+           "," + std::to_string(placed.bottom) + "); ";
+}
+
+// Whether the bar's view fills the bar's client area (no wider, no taller, nothing left
+// bare) and the bar, edges included, lies within its dock bar's client area; what
+// differs, in words.
 bool FillsItsBar(HWND view, std::string& difference)
 {
     RECT client = {}, placed = {};
-    GetClientRect(GetParent(view), &client);
-    GetWindowRect(view, &placed);
-    MapWindowPoints(nullptr, GetParent(view), reinterpret_cast<POINT*>(&placed), 2);
+    PlaceInParent(view, placed, client);
     const RECT filled = {0, 0, client.right, client.bottom};
-    if (EqualRect(&filled, &placed))
-        return true;
-    difference += "view " + std::to_string(GetDlgCtrlID(view)) + ": client " + std::to_string(client.right) + "x" +
-                  std::to_string(client.bottom) + ", view at (" + std::to_string(placed.left) + "," +
-                  std::to_string(placed.top) + ")-(" + std::to_string(placed.right) + "," +
-                  std::to_string(placed.bottom) + "); ";
-    return false;
+    bool fills = EqualRect(&filled, &placed) != FALSE;
+    if (!fills)
+        difference += PlaceText("view", view, client, placed);
+    const HWND bar = GetParent(view);
+    PlaceInParent(bar, placed, client);
+    RECT common = {};
+    IntersectRect(&common, &placed, &client);
+    if (!EqualRect(&common, &placed))
+    {
+        difference += PlaceText("bar", bar, client, placed);
+        fills = false;
+    }
+    return fills;
 }
 
 // The columns [first, end) of the row's leftmost run of columns that show something other
@@ -166,8 +188,9 @@ TEST_P(ScaledLayoutTest, EveryControlOfEveryPageCanBeReached)
     }
 }
 
-// The capture-type tree and the output view fill their bars as the program starts, after
-// the main window is made narrower, and with each bar floated and docked again.
+// The capture-type tree and the output view fill their bars, and the bars lie within
+// their dock bars, as the program starts with no stored places, after the main window is
+// made narrower, and with each bar floated and docked again.
 TEST_P(ScaledLayoutTest, TheBarsViewsFillTheirBars)
 {
     ScaledDisplay scaled(GetParam());

@@ -1,11 +1,14 @@
 #include "framework/AppFrameBarState.h"
 #include "framework/AppProfile.h"
+#include "framework/CDockBar.h"
 #include "framework/CDockState.h"
 #include "framework/CSCBMiniDockFrameWnd.h"
 #include "framework/CSizingControlBarCF.h"
 #include "framework/Handles.h"
 #include "framework/tests/FrameTestSupport.h"
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace frame_test;
 
@@ -114,6 +117,40 @@ TEST_F(SizingControlBarTest, BarsOfAColumnFillItAndHaveEdgesOnlyBetweenThemAndTo
     const DWORD edges = CSizingControlBar::SCBS_EDGEALL;
     EXPECT_EQ(CSizingControlBar::SCBS_EDGEBOTTOM | CSizingControlBar::SCBS_EDGERIGHT, upper.GetSCBStyle() & edges);
     EXPECT_EQ(CSizingControlBar::SCBS_EDGETOP | CSizingControlBar::SCBS_EDGERIGHT, lower.GetSCBStyle() & edges);
+}
+
+// A row at the top or the bottom spans its dock bar as a column does, alone or with a
+// neighbour: the first bar starts at its left, the last ends at its right, none beyond.
+TEST_F(SizingControlBarTest, BarsOfARowFillTheirDockBarAndNoneReachesPastIt)
+{
+    const struct
+    {
+        UINT side;
+        std::vector<CControlBar*> row;
+    } cases[] = {{AFX_IDW_DOCKBAR_BOTTOM, {&upper}},
+                 {AFX_IDW_DOCKBAR_TOP, {&upper}},
+                 {AFX_IDW_DOCKBAR_BOTTOM, {&upper, &lower}},
+                 {AFX_IDW_DOCKBAR_TOP, {&lower, &upper}}};
+    for (const auto& row : cases)
+    {
+        for (CControlBar* bar : row.row)
+            frame.DockControlBar(bar, row.side);
+        CDockBar* dockBar = frame.GetDockBar(row.side);
+        dockBar->SetRows({row.row});
+        frame.RecalcLayout();
+        RECT client;
+        GetClientRect(dockBar->GetSafeHwnd(), &client);
+        LONG along = 0;
+        for (CControlBar* bar : row.row)
+        {
+            RECT place = WindowRect(bar->GetSafeHwnd());
+            MapWindowPoints(nullptr, dockBar->GetSafeHwnd(), reinterpret_cast<POINT*>(&place), 2);
+            EXPECT_EQ(along, place.left) << row.side << ", " << row.row.size() << " bars";
+            EXPECT_LE(place.right, client.right) << row.side << ", " << row.row.size() << " bars";
+            along = place.right - 2;
+        }
+        EXPECT_EQ(client.right, along + 2) << row.side << ", " << row.row.size() << " bars";
+    }
 }
 
 TEST_F(SizingControlBarTest, DraggingTheEdgeBetweenTwoBarsMovesLengthAndTheNeighbourGivesWayDownToItsMinimum)
