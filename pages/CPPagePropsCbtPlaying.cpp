@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsCbtPlaying.h"
 
 #include "Info/InfoGlobalFunctions.h"
-#include "pagekit/MediaPagesIds.h"
+#include "pages/MediaPagesIds.h"
 
 namespace
 {
