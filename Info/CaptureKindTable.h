@@ -2,10 +2,11 @@
 // The five capture kinds, one row each in the order of their CaptureType: the kind's
 // numbers (its CaptureType, its job kind and its own record type), its recording and
 // its playing, its names and description in the user's words, its icons, its section
-// in the configuration file, the name of its capture folder and the names of its record
-// mode in that file and in the registry. The controller, the capture-type tree, the page
-// kit's captions and lists, the wizard, the job lines and the job runner, the
-// configuration file, Find and the capture folders read the rows. A layer above this one
+// in the configuration file, the name of its capture folder, the base name of its files
+// and the names of its record mode in that file and in the registry. The controller, the
+// capture-type tree, the page kit's captions and lists, the wizard, the job lines and the
+// job runner, the configuration file, Find, the capture folders, the records' default
+// names and the vocabulary's output files read the rows. A layer above this one
 // that needs a value of its own per kind (a menu, a type page, Find's fields) keeps a
 // table of its own with one entry per row, in the rows' order, checked at compile time by
 // FollowsCaptureKindRows, or one entry per recording and playing, checked by
@@ -88,6 +89,9 @@ struct CaptureKindEntry
     // The name of the kind's capture folder, beside the program or in the user's data
     // folder (InfoGlobalFunctions).
     const wchar_t* folder;
+    // The base name of the kind's files where none is given: the records' default names
+    // and the unique names the engine makes ("VellImage1.bmp").
+    const wchar_t* baseName;
     // Whether the kind records (on) or plays (off): its flag in the configuration file's
     // controller section and its value in the registry key "Common". Null for screen
     // capture, which always records.
@@ -130,6 +134,7 @@ inline constexpr CaptureKindEntry kCaptureKindTable[kCaptureKindCount] = {
      IDI_WIZ_SCREEN,
      L"screen",
      L"Screen Captures",
+     L"VellImage",
      nullptr,
      nullptr},
     {CT_TRAINING, JobKind::Training, SP_TRAINING_CAPTURE,
@@ -138,14 +143,15 @@ inline constexpr CaptureKindEntry kCaptureKindTable[kCaptureKindCount] = {
      CaptureKindTableImpl::Playing<InfoCBTPlaying, &InfoCBTPlaying::PlayShowDlg>(
          SP_CBT_PLAYING, IDI_PAGE_TRAINING_PLAYING, IDI_WIZ_TRAINING_PLAYING),
      L"Training Capture", L"Training", L"VELLUMOR_CBT", L"Record/play back the system events and sound",
-     IDI_PAGE_TRAINING, IDI_WIZ_TRAINING, L"training", L"Training Captures", L"cbtrecactive", L"CBTType"},
+     IDI_PAGE_TRAINING, IDI_WIZ_TRAINING, L"training", L"Training Captures", L"VellTraining", L"cbtrecactive",
+     L"CBTType"},
     {CT_AUDIO, JobKind::Audio, SP_AUDIO_CAPTURE,
      CaptureKindTableImpl::Recording<InfoAudioRecording, &InfoAudioRecording::RecShowDlg>(
          SP_AUDIO_RECORDING, IDI_PAGE_AUDIO_RECORDING, IDI_WIZ_AUDIO_RECORDING),
      CaptureKindTableImpl::Playing<InfoAudioPlaying, &InfoAudioPlaying::PlayShowDlg>(
          SP_AUDIO_PLAYING, IDI_PAGE_AUDIO_PLAYING, IDI_WIZ_AUDIO_PLAYING),
      L"Audio Capture", L"Audio", L"VELLUMOR_AUDIO", L"Record/play back sound to/from a variety of audio files",
-     IDI_PAGE_AUDIO, IDI_WIZ_AUDIO, L"audio", L"Audio Captures", L"audiorecactive", L"AudioType"},
+     IDI_PAGE_AUDIO, IDI_WIZ_AUDIO, L"audio", L"Audio Captures", L"VellAudio", L"audiorecactive", L"AudioType"},
     {CT_VIDEO, JobKind::Video, SP_VIDEO_CAPTURE,
      CaptureKindTableImpl::Recording<InfoVideoRecording, &InfoVideoRecording::RecShowDlg>(
          SP_VIDEO_RECORDING, IDI_PAGE_VIDEO_RECORDING, IDI_WIZ_VIDEO_RECORDING),
@@ -153,14 +159,14 @@ inline constexpr CaptureKindEntry kCaptureKindTable[kCaptureKindCount] = {
          SP_VIDEO_PLAYING, IDI_PAGE_VIDEO_PLAYING, IDI_WIZ_VIDEO_PLAYING),
      L"Video Capture", L"Video", L"VELLUMOR_VIDEO",
      L"Record/play back video and sound to/from a variety of media files", IDI_PAGE_VIDEO, IDI_WIZ_VIDEO, L"video",
-     L"Video Captures", L"videorecactive", L"VideoType"},
+     L"Video Captures", L"VellVideo", L"videorecactive", L"VideoType"},
     {CT_MOVIE, JobKind::Movie, SP_MOVIE_CAPTURE,
      CaptureKindTableImpl::Recording<InfoPresentationRecording, &InfoPresentationRecording::RecShowDlg>(
          SP_PRESENTATION_RECORDING, IDI_PAGE_MOVIE_RECORDING, IDI_WIZ_MOVIE_RECORDING),
      CaptureKindTableImpl::Playing<InfoPresentationPlaying, &InfoVideoPlaying::PlayShowDlg>(
          SP_PRESENTATION_PLAYING, IDI_PAGE_MOVIE_PLAYING, IDI_WIZ_MOVIE_PLAYING),
      L"Movie Capture", L"Movie", L"VELLUMOR_PRESENTATION", L"Record/play back screen images to/from media file",
-     IDI_PAGE_MOVIE, IDI_WIZ_MOVIE, L"movie", L"Movie Captures", L"presrecactive", L"PresType"},
+     IDI_PAGE_MOVIE, IDI_WIZ_MOVIE, L"movie", L"Movie Captures", L"VellPres", L"presrecactive", L"PresType"},
 };
 
 namespace CaptureKindTableImpl

@@ -1,11 +1,12 @@
 #include "Info/InfoAudioRecording.h"
+#include "Info/CaptureKindTable.h"
 #include "Info/InfoGlobalFunctions.h"
 #include "Info/InfoPaths.h"
 #include "Info/RecordFields.h"
 
 InfoAudioRecording::InfoAudioRecording()
-    : InfoAudioRecording(L"VellAudio", InfoGlobalFunctions::GetAudioDirectory(), AFT_WAV, true, L"", L"", L"", 0, false,
-                         false)
+    : InfoAudioRecording(CaptureKindOf(CT_AUDIO).baseName, InfoGlobalFunctions::GetAudioDirectory(), AFT_WAV, true, L"",
+                         L"", L"", 0, false, false)
 {
 }
 

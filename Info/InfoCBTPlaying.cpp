@@ -1,10 +1,12 @@
 #include "Info/InfoCBTPlaying.h"
+#include "Info/CaptureKindTable.h"
 #include "Info/InfoGlobalFunctions.h"
 #include "Info/RecordFields.h"
 
 InfoCBTPlaying::InfoCBTPlaying()
-    : InfoCBTPlaying(InfoGlobalFunctions::GetCBTDirectory() + L"\\VellTraining" + L".vtf", true, 0, false, false, 0,
-                     false, L"", L"", 0, 0, 0, 0, 0)
+    : InfoCBTPlaying(InfoGlobalFunctions::GetCBTDirectory() + L"\\" + CaptureKindOf(CT_TRAINING).baseName +
+                         InfoGlobalFunctions::GetTrainingFileExtension(),
+                     true, 0, false, false, 0, false, L"", L"", 0, 0, 0, 0, 0)
 {
 }
 

@@ -1,11 +1,12 @@
 #include "Info/InfoCBTRecording.h"
+#include "Info/CaptureKindTable.h"
 #include "Info/InfoGlobalFunctions.h"
 #include "Info/InfoPaths.h"
 #include "Info/RecordFields.h"
 
 InfoCBTRecording::InfoCBTRecording()
-    : InfoCBTRecording(L"VellTraining", InfoGlobalFunctions::GetCBTDirectory(), false, true, L"", L"", L"", false,
-                       false, 0, false)
+    : InfoCBTRecording(CaptureKindOf(CT_TRAINING).baseName, InfoGlobalFunctions::GetCBTDirectory(), false, true, L"",
+                       L"", L"", false, false, 0, false)
 {
 }
 
@@ -63,5 +64,5 @@ bool InfoCBTRecording::SaveToRegistry(unsigned int part)
 
 CString InfoCBTRecording::GetFullPathFileName() const
 {
-    return InfoPaths::JoinFileName(RecPath, RecFName, L".vtf");
+    return InfoPaths::JoinFileName(RecPath, RecFName, InfoGlobalFunctions::GetTrainingFileExtension());
 }

@@ -114,6 +114,16 @@ CString InfoGlobalFunctions::GetPresentationFileExtension(EnumPresentationFileTy
     return L".avi";
 }
 
+CString InfoGlobalFunctions::GetTrainingFileExtension()
+{
+    return L".vtf";
+}
+
+CString InfoGlobalFunctions::GetRegistryFileExtension()
+{
+    return L".vrf";
+}
+
 CString InfoGlobalFunctions::GetScImageDirectory()
 {
     return GetWritableFolder(CaptureKindOf(CT_SCREEN).folder);

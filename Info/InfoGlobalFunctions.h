@@ -12,6 +12,10 @@ INFO_API CString GetFileExtension(EnumFileType type);
 INFO_API CString GetAudioFileExtension(EnumAudioFileType type);
 INFO_API CString GetVideoFileExtension(EnumVideoFileType type);
 INFO_API CString GetPresentationFileExtension(EnumPresentationFileType type);
+INFO_API CString GetTrainingFileExtension();
+INFO_API CString GetRegistryFileExtension();
+// The base name of a registry recording's file where none is given.
+inline constexpr wchar_t kRegistryFileBaseName[] = L"VellRegistry";
 
 // Each capture folder is the program's folder + "\" + its name when that folder, or the
 // program's folder where it does not exist yet, can be written; otherwise the user's data

@@ -1,11 +1,12 @@
 #include "Info/InfoPresentationRecording.h"
+#include "Info/CaptureKindTable.h"
 #include "Info/InfoGlobalFunctions.h"
 #include "Info/InfoPaths.h"
 #include "Info/RecordFields.h"
 
 InfoPresentationRecording::InfoPresentationRecording()
-    : InfoPresentationRecording(L"VellPres", InfoGlobalFunctions::GetPresentationDirectory(), PFT_AVI, true, 0, 1, 1,
-                                false)
+    : InfoPresentationRecording(CaptureKindOf(CT_MOVIE).baseName, InfoGlobalFunctions::GetPresentationDirectory(),
+                                PFT_AVI, true, 0, 1, 1, false)
 {
 }
 

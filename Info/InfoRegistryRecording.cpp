@@ -4,9 +4,9 @@
 #include "Info/RecordFields.h"
 
 InfoRegistryRecording::InfoRegistryRecording()
-    : RecFName(L"VellRegistry"), RecPath(InfoGlobalFunctions::GetRegistryDirectory()), RecOverwrite(true),
-      RecDuration(0), RecMachine(L"(local)"), RecClassRootKey(true), RecCurUserKey(true), RecLocalMachineKey(true),
-      RecUsersKey(true), RecCurConfigKey(true), RecShowDlg(false)
+    : RecFName(InfoGlobalFunctions::kRegistryFileBaseName), RecPath(InfoGlobalFunctions::GetRegistryDirectory()),
+      RecOverwrite(true), RecDuration(0), RecMachine(L"(local)"), RecClassRootKey(true), RecCurUserKey(true),
+      RecLocalMachineKey(true), RecUsersKey(true), RecCurConfigKey(true), RecShowDlg(false)
 {
 }
 
@@ -55,5 +55,5 @@ bool InfoRegistryRecording::SaveToRegistry(unsigned int)
 
 CString InfoRegistryRecording::GetFullPathFileName() const
 {
-    return InfoPaths::JoinFileName(RecPath, RecFName, L".vrf");
+    return InfoPaths::JoinFileName(RecPath, RecFName, InfoGlobalFunctions::GetRegistryFileExtension());
 }

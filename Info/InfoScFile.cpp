@@ -1,10 +1,12 @@
 #include "Info/InfoScFile.h"
+#include "Info/CaptureKindTable.h"
 #include "Info/InfoGlobalFunctions.h"
 #include "Info/InfoPaths.h"
 #include "Info/RecordFields.h"
 
 InfoScFile::InfoScFile()
-    : InfoScFile(L"VellImage", InfoGlobalFunctions::GetScImageDirectory() + L"\\File", FT_BMP, false, true, 0, 1)
+    : InfoScFile(CaptureKindOf(CT_SCREEN).baseName, InfoGlobalFunctions::GetScImageDirectory() + L"\\File", FT_BMP,
+                 false, true, 0, 1)
 {
 }
 

@@ -1,4 +1,5 @@
 #include "Info/InfoScWeb.h"
+#include "Info/CaptureKindTable.h"
 #include "Info/CSymetricEncrypter.h"
 #include "Info/InfoGlobalFunctions.h"
 #include "Info/InfoPaths.h"
@@ -10,7 +11,7 @@ const wchar_t kPwd[] = L"Pwd";
 }
 
 InfoScWeb::InfoScWeb()
-    : InfoScWeb(WS_REMOTE_FTP, L"ftp.example.com", 21, L"MyUserName", L"", L"/", L"VellImage",
+    : InfoScWeb(WS_REMOTE_FTP, L"ftp.example.com", 21, L"MyUserName", L"", L"/", CaptureKindOf(CT_SCREEN).baseName,
                 InfoGlobalFunctions::GetScImageDirectory() + L"\\Web", FT_BMP, false, false, 0, 1)
 {
 }

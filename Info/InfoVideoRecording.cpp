@@ -1,11 +1,12 @@
 #include "Info/InfoVideoRecording.h"
+#include "Info/CaptureKindTable.h"
 #include "Info/InfoGlobalFunctions.h"
 #include "Info/InfoPaths.h"
 #include "Info/RecordFields.h"
 
 InfoVideoRecording::InfoVideoRecording()
-    : InfoVideoRecording(L"VellVideo", InfoGlobalFunctions::GetVideoDirectory(), VFT_AVI, true, 0, L"", 14, true, 100,
-                         100, 320, 240, true, L"", L"", L"", false)
+    : InfoVideoRecording(CaptureKindOf(CT_VIDEO).baseName, InfoGlobalFunctions::GetVideoDirectory(), VFT_AVI, true, 0,
+                         L"", 14, true, 100, 100, 320, 240, true, L"", L"", L"", false)
 {
 }
 

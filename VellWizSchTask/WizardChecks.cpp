@@ -1,6 +1,7 @@
 #include "VellWizSchTask/WizardChecks.h"
 
 #include "Info/CaptureKindTable.h"
+#include "Info/InfoGlobalFunctions.h"
 
 #include "common/PathHelpers.h"
 #include "common/ScreenCaptureTypes.h"
@@ -148,9 +149,10 @@ bool CheckTrainingFile(const CString& path, CString& message)
     message.Empty();
     if (!FileExists(path))
         return Fail(L"Training file does not exist.", message);
-    if (!HasExtension(path, L".vtf"))
+    if (!HasExtension(path, InfoGlobalFunctions::GetTrainingFileExtension()))
     {
-        message.Format(L"Invalid training file extension. A training file extension should be %s.", L".vtf");
+        message.Format(L"Invalid training file extension. A training file extension should be %s.",
+                       InfoGlobalFunctions::GetTrainingFileExtension().GetString());
         return false;
     }
     return true;

@@ -258,7 +258,7 @@ void CMainFrameCommands::OnUpdateEditCommand(CCmdUI* item)
     bool enable = false;
     if (edit)
     {
-        switch (item->m_nID)
+        switch (item->GetID())
         {
         case ID_EDIT_UNDO: enable = !output && SendMessageW(edit, EM_CANUNDO, 0, 0); break;
         case ID_EDIT_CUT: enable = !output && HasSelection(edit); break;
@@ -279,7 +279,7 @@ void CMainFrameCommands::OnToggleBar(UINT id)
 
 void CMainFrameCommands::OnUpdateToggleBar(CCmdUI* item)
 {
-    item->SetCheck(m_bars.IsBarShown(item->m_nID) ? 1 : 0);
+    item->SetCheck(m_bars.IsBarShown(item->GetID()) ? 1 : 0);
 }
 
 void CMainFrameCommands::OnHide()

@@ -62,7 +62,7 @@ bool CVellumorApp::InitInstance()
     const CInstanceCop instanceGuard(true);
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES};
     InitCommonControlsEx(&controls);
-    bool socketsStarted = AppWinInit(m_hInstance, nullptr, m_lpCmdLine, m_nCmdShow);
+    bool socketsStarted = AppWinInit(GetInstanceHandle(), nullptr, GetCmdLine(), GetCmdShow());
     AppSetRegistryKey(kRegistryMaker);
     CString title;
     title.LoadString(IDS_APP_TITLE);

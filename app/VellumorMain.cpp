@@ -27,9 +27,7 @@ int Run()
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int show)
 {
     RestrictLibrarySearch();
-    theApp.m_hInstance = instance;
-    theApp.m_lpCmdLine = commandLine;
-    theApp.m_nCmdShow = show;
+    theApp.SetStartValues(instance, commandLine, show);
     int exitCode = kExitNoWindow;
     try
     {

@@ -5,8 +5,9 @@
 # and every include of a layer's folder (cmake/ProductLinks.cmake). Each layer has a
 # top-level folder of its own. Siblings keep apart: the tasks manager and the screen saver
 # use no capture engine, the job lines no hooks, the job runner no property pages, the
-# engine no user interface of the page kit; the pages and the dialogs neither the other
-# (Find names the pages' controls, whose ids the page kit holds).
+# engine no user interface of the page kit. The dialogs use the pages' layer, as Find names
+# the pages' controls by the ids beside the pages' resource scripts; the pages use nothing
+# of the dialogs.
 # The precompiled header's host, which every target reuses, holds system headers only.
 vell_layer(framework                                      TARGETS vell_pch framework)
 vell_layer(utilities     USES framework                   TARGETS common filterkit)
@@ -21,7 +22,7 @@ vell_layer(tasks         USES joblines pagekit            TARGETS taskmngr_core 
 vell_layer(capture       USES vocabulary hooks            TARGETS capture)
 vell_layer(pages         USES capture pagekit             TARGETS capture_pages)
 vell_layer(training      USES capture                     TARGETS capture_training)
-vell_layer(dialogs       USES capture pagekit             TARGETS capture_dialogs)
+vell_layer(dialogs       USES pages                       TARGETS capture_dialogs)
 vell_layer(configuration USES capture                     TARGETS config)
 vell_layer(runjobs       USES joblines training           TARGETS runjobs_core VellRunJobs)
 vell_layer(app           USES configuration pages dialogs training TARGETS app_core Vellumor)

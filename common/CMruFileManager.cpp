@@ -75,7 +75,7 @@ CRecentFileList2* CMruFileManager::FindListByCommandId(UINT commandId) const
 
 bool CMruFileManager::OnUpdateRecentFile(CCmdUI* cmdUI)
 {
-    CRecentFileList2* list = FindListByCommandId(cmdUI->m_nID);
+    CRecentFileList2* list = FindListByCommandId(cmdUI->GetID());
     if (!list)
         return false;
     cmdUI->Enable(list->GetSize() > 0);

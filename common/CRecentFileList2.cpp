@@ -9,21 +9,18 @@ CRecentFileList2::CRecentFileList2(UINT firstCommandId, RecentFileAcceptor accep
 
 void CRecentFileList2::UpdateMenu(CCmdUI* cmdUI)
 {
-    if (!cmdUI->m_hSubMenu)
+    if (!cmdUI->GetSubMenu())
     {
         CRecentFileList::UpdateMenu(cmdUI);
         return;
     }
     CCmdUI parent = *cmdUI;
-    cmdUI->m_hMenu = parent.m_hSubMenu;
-    cmdUI->m_hSubMenu = nullptr;
-    cmdUI->m_nIndex = 0; // the placeholder is the submenu's first item
-    cmdUI->m_nIndexMax = static_cast<UINT>(GetMenuItemCount(parent.m_hSubMenu));
+    cmdUI->SetMenus(parent.GetSubMenu(), nullptr);
+    // The placeholder is the submenu's first item.
+    cmdUI->SetPosition(0, static_cast<UINT>(GetMenuItemCount(parent.GetSubMenu())));
     CRecentFileList::UpdateMenu(cmdUI);
-    cmdUI->m_hMenu = parent.m_hMenu;
-    cmdUI->m_hSubMenu = parent.m_hSubMenu;
-    cmdUI->m_nIndex = parent.m_nIndex;
-    cmdUI->m_nIndexMax = parent.m_nIndexMax;
+    cmdUI->SetMenus(parent.GetMenu(), parent.GetSubMenu());
+    cmdUI->SetPosition(parent.GetIndex(), parent.GetIndexMax());
 }
 
 bool CRecentFileList2::IsAcceptable(const wchar_t* fullPath) const

@@ -18,8 +18,8 @@
 #include "Info/InfoScWallpaper.h"
 #include "Info/InfoScWeb.h"
 #include "Info/InfoVideoRecording.h"
-#include "pagekit/MediaPagesIds.h"
-#include "pagekit/PagesIds.h"
+#include "pages/MediaPagesIds.h"
+#include "pages/PagesIds.h"
 #include "Info/CaptureKindTable.h"
 #include "Info/DestinationTable.h"
 

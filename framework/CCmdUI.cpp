@@ -32,6 +32,18 @@ void CCmdUI::SetText(const wchar_t* text)
     SetMenuItemInfoW(m_hMenu, m_nIndex, TRUE, &info);
 }
 
+void CCmdUI::SetPosition(UINT index, UINT indexMax)
+{
+    m_nIndex = index;
+    m_nIndexMax = indexMax;
+}
+
+void CCmdUI::SetMenus(HMENU menu, HMENU subMenu)
+{
+    m_hMenu = menu;
+    m_hSubMenu = subMenu;
+}
+
 void CCmdUI::UpdatePopupMenu(HMENU popup, const UpdateHandler& handler)
 {
     CCmdUI item;
@@ -39,7 +51,7 @@ void CCmdUI::UpdatePopupMenu(HMENU popup, const UpdateHandler& handler)
     item.m_nIndexMax = static_cast<UINT>(GetMenuItemCount(popup));
     for (item.m_nIndex = 0; item.m_nIndex < item.m_nIndexMax; ++item.m_nIndex)
     {
-        item.m_hSubMenu = GetSubMenu(popup, static_cast<int>(item.m_nIndex));
+        item.m_hSubMenu = ::GetSubMenu(popup, static_cast<int>(item.m_nIndex));
         item.m_nID =
             item.m_hSubMenu ? GetMenuItemID(item.m_hSubMenu, 0) : GetMenuItemID(popup, static_cast<int>(item.m_nIndex));
         // Separators (id 0), and pop-ups that open with a pop-up or nothing, have no command.

@@ -11,13 +11,6 @@ class CCmdTarget;
 class CCmdUI
 {
 public:
-    UINT m_nID = 0;             // the item's command id (for a pop-up item: its first item's id)
-    UINT m_nIndex = 0;          // the item's position in m_hMenu
-    UINT m_nIndexMax = 0;       // the number of items of m_hMenu
-    HMENU m_hMenu = nullptr;    // the menu that holds the item
-    HMENU m_hSubMenu = nullptr; // the item's pop-up, when the item opens one
-    bool m_bEnableChanged = false;
-
     virtual ~CCmdUI() = default;
     virtual void Enable(bool on = true);
     // 0 unchecked, 1 checked (2, indeterminate, shows as checked in a menu).
@@ -29,9 +22,34 @@ public:
     // of the target would take it.
     void DoUpdate(CCmdTarget& target, bool disableIfNoHandler);
 
-    // A handler that inserts or deletes items leaves m_nIndex on the last item it dealt
-    // with and m_nIndexMax at the menu's new count.
+    // The item's command id (for a pop-up item: its first item's id), its position in its
+    // menu or bar, the number of items there, the menu that holds it and its pop-up when
+    // it opens one.
+    UINT GetID() const { return m_nID; }
+    UINT GetIndex() const { return m_nIndex; }
+    UINT GetIndexMax() const { return m_nIndexMax; }
+    HMENU GetMenu() const { return m_hMenu; }
+    HMENU GetSubMenu() const { return m_hSubMenu; }
+    // Whether the item's state was set since its update began.
+    bool IsEnableChanged() const { return m_bEnableChanged; }
+
+    // A bar walking its buttons or panes, or a handler that inserts or deletes items,
+    // moves the item: a handler leaves it on the last item it dealt with, at the menu's
+    // new count, and marks the state as set.
+    void SetID(UINT id) { m_nID = id; }
+    void SetPosition(UINT index, UINT indexMax);
+    void SetMenus(HMENU menu, HMENU subMenu);
+    void MarkEnableChanged() { m_bEnableChanged = true; }
+
     using UpdateHandler = std::function<void(CCmdUI& item)>;
     // Offers every item of the pop-up (separators aside) to the handler, in order.
     static void UpdatePopupMenu(HMENU popup, const UpdateHandler& handler);
+
+private:
+    UINT m_nID = 0;
+    UINT m_nIndex = 0;
+    UINT m_nIndexMax = 0;
+    HMENU m_hMenu = nullptr;
+    HMENU m_hSubMenu = nullptr;
+    bool m_bEnableChanged = false;
 };

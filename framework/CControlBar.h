@@ -26,6 +26,7 @@ public:
     void SetBarStyle(DWORD style) { m_dwStyle = style & CBRS_ALL; }
     // The sides (CBRS_ALIGN_*) it may dock to; 0 forbids docking. Creates the dock context.
     virtual void EnableDocking(DWORD dockStyle);
+    DWORD GetDockStyle() const { return m_dwDockStyle; }
 
     bool IsVisible() const;
     bool IsFloating() const;
@@ -45,8 +46,6 @@ public:
     CFrameWnd* GetDockingFrame() const { return m_pDockSite; }
     CDockBar* GetDockBar() const { return m_pDockBar; }
     CDockContext* GetDockContext() const { return m_pDockContext.get(); }
-
-    DWORD m_dwDockStyle = 0;
 
 protected:
     // Creates the child window with the window-style part of style; the CBRS_* part
@@ -71,6 +70,8 @@ protected:
     std::unique_ptr<CDockContext> m_pDockContext;
 
 private:
+    DWORD m_dwDockStyle = 0;
+
     friend class CDockBar;
     friend class CFrameWnd;
     friend class CDockContext;

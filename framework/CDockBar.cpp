@@ -83,7 +83,7 @@ void CDockBar::DockControlBar(CControlBar* bar, const POINT* screen)
     if (GetParent(bar->GetSafeHwnd()) != GetSafeHwnd())
         SetParent(bar->GetSafeHwnd(), GetSafeHwnd());
     if (!m_bFloating && bar->m_pDockContext)
-        bar->m_pDockContext->m_uMRUDockID = static_cast<UINT>(GetDlgCtrlID(GetSafeHwnd()));
+        bar->m_pDockContext->SetMRUDockID(static_cast<UINT>(GetDlgCtrlID(GetSafeHwnd())));
 
     bool horz = IsHorz();
     size_t rowIndex = m_rows.size();

@@ -35,6 +35,19 @@ CDockContext::~CDockContext()
         EraseTracker();
 }
 
+void CDockContext::SetFloatedAt(POINT screen)
+{
+    m_ptMRUFloatPos = screen;
+    m_bHasFloated = true;
+}
+
+void CDockContext::SetMRUPlaces(UINT dockBarId, POINT floatPos, bool hasFloated)
+{
+    m_uMRUDockID = dockBarId;
+    m_ptMRUFloatPos = floatPos;
+    m_bHasFloated = hasFloated;
+}
+
 void CDockContext::MoveToHold(RECT& r, POINT point)
 {
     if (point.x < r.left)
@@ -128,7 +141,7 @@ void CDockContext::ToggleDocking()
     {
         CDockBar* dockBar = frame->GetDockBar(m_uMRUDockID);
         if (!dockBar)
-            dockBar = frame->CanDockTo(m_bar.m_dwDockStyle);
+            dockBar = frame->CanDockTo(m_bar.GetDockStyle());
         if (dockBar)
             frame->DockControlBar(&m_bar, dockBar);
         return;
@@ -165,7 +178,7 @@ CDockBar* CDockContext::DockBarAt(POINT screen) const
     for (UINT id : order)
     {
         CDockBar* dockBar = frame->GetDockBar(id);
-        if (!dockBar || !(m_bar.m_dwDockStyle & dockBar->GetBarStyle() & CBRS_ALIGN_ANY))
+        if (!dockBar || !(m_bar.GetDockStyle() & dockBar->GetBarStyle() & CBRS_ALIGN_ANY))
             continue;
         RECT zone;
         GetWindowRect(dockBar->GetSafeHwnd(), &zone);

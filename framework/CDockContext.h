@@ -29,9 +29,14 @@ public:
     // The dock bar a drop at the point would dock into; null: it would float.
     CDockBar* DockBarAt(POINT screen) const;
 
-    UINT m_uMRUDockID = 0;         // the dock bar the bar was last docked in
-    POINT m_ptMRUFloatPos = {0, 0}; // where it last floated (screen)
-    bool m_bHasFloated = false;
+    // The dock bar the bar was last docked in, and where it last floated (screen).
+    UINT GetMRUDockID() const { return m_uMRUDockID; }
+    POINT GetMRUFloatPos() const { return m_ptMRUFloatPos; }
+    void SetMRUDockID(UINT dockBarId) { m_uMRUDockID = dockBarId; }
+    // The bar floats at the point (screen).
+    void SetFloatedAt(POINT screen);
+    // The places of a saved state; hasFloated: the bar floated there once.
+    void SetMRUPlaces(UINT dockBarId, POINT floatPos, bool hasFloated);
 
 protected:
     // The rectangles (screen) the bar would take docked in a row, docked in a column and
@@ -54,6 +59,9 @@ private:
     void DrawTracker(const RECT& r);
     void EraseTracker();
 
+    UINT m_uMRUDockID = 0;
+    POINT m_ptMRUFloatPos = {0, 0};
+    bool m_bHasFloated = false;
     RECT m_rectTracked = {};
     bool m_bTrackerShown = false;
 };

@@ -18,14 +18,14 @@ class CFrameWnd;
 
 struct CControlBarInfo
 {
-    UINT m_nBarID = 0;
-    bool m_bVisible = true;
-    bool m_bHorz = true;
-    bool m_bFloating = false;
-    POINT m_pointPos = {0, 0};
-    UINT m_uMRUDockID = 0;
-    POINT m_ptMRUFloatPos = {0, 0};
-    std::vector<UINT> m_arrBarID;
+    UINT barId = 0;
+    bool visible = true;
+    bool horz = true;
+    bool floating = false;
+    POINT position = {0, 0};
+    UINT mruDockId = 0;
+    POINT mruFloatPos = {0, 0};
+    std::vector<UINT> barIds;
 
     // The id a record of a floating dock bar carries for its first bar.
     static const UINT kFloatingDockBarFlag = 0x10000;
@@ -38,7 +38,7 @@ struct CControlBarInfo
 class CDockState
 {
 public:
-    std::vector<CControlBarInfo> m_arrBarInfo;
+    std::vector<CControlBarInfo> bars;
 
     // Replaces the records with the profile's (none when the profile has none).
     void LoadState(const wchar_t* profileName);

@@ -202,7 +202,7 @@ void CFrameWnd::OnInitMenuPopup(HMENU popup, bool systemMenu)
         return;
     CCmdUI::UpdatePopupMenu(popup, [this](CCmdUI& item) {
         // A pop-up item follows the state of its first command, never disabled for want of one.
-        bool disable = m_bAutoMenuEnable && !item.m_hSubMenu && item.m_nID < 0xF000;
+        bool disable = m_bAutoMenuEnable && !item.GetSubMenu() && item.GetID() < 0xF000;
         item.DoUpdate(*this, disable);
     });
 }
@@ -225,14 +225,15 @@ void CFrameWnd::OnBarCheck(UINT id)
 
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* item)
 {
-    CControlBar* bar = GetControlBar(item->m_nID);
+    CControlBar* bar = GetControlBar(item->GetID());
     item->Enable(bar != nullptr);
     item->SetCheck(bar && bar->IsVisible() ? 1 : 0);
 }
 
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* item)
 {
-    int key = item->m_nID == ID_INDICATOR_CAPS ? VK_CAPITAL : item->m_nID == ID_INDICATOR_NUM ? VK_NUMLOCK : VK_SCROLL;
+    const UINT id = item->GetID();
+    int key = id == ID_INDICATOR_CAPS ? VK_CAPITAL : id == ID_INDICATOR_NUM ? VK_NUMLOCK : VK_SCROLL;
     item->Enable((GetKeyState(key) & 1) != 0);
 }
 
@@ -318,7 +319,7 @@ CDockBar* CFrameWnd::CanDockTo(DWORD dockStyle) const
 
 void CFrameWnd::DockControlBar(CControlBar* bar, UINT dockBarId, const POINT* screen)
 {
-    DockControlBar(bar, dockBarId ? GetDockBar(dockBarId) : CanDockTo(bar->m_dwDockStyle), screen);
+    DockControlBar(bar, dockBarId ? GetDockBar(dockBarId) : CanDockTo(bar->GetDockStyle()), screen);
 }
 
 void CFrameWnd::DockControlBar(CControlBar* bar, CDockBar* dockBar, const POINT* screen)
@@ -382,10 +383,7 @@ void CFrameWnd::FloatControlBar(CControlBar* bar, POINT screen)
     mini->RecalcLayout();
     mini->ShowForBars();
     if (CDockContext* context = bar->GetDockContext())
-    {
-        context->m_ptMRUFloatPos = screen;
-        context->m_bHasFloated = true;
-    }
+        context->SetFloatedAt(screen);
     RemoveEmptyMiniFrames();
     RecalcLayout();
 }
@@ -406,42 +404,42 @@ void CFrameWnd::RemoveEmptyMiniFrames()
 
 void CFrameWnd::GetDockState(CDockState& state) const
 {
-    state.m_arrBarInfo.clear();
+    state.bars.clear();
     for (CControlBar* bar : m_listControlBars)
     {
         CControlBarInfo info;
-        info.m_nBarID = static_cast<UINT>(GetDlgCtrlID(bar->GetSafeHwnd()));
-        info.m_bVisible = bar->IsVisible();
-        info.m_bHorz = bar->IsHorz();
-        info.m_bFloating = bar->IsFloating();
+        info.barId = static_cast<UINT>(GetDlgCtrlID(bar->GetSafeHwnd()));
+        info.visible = bar->IsVisible();
+        info.horz = bar->IsHorz();
+        info.floating = bar->IsFloating();
         if (CDockContext* context = bar->GetDockContext())
         {
-            info.m_uMRUDockID = context->m_uMRUDockID;
-            info.m_ptMRUFloatPos = context->m_ptMRUFloatPos;
+            info.mruDockId = context->GetMRUDockID();
+            info.mruFloatPos = context->GetMRUFloatPos();
         }
         if (bar->IsDockBar())
         {
             auto* dockBar = static_cast<CDockBar*>(bar);
             for (const CDockBar::Row& row : dockBar->GetRows())
             {
-                if (!info.m_arrBarID.empty())
-                    info.m_arrBarID.push_back(0);
+                if (!info.barIds.empty())
+                    info.barIds.push_back(0);
                 for (CControlBar* docked : row)
-                    info.m_arrBarID.push_back(static_cast<UINT>(GetDlgCtrlID(docked->GetSafeHwnd())));
+                    info.barIds.push_back(static_cast<UINT>(GetDlgCtrlID(docked->GetSafeHwnd())));
             }
             if (dockBar->IsFloatingDockBar())
             {
-                if (info.m_arrBarID.empty())
+                if (info.barIds.empty())
                     continue;
                 RECT inside;
                 GetWindowRect(dockBar->GetSafeHwnd(), &inside);
-                info.m_nBarID = info.m_arrBarID.front() + CControlBarInfo::kFloatingDockBarFlag;
-                info.m_bFloating = true;
-                info.m_bVisible = IsWindowVisible(GetParent(dockBar->GetSafeHwnd())) != FALSE;
-                info.m_pointPos = {inside.left, inside.top};
+                info.barId = info.barIds.front() + CControlBarInfo::kFloatingDockBarFlag;
+                info.floating = true;
+                info.visible = IsWindowVisible(GetParent(dockBar->GetSafeHwnd())) != FALSE;
+                info.position = {inside.left, inside.top};
             }
         }
-        state.m_arrBarInfo.push_back(info);
+        state.bars.push_back(info);
     }
 }
 
@@ -449,7 +447,7 @@ void CFrameWnd::SetDockState(const CDockState& state)
 {
     auto barsOf = [this](const CControlBarInfo& info) {
         std::vector<CDockBar::Row> rows(1);
-        for (UINT id : info.m_arrBarID)
+        for (UINT id : info.barIds)
         {
             if (id == 0)
                 rows.emplace_back();
@@ -458,32 +456,31 @@ void CFrameWnd::SetDockState(const CDockState& state)
         }
         return rows;
     };
-    for (const CControlBarInfo& info : state.m_arrBarInfo)
+    for (const CControlBarInfo& info : state.bars)
     {
-        CControlBar* bar = GetControlBar(info.m_nBarID);
+        CControlBar* bar = GetControlBar(info.barId);
         if (!bar || bar->IsDockBar())
             continue;
-        ShowWindow(bar->GetSafeHwnd(), info.m_bVisible ? SW_SHOWNOACTIVATE : SW_HIDE);
+        ShowWindow(bar->GetSafeHwnd(), info.visible ? SW_SHOWNOACTIVATE : SW_HIDE);
         if (CDockContext* context = bar->GetDockContext())
         {
-            context->m_uMRUDockID = info.m_uMRUDockID;
-            context->m_ptMRUFloatPos = info.m_ptMRUFloatPos;
-            context->m_bHasFloated = info.m_bFloating || info.m_ptMRUFloatPos.x || info.m_ptMRUFloatPos.y;
+            context->SetMRUPlaces(info.mruDockId, info.mruFloatPos,
+                                  info.floating || info.mruFloatPos.x || info.mruFloatPos.y);
         }
     }
-    for (const CControlBarInfo& info : state.m_arrBarInfo)
+    for (const CControlBarInfo& info : state.bars)
     {
-        if (info.m_nBarID >= CControlBarInfo::kFloatingDockBarFlag)
+        if (info.barId >= CControlBarInfo::kFloatingDockBarFlag)
         {
             // The record holds the inside of the floating frame; the frame goes around it.
             RECT frame = {0, 0, 0, 0};
             AdjustWindowRectEx(&frame, CMiniDockFrameWnd::kWindowStyle, FALSE, CMiniDockFrameWnd::kWindowExStyle);
-            POINT origin = {info.m_pointPos.x + frame.left, info.m_pointPos.y + frame.top};
+            POINT origin = {info.position.x + frame.left, info.position.y + frame.top};
             for (const CDockBar::Row& row : barsOf(info))
                 for (CControlBar* bar : row)
                     FloatControlBar(bar, origin);
         }
-        else if (CDockBar* dockBar = GetDockBar(info.m_nBarID))
+        else if (CDockBar* dockBar = GetDockBar(info.barId))
         {
             std::vector<CDockBar::Row> rows = barsOf(info);
             rows.erase(std::remove_if(rows.begin(), rows.end(), [](const CDockBar::Row& row) { return row.empty(); }),

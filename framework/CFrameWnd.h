@@ -86,7 +86,7 @@ public:
     void LoadBarState(const wchar_t* profileName);
 
     // Menu items whose command nothing handles are disabled (on by default).
-    bool m_bAutoMenuEnable = true;
+    void SetAutoMenuEnable(bool on) { m_bAutoMenuEnable = on; }
 
     bool OnCmdMsg(UINT id, CmdRequest request, CCmdUI* item) override;
 
@@ -127,6 +127,7 @@ private:
     std::vector<CWndPtr<CMiniDockFrameWnd>> m_miniFrames;
     std::function<CMiniDockFrameWnd*()> m_newFloatingFrame;
     HMENU m_hMenu = nullptr;
+    bool m_bAutoMenuEnable = true;
     HWND m_hWndActiveView = nullptr;
     bool m_bInRecalcLayout = false;
     bool m_bRecalcPending = false;

@@ -79,37 +79,37 @@ bool CRecentFileList::GetDisplayName(CString& name, int index, bool atLeastName)
 
 void CRecentFileList::UpdateMenu(CCmdUI* cmdUI)
 {
-    HMENU menu = cmdUI->m_hMenu;
+    HMENU menu = cmdUI->GetMenu();
     if (!menu)
         return;
     if (m_strOriginal.IsEmpty())
     {
         wchar_t text[256] = L"";
-        GetMenuStringW(menu, cmdUI->m_nIndex, text, ARRAYSIZE(text), MF_BYPOSITION);
+        GetMenuStringW(menu, cmdUI->GetIndex(), text, ARRAYSIZE(text), MF_BYPOSITION);
         m_strOriginal = text;
     }
-    // The items of an earlier update go; the one at m_nIndex stays as the placeholder.
+    // The items of an earlier update go; the one at the item's position stays as the placeholder.
     for (int i = 1; i < GetSize(); ++i)
-        DeleteMenu(menu, cmdUI->m_nID + i, MF_BYCOMMAND);
+        DeleteMenu(menu, cmdUI->GetID() + i, MF_BYCOMMAND);
     if (GetSize() == 0 || m_arrNames[0].IsEmpty())
     {
         cmdUI->SetText(m_strOriginal);
         cmdUI->Enable(false);
-        cmdUI->m_nIndexMax = static_cast<UINT>(GetMenuItemCount(menu));
+        cmdUI->SetPosition(cmdUI->GetIndex(), static_cast<UINT>(GetMenuItemCount(menu)));
         return;
     }
-    DeleteMenu(menu, cmdUI->m_nIndex, MF_BYPOSITION);
+    UINT index = cmdUI->GetIndex();
+    DeleteMenu(menu, index, MF_BYPOSITION);
     CString name;
     for (int i = 0; i < GetSize() && GetDisplayName(name, i); ++i)
     {
         name.Replace(L"&", L"&&"); // a path's "&" is not an accelerator
         CString text;
         text.Format(L"&%d %s", static_cast<int>(m_nStart) + i + 1, name.GetString());
-        InsertMenuW(menu, cmdUI->m_nIndex++, MF_BYPOSITION | MF_STRING, cmdUI->m_nID + i, text);
+        InsertMenuW(menu, index++, MF_BYPOSITION | MF_STRING, cmdUI->GetID() + i, text);
     }
-    cmdUI->m_nIndex--;
-    cmdUI->m_nIndexMax = static_cast<UINT>(GetMenuItemCount(menu));
-    cmdUI->m_bEnableChanged = true;
+    cmdUI->SetPosition(index - 1, static_cast<UINT>(GetMenuItemCount(menu)));
+    cmdUI->MarkEnableChanged();
 }
 
 void CRecentFileList::ReadList()

@@ -89,9 +89,9 @@ bool CSizingControlBar::Create(const wchar_t* title, HWND parent, SIZE defaultSi
 
 void CSizingControlBar::EnableDocking(DWORD dockStyle)
 {
-    m_dwDockStyle = dockStyle;
     if (!m_pDockContext)
         m_pDockContext = std::make_unique<CSCBDockContext>(*this);
+    CControlBar::EnableDocking(dockStyle);
 }
 
 UINT CSizingControlBar::DockBarId() const
@@ -118,17 +118,17 @@ void CSizingControlBar::LoadState(const wchar_t* profileName)
     UINT id = static_cast<UINT>(GetDlgCtrlID(GetSafeHwnd()));
     CDockState state;
     state.LoadState(profileName);
-    for (size_t i = 0; i < state.m_arrBarInfo.size(); ++i)
+    for (size_t i = 0; i < state.bars.size(); ++i)
     {
-        CControlBarInfo& info = state.m_arrBarInfo[i];
-        if (!info.m_bFloating)
+        CControlBarInfo& info = state.bars[i];
+        if (!info.floating)
             continue;
-        for (UINT listed : info.m_arrBarID)
+        for (UINT listed : info.barIds)
         {
             if (listed == 0 || listed % CControlBarInfo::kFloatingDockBarFlag != id)
                 continue;
-            info.m_pointPos.x += 1;
-            info.m_pointPos.y += GetSystemMetrics(SM_CYSMCAPTION) + 1;
+            info.position.x += 1;
+            info.position.y += GetSystemMetrics(SM_CYSMCAPTION) + 1;
             info.SaveState(profileName, static_cast<int>(i));
         }
     }

@@ -40,11 +40,11 @@ public:
     explicit CStatusCmdUI(CStatusBar& bar) : m_bar(bar) {}
     void Enable(bool on) override
     {
-        m_bar.ShowPane(static_cast<int>(m_nIndex), on);
-        m_bEnableChanged = true;
+        m_bar.ShowPane(static_cast<int>(GetIndex()), on);
+        MarkEnableChanged();
     }
     void SetCheck(int) override {}
-    void SetText(const wchar_t* text) override { m_bar.SetPaneText(static_cast<int>(m_nIndex), text); }
+    void SetText(const wchar_t* text) override { m_bar.SetPaneText(static_cast<int>(GetIndex()), text); }
 
 private:
     CStatusBar& m_bar;
@@ -185,12 +185,13 @@ SIZE CStatusBar::CalcFixedLayout(bool stretch, bool horz)
 void CStatusBar::OnUpdateCmdUI(CFrameWnd* target, bool disableIfNoHandler)
 {
     CStatusCmdUI item(*this);
-    item.m_nIndexMax = static_cast<UINT>(GetCount());
-    for (item.m_nIndex = 0; item.m_nIndex < item.m_nIndexMax; ++item.m_nIndex)
+    const UINT count = static_cast<UINT>(GetCount());
+    for (UINT index = 0; index < count; ++index)
     {
-        item.m_nID = m_panes[item.m_nIndex].id;
+        item.SetPosition(index, count);
+        item.SetID(m_panes[index].id);
         // The message pane is the frame's to fill.
-        if (item.m_nID != ID_SEPARATOR)
+        if (item.GetID() != ID_SEPARATOR)
             item.DoUpdate(*target, disableIfNoHandler);
     }
 }

@@ -23,12 +23,12 @@ public:
     explicit CToolCmdUI(HWND toolbar) : m_toolbar(toolbar) {}
     void Enable(bool on) override
     {
-        SendMessageW(m_toolbar, TB_ENABLEBUTTON, m_nID, MAKELPARAM(on ? TRUE : FALSE, 0));
-        m_bEnableChanged = true;
+        SendMessageW(m_toolbar, TB_ENABLEBUTTON, GetID(), MAKELPARAM(on ? TRUE : FALSE, 0));
+        MarkEnableChanged();
     }
     void SetCheck(int state) override
     {
-        SendMessageW(m_toolbar, TB_CHECKBUTTON, m_nID, MAKELPARAM(state ? TRUE : FALSE, 0));
+        SendMessageW(m_toolbar, TB_CHECKBUTTON, GetID(), MAKELPARAM(state ? TRUE : FALSE, 0));
     }
     void SetText(const wchar_t*) override {}
 
@@ -256,11 +256,12 @@ SIZE CToolBar::CalcDynamicLayout(int, DWORD mode)
 void CToolBar::OnUpdateCmdUI(CFrameWnd* target, bool disableIfNoHandler)
 {
     CToolCmdUI item(m_toolbar);
-    item.m_nIndexMax = static_cast<UINT>(GetCount());
-    for (item.m_nIndex = 0; item.m_nIndex < item.m_nIndexMax; ++item.m_nIndex)
+    const UINT count = static_cast<UINT>(GetCount());
+    for (UINT index = 0; index < count; ++index)
     {
-        item.m_nID = m_ids[item.m_nIndex];
-        if (item.m_nID != ID_SEPARATOR)
+        item.SetPosition(index, count);
+        item.SetID(m_ids[index]);
+        if (item.GetID() != ID_SEPARATOR)
             item.DoUpdate(*target, disableIfNoHandler);
     }
 }

@@ -25,6 +25,13 @@ CWinApp::~CWinApp()
         g_app = nullptr;
 }
 
+void CWinApp::SetStartValues(HINSTANCE instance, LPWSTR commandLine, int show)
+{
+    m_hInstance = instance;
+    m_lpCmdLine = commandLine;
+    m_nCmdShow = show;
+}
+
 CWinApp* AppGetApp()
 {
     return g_app;
@@ -34,9 +41,7 @@ bool AppWinInit(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int show)
 {
     if (!g_app || !instance)
         return false;
-    g_app->m_hInstance = instance;
-    g_app->m_lpCmdLine = commandLine;
-    g_app->m_nCmdShow = show;
+    g_app->SetStartValues(instance, commandLine, show);
     AppSetResourceHandle(instance);
     g_apartment = std::make_unique<CComApartment>();
     return SUCCEEDED(g_apartment->Result()) && AppSocketsInit();

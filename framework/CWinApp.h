@@ -13,6 +13,13 @@ public:
     CWinApp& operator=(const CWinApp&) = delete;
     virtual ~CWinApp();
 
+    // The program's module, command line and show command, as the program's entry got them.
+    HINSTANCE GetInstanceHandle() const { return m_hInstance; }
+    LPWSTR GetCmdLine() const { return m_lpCmdLine; }
+    int GetCmdShow() const { return m_nCmdShow; }
+    void SetStartValues(HINSTANCE instance, LPWSTR commandLine, int show);
+
+private:
     HINSTANCE m_hInstance = nullptr;
     LPWSTR m_lpCmdLine = nullptr;
     int m_nCmdShow = 0;

@@ -7,7 +7,7 @@
 #include "Info/DestinationTable.h"
 #include "pages/CaptureRecordCombine.h"
 #include "pagekit/CaptureUiHelpers.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "pages/SheetPlacement.h"
 #include "framework/AppModule.h"
 

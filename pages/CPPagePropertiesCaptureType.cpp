@@ -2,7 +2,7 @@
 
 #include "pagekit/CaptureUiHelpers.h"
 #include "pages/ICapturePageHost.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "framework/AppDpi.h"
 #include "framework/AppMainWnd.h"
 #include "framework/AppModule.h"

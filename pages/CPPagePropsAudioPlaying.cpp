@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsAudioPlaying.h"
 
 #include "vocabulary/CaptureVocabulary.h"
-#include "pagekit/MediaPagesIds.h"
+#include "pages/MediaPagesIds.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "pages/CPPagePropsAudioRecDevices.h"
 
-#include "pagekit/MediaPagesIds.h"
+#include "pages/MediaPagesIds.h"
 
 CPPagePropsAudioRecDevices::CPPagePropsAudioRecDevices(ICapturePageHost& host)
     : CPPagePropsCaptureRecord(host, IDD_PROPS_AUDIO_REC_DEVICES, SP_AUDIO_RECORDING, 1, PART_SECOND_PAGE, true),

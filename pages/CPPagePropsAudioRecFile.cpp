@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsAudioRecFile.h"
 
 #include "pagekit/CaptureUiHelpers.h"
-#include "pagekit/MediaPagesIds.h"
+#include "pages/MediaPagesIds.h"
 
 CPPagePropsAudioRecFile::CPPagePropsAudioRecFile(ICapturePageHost& host)
     : CPPagePropsRecordingFile(host, IDD_PROPS_AUDIO_REC_FILE, SP_AUDIO_RECORDING, false,

@@ -1,8 +1,8 @@
 #include "pages/CPPagePropsCaptureBase.h"
 
 #include "pagekit/CaptureUiHelpers.h"
-#include "pagekit/MediaPagesIds.h"
-#include "pagekit/PagesIds.h"
+#include "pages/MediaPagesIds.h"
+#include "pages/PagesIds.h"
 #include "common/PathHelpers.h"
 #include "common/PathValidation.h"
 #include "framework/AppFileDialog.h"

@@ -1,18 +1,17 @@
 #include "pages/CPPagePropsCbtPlaying.h"
 
-#include "pagekit/MediaPagesIds.h"
+#include "Info/InfoGlobalFunctions.h"
+#include "pages/MediaPagesIds.h"
 
 namespace
 {
 const CPPagePropsCaptureBase::DurationItems kDuration = {IDC_CBT_PLAY_HOURS, IDC_CBT_PLAY_MINUTES,
                                                          IDC_CBT_PLAY_SECONDS};
-const wchar_t kTrainingExtension[] = L".vtf";
 
 bool HasTrainingExtension(const CString& path)
 {
-    const int length = path.GetLength();
-    const int extension = static_cast<int>(wcslen(kTrainingExtension));
-    return length >= extension && path.Right(extension).CompareNoCase(kTrainingExtension) == 0;
+    const CString extension = InfoGlobalFunctions::GetTrainingFileExtension();
+    return path.GetLength() >= extension.GetLength() && path.Right(extension.GetLength()).CompareNoCase(extension) == 0;
 }
 } // namespace
 
@@ -51,7 +50,7 @@ void CPPagePropsCbtPlaying::ReadControls()
 bool CPPagePropsCbtPlaying::Check()
 {
     return CheckPlayedFile(Copy().PlayFName, IDC_CBT_PLAY_FILE, HasTrainingExtension,
-                           LoadText(IDS_MEDIA_TRAINING_EXTENSION, kTrainingExtension));
+                           LoadText(IDS_MEDIA_TRAINING_EXTENSION, InfoGlobalFunctions::GetTrainingFileExtension()));
 }
 
 bool CPPagePropsCbtPlaying::OnCommand(UINT code, UINT id, HWND control)

@@ -1,6 +1,6 @@
 #include "pages/CPPagePropsCbtPlayingLaunch.h"
 
-#include "pagekit/MediaPagesIds.h"
+#include "pages/MediaPagesIds.h"
 #include "common/PathHelpers.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "pages/CPPagePropsCbtRecSound.h"
 
-#include "pagekit/MediaPagesIds.h"
+#include "pages/MediaPagesIds.h"
 
 CPPagePropsCbtRecSound::CPPagePropsCbtRecSound(ICapturePageHost& host)
     : CPPagePropsCaptureRecord(host, IDD_PROPS_CBT_REC_SOUND, SP_CBT_RECORDING, 1, PART_SECOND_PAGE, true),

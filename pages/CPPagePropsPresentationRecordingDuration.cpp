@@ -1,6 +1,6 @@
 #include "pages/CPPagePropsPresentationRecordingDuration.h"
 
-#include "pagekit/MediaPagesIds.h"
+#include "pages/MediaPagesIds.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsPresentationRecordingFile.h"
 
 #include "pagekit/CaptureUiHelpers.h"
-#include "pagekit/MediaPagesIds.h"
+#include "pages/MediaPagesIds.h"
 
 CPPagePropsPresentationRecordingFile::CPPagePropsPresentationRecordingFile(ICapturePageHost& host)
     : CPPagePropsCaptureRecord(host, IDD_PROPS_MOVIE_REC_FILE, SP_PRESENTATION_RECORDING, 0, PART_FIRST_PAGE, true)

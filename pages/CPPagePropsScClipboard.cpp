@@ -2,7 +2,7 @@
 
 #include "Info/InfoScClipboard.h"
 #include "pagekit/CaptureUiHelpers.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 
 CPPagePropsScClipboard::CPPagePropsScClipboard(ICapturePageHost& host)
     : CPPagePropsScBase(host, IDD_PROPS_SC_CLIPBOARD, SP_SC_CLIPBOARD, 0, PART_MAIN, false)

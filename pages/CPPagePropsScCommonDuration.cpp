@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsScCommonDuration.h"
 
 #include "pagekit/CaptureUiHelpers.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 
 #include <commctrl.h>
 

@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsScDatabase.h"
 
 #include "pagekit/DatabaseConnectionCheck.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "framework/AppMessageBox.h"
 
 CPPagePropsScDatabase::CPPagePropsScDatabase(ICapturePageHost& host)

@@ -3,7 +3,7 @@
 #include "Info/InfoScEditor.h"
 #include "pagekit/CaptureUiHelpers.h"
 #include "pagekit/CompanyEditor.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "common/PathHelpers.h"
 #include "framework/AppFileDialog.h"
 

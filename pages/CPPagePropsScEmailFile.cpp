@@ -2,7 +2,7 @@
 
 #include "Info/InfoScEmail.h"
 #include "pagekit/CaptureUiHelpers.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 
 namespace
 {

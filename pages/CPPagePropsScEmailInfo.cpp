@@ -2,7 +2,7 @@
 
 #include "Info/InfoScEmail.h"
 #include "pagekit/CaptureUiHelpers.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "framework/CWaitCursor.h"
 
 CPPagePropsScEmailInfo::CPPagePropsScEmailInfo(ICapturePageHost& host)

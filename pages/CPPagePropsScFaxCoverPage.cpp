@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsScFaxCoverPage.h"
 
 #include "Info/InfoScFax.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "common/PathHelpers.h"
 #include "framework/AppFileDialog.h"
 

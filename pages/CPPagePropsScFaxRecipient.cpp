@@ -2,7 +2,7 @@
 
 #include "Info/InfoScFax.h"
 #include "pagekit/CaptureUiHelpers.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 
 CPPagePropsScFaxRecipient::CPPagePropsScFaxRecipient(ICapturePageHost& host)
     : CPPagePropsScBase(host, IDD_PROPS_SC_FAX_RECIPIENT, SP_SC_FAX, 0, PART_FIRST_OF_TWO, true)

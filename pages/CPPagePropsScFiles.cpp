@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsScFiles.h"
 
 #include "Info/InfoScFile.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 
 CPPagePropsScFiles::CPPagePropsScFiles(ICapturePageHost& host)
     : CPPagePropsScImageFile(host, IDD_PROPS_SC_FILES, SP_SC_FILE, PART_MAIN,

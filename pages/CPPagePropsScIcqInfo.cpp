@@ -1,6 +1,6 @@
 #include "pages/CPPagePropsScIcqInfo.h"
 
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "common/IcqApi.h"
 
 CPPagePropsScIcqInfo::CPPagePropsScIcqInfo(ICapturePageHost& host)

@@ -3,7 +3,7 @@
 #include "Info/InfoScIcq.h"
 #include "pages/CPSheetCaptureProperties.h"
 #include "pagekit/CaptureUiHelpers.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 
 CPPagePropsScIcqUser::CPPagePropsScIcqUser(ICapturePageHost& host)
     : CPPagePropsScBase(host, IDD_PROPS_SC_ICQ_USER, SP_SC_ICQ, 0, PART_MAIN, false)

@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsScImageFile.h"
 
 #include "pagekit/CaptureUiHelpers.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "common/PathHelpers.h"
 #include "common/PathValidation.h"
 

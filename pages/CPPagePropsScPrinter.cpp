@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsScPrinter.h"
 
 #include "Info/InfoScPrinter.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "framework/AppPrintSetup.h"
 
 CPPagePropsScPrinter::CPPagePropsScPrinter(ICapturePageHost& host)

@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsScScreenSaver.h"
 
 #include "Info/InfoScScreenSaver.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "common/PathValidation.h"
 
 CPPagePropsScScreenSaver::CPPagePropsScScreenSaver(ICapturePageHost& host)

@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsScWallpaper.h"
 
 #include "Info/InfoScWallpaper.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "common/PathValidation.h"
 
 CPPagePropsScWallpaper::CPPagePropsScWallpaper(ICapturePageHost& host)

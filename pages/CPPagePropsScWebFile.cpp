@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsScWebFile.h"
 
 #include "Info/InfoScWeb.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 
 CPPagePropsScWebFile::CPPagePropsScWebFile(ICapturePageHost& host)
     : CPPagePropsScImageFile(

@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsScWebUpload.h"
 
 #include "Info/InfoScWeb.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "pagekit/WebUploadAddress.h"
 #include "common/PathValidation.h"
 

@@ -1,6 +1,6 @@
 #include "pages/CPPagePropsVideoPlaying.h"
 
-#include "pagekit/MediaPagesIds.h"
+#include "pages/MediaPagesIds.h"
 
 namespace
 {

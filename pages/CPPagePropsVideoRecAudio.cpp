@@ -1,6 +1,6 @@
 #include "pages/CPPagePropsVideoRecAudio.h"
 
-#include "pagekit/MediaPagesIds.h"
+#include "pages/MediaPagesIds.h"
 
 CPPagePropsVideoRecAudio::CPPagePropsVideoRecAudio(ICapturePageHost& host)
     : CPPagePropsCaptureRecord(host, IDD_PROPS_VIDEO_REC_AUDIO, SP_VIDEO_RECORDING, 2, PART_THIRD_PAGE, false),

@@ -2,7 +2,7 @@
 
 #include "audio/AudioComboHelpers.h"
 #include "pagekit/CaptureDeviceSource.h"
-#include "pagekit/MediaPagesIds.h"
+#include "pages/MediaPagesIds.h"
 #include "common/DirectShowHelpers.h"
 #include "common/SystemHelpers.h"
 #include "framework/AppMessageBox.h"

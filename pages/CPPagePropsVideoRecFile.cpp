@@ -1,7 +1,7 @@
 #include "pages/CPPagePropsVideoRecFile.h"
 
 #include "pagekit/CaptureUiHelpers.h"
-#include "pagekit/MediaPagesIds.h"
+#include "pages/MediaPagesIds.h"
 
 CPPagePropsVideoRecFile::CPPagePropsVideoRecFile(ICapturePageHost& host)
     : CPPagePropsRecordingFile(host, IDD_PROPS_VIDEO_REC_FILE, SP_VIDEO_RECORDING, true,

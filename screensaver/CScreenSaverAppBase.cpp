@@ -62,7 +62,7 @@ std::vector<RECT> CScreenSaverAppBase::MonitorRects()
 bool CScreenSaverAppBase::InitInstance()
 {
     HWND window = nullptr;
-    switch (ParseScreenSaverCommand(m_lpCmdLine, window))
+    switch (ParseScreenSaverCommand(GetCmdLine(), window))
     {
     case SSC_RUN:
         return RunFullScreen();

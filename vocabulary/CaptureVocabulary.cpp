@@ -41,7 +41,7 @@ CString ImageFileExtension(int fileType)
 
 CString TrainingFileExtension(int)
 {
-    return L".vtf";
+    return InfoGlobalFunctions::GetTrainingFileExtension();
 }
 
 CString AudioFileExtension(int fileType)
@@ -61,7 +61,7 @@ CString MovieFileExtension(int fileType)
 
 CString RegistryFileExtension(int)
 {
-    return L".vrf";
+    return InfoGlobalFunctions::GetRegistryFileExtension();
 }
 
 // The files of an output kind: their default base name and the extension of a file type.
@@ -72,16 +72,19 @@ struct OutputFile
     CString (*extension)(int fileType);
 };
 
-// Each capture kind's files, one entry per row of the capture-kind table.
+// Each capture kind's files, one entry per row of the capture-kind table, with the row's base name.
 constexpr OutputFile kKindOutputFiles[] = {
-    {OFK_IMAGE, L"VellImage", &ImageFileExtension}, {OFK_TRAINING, L"VellTraining", &TrainingFileExtension},
-    {OFK_AUDIO, L"VellAudio", &AudioFileExtension}, {OFK_VIDEO, L"VellVideo", &VideoFileExtension},
-    {OFK_MOVIE, L"VellPres", &MovieFileExtension},
+    {OFK_IMAGE, CaptureKindOf(CT_SCREEN).baseName, &ImageFileExtension},
+    {OFK_TRAINING, CaptureKindOf(CT_TRAINING).baseName, &TrainingFileExtension},
+    {OFK_AUDIO, CaptureKindOf(CT_AUDIO).baseName, &AudioFileExtension},
+    {OFK_VIDEO, CaptureKindOf(CT_VIDEO).baseName, &VideoFileExtension},
+    {OFK_MOVIE, CaptureKindOf(CT_MOVIE).baseName, &MovieFileExtension},
 };
 static_assert(FollowsCaptureKindRows(kKindOutputFiles), "a capture kind lacks its output files");
 
 // The registry recording's files, which belong to no capture kind.
-constexpr OutputFile kRegistryOutputFile = {OFK_REGISTRY, L"VellRegistry", &RegistryFileExtension};
+constexpr OutputFile kRegistryOutputFile = {OFK_REGISTRY, InfoGlobalFunctions::kRegistryFileBaseName,
+                                            &RegistryFileExtension};
 
 // The files of the output kind; null for a number that names none.
 const OutputFile* FindOutputFile(int kind)

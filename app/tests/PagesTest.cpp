@@ -6,7 +6,7 @@
 #include "app/AppIds.h"
 #include "app/tests/ProfileFixture.h"
 #include "app/tests/ProgramInput.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "Info/InfoScFile.h"
 #include "Info/InfoScSettings.h"
 #include "testing/CClipboardWatch.h"

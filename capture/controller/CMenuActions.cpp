@@ -107,9 +107,9 @@ void CMenuActions::UpdateCommand(CCmdUI* item)
     bool enabled = true;
     bool named = false;
     if (m_captureType == CT_TRAINING)
-        named = TrainingRule(item->m_nID, enabled);
+        named = TrainingRule(item->GetID(), enabled);
     else if (FindCaptureKind(m_captureType))
-        named = GeneralRule(item->m_nID, enabled);
+        named = GeneralRule(item->GetID(), enabled);
     if (named)
         item->Enable(enabled);
 }

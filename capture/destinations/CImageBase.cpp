@@ -198,7 +198,7 @@ CString CImageBase::MakeDefaultImagePath(const CString& folder, EnumFileType typ
 {
     bool hasDrive = folder.GetLength() >= 2 && folder[1] == L':';
     CString target = hasDrive ? folder : InfoGlobalFunctions::GetScImageDirectory() + folder;
-    return MakeUniqueFileName(target, L"VellImage", type, OFK_IMAGE);
+    return MakeUniqueFileName(target, GetDefaultBaseName(OFK_IMAGE), type, OFK_IMAGE);
 }
 
 CString CImageBase::PrepareTargetFile(const CString& folder, const CString& name, EnumFileType type, bool overwrite)

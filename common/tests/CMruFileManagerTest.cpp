@@ -62,7 +62,7 @@ protected:
         std::vector<UINT> leftOver;
         CCmdUI::UpdatePopupMenu(popup, [&](CCmdUI& item) {
             if (!manager.OnUpdateRecentFile(&item))
-                leftOver.push_back(item.m_nID);
+                leftOver.push_back(item.GetID());
         });
         return leftOver;
     }

@@ -14,7 +14,7 @@
 #include "Info/InfoScWeb.h"
 #include "vocabulary/CaptureVocabulary.h"
 #include "Info/DestinationTable.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "dialogs/CDlgSearch.h"
 #include "dialogs/DialogResources.h"
 #include "dialogs/SearchFields.h"

@@ -180,9 +180,8 @@ TEST_F(DockingTest, TheBarStateComesBackInAFrameMadeAnew)
     again.frame.SetDockState(state);
     EXPECT_FALSE(again.second.IsVisible());
     EXPECT_FALSE(again.first.IsFloating());
-    EXPECT_EQ(0,
-              AppGetProfileInt(CDockState::SectionName(kDockStateProfile, static_cast<int>(state.m_arrBarInfo.size())),
-                               L"BarID", 0));
+    EXPECT_EQ(0, AppGetProfileInt(CDockState::SectionName(kDockStateProfile, static_cast<int>(state.bars.size())),
+                                  L"BarID", 0));
 }
 
 // A floating bar kept on a monitor that is gone since (this display has one monitor) comes
@@ -210,10 +209,10 @@ TEST_F(DockingTest, AFloatingBarKeptOnAMonitorThatIsGoneComesBackOnTheNearestOne
         CDockState state;
         docking.frame.GetDockState(state);
         // The record holds where the floating frame's inside began.
-        for (CControlBarInfo& info : state.m_arrBarInfo)
-            if (info.m_nBarID >= CControlBarInfo::kFloatingDockBarFlag)
-                info.m_pointPos = {c.kept.x + (info.m_pointPos.x - floating.left),
-                                   c.kept.y + (info.m_pointPos.y - floating.top)};
+        for (CControlBarInfo& info : state.bars)
+            if (info.barId >= CControlBarInfo::kFloatingDockBarFlag)
+                info.position = {c.kept.x + (info.position.x - floating.left),
+                                 c.kept.y + (info.position.y - floating.top)};
         DockingFrame again;
         ASSERT_TRUE(again.Create());
         again.frame.SetDockState(state);
@@ -233,21 +232,21 @@ TEST_F(DockingTest, AStateNamingABarTheFrameDoesNotHaveDoesNotFitIt)
     EXPECT_TRUE(state.FitsFrame(docking.frame));
 
     CDockState unknownInRow = state;
-    unknownInRow.m_arrBarInfo.back().m_arrBarID.push_back(4321);
+    unknownInRow.bars.back().barIds.push_back(4321);
     EXPECT_FALSE(unknownInRow.FitsFrame(docking.frame));
 
     CDockState unknownBar = state;
-    unknownBar.m_arrBarInfo.push_back(CControlBarInfo());
-    unknownBar.m_arrBarInfo.back().m_nBarID = 4321;
+    unknownBar.bars.push_back(CControlBarInfo());
+    unknownBar.bars.back().barId = 4321;
     EXPECT_FALSE(unknownBar.FitsFrame(docking.frame));
-    unknownBar.m_arrBarInfo.back().m_bFloating = true; // a floating record needs only its listed bars
+    unknownBar.bars.back().floating = true; // a floating record needs only its listed bars
     EXPECT_TRUE(unknownBar.FitsFrame(docking.frame));
 
     // A floating dock bar's record lists its bar under the id plus 0x10000.
     CDockState floating;
-    floating.m_arrBarInfo.push_back(CControlBarInfo());
-    floating.m_arrBarInfo.back().m_nBarID = kSecondBar + CControlBarInfo::kFloatingDockBarFlag;
-    floating.m_arrBarInfo.back().m_bFloating = true;
-    floating.m_arrBarInfo.back().m_arrBarID = {kSecondBar + CControlBarInfo::kFloatingDockBarFlag};
+    floating.bars.push_back(CControlBarInfo());
+    floating.bars.back().barId = kSecondBar + CControlBarInfo::kFloatingDockBarFlag;
+    floating.bars.back().floating = true;
+    floating.bars.back().barIds = {kSecondBar + CControlBarInfo::kFloatingDockBarFlag};
     EXPECT_TRUE(floating.FitsFrame(docking.frame));
 }

@@ -79,7 +79,7 @@ TEST_F(FrameCommandTest, MenuItemsTakeTheirStateFromTheUpdateHandlersBeforeThePo
     EXPECT_FALSE(ItemState(ID_CMD_CHECKED) & MF_GRAYED);
     EXPECT_TRUE(ItemState(ID_VIEW_TOOLBAR) & MF_GRAYED);   // no such bar
 
-    frame.m_bAutoMenuEnable = false;
+    frame.SetAutoMenuEnable(false);
     HMENU popup = GetSubMenu(GetMenu(frame.GetSafeHwnd()), 0);
     EnableMenuItem(popup, ID_CMD_UNHANDLED, MF_BYCOMMAND | MF_ENABLED);
     EXPECT_FALSE(ItemState(ID_CMD_UNHANDLED) & MF_GRAYED);

@@ -308,23 +308,23 @@ TEST_F(SizingControlBarTest, LoadingMovesTheFloatingRecordOfTheBarDownByTheCapti
 {
     CDockState state;
     CControlBarInfo floating;
-    floating.m_nBarID = kUpperId + CControlBarInfo::kFloatingDockBarFlag;
-    floating.m_bFloating = true;
-    floating.m_pointPos = {100, 100};
-    floating.m_arrBarID = {kUpperId};
+    floating.barId = kUpperId + CControlBarInfo::kFloatingDockBarFlag;
+    floating.floating = true;
+    floating.position = {100, 100};
+    floating.barIds = {kUpperId};
     CControlBarInfo other = floating;
-    other.m_nBarID = kLowerId + CControlBarInfo::kFloatingDockBarFlag;
-    other.m_arrBarID = {kLowerId};
-    state.m_arrBarInfo = {floating, other};
+    other.barId = kLowerId + CControlBarInfo::kFloatingDockBarFlag;
+    other.barIds = {kLowerId};
+    state.bars = {floating, other};
     state.SaveState(kSizingStateProfile);
 
     CSizingControlBar::GlobalLoadState(&frame, kSizingStateProfile);
     state.LoadState(kSizingStateProfile);
-    ASSERT_EQ(2u, state.m_arrBarInfo.size());
-    for (const CControlBarInfo& info : state.m_arrBarInfo)
+    ASSERT_EQ(2u, state.bars.size());
+    for (const CControlBarInfo& info : state.bars)
     {
-        EXPECT_EQ(101, info.m_pointPos.x);
-        EXPECT_EQ(100 + GetSystemMetrics(SM_CYSMCAPTION) + 1, info.m_pointPos.y);
+        EXPECT_EQ(101, info.position.x);
+        EXPECT_EQ(100 + GetSystemMetrics(SM_CYSMCAPTION) + 1, info.position.y);
     }
 }
 
@@ -354,8 +354,8 @@ TEST_F(SizingControlBarTest, TheFramesBarStateComesBackOnlyWhenItNamesNoUnknownB
     CDockState state;
     state.LoadState(kSizingStateProfile);
     CControlBarInfo unknown;
-    unknown.m_nBarID = 4321;
-    state.m_arrBarInfo.push_back(unknown);
+    unknown.barId = 4321;
+    state.bars.push_back(unknown);
     state.SaveState(kSizingStateProfile);
     SizingFrame fresh;
     ASSERT_TRUE(fresh.Create());

@@ -1,6 +1,6 @@
 // The capture-kind page's list shows one image list as its normal and small images and
 // leaves it to the page, which frees it once.
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "pages/tests/PageHostFixture.h"
 #include "framework/tests/ImageListReferences.h"
 

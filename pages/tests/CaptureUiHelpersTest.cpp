@@ -4,7 +4,7 @@
 #include "pagekit/MapiPresence.h"
 #include "pagekit/AddressBook.h"
 #include "pagekit/CaptureUiHelpers.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "pages/tests/PageHostFixture.h"
 #include "common/CRunnableThread.h"
 #include "framework/AppMessageBox.h"

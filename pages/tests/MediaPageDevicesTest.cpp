@@ -4,7 +4,7 @@
 #include "Info/InfoAudioRecording.h"
 #include "Info/InfoCBTRecording.h"
 #include "Info/InfoVideoRecording.h"
-#include "pagekit/MediaPagesIds.h"
+#include "pages/MediaPagesIds.h"
 #include "common/SystemHelpers.h"
 #include "framework/Handles.h"
 #include "pages/tests/PageHostFixture.h"

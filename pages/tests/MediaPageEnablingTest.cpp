@@ -5,7 +5,7 @@
 #include "Info/InfoCBTRecording.h"
 #include "Info/InfoPresentationRecording.h"
 #include "Info/InfoVideoPlaying.h"
-#include "pagekit/MediaPagesIds.h"
+#include "pages/MediaPagesIds.h"
 #include "pages/tests/PageHostFixture.h"
 #include "testing/CStringPrinter.h"
 

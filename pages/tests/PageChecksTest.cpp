@@ -6,8 +6,8 @@
 #include "Info/InfoScFile.h"
 #include "Info/InfoScIcq.h"
 #include "Info/InfoScWeb.h"
-#include "pagekit/MediaPagesIds.h"
-#include "pagekit/PagesIds.h"
+#include "pages/MediaPagesIds.h"
+#include "pages/PagesIds.h"
 #include "pages/tests/PageHostFixture.h"
 #include "testing/CStringPrinter.h"
 

@@ -1,7 +1,7 @@
 // The "..." buttons of the destination pages: the folder browser and the file-open dialog
 // they ask for, answered here the way message boxes are, and what an answer changes.
 #include "Info/InfoScFax.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "pages/tests/PageHostFixture.h"
 #include "framework/AppFileDialog.h"
 #include "testing/CStringPrinter.h"

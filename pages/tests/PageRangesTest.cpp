@@ -5,8 +5,8 @@
 #include "pages/ActivePageIndex.h"
 #include "pages/CDlgProperties.h"
 #include "Info/DestinationTable.h"
-#include "pagekit/MediaPagesIds.h"
-#include "pagekit/PagesIds.h"
+#include "pages/MediaPagesIds.h"
+#include "pages/PagesIds.h"
 #include "pages/tests/PageHostFixture.h"
 #include "framework/tests/ModalDriver.h"
 

@@ -1,8 +1,8 @@
 // The pattern every record type's pages follow, checked on the real pages of each type in
 // the host's child sheet, against the live records and the registry.
 #include "pages/ActivePageIndex.h"
-#include "pagekit/MediaPagesIds.h"
-#include "pagekit/PagesIds.h"
+#include "pages/MediaPagesIds.h"
+#include "pages/PagesIds.h"
 #include "pages/tests/PageHostFixture.h"
 
 namespace

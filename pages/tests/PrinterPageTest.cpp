@@ -1,7 +1,7 @@
 // The printer page's "Settings": the print set-up dialog, real under the private CUPS
 // printer of the test run, and what its choice puts into the page and the application.
 #include "Info/InfoScPrinter.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "pages/tests/PageHostFixture.h"
 #include "framework/AppPrintSetup.h"
 #include "testing/CStringPrinter.h"

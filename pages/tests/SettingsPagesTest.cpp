@@ -5,7 +5,7 @@
 #include "Info/InfoScSettings.h"
 #include "pages/ActivePageIndex.h"
 #include "capture/movie/CPresentationManager.h"
-#include "pagekit/PagesIds.h"
+#include "pages/PagesIds.h"
 #include "pages/SettingsPagesIds.h"
 #include "pages/tests/PageHostFixture.h"
 #include "pages/tests/SettingsHostFixture.h"

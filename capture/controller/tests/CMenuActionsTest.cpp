@@ -191,12 +191,12 @@ TEST_F(MenuActionsTest, GeneralRuleOfScreenCapture)
     bool changed = false;
     CCmdUI::UpdatePopupMenu(menu, [&](CCmdUI& item) {
         actions.UpdateCommand(&item);
-        changed |= item.m_bEnableChanged;
+        changed |= item.IsEnableChanged();
     });
     controller.SetCaptureType(CT_SCREEN);
     CCmdUI::UpdatePopupMenu(menu, [&](CCmdUI& item) {
         actions.UpdateCommand(&item);
-        changed |= item.m_nID == ID_APP_OPEN && item.m_bEnableChanged;
+        changed |= item.GetID() == ID_APP_OPEN && item.IsEnableChanged();
     });
     actions.UpdateCommand(nullptr);
     EXPECT_FALSE(changed);

@@ -1,7 +1,7 @@
 #pragma once
 // Ids of the property pages of training, audio, video and movie capture: their dialogs,
-// controls and texts (pages/MediaPropertyPages.rc). They lie in the page kit, below the
-// pages and the dialogs, as Find (dialogs/) names the pages' controls.
+// controls and texts (pages/MediaPropertyPages.rc). Find (dialogs/) names the pages'
+// controls through them.
 
 // Dialogs.
 #define IDD_PROPS_CBT_REC_FILE 178

@@ -1,7 +1,7 @@
 #pragma once
 // Ids of the property pages' dialogs, controls and texts (pages/Pages.rc), with
-// those of the page kit's dialogs and texts that the pages use too. They lie in the page
-// kit, below the pages and the dialogs, as Find (dialogs/) names the pages' controls.
+// those of the page kit's dialogs and texts that the pages use too. Find (dialogs/) names
+// the pages' controls through them.
 #include "pagekit/PageKitIds.h"
 
 // Dialogs.
