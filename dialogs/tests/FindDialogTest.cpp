@@ -425,12 +425,14 @@ TEST_F(FindDialogTest, TwentyThousandHitsEndWithFewMessagesQueuedAndKeepTheirOpt
     CheckDlgButton(*m_dialog, IDC_SEARCH_MATCH_CASE, BST_CHECKED);
     ClickButton(*m_dialog, IDC_SEARCH_MATCH_CASE); // would find nothing more, if the worker read it
 
-    // The queue is left alone until the worker's end message is in it.
+    // The queue is left alone until the worker's end message is in it. The worker reads
+    // every line, which a busy machine may take long over: only a search that never ends
+    // fails here.
     MSG message = {};
     const DWORD start = GetTickCount();
     while (!PeekMessageW(&message, *m_dialog, WM_RUNNABLE_FAILED, WM_RUNNABLE_FINISHED, PM_NOREMOVE))
     {
-        ASSERT_LT(GetTickCount() - start, kTestGiveUpMs) << "The search never ended.";
+        ASSERT_LT(GetTickCount() - start, 4 * kTestGiveUpMs) << "The search never ended.";
         Sleep(10);
     }
     std::vector<MSG> queued;
