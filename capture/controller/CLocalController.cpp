@@ -56,6 +56,10 @@ CLocalController::CLocalController(CaptureManagers managers)
 
 CLocalController::~CLocalController()
 {
+    // The managers hold this controller as their step target: they go first, last row
+    // first, while every other member is still whole for a stop they make on their way.
+    for (auto kind = m_kinds.rbegin(); kind != m_kinds.rend(); ++kind)
+        kind->reset();
     if (s_processController == this)
         s_processController = nullptr;
 }
