@@ -8,6 +8,9 @@
 // Far beyond what any wait needs, on a machine whose every core is busy with other
 // programs too: reaching it means the awaited event never came.
 const DWORD kTestGiveUpMs = 30000;
+// A send to another program's window waits with SMTO_NORMAL up to this limit: with
+// SMTO_ABORTIFHUNG it fails at once when the window's thread has not asked for a message
+// for five seconds, as a healthy program's may not on such a machine.
 
 // Sees each message before it is dispatched.
 using MessageSeen = std::function<void(const MSG&)>;

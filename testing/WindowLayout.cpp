@@ -1,10 +1,10 @@
 #include "testing/WindowLayout.h"
+#include "testing/TestPump.h"
 
 #include <cwchar>
 
 namespace
 {
-const UINT kAnswerLimitMs = 5000;
 
 struct Span
 {
@@ -48,7 +48,7 @@ void Scroll(HWND parent, bool vertical, WORD request)
 {
     DWORD_PTR result = 0;
     SendMessageTimeoutW(parent, vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(request, 0), 0, SMTO_NORMAL,
-                        kAnswerLimitMs, &result);
+                        kTestGiveUpMs, &result);
 }
 
 // The child's extent can be seen along the axis: whole now, or its start at the scroll's

@@ -11,6 +11,7 @@
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 #include "testing/TestInput.h"
+#include "testing/TestPump.h"
 
 #include <algorithm>
 #include <vector>
@@ -133,10 +134,10 @@ int TipDifference(HWND tip, const wchar_t* text, COLORREF colour)
 std::vector<CString> OutputLines(HWND output)
 {
     DWORD_PTR length = 0;
-    SendMessageTimeoutW(output, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length);
+    SendMessageTimeoutW(output, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, kTestGiveUpMs, &length);
     std::vector<wchar_t> text(length + 1);
-    SendMessageTimeoutW(output, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL, 10000,
-                        nullptr);
+    SendMessageTimeoutW(output, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL,
+                        kTestGiveUpMs, nullptr);
     std::vector<CString> lines;
     for (const wchar_t* line = text.data(); *line;)
     {

@@ -88,7 +88,7 @@ TEST_F(CommandsTest, HiddenWindowComesBackOnADoubleClickOfTheTrayIcon)
     program.Send(ID_VIEW_HIDE);
     EXPECT_FALSE(IsWindowVisible(program.Window()));
     // The tray icon's callback as the shell sends it for a double click.
-    SendMessageTimeoutW(program.Window(), kTrayNotify, 0, WM_LBUTTONDBLCLK, SMTO_NORMAL, 10000, nullptr);
+    SendMessageTimeoutW(program.Window(), kTrayNotify, 0, WM_LBUTTONDBLCLK, SMTO_NORMAL, kTestGiveUpMs, nullptr);
     EXPECT_TRUE(IsWindowVisible(program.Window()));
 }
 

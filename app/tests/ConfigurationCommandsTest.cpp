@@ -51,7 +51,7 @@ protected:
             return dialog && IsWindowVisible(dialog) && FileNameField(dialog);
         })) << program.Describe().GetString();
         SendMessageTimeoutW(FileNameField(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.GetString()),
-                            SMTO_NORMAL, 10000, nullptr);
+                            SMTO_NORMAL, kTestGiveUpMs, nullptr);
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
     }
@@ -156,8 +156,8 @@ TEST_F(ConfigurationCommandsTest, SaveWritesTheOptionsJustChosen)
         options = program.TopLevelByText(L"Options");
         return options && IsWindowVisible(options);
     })) << program.Describe().GetString();
-    SendMessageTimeoutW(GetDlgItem(options, maxLinesEdit), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"250"),
-                        SMTO_NORMAL, 10000, nullptr);
+    SendMessageTimeoutW(GetDlgItem(options, maxLinesEdit), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"250"), SMTO_NORMAL,
+                        kTestGiveUpMs, nullptr);
     ASSERT_TRUE(MainProgram::Answer({options, L""}, IDOK));
 
     program.Post(ID_FILE_SAVE_CONFIG);

@@ -1,6 +1,7 @@
 // Real keys and clicks: the output window refuses typed text, F6 moves between the panes.
 #include "app/tests/ProfileFixture.h"
 #include "app/tests/ProgramInput.h"
+#include "testing/TestPump.h"
 
 namespace app_test
 {
@@ -27,7 +28,7 @@ protected:
     static LRESULT TextLength(HWND window)
     {
         DWORD_PTR length = 0;
-        SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &length);
+        SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, kTestGiveUpMs, &length);
         return static_cast<LRESULT>(length);
     }
 };

@@ -160,7 +160,7 @@ void MainProgram::Post(UINT command) const
 
 void MainProgram::Send(UINT command) const
 {
-    SendMessageTimeoutW(m_window, WM_COMMAND, command, 0, SMTO_NORMAL, 10000, nullptr);
+    SendMessageTimeoutW(m_window, WM_COMMAND, command, 0, SMTO_NORMAL, kTestGiveUpMs, nullptr);
 }
 
 bool MainProgram::TookInput(HWND window)

@@ -13,6 +13,7 @@
 #include "testing/TestClipboard.h"
 #include "testing/TestFolder.h"
 #include "testing/TestInput.h"
+#include "testing/TestPump.h"
 
 #include <commctrl.h>
 
@@ -35,7 +36,7 @@ const TreePlace kFile = {0, 4};
 LRESULT AskWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     DWORD_PTR result = 0;
-    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, 10000, &result);
+    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kTestGiveUpMs, &result);
     return static_cast<LRESULT>(result);
 }
 

@@ -8,6 +8,7 @@
 #include "app/tests/ProgramMenu.h"
 #include "testing/ScaledDisplay.h"
 #include "testing/TestFolder.h"
+#include "testing/TestPump.h"
 #include "testing/WindowLayout.h"
 
 #include <commctrl.h>
@@ -18,12 +19,11 @@ namespace
 {
 const UINT kTreeId = 100;
 const UINT kOutputViewId = 20000;
-const UINT kAnswerLimitMs = 10000;
 
 LRESULT AskWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     DWORD_PTR result = 0;
-    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kAnswerLimitMs, &result);
+    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kTestGiveUpMs, &result);
     return static_cast<LRESULT>(result);
 }
 

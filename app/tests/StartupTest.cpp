@@ -106,10 +106,10 @@ TEST_F(StartupTest, TheEndOfTheSessionSavesTheRecentListPlacementAndBars)
     StartProgram();
     SetWindowPos(program.Window(), nullptr, 40, 50, 700, 500, SWP_NOZORDER | SWP_NOACTIVATE);
     DWORD_PTR answer = 0;
-    ASSERT_TRUE(SendMessageTimeoutW(program.Window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
+    ASSERT_TRUE(SendMessageTimeoutW(program.Window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL,
                                     kTestGiveUpMs, &answer));
     EXPECT_EQ(static_cast<DWORD_PTR>(TRUE), answer) << "The program lets the session end.";
-    ASSERT_TRUE(SendMessageTimeoutW(program.Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
+    ASSERT_TRUE(SendMessageTimeoutW(program.Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL,
                                     kTestGiveUpMs, &answer));
     ASSERT_TRUE(TerminateProcess(program.Process(), 0));
     ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(program.Process(), kTestGiveUpMs));
@@ -139,8 +139,8 @@ TEST_F(StartupTest, TheTrayIconComesBackWithANewTaskbar)
     ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &icon));
     ASSERT_FALSE(Shell_NotifyIconW(NIM_MODIFY, &icon));
     DWORD_PTR answer = 0;
-    ASSERT_TRUE(SendMessageTimeoutW(program.Window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0,
-                                    SMTO_ABORTIFHUNG, kTestGiveUpMs, &answer));
+    ASSERT_TRUE(SendMessageTimeoutW(program.Window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0, SMTO_NORMAL,
+                                    kTestGiveUpMs, &answer));
     EXPECT_TRUE(Shell_NotifyIconW(NIM_MODIFY, &icon)) << "The icon is back.";
 }
 

@@ -10,6 +10,7 @@
 #include "testing/TestFiles.h"
 #include "testing/TestFolder.h"
 #include "testing/TestInput.h"
+#include "testing/TestPump.h"
 
 #include <commctrl.h>
 
@@ -37,7 +38,7 @@ const UINT kUseSelection = 1600;
 LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
 {
     DWORD_PTR result = 0;
-    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, 10000, &result);
+    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kTestGiveUpMs, &result);
     return static_cast<LRESULT>(result);
 }
 

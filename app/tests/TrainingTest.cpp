@@ -6,6 +6,7 @@
 #include "app/tests/ProgramInput.h"
 #include "Info/InfoCBTRecording.h"
 #include "testing/TestFolder.h"
+#include "testing/TestPump.h"
 
 namespace app_test
 {
@@ -67,7 +68,7 @@ protected:
     {
         const DWORD start = GetTickCount();
         DWORD_PTR result = 0;
-        SendMessageTimeoutW(program.Window(), WM_NULL, 0, 0, SMTO_NORMAL, 20000, &result);
+        SendMessageTimeoutW(program.Window(), WM_NULL, 0, 0, SMTO_NORMAL, kTestGiveUpMs, &result);
         return GetTickCount() - start;
     }
 

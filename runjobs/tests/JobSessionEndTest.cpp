@@ -61,9 +61,9 @@ TEST(JobSessionEndTest, AnInstallersCloseOfAMovieJobIsReportedAsSuchAndKeepsTheF
         closed = true;
         // The job ends its process as it answers the end.
         DWORD_PTR answer = 0;
-        SendMessageTimeoutW(job, WM_QUERYENDSESSION, 0, ENDSESSION_CLOSEAPP, SMTO_ABORTIFHUNG, kJobTimeoutMs, &answer);
+        SendMessageTimeoutW(job, WM_QUERYENDSESSION, 0, ENDSESSION_CLOSEAPP, SMTO_NORMAL, kJobTimeoutMs, &answer);
         EXPECT_EQ(TRUE, answer) << "The end is never refused.";
-        SendMessageTimeoutW(job, WM_ENDSESSION, TRUE, ENDSESSION_CLOSEAPP, SMTO_ABORTIFHUNG, kJobTimeoutMs, &answer);
+        SendMessageTimeoutW(job, WM_ENDSESSION, TRUE, ENDSESSION_CLOSEAPP, SMTO_NORMAL, kJobTimeoutMs, &answer);
     });
     ASSERT_TRUE(closed) << "The job's window, titled with the job, was never found.";
     ExpectInterrupted(run, L"Movie", L"Windows closed the job for an installer (to update files it uses)");

@@ -48,7 +48,8 @@ CString TextOf(HWND control)
 {
     wchar_t text[MAX_PATH] = L"";
     DWORD_PTR length = 0;
-    SendMessageTimeoutW(control, WM_GETTEXT, MAX_PATH, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 1000, &length);
+    SendMessageTimeoutW(control, WM_GETTEXT, MAX_PATH, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, kTestGiveUpMs,
+                        &length);
     return text;
 }
 
@@ -95,7 +96,7 @@ void ClickControl(HWND control, double across = 0.5, double down = 0.5)
     ClickAt(rect.left + int((rect.right - rect.left) * across), rect.top + int((rect.bottom - rect.top) * down));
     EXPECT_TRUE(InputSettled());
     for (int trip = 0; trip < 2; ++trip)
-        SendMessageTimeoutW(GetAncestor(control, GA_ROOT), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTestGiveUpMs, nullptr);
+        SendMessageTimeoutW(GetAncestor(control, GA_ROOT), WM_NULL, 0, 0, SMTO_NORMAL, kTestGiveUpMs, nullptr);
 }
 
 CString ComboText(HWND combo, int index)
@@ -188,7 +189,7 @@ TEST_F(SaverRunTest, TheSettingsDialogSavesEveryChangeByRealInputAndOkCloses)
 
     // A row's selection leaves the pool's pictures as they are and saves nothing; removing
     // the row saves everything: a value removed once Add's save is over is back.
-    SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTestGiveUpMs, nullptr);
+    SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_NORMAL, kTestGiveUpMs, nullptr);
     RegDeleteKeyValueW(HKEY_CURRENT_USER, kScreenSaverKey, L"ImagePoolSlider");
     ASSERT_EQ(0xFFFFFFFFu, ReadNumber(L"ImagePoolSlider"));
 
