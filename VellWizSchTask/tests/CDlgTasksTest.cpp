@@ -379,7 +379,7 @@ bool StartManager(PROCESS_INFORMATION& process)
 DWORD ExitCodeAfterEnd(const PROCESS_INFORMATION& process)
 {
     DWORD code = STILL_ACTIVE;
-    if (PumpUntilSignalled(process.hProcess, 20000))
+    if (PumpUntilSignalled(process.hProcess))
         GetExitCodeProcess(process.hProcess, &code);
     else
         TerminateProcess(process.hProcess, 99);

@@ -133,7 +133,7 @@ int MainProgram::StartSecondInstance()
     if (!StartProcess(process))
         return -1;
     DWORD code = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(process.hProcess, 15000) == WAIT_OBJECT_0)
+    if (WaitForSingleObject(process.hProcess, kTestGiveUpMs) == WAIT_OBJECT_0)
         GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
@@ -147,7 +147,7 @@ int MainProgram::Exit()
     if (m_window)
         PostMessageW(m_window, WM_COMMAND, kExitCommand, 0);
     DWORD code = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(m_process.hProcess, 15000) == WAIT_OBJECT_0)
+    if (WaitForSingleObject(m_process.hProcess, kTestGiveUpMs) == WAIT_OBJECT_0)
         GetExitCodeProcess(m_process.hProcess, &code);
     m_window = nullptr;
     return static_cast<int>(code);

@@ -3,6 +3,7 @@
 // to its main window, its message boxes found, read and answered, its windows found by
 // id and text. The test waits for what it expects with a limit only a fault reaches.
 #include "framework/CString.h"
+#include "testing/TestPump.h"
 
 #include <functional>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace app_test
 {
 // Polls until done() holds; false after the limit.
-bool WaitFor(const std::function<bool()>& done, DWORD limitMs = 15000);
+bool WaitFor(const std::function<bool()>& done, DWORD limitMs = kTestGiveUpMs);
 
 // A message box (or any dialog) of the program: its window and its text.
 struct Box

@@ -56,7 +56,6 @@ public:
 };
 
 const COLORREF kColours[] = {kPaint, RGB(255, 102, 0), RGB(51, 204, 51)};
-const DWORD kLimitMs = 10000;
 
 // The recording record of the registry writes "movie.avi" into the test's folder, frames
 // on demand; the user's record comes back afterwards. The manager's owner is the
@@ -99,7 +98,7 @@ protected:
         SendMoveTo({240, 180});
         SendMoveTo({270, 200});
         SendMouse(MOUSEEVENTF_LEFTUP);
-        ASSERT_TRUE(PumpUntil([&] { return !m_manager->IsSelectionActive(); }, kLimitMs));
+        ASSERT_TRUE(PumpUntil([&] { return !m_manager->IsSelectionActive(); }));
     }
 
     TestFolder m_folder;
@@ -153,7 +152,7 @@ TEST_F(PresentationManagerTest, TimedRecordingTakesAFrameEverySecondUntilTheStep
     ASSERT_TRUE(m_manager->IsRecording());
     ASSERT_NE(nullptr, m_manager->GetTimer());
     EXPECT_EQ(1u, m_manager->GetTimer()->GetFrequency());
-    EXPECT_TRUE(PumpUntil([&] { return !m_manager->IsRecording(); }, kLimitMs));
+    EXPECT_TRUE(PumpUntil([&] { return !m_manager->IsRecording(); }));
     EXPECT_EQ(nullptr, m_manager->GetTimer());
 
     MovieReader movie(MoviePath());
@@ -175,7 +174,7 @@ TEST_F(PresentationManagerTest, PauseHoldsTheFramesAndStopCompletesThePausedFile
     PumpFor(1500);
     ASSERT_TRUE(m_manager->ResumeRecording());
     EXPECT_FALSE(m_manager->IsRecordingPaused());
-    ASSERT_TRUE(PumpUntil([&] { return Exists(MoviePath()); }, kLimitMs));
+    ASSERT_TRUE(PumpUntil([&] { return Exists(MoviePath()); }));
     ASSERT_TRUE(m_manager->PauseRecording());
     ASSERT_TRUE(m_manager->StopRecording());
     EXPECT_FALSE(m_manager->IsRecordingPaused());

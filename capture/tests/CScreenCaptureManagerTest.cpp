@@ -141,12 +141,6 @@ int CountFiles(const TestFolder& folder)
     return count;
 }
 
-// Limit of the waits for a timer's work.
-const DWORD kTimedLimitMs = 10000;
-// Limit of the waits for the work of real input (hiding the active overlay alone takes
-// about two seconds under Wine).
-const DWORD kInputLimitMs = 10000;
-
 // The settings enable the file destination, writing BMP files into a folder of the
 // test with the show-dialog flag on; the user's settings come back afterwards.
 class ScreenCaptureManagerTest : public ::testing::Test
@@ -346,7 +340,7 @@ TEST_F(ScreenCaptureManagerTest, TimedCapturesWriteNumberedFilesUntilTheStepEnds
         m_dialogs.selectionPoints = c.points;
         ASSERT_EQ(DR_DONE, m_manager->Start(false)) << c.name;
         TickTimed(2);
-        EXPECT_TRUE(PumpUntil([&] { return !m_manager->IsCapturing(); }, kTimedLimitMs)) << c.name;
+        EXPECT_TRUE(PumpUntil([&] { return !m_manager->IsCapturing(); })) << c.name;
         EXPECT_LE(2, CountFiles(folder)) << c.name;
         EXPECT_EQ(nullptr, m_manager->GetTimer()) << c.name;
     }
@@ -358,7 +352,7 @@ TEST_F(ScreenCaptureManagerTest, PauseHoldsTheTimedFilesAndResumeGoesOn)
     MakeTimed(4);
     m_dialogs.selectionPoints = {{200, 150}, {240, 180}};
     ASSERT_EQ(DR_DONE, m_manager->Start(false));
-    ASSERT_TRUE(PumpUntil([&] { return CountFiles(m_folder) >= 1; }, kTimedLimitMs));
+    ASSERT_TRUE(PumpUntil([&] { return CountFiles(m_folder) >= 1; }));
     ASSERT_TRUE(m_manager->Pause());
     const int paused = CountFiles(m_folder);
     PumpFor(1200); // more than one repeat period
@@ -366,7 +360,7 @@ TEST_F(ScreenCaptureManagerTest, PauseHoldsTheTimedFilesAndResumeGoesOn)
     EXPECT_TRUE(m_manager->IsCapturing());
 
     ASSERT_TRUE(m_manager->Resume());
-    EXPECT_TRUE(PumpUntil([&] { return !m_manager->IsCapturing(); }, kTimedLimitMs));
+    EXPECT_TRUE(PumpUntil([&] { return !m_manager->IsCapturing(); }));
     EXPECT_LT(paused, CountFiles(m_folder));
 }
 
@@ -556,7 +550,7 @@ TEST_F(ScreenCaptureManagerTest, DirectCapturesWriteTheFile)
     EXPECT_TRUE(ColourNear(kPaint, desktop.At(240, 180), 2));
 
     SetForegroundWindow(paint.Handle());
-    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == paint.Handle(); }, kInputLimitMs));
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == paint.Handle(); }));
     m_owner.finishes.clear();
     m_manager->CaptureForegroundWindow();
     EXPECT_EQ(kRepeatDone, m_owner.finishes);
@@ -735,7 +729,7 @@ TEST_F(ScreenCaptureOwnerInputTest, RealDragCapturesTheRectangle)
     SendMoveTo({300, 220});
     SendMouse(MOUSEEVENTF_LEFTUP);
 
-    EXPECT_TRUE(PumpUntil([&] { return !m_manager->IsSelectionActive(); }, kInputLimitMs));
+    EXPECT_TRUE(PumpUntil([&] { return !m_manager->IsSelectionActive(); }));
     EXPECT_FALSE(m_window.IsCaptureRunning());
     EXPECT_TRUE(m_window.IsRightButtonPollOn());
     EXPECT_EQ(CString(L"The screen capture is done."), m_window.GetOutcomeText());
@@ -798,7 +792,7 @@ TEST_F(ScreenCaptureOwnerInputTest, RealShapesCaptureOnlyWhatTheyEnclose)
                 SendMoveTo(c.points[i]);
             SendMouse(MOUSEEVENTF_LEFTUP);
         }
-        EXPECT_TRUE(PumpUntil([&] { return !m_manager->IsSelectionActive(); }, kInputLimitMs)) << c.name;
+        EXPECT_TRUE(PumpUntil([&] { return !m_manager->IsSelectionActive(); })) << c.name;
         Pixels pixels = FilePixels(FilePath());
         ASSERT_LT(40, pixels.width) << c.name;
         EXPECT_TRUE(ColourNear(kPaint, pixels.At(c.inside.x, c.inside.y), 2)) << c.name;
@@ -815,11 +809,11 @@ TEST_F(ScreenCaptureOwnerInputTest, RealClickCapturesTheWindowUnderTheCursor)
     SendMoveTo({240, 180});
     ASSERT_EQ(DR_DONE, m_manager->Start(false));
     // The window is highlighted (and kept from input) before any click.
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindowEnabled(paint.Handle()); }, kInputLimitMs));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindowEnabled(paint.Handle()); }));
     SendMouse(MOUSEEVENTF_LEFTDOWN);
     SendMouse(MOUSEEVENTF_LEFTUP);
 
-    EXPECT_TRUE(PumpUntil([&] { return !m_manager->IsSelectionActive(); }, kInputLimitMs));
+    EXPECT_TRUE(PumpUntil([&] { return !m_manager->IsSelectionActive(); }));
     EXPECT_TRUE(IsWindowEnabled(paint.Handle()));
     Pixels pixels = FilePixels(FilePath());
     EXPECT_EQ(kPaintWidth, pixels.width);
@@ -842,7 +836,7 @@ TEST_F(ScreenCaptureOwnerInputTest, RealRightClickCancels)
     SendMouse(MOUSEEVENTF_RIGHTDOWN);
     SendMouse(MOUSEEVENTF_RIGHTUP);
     SendMouse(MOUSEEVENTF_LEFTUP);
-    EXPECT_TRUE(PumpUntil([&] { return !m_manager->IsSelectionActive(); }, kInputLimitMs));
+    EXPECT_TRUE(PumpUntil([&] { return !m_manager->IsSelectionActive(); }));
     EXPECT_EQ(CString(L"The screen capture was cancelled."), m_window.GetOutcomeText());
     EXPECT_FALSE(Exists(FilePath()));
 }

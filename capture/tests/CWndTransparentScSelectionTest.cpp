@@ -12,9 +12,6 @@ using namespace selection_test;
 
 namespace
 {
-const DWORD kScriptLimitMs = 10000;
-const DWORD kEndLimitMs = 3000;
-
 COLORREF ScreenPixel(int x, int y)
 {
     HDC screen = GetDC(nullptr);
@@ -76,8 +73,8 @@ protected:
     // Plays the script and waits for the window to end; true when it ended.
     static bool PlayToEnd(CWndTransparentScSelection& selection, InputScript& script)
     {
-        EXPECT_TRUE(script.Play(kScriptLimitMs));
-        return PumpUntil([&] { return !IsWindow(selection); }, kEndLimitMs);
+        EXPECT_TRUE(script.Play(kTestGiveUpMs));
+        return PumpUntil([&] { return !IsWindow(selection); });
     }
 
     CString EditText() const
@@ -192,7 +189,7 @@ TEST_F(SelectionTest, PolygonEndsOnADoubleClickOnlyWithThreePointsOrMore)
     const DWORD start = GetTickCount() - 3 * slow;
     InputScript script(ClickAt(200, 200, start));
     script.Add(ClickAt(200, 200, start)); // a double click on the second point
-    ASSERT_TRUE(script.Play(kScriptLimitMs));
+    ASSERT_TRUE(script.Play(kTestGiveUpMs));
     PumpFor(100);
     ASSERT_TRUE(IsWindow(*selection));
     EXPECT_EQ(2, selection->GetPoints().GetSize());
@@ -227,7 +224,7 @@ TEST_F(SelectionTest, AClickWithoutADragKeepsTheRubberBandWindowOpen)
 {
     auto selection = Open(SCT_ELLIPSE);
     InputScript script(ClickAt(150, 120));
-    ASSERT_TRUE(script.Play(kScriptLimitMs));
+    ASSERT_TRUE(script.Play(kTestGiveUpMs));
     PumpFor(100);
     EXPECT_TRUE(IsWindow(*selection));
     EXPECT_EQ(CString(L"old text"), EditText());

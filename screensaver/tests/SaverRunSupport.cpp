@@ -1,6 +1,7 @@
 #include "screensaver/tests/SaverRunSupport.h"
 #include "testing/TestInput.h"
 #include "testing/TestProcess.h"
+#include "testing/TestPump.h"
 
 namespace saver_test
 {
@@ -18,7 +19,7 @@ SaverProcess::~SaverProcess()
     if (IsRunning())
     {
         TerminateProcess(m_process.hProcess, 99);
-        WaitForSingleObject(m_process.hProcess, 5000);
+        WaitForSingleObject(m_process.hProcess, kTestGiveUpMs);
     }
     CloseHandle(m_process.hThread);
     CloseHandle(m_process.hProcess);
