@@ -18,6 +18,9 @@ class ToolBarTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The pointer waits beside the frame: a window that appears under the pointer gets
+        // the display's report of it late on a busy machine, after a script's first move.
+        ASSERT_TRUE(SendMoveToSettled({50, 50}));
         ASSERT_TRUE(frame.CreateShown());
         ASSERT_TRUE(view.Create(frame));
         ASSERT_TRUE(bar.CreateEx(frame.GetSafeHwnd(), TBSTYLE_FLAT, kBarStyle));
@@ -209,6 +212,9 @@ class BitmapMenuTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The pointer waits beside the frame: a window that appears under the pointer gets
+        // the display's report of it late on a busy machine, after a script's first move.
+        ASSERT_TRUE(SendMoveToSettled({50, 50}));
         ASSERT_TRUE(frame.CreateShown());
         ASSERT_TRUE(bar.CreateEx(frame.GetSafeHwnd(), TBSTYLE_FLAT, kBarStyle));
         ASSERT_TRUE(bar.LoadToolBar(IDR_TEST_TOOLBAR));
