@@ -37,8 +37,9 @@ void Send(CQuickSmtp& smtp, const CQuickSmtp::MessageParts& parts)
 }
 
 // A reply time-out that a test waits out when its server falls silent, and one that a
-// server that answers never reaches.
-const DWORD kShortTimeout = 300;
+// server that answers never reaches. The short one bounds every reply before the silent
+// one too, so it leaves a busy machine's server thread room to answer those.
+const DWORD kShortTimeout = 3000;
 const DWORD kAnswerTimeout = 20000;
 
 // Connects to server, sends the parts and quits.

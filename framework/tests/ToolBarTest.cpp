@@ -18,9 +18,6 @@ class ToolBarTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // The pointer waits beside the frame: a window that appears under the pointer gets
-        // the display's report of it late on a busy machine, after a script's first move.
-        ASSERT_TRUE(SendMoveToSettled({50, 50}));
         ASSERT_TRUE(frame.CreateShown());
         ASSERT_TRUE(view.Create(frame));
         ASSERT_TRUE(bar.CreateEx(frame.GetSafeHwnd(), TBSTYLE_FLAT, kBarStyle));
@@ -52,6 +49,20 @@ protected:
         RECT r = bar.GetItemRect(bar.CommandToIndex(id));
         MapWindowPoints(bar.GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&r), 2);
         return Center(r);
+    }
+
+    // Moves the pointer to the point until shown holds, again each second: on a busy
+    // machine Wine now and then takes its pointer back to where the display reported it
+    // last, undoing the move.
+    static bool HoverUntil(POINT point, const std::function<bool()>& shown)
+    {
+        const ULONGLONG giveUp = GetTickCount64() + kTestGiveUpMs;
+        do
+        {
+            if (MouseScript().MoveTo(point).Play() && PumpUntil(shown, 1000))
+                return true;
+        } while (GetTickCount64() < giveUp);
+        return false;
     }
 
     TestFrame frame;
@@ -141,12 +152,12 @@ TEST_F(ToolBarTest, ThePointerOnAButtonShowsItsPromptInTheStatusBar)
     const UINT indicators[] = {ID_SEPARATOR};
     ASSERT_TRUE(status.SetIndicators(indicators, 1));
     frame.RecalcLayout();
-    ASSERT_TRUE(MouseScript().MoveTo(ButtonCenter(ID_CMD_FRAME)).Play());
-    EXPECT_TRUE(PumpUntil([&] { return status.GetPaneText(0) == CString(L"Run the frame's command"); }))
-        << status.GetPaneText(0).ToAnsi(CP_UTF8);
-    ASSERT_TRUE(MouseScript().MoveTo(Center(WindowRect(view.GetSafeHwnd()))).Play());
-    EXPECT_TRUE(PumpUntil([&] { return status.GetPaneText(0) == CString(L"Ready"); }))
-        << status.GetPaneText(0).ToAnsi(CP_UTF8);
+    EXPECT_TRUE(HoverUntil(ButtonCenter(ID_CMD_FRAME), [&] {
+        return status.GetPaneText(0) == CString(L"Run the frame's command");
+    })) << status.GetPaneText(0).ToAnsi(CP_UTF8);
+    EXPECT_TRUE(HoverUntil(Center(WindowRect(view.GetSafeHwnd())), [&] {
+        return status.GetPaneText(0) == CString(L"Ready");
+    })) << status.GetPaneText(0).ToAnsi(CP_UTF8);
 }
 
 TEST_F(ToolBarTest, TipsComeFromTheCommandStrings)
@@ -212,9 +223,6 @@ class BitmapMenuTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // The pointer waits beside the frame: a window that appears under the pointer gets
-        // the display's report of it late on a busy machine, after a script's first move.
-        ASSERT_TRUE(SendMoveToSettled({50, 50}));
         ASSERT_TRUE(frame.CreateShown());
         ASSERT_TRUE(bar.CreateEx(frame.GetSafeHwnd(), TBSTYLE_FLAT, kBarStyle));
         ASSERT_TRUE(bar.LoadToolBar(IDR_TEST_TOOLBAR));
