@@ -49,12 +49,14 @@ void Press(DWORD buttonFlags)
     ASSERT_TRUE(SendInputSettled(input));
 }
 
-// A left-button drag from one point to the other, through the point halfway.
+// A left-button drag from one point to the other, through the point halfway. The move
+// halfway is injected alone: a late report of the display's pointer there could carry the
+// release back to it.
 void Drag(POINT from, POINT to)
 {
     ASSERT_TRUE(SendMoveToSettled(from));
     ASSERT_NO_FATAL_FAILURE(Press(MOUSEEVENTF_LEFTDOWN));
-    ASSERT_TRUE(SendMoveToSettled({(from.x + to.x) / 2, (from.y + to.y) / 2}));
+    ASSERT_TRUE(SendInputSettled(AbsoluteMove({(from.x + to.x) / 2, (from.y + to.y) / 2})));
     ASSERT_TRUE(SendMoveToSettled(to));
     ASSERT_NO_FATAL_FAILURE(Press(MOUSEEVENTF_LEFTUP));
 }

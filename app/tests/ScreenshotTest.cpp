@@ -98,10 +98,13 @@ bool DragBar(HWND bar, POINT to)
     MouseAt(from);
     MouseAt(from, MOUSEEVENTF_LEFTDOWN);
     const bool taken = WaitFor([bar] { return MouseCaptureOf(bar) == bar; });
-    for (int i = 1; taken && i <= 4; ++i)
-        MouseAt({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4});
-    // Released where the last move went: a release that came with the last move has been
-    // seen at the move before it on a busy machine.
+    // The steps between are injected moves alone, and the display's pointer goes only to the
+    // drop point. Wine reports every place the display's pointer was sent to as a move, late
+    // on a busy machine; a report of a step that came just before the release carried the
+    // release back to that step.
+    for (int i = 1; taken && i < 4; ++i)
+        SendInputSettled(AbsoluteMove({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4}));
+    MouseAt(to);
     MouseAt(to, MOUSEEVENTF_LEFTUP);
     return taken && WaitFor([bar] { return MouseCaptureOf(bar) == nullptr; });
 }

@@ -133,13 +133,19 @@ public:
         });
         return *this;
     }
-    // Press at from, move there in a few steps, release at to.
+    // Press at from, move there in a few steps, release at to. The steps between are injected
+    // moves alone: Wine reports every place the display's pointer was sent to as a move, late
+    // on a busy machine, and a report of a step that came just before the release would carry
+    // the release back to that step.
     MouseScript& Drag(POINT from, POINT to)
     {
         MoveTo(from).Button(MOUSEEVENTF_LEFTDOWN);
-        for (int i = 1; i <= 4; ++i)
-            MoveTo({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4});
-        return Button(MOUSEEVENTF_LEFTUP);
+        for (int i = 1; i < 4; ++i)
+            m_steps.push_back([step = POINT{from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4}] {
+                INPUT input = AbsoluteMove(step);
+                SendInput(1, &input, sizeof input);
+            });
+        return MoveTo(to).Button(MOUSEEVENTF_LEFTUP);
     }
     MouseScript& Click(POINT at) { return MoveTo(at).Button(MOUSEEVENTF_LEFTDOWN).Button(MOUSEEVENTF_LEFTUP); }
 
