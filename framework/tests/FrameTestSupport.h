@@ -118,8 +118,7 @@ public:
     {
         m_steps.push_back([point] {
             SetCursorPos(point.x, point.y);
-            INPUT input = AbsoluteMove(point);
-            SendInput(1, &input, sizeof input);
+            Inject(point);
         });
         return *this;
     }
@@ -141,10 +140,8 @@ public:
     {
         MoveTo(from).Button(MOUSEEVENTF_LEFTDOWN);
         for (int i = 1; i < 4; ++i)
-            m_steps.push_back([step = POINT{from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4}] {
-                INPUT input = AbsoluteMove(step);
-                SendInput(1, &input, sizeof input);
-            });
+            m_steps.push_back(
+                [step = POINT{from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4}] { Inject(step); });
         return MoveTo(to).Button(MOUSEEVENTF_LEFTUP);
     }
     MouseScript& Click(POINT at) { return MoveTo(at).Button(MOUSEEVENTF_LEFTDOWN).Button(MOUSEEVENTF_LEFTUP); }
@@ -169,6 +166,13 @@ public:
     }
 
 private:
+    // An injected move alone: the display's own pointer stays where it is.
+    static void Inject(POINT point)
+    {
+        INPUT input = AbsoluteMove(point);
+        SendInput(1, &input, sizeof input);
+    }
+
     std::vector<std::function<void()>> m_steps;
 };
 } // namespace frame_test
