@@ -28,6 +28,11 @@ bool ReleaseHeldInput();
 
 // An absolute mouse move to the screen point, as one input of SendInput.
 INPUT AbsoluteMove(POINT point);
+// The point step/steps of the way from one point to the other: a drag's step between.
+inline POINT PointAlong(POINT from, POINT to, int step, int steps)
+{
+    return {from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps};
+}
 // A key's press or release (by virtual key), as one input of SendInput.
 INPUT KeyStroke(WORD key, bool up);
 // Moves the mouse to an exact point of the display, settled as above. The display's own

@@ -56,7 +56,7 @@ void Drag(POINT from, POINT to)
 {
     ASSERT_TRUE(SendMoveToSettled(from));
     ASSERT_NO_FATAL_FAILURE(Press(MOUSEEVENTF_LEFTDOWN));
-    ASSERT_TRUE(SendInputSettled(AbsoluteMove({(from.x + to.x) / 2, (from.y + to.y) / 2})));
+    ASSERT_TRUE(SendInputSettled(AbsoluteMove(PointAlong(from, to, 1, 2))));
     ASSERT_TRUE(SendMoveToSettled(to));
     ASSERT_NO_FATAL_FAILURE(Press(MOUSEEVENTF_LEFTUP));
 }

@@ -61,12 +61,12 @@ int Distance(COLORREF a, COLORREF b)
 // The pointer to the point, the buttons' flags with it: the display's pointer, then an
 // injected move there that carries the buttons. The move comes with every button event: a
 // pointer move the display reports late must not decide where the button went.
-void MouseAt(POINT point, DWORD buttons = 0)
+bool MouseAt(POINT point, DWORD buttons = 0)
 {
     SetCursorPos(point.x, point.y);
     INPUT input = AbsoluteMove(point);
     input.mi.dwFlags |= buttons;
-    SendInputSettled(input);
+    return SendInputSettled(input);
 }
 
 HWND MouseCaptureOf(HWND window)
@@ -95,18 +95,17 @@ bool DragBar(HWND bar, POINT to)
     if (!ActivateSettled(bar))
         return false;
     const POINT from = CaptionPoint(bar);
-    MouseAt(from);
-    MouseAt(from, MOUSEEVENTF_LEFTDOWN);
-    const bool taken = WaitFor([bar] { return MouseCaptureOf(bar) == bar; });
+    bool moved =
+        MouseAt(from) && MouseAt(from, MOUSEEVENTF_LEFTDOWN) && WaitFor([bar] { return MouseCaptureOf(bar) == bar; });
     // The steps between are injected moves alone, and the display's pointer goes only to the
     // drop point. Wine reports every place the display's pointer was sent to as a move, late
     // on a busy machine; a report of a step that came just before the release carried the
     // release back to that step.
-    for (int i = 1; taken && i < 4; ++i)
-        SendInputSettled(AbsoluteMove({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4}));
-    MouseAt(to);
-    MouseAt(to, MOUSEEVENTF_LEFTUP);
-    return taken && WaitFor([bar] { return MouseCaptureOf(bar) == nullptr; });
+    for (int i = 1; moved && i < 4; ++i)
+        moved = SendInputSettled(AbsoluteMove(PointAlong(from, to, i, 4)));
+    // The button comes up whatever happened before, so that no later test starts with it held.
+    moved = MouseAt(to) && moved;
+    return MouseAt(to, MOUSEEVENTF_LEFTUP) && moved && WaitFor([bar] { return MouseCaptureOf(bar) == nullptr; });
 }
 
 // The pixels of the rows top to bottom, columns left to right, that stand out from the

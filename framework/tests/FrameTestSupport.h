@@ -140,8 +140,7 @@ public:
     {
         MoveTo(from).Button(MOUSEEVENTF_LEFTDOWN);
         for (int i = 1; i < 4; ++i)
-            m_steps.push_back(
-                [step = POINT{from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4}] { Inject(step); });
+            m_steps.push_back([step = PointAlong(from, to, i, 4)] { Inject(step); });
         return MoveTo(to).Button(MOUSEEVENTF_LEFTUP);
     }
     MouseScript& Click(POINT at) { return MoveTo(at).Button(MOUSEEVENTF_LEFTDOWN).Button(MOUSEEVENTF_LEFTUP); }
