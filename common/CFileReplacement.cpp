@@ -36,11 +36,6 @@ DWORD LastErrorOr(DWORD fallback)
     return error != ERROR_SUCCESS ? error : fallback;
 }
 
-bool IsTakenError(DWORD error)
-{
-    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
-}
-
 // The target's name is no file name the volume takes (a character or a length it refuses):
 // no other name of the kind would do better, so nothing is kept under one.
 bool IsNameError(DWORD error)
@@ -108,7 +103,7 @@ bool CFileReplacement::Create(const CString& target, NewFile newFile, Blocked bl
     m_inPlace = error == ERROR_SUCCESS;
     if (m_inPlace)
         m_writePath = target;
-    else if (IsTakenError(error))
+    else if (IsNameTakenError(error))
         error = CreateBeside();
     if (error != ERROR_SUCCESS)
         return Fail(error);
@@ -160,7 +155,7 @@ DWORD CFileReplacement::CreateTemporaryFile()
         const DWORD error = CreateNewFile(temporary);
         if (error == ERROR_SUCCESS)
             m_writePath = temporary;
-        if (!IsTakenError(error))
+        if (!IsNameTakenError(error))
             return error;
     }
 }
@@ -252,7 +247,7 @@ void CFileReplacement::KeepUnderFreeName()
             m_keptPath = free;
             break;
         }
-        if (free == tried || !IsTakenError(GetLastError()))
+        if (free == tried || !IsNameTakenError(GetLastError()))
         {
             m_keptPath = m_writePath;
             break;

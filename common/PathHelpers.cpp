@@ -79,6 +79,35 @@ CString MakeFreeFileName(const CString& folder, const CString& base, const CStri
     return candidate;
 }
 
+CString NumberedFileName(const CString& path, int number)
+{
+    CString name, extension, folder, numbered;
+    SplitPath(path, name, extension, folder);
+    numbered.Format(L"%s%s%d%s", folder.GetString(), name.GetString(), number, extension.GetString());
+    return numbered;
+}
+
+int FreePairNumber(const CString& path, const CString& otherPath, int first)
+{
+    const int kMaxFreeNumber = 10000;
+    for (int number = first; number < kMaxFreeNumber; ++number)
+        if (!IsNameTaken(NumberedFileName(path, number)) && !IsNameTaken(NumberedFileName(otherPath, number)))
+            return number;
+    return 0;
+}
+
+CString WithExtension(const CString& path, const wchar_t* extension)
+{
+    CString name, oldExtension, folder;
+    SplitPath(path, name, oldExtension, folder);
+    return folder + name + extension;
+}
+
+bool IsNameTakenError(DWORD error)
+{
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+}
+
 void SplitPath(const CString& path, CString& name, CString& extension, CString& folder)
 {
     CString cut = path.Left(kMaxPathLength);

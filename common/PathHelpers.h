@@ -24,6 +24,17 @@ CString FolderTakesNameText(const CString& path);
 // folder + base + extension, or folder + base + n + extension with the first n = 1, 2,
 // ... whose name is not taken. folder ends with its separator or is empty.
 CString MakeFreeFileName(const CString& folder, const CString& base, const CString& extension);
+// folder\name<number>.ext for the path folder\name.ext.
+CString NumberedFileName(const CString& path, int number);
+// The first number from first on below 10000 for which neither path's numbered name is
+// taken, so that two files of one record ("lesson1.vtf" with "lesson1.wav") take one
+// number; 0 when there is none.
+int FreePairNumber(const CString& path, const CString& otherPath, int first = 1);
+// The path with its file's extension replaced by extension (which keeps its dot), or
+// added when it has none.
+CString WithExtension(const CString& path, const wchar_t* extension);
+// A move or a create refused because something has the name already.
+bool IsNameTakenError(DWORD error);
 
 // Splits the first kMaxPathLength (MAX_PATH) characters of path. folder is the drive and directory with
 // its trailing separator, name has no extension, extension keeps its dot.

@@ -21,6 +21,13 @@ void SetError(CString* error, const CString& text)
         *error = text.Left(kMaxErrorLength);
 }
 
+// A save's text names the files it kept, which a cut could lose: it goes whole.
+void SetSaveError(CString* error, const CString& text)
+{
+    if (error)
+        *error = text;
+}
+
 void ClearError(CString* error)
 {
     if (error)
@@ -407,7 +414,7 @@ bool CEventManager::SaveCBTFile(const wchar_t* path, CString* error)
     // A sound that could not be recorded whole fails the save; the events are kept.
     if (!soundError.IsEmpty())
         text = committed ? soundError : soundError + L" " + text;
-    SetError(error, text);
+    SetSaveError(error, text);
     return committed && soundError.IsEmpty();
 }
 

@@ -1,5 +1,6 @@
 #include "cuehook/CSoundTrack.h"
-#include <cstdlib>
+
+#include "common/PathHelpers.h"
 
 namespace
 {
@@ -15,13 +16,7 @@ CSoundTrack::~CSoundTrack()
 
 void CSoundTrack::SetWavPath(const wchar_t* trainingFile)
 {
-    wchar_t drive[_MAX_DRIVE] = L"", folder[_MAX_DIR] = L"", name[_MAX_FNAME] = L"";
-    if (!trainingFile || _wsplitpath_s(trainingFile, drive, _MAX_DRIVE, folder, _MAX_DIR, name, _MAX_FNAME, nullptr, 0))
-    {
-        m_wavPath.Empty();
-        return;
-    }
-    m_wavPath = CString(drive) + folder + name + L".wav";
+    m_wavPath = trainingFile ? WithExtension(trainingFile, L".wav") : CString();
 }
 
 bool CSoundTrack::Close()

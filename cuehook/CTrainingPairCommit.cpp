@@ -5,32 +5,10 @@
 
 namespace
 {
-// How far the search for a number free for both files goes.
-const int kMaxFreeNumber = 10000;
-
-DWORD LastErrorOr(DWORD fallback)
+// A move that waits for a program holding one of its files, as a replacement's does.
+DWORD Move(const CString& from, const CString& to, DWORD flags = MOVEFILE_WRITE_THROUGH)
 {
-    const DWORD error = GetLastError();
-    return error != ERROR_SUCCESS ? error : fallback;
-}
-
-bool IsTakenError(DWORD error)
-{
-    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
-}
-
-// folder\name<number>.ext for the target folder\name.ext.
-CString Numbered(const CString& target, int number)
-{
-    CString name, extension, folder, numbered;
-    SplitPath(target, name, extension, folder);
-    numbered.Format(L"%s%s%d%s", folder.GetString(), name.GetString(), number, extension.GetString());
-    return numbered;
-}
-
-bool Move(const CString& from, const CString& to)
-{
-    return MoveFileExW(from, to, MOVEFILE_WRITE_THROUGH) != FALSE;
+    return CFileReplacement::MoveWhenLetGo(from, to, flags);
 }
 } // namespace
 
@@ -99,7 +77,10 @@ DWORD CTrainingPairCommit::SetAside(Part& part)
     auto older = std::make_unique<CFileReplacement>();
     if (!older->Create(target, CFileReplacement::NEW_FILE_BESIDE, CFileReplacement::BLOCKED_KEEPS_FREE_NAME))
         return older->GetError();
-    const DWORD error = CFileReplacement::MoveWhenLetGo(target, older->GetWritePath(), MOVEFILE_REPLACE_EXISTING);
+    const DWORD error = Move(target, older->GetWritePath(), MOVEFILE_REPLACE_EXISTING);
+    // An older file that went meanwhile leaves its name free.
+    if (error == ERROR_FILE_NOT_FOUND)
+        return ERROR_SUCCESS;
     if (error != ERROR_SUCCESS)
         return error;
     part.older = std::move(older);
@@ -110,8 +91,7 @@ DWORD CTrainingPairCommit::MoveIntoPlace()
 {
     for (Part& part : m_parts)
     {
-        const DWORD error = CFileReplacement::MoveWhenLetGo(part.written.GetWritePath(), part.target,
-                                                            MOVEFILE_WRITE_THROUGH);
+        const DWORD error = Move(part.written.GetWritePath(), part.target);
         if (error != ERROR_SUCCESS)
             return error;
         part.inPlace = true;
@@ -122,15 +102,19 @@ DWORD CTrainingPairCommit::MoveIntoPlace()
 void CTrainingPairCommit::PutBack()
 {
     for (Part& part : m_parts)
-    {
         if (part.inPlace)
-            part.inPlace = !MoveFileExW(part.target, part.written.GetWritePath(), 0);
+            part.inPlace = Move(part.target, part.written.GetWritePath(), 0) != ERROR_SUCCESS;
+    // A new file that cannot leave its target keeps both older files aside: one put back
+    // beside it would pair a new training with an older sound, or the reverse.
+    const bool newLeftInPlace = m_parts[0].inPlace || m_parts[1].inPlace;
+    for (Part& part : m_parts)
+    {
         if (!part.older)
             continue;
-        // An older file that cannot go back is never removed: the text names where it is.
+        // An older file that does not go back is never removed: the text names where it is.
         const CString aside = part.older->Release();
-        if (!MoveFileExW(aside, part.target, 0))
-            m_olderKept = aside;
+        if (newLeftInPlace || Move(aside, part.target, 0) != ERROR_SUCCESS)
+            m_olderKept.push_back({part.target, aside});
         part.older.reset();
     }
 }
@@ -149,40 +133,35 @@ void CTrainingPairCommit::KeepUnderFreeNumber()
     m_keptSound = where(m_parts[1]);
     if (!m_parts[0].inPlace && !m_parts[1].inPlace)
     {
-        for (int number = 1; number < kMaxFreeNumber; ++number)
-        {
-            const CString numberedTraining = Numbered(m_parts[0].target, number);
-            const CString numberedSound = Numbered(m_parts[1].target, number);
-            if (IsNameTaken(numberedTraining) || IsNameTaken(numberedSound))
-                continue;
-            DWORD error = ERROR_SUCCESS;
-            if (MoveBothTo(numberedTraining, numberedSound, error))
+        const CString& training = m_parts[0].target;
+        const CString& sound = m_parts[1].target;
+        // A name taken meanwhile by another writer is passed over.
+        for (int number = FreePairNumber(training, sound); number; number = FreePairNumber(training, sound, number + 1))
+            if (!IsNameTakenError(MoveBothTo(NumberedFileName(training, number), NumberedFileName(sound, number))))
                 break;
-            // A name taken meanwhile by another writer is passed over.
-            if (!IsTakenError(error))
-                break;
-        }
     }
     for (Part& part : m_parts)
         part.written.Release();
 }
 
-bool CTrainingPairCommit::MoveBothTo(const CString& training, const CString& sound, DWORD& error)
+DWORD CTrainingPairCommit::MoveBothTo(const CString& training, const CString& sound)
 {
-    if (!Move(m_keptTraining, training))
+    DWORD error = Move(m_keptTraining, training);
+    if (error != ERROR_SUCCESS)
+        return error;
+    error = Move(m_keptSound, sound);
+    if (error == ERROR_SUCCESS)
     {
-        error = LastErrorOr(ERROR_ACCESS_DENIED);
-        return false;
+        m_keptTraining = training;
+        m_keptSound = sound;
+        return ERROR_SUCCESS;
     }
-    if (!Move(m_keptSound, sound))
-    {
-        error = LastErrorOr(ERROR_ACCESS_DENIED);
-        MoveFileExW(training, m_keptTraining, 0);
-        return false;
-    }
+    // A training that cannot go back stays under the number, and the text names it there.
+    const DWORD back = Move(training, m_keptTraining, 0);
+    if (back == ERROR_SUCCESS)
+        return error;
     m_keptTraining = training;
-    m_keptSound = sound;
-    return true;
+    return back;
 }
 
 void CTrainingPairCommit::Fail(DWORD error)
@@ -198,6 +177,6 @@ void CTrainingPairCommit::Fail(DWORD error)
     kept.Format(L" The new training is kept as '%s' with its sound track '%s'.", m_keptTraining.GetString(),
                 m_keptSound.GetString());
     m_errorText += kept;
-    if (!m_olderKept.IsEmpty())
-        m_errorText += L" The older file is kept as '" + m_olderKept + L"'.";
+    for (const OlderKept& older : m_olderKept)
+        m_errorText += L" The older file '" + older.target + L"' is kept as '" + older.aside + L"'.";
 }

@@ -22,15 +22,10 @@ const int kResultFailed = 0;
 const int kResultCancelled = 1;
 const int kResultDone = 2;
 const int kTrainingFileType = 2;
-// How far the search for a number free for a training and its sound track goes.
-const int kMaxFreeNumber = 10000;
-
 // The sound track recorded with a training file: its name with ".wav".
 CString SoundTrackOf(const CString& trainingPath)
 {
-    CString name, extension, folder;
-    SplitPath(trainingPath, name, extension, folder);
-    return folder + name + L".wav";
+    return WithExtension(trainingPath, L".wav");
 }
 
 // With "do not overwrite" a training and its sound track take one number free for both:
@@ -38,16 +33,8 @@ CString SoundTrackOf(const CString& trainingPath)
 // free name stands when no number is free for both.
 CString FreePairPath(const CString& trainingPath, const CString& freeTraining)
 {
-    CString name, extension, folder;
-    SplitPath(trainingPath, name, extension, folder);
-    for (int number = 1; number < kMaxFreeNumber; ++number)
-    {
-        CString candidate;
-        candidate.Format(L"%s%s%d%s", folder.GetString(), name.GetString(), number, extension.GetString());
-        if (!IsNameTaken(candidate) && !IsNameTaken(SoundTrackOf(candidate)))
-            return candidate;
-    }
-    return freeTraining;
+    const int number = FreePairNumber(trainingPath, SoundTrackOf(trainingPath));
+    return number ? NumberedFileName(trainingPath, number) : freeTraining;
 }
 
 // The wait cursor while the object lives, when on.
@@ -405,7 +392,7 @@ bool CCBTManager::PrepareOutputFile(const InfoCBTRecording& record, CString& err
     CString name, extension, folder;
     SplitPath(path, name, extension, folder);
     if (!ValidateFileName(name + extension, error) || !RefuseFolderName(L"training file", path, error) ||
-        (record.RecSound && !RefuseFolderName(L"sound track", folder + name + L".wav", error)) ||
+        (record.RecSound && !RefuseFolderName(L"sound track", SoundTrackOf(path), error)) ||
         !CreateDirectoryPath(path, error))
         return false;
     m_trainingFile = path;

@@ -155,6 +155,23 @@ TEST(FileExists, OnlyForAFileThatCanBeOpenedForReading)
     CloseHandle(locked);
 }
 
+// Two files of one record take one number: the first for which neither name is taken,
+// by a file or a folder; 0 when the search finds none.
+TEST(FreePairNumber, IsTheFirstNumberFreeForBothNames)
+{
+    TestFolder folder;
+    WriteFile(folder / L"lesson.vtf");
+    WriteFile(folder / L"lesson1.wav");
+    WriteFile(folder / L"lesson2.vtf");
+    ASSERT_TRUE(CreateDirectoryW(folder / L"lesson3.wav", nullptr));
+    const CString training = folder / L"lesson.vtf", sound = folder / L"lesson.wav";
+    EXPECT_EQ(4, FreePairNumber(training, sound));
+    EXPECT_EQ(4, FreePairNumber(sound, training, 2));
+    EXPECT_EQ(7, FreePairNumber(training, sound, 7));
+    EXPECT_EQ(folder / L"lesson4.wav", NumberedFileName(sound, 4));
+    EXPECT_EQ(0, FreePairNumber(training, sound, 10000));
+}
+
 class EnsurePathExistsTest : public ::testing::Test
 {
 protected:

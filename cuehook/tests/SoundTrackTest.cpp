@@ -1,5 +1,6 @@
 // The training's sound track: its wave path, the store's use of it while recording,
 // saving and playing, and what happens while no audio engine is built in.
+#include "common/PathHelpers.h"
 #include "cuehook/CEventManager.h"
 #include "cuehook/tests/CuehookTestSupport.h"
 #include "testing/FailingReplacements.h"
@@ -120,6 +121,17 @@ bool Mentions(const CString& text, const CString& part)
 class SoundTrackTest : public ::testing::Test
 {
 protected:
+    // Writes an older training and sound track of the name, then records one event with
+    // sound for it.
+    void RecordBesideOlderPair(CEventManager& store, const CString& training)
+    {
+        WriteBytes(training, "older training");
+        WriteBytes(WithExtension(training, L".wav"), "older sound");
+        store.CreateSoundTrack(FakeEngines(m_log));
+        ASSERT_TRUE(StartSoundRecording(store, training, m_error)) << m_error.ToAnsi();
+        RecordOneEvent(store);
+    }
+
     EngineLog m_log;
     TestFolder m_folder;
     CString m_path = m_folder / L"sound.vtf";
@@ -305,6 +317,45 @@ TEST_F(SoundTrackTest, AStartOverARunningEngineLetsItGoEvenWhenItsStopFails)
 namespace
 {
 const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// What another program does while the save puts its files on the disk (flush) and while a
+// move it refused waits (retry); both steps are as before once the object goes.
+class CommitSteps
+{
+public:
+    CommitSteps(CFileReplacement::FlushHook flush, CFileReplacement::RetryHook retry)
+        : m_flush(CFileReplacement::SetFlushHook(std::move(flush))),
+          m_retry(CFileReplacement::SetRetryHook(std::move(retry)))
+    {
+    }
+    ~CommitSteps()
+    {
+        CFileReplacement::SetFlushHook(m_flush);
+        CFileReplacement::SetRetryHook(m_retry);
+    }
+    CommitSteps(const CommitSteps&) = delete;
+    CommitSteps& operator=(const CommitSteps&) = delete;
+
+private:
+    CFileReplacement::FlushHook m_flush;
+    CFileReplacement::RetryHook m_retry;
+};
+
+// The file opened for reading with no sharing, as a player that holds it alone.
+HANDLE OpenAlone(const CString& path)
+{
+    return CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// The path the text gives in quotes right after the words; empty when the words are not there.
+CString QuotedAfter(const CString& text, const CString& words)
+{
+    const int start = text.Find(words);
+    if (start < 0)
+        return CString();
+    const int from = start + words.GetLength();
+    return text.Mid(from, text.Find(L'\'', from) - from);
+}
 } // namespace
 
 // A training and its sound track are one record. Beside an older pair both new files take
@@ -334,13 +385,9 @@ TEST_F(SoundTrackTest, ATrainingAndItsSoundAreSavedAsOneBesideAHeldOlderPair)
     {
         SCOPED_TRACE(c.what);
         TestFolder folder;
-        WriteBytes(folder / L"lesson.vtf", "older training");
-        WriteBytes(folder / L"lesson.wav", "older sound");
         WriteBytes(folder / L"lesson1.wav", "orphan sound");
         CEventManager store;
-        store.CreateSoundTrack(FakeEngines(m_log));
-        ASSERT_TRUE(StartSoundRecording(store, folder / L"lesson.vtf", m_error)) << m_error.ToAnsi();
-        RecordOneEvent(store);
+        ASSERT_NO_FATAL_FAILURE(RecordBesideOlderPair(store, folder / L"lesson.vtf"));
         auto holder = std::make_unique<HeldFile>(folder / c.held, c.share, c.release);
         ASSERT_TRUE(holder->WasOpened());
         EXPECT_EQ(c.replaced, store.SaveCBTFile(folder / L"lesson.vtf", &m_error)) << m_error.ToAnsi();
@@ -405,5 +452,76 @@ TEST_F(SoundTrackTest, ASoundThatCouldNotBeSavedFailsTheSaveAndTheEventsAreKept)
         EXPECT_EQ(c.soundFlag, ReadBytes<Bytes>(folder / L"lesson.vtf").back());
         EXPECT_EQ(c.sound, ReadBytes(folder / L"lesson.wav"));
         EXPECT_EQ(FolderNameList({L"lesson.vtf", L"lesson.wav"}), FolderNames(folder.Path()));
+    }
+}
+
+// An older file that its holder removes while the save waits for it leaves its name free:
+// the new pair takes both names and the save succeeds.
+TEST_F(SoundTrackTest, AnOlderFileRemovedByItsHolderDuringTheWaitLeavesItsNameToTheNewPair)
+{
+    CEventManager store;
+    ASSERT_NO_FATAL_FAILURE(RecordBesideOlderPair(store, m_folder / L"lesson.vtf"));
+    CKernelHandle holder(OpenAlone(m_folder / L"lesson.wav"));
+    ASSERT_TRUE(holder.IsValid());
+    const CString older = m_folder / L"lesson.wav";
+    CommitSteps steps(nullptr, [&holder, older](DWORD) {
+        if (!holder.IsValid())
+            return;
+        holder.Reset();
+        DeleteFileW(older);
+    });
+    EXPECT_TRUE(store.SaveCBTFile(m_folder / L"lesson.vtf", &m_error)) << m_error.ToAnsi();
+    store.StopRecorder(true);
+    EXPECT_FALSE(holder.IsValid());
+    EXPECT_EQ(1u, LoadedEventCount(m_folder / L"lesson.vtf"));
+    EXPECT_EQ("new sound", ReadBytes(m_folder / L"lesson.wav"));
+    EXPECT_EQ(FolderNameList({L"lesson.vtf", L"lesson.wav"}), FolderNames(m_folder.Path()));
+}
+
+// The new sound cannot take its place, and by then a program holds the new training at its
+// target's name, so it cannot go back: no older file is put back beside it (an older sound
+// with the new training would play another recording's sound). Each older file stays
+// whole where the text says, and the text, which names five long paths here, is not cut.
+TEST_F(SoundTrackTest, ANewTrainingThatCannotGoBackKeepsBothOlderFilesAsideAndNamed)
+{
+    const CString folder = m_folder / CString(L'f', 100).GetString();
+    ASSERT_TRUE(CreateDirectoryW(folder, nullptr));
+    const CString training = folder + L"\\lesson.vtf", sound = folder + L"\\lesson.wav";
+    CEventManager store;
+    ASSERT_NO_FATAL_FAILURE(RecordBesideOlderPair(store, training));
+    const CString newSound = m_log.wavPath;
+    CKernelHandle soundHolder, trainingHolder;
+    CommitSteps steps(
+        [&soundHolder, newSound](const CString& written) {
+            if (written == newSound)
+                soundHolder.Reset(OpenAlone(newSound));
+            return static_cast<DWORD>(ERROR_SUCCESS);
+        },
+        [&trainingHolder, training](DWORD) {
+            if (!trainingHolder.IsValid())
+                trainingHolder.Reset(OpenAlone(training));
+        });
+    EXPECT_FALSE(store.SaveCBTFile(training, &m_error));
+    store.StopRecorder(true);
+    ASSERT_TRUE(soundHolder.IsValid() && trainingHolder.IsValid());
+    soundHolder.Reset();
+    trainingHolder.Reset();
+
+    EXPECT_EQ(1u, LoadedEventCount(training));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(sound)) << m_error.ToAnsi();
+    EXPECT_GT(m_error.GetLength(), 500);
+    EXPECT_TRUE(Mentions(m_error, L"kept as '" + training + L"' with its sound track '" + newSound + L"'"))
+        << m_error.ToAnsi();
+    EXPECT_EQ("new sound", ReadBytes(newSound));
+    const struct
+    {
+        CString target;
+        const char* bytes;
+    } olderFiles[] = {{training, "older training"}, {sound, "older sound"}};
+    for (const auto& older : olderFiles)
+    {
+        const CString kept = QuotedAfter(m_error, L"The older file '" + older.target + L"' is kept as '");
+        ASSERT_FALSE(kept.IsEmpty()) << m_error.ToAnsi();
+        EXPECT_EQ(older.bytes, ReadBytes(kept));
     }
 }
