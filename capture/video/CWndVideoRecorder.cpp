@@ -154,6 +154,7 @@ bool CWndVideoRecorder::OpenDevices()
 bool CWndVideoRecorder::StartCapture()
 {
     m_errorText.Empty();
+    m_untoldFailure.Empty();
     // A paused capture keeps its graph: Start refuses it (Resume goes on with it).
     if (m_graph.IsCapturing())
     {
@@ -217,6 +218,12 @@ bool CWndVideoRecorder::EndCapture(bool restorePreview)
         m_graph.RestorePreview();
     }
     UpdateTitle();
+    if (!m_untoldFailure.IsEmpty())
+    {
+        m_errorText = m_untoldFailure;
+        m_untoldFailure.Empty();
+        return false;
+    }
     return completed && !m_graph.IsCapturing();
 }
 
@@ -500,6 +507,7 @@ void CWndVideoRecorder::OnGraphNotify()
         {
             StopCapture();
             Report(L"Video device lost.");
+            KeepUntoldFailure();
             return;
         }
     }
@@ -507,6 +515,13 @@ void CWndVideoRecorder::OnGraphNotify()
         return;
     m_graph.RestorePreview();
     ReportHr(L"Failure during the video capture. Error: %s", abortResult, true);
+    KeepUntoldFailure();
+}
+
+void CWndVideoRecorder::KeepUntoldFailure()
+{
+    if (!m_owner)
+        m_untoldFailure = m_errorText;
 }
 
 void CWndVideoRecorder::TogglePreview()

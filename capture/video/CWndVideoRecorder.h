@@ -107,6 +107,8 @@ private:
     HMENU Submenu(int position) const;
     bool OpenDevices();
     void OnGraphNotify();
+    // Keeps the failure just reported for the stop that comes, when no owner was shown it.
+    void KeepUntoldFailure();
     void TogglePreview();
     void ToggleMpeg2();
     void ToggleCaptureAudio();
@@ -140,6 +142,9 @@ private:
     CStatusLine m_statusLine;
     bool m_notifyOwner = true;
     CString m_errorText;
+    // Why the capture ended on its own (a lost camera, an aborted graph) while no owner
+    // could be shown it: the stop that comes for that capture fails with this text.
+    CString m_untoldFailure;
     CString m_captureFile;
     ICaptureDialogs* m_dialogs = nullptr;
     CRecorderGraph m_graph{*this};

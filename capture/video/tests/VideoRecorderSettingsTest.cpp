@@ -330,6 +330,35 @@ TEST_F(VideoRecorderSettingsTest, ALostCameraOrAnAbortedGraphStopsTheCapture)
     EXPECT_EQ(2, m_owner.Count(WM_MANAGER_STOPPED));
 }
 
+// A job's recorder has no owner to show why its capture ended on its own: the stop that
+// comes for that capture fails with the text, once; the next capture stops as usual.
+TEST_F(VideoRecorderSettingsTest, ACaptureEndedByAFailureWithNoOwnerFailsItsStopWithTheText)
+{
+    const struct
+    {
+        long code;
+        const wchar_t* text;
+    } cases[] = {
+        {EC_DEVICE_LOST, L"Video device lost."},
+        {EC_ERRORABORT, L"Failure during the video capture. Error: "},
+    };
+    auto recorder = MakeRecorder(nullptr);
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(recorder->StartCapture());
+        const LONG_PTR first = c.code == EC_DEVICE_LOST ? reinterpret_cast<LONG_PTR>(recorder->GetVideoCaptureFilter())
+                                                        : static_cast<LONG_PTR>(E_OUTOFMEMORY);
+        InjectEvent(recorder->GetGraph(), c.code, first, 0);
+        ASSERT_TRUE(PumpUntil([&] { return !recorder->IsCapturing(); }));
+        EXPECT_FALSE(recorder->StopCaptureBeforeClose());
+        EXPECT_EQ(0, recorder->GetErrorText().Find(c.text)) << recorder->GetErrorText().ToAnsi();
+        EXPECT_TRUE(recorder->StopCaptureBeforeClose());
+    }
+    ASSERT_TRUE(recorder->StartCapture());
+    EXPECT_TRUE(recorder->StopCaptureBeforeClose()) << recorder->GetErrorText().ToAnsi();
+    EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
 TEST_F(VideoRecorderSettingsTest, EscStopsACaptureAndOtherKeysDoNot)
 {
     auto recorder = MakeRecorder(m_owner);
