@@ -21,6 +21,8 @@ public:
 
     // The job's kind as the runner runs it; null for a type word that names no job.
     IJobCapture* GetJob() const { return m_job.get(); }
+    // Lets the job go, its manager and a media graph with it; GetJob is null from then on.
+    void ReleaseJob() { m_job.reset(); }
 
 private:
     std::unique_ptr<IJobCapture> m_job;

@@ -2,11 +2,8 @@
 
 #include "framework/AppMessageLoop.h"
 #include "runjobs/CJobSessionWindow.h"
-#include "runjobs/CJobStepBound.h"
 #include "runjobs/JobConsole.h"
 #include "runjobs/JobSteps.h"
-
-#include <optional>
 
 namespace
 {
@@ -14,9 +11,6 @@ DWORD SecondsToWait(unsigned int seconds)
 {
     return seconds ? seconds * 1000 : CJobRunner::kInfinite;
 }
-
-// How long a media job's start or stop (its graph's release with it) may take.
-const DWORD kStepBoundSeconds = 30;
 } // namespace
 
 void CJobRunner::Run()
@@ -36,17 +30,24 @@ void CJobRunner::RunJob(IJobCapture& job)
         return;
     if (job.RunsInsideStart())
         return RunInsideStart(job);
-    std::optional<CJobStepBound> bound;
-    if (job.BoundsSteps())
-        bound.emplace(kStepBoundSeconds * 1000, StepBoundFailure(L"start"), m_interrupted);
-    const DestinationResult started = job.Start(record);
+    const CString prefix = job.FailurePrefix(record);
+    const bool bounded = job.BoundsSteps();
+    OptionalBound bound;
+    Bound(bound, bounded, prefix + StepBoundSentence(L"start"));
+    CString failure;
+    if (job.Start(record) != DR_DONE)
+        failure = job.StartFailure(record);
+    else
+    {
+        bound.reset();
+        WhileRunning(Running(job), [&] { Wait(SecondsToWait(job.WaitSeconds(record))); });
+        Bound(bound, bounded, prefix + StepBoundSentence(L"stop"));
+        failure = job.Finish(record);
+    }
+    // The graph's release may hang as its stop may: it goes within the same bound, before the
+    // failure is told.
+    m_cmdLine.ReleaseJob();
     bound.reset();
-    if (started != DR_DONE)
-        throw job.StartFailure(record);
-    WhileRunning(Running(job), [&] { Wait(SecondsToWait(job.WaitSeconds(record))); });
-    if (job.BoundsSteps())
-        bound.emplace(kStepBoundSeconds * 1000, StepBoundFailure(L"stop"), m_interrupted);
-    const CString failure = job.Finish(record);
     if (!failure.IsEmpty())
         throw failure;
 }
@@ -63,16 +64,23 @@ void CJobRunner::RunInsideStart(IJobCapture& job)
 CJobRunner::RunningJob CJobRunner::Running(IJobCapture& job) const
 {
     const bool record = m_cmdLine.IsRecord();
-    return {job.FailurePrefix(record), job.RunningName(record), job.RecordsToFile(record),
+    return {job.FailurePrefix(record), job.RunningName(record), job.RecordsToFile(record), job.BoundsSteps(),
             [&job, record](CString& error) { return job.Stop(record, error); }};
 }
 
-CString CJobRunner::StepBoundFailure(const wchar_t* step) const
+void CJobRunner::Bound(OptionalBound& bound, bool bounded, const CString& failure) const
 {
-    CString failure;
-    failure.Format(L"The %s's %s did not end within %lu seconds, so the job was ended.",
-                   JobStepWord(m_cmdLine.IsRecord()), step, kStepBoundSeconds);
-    return JobStepPrefix(m_cmdLine.GetKind(), m_cmdLine.IsRecord()) + failure;
+    bound.reset();
+    if (bounded)
+        bound.emplace(m_stepBoundMs, failure, m_interrupted);
+}
+
+CString CJobRunner::StepBoundSentence(const wchar_t* step) const
+{
+    CString sentence;
+    sentence.Format(L"The %s's %s did not end within %lu seconds, so the job was ended.",
+                    JobStepWord(m_cmdLine.IsRecord()), step, m_stepBoundMs / 1000);
+    return sentence;
 }
 
 void CJobRunner::WhileRunning(RunningJob job, const std::function<void()>& wait)
@@ -110,7 +118,7 @@ void CJobRunner::OnConsoleStop(DWORD controlType)
         m_cmdLine.GetJob()->StopStep(); // as the hooks' Ctrl+Break: saved once the loop has ended
     else if (Interrupt(L"The job was interrupted at its console (" + CString(ConsoleEventWords(controlType)) + L")"))
         return;
-    ConsoleStopDone();
+    ConsoleStopDone(controlType);
 }
 
 bool CJobRunner::Interrupt(const CString& cause)
@@ -118,8 +126,11 @@ bool CJobRunner::Interrupt(const CString& cause)
     if (!m_running)
         return false; // the job has ended already
     const std::unique_ptr<RunningJob> job = std::move(m_running);
+    OptionalBound bound;
+    Bound(bound, job->bounded, job->prefix + cause + L" before the job's end. " + StepBoundSentence(L"stop"));
     CString error;
     const bool stopped = job->stop(error);
+    bound.reset();
     CString failure = job->prefix + cause + L" before the job's end, so the " + job->what + L" was stopped.";
     if (!stopped)
         failure += L" " + error;

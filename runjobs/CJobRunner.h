@@ -15,9 +15,11 @@
 // recording runs, the session's query names it as the reason Windows shows.
 #include "common/CSessionEndGuard.h"
 #include "runjobs/CCmdLine.h"
+#include "runjobs/CJobStepBound.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CJobRunner
 {
@@ -28,14 +30,19 @@ public:
     // itself: Windows ends it soon after in any case.
     using InterruptionHandler = std::function<void(const CString& failure)>;
 
+    // How long a media job's start, its stop (an interrupting one too) and the release of
+    // its graph may each take.
+    static const DWORD kStepBoundMs = 30000;
+
     // The line is not owned; it must outlive the runner.
-    CJobRunner(CCmdLine& cmdLine, InterruptionHandler interrupted)
-        : m_cmdLine(cmdLine), m_interrupted(std::move(interrupted))
+    CJobRunner(CCmdLine& cmdLine, InterruptionHandler interrupted, DWORD stepBoundMs = kStepBoundMs)
+        : m_cmdLine(cmdLine), m_interrupted(std::move(interrupted)), m_stepBoundMs(stepBoundMs)
     {
     }
 
-    // Runs the job of the line's kind; throws CString on failure. A type word that
-    // names no job does nothing.
+    // Runs the job of the line's kind; throws CString on failure. A job that is started and
+    // then stopped (its manager, a media graph with it) is let go before the run returns or
+    // throws, within the bound of its last step. A type word that names no job does nothing.
     void Run();
 
     // Waits milliseconds while dispatching the thread's messages, or, for kInfinite,
@@ -45,15 +52,17 @@ public:
 
 private:
     // What the end of the session stops while the job runs: the start of the failure's text,
-    // what runs ("recording", "playing", "timed capture"), whether it writes a recording, and
-    // the stop, false with the reason.
+    // what runs ("recording", "playing", "timed capture"), whether it writes a recording,
+    // whether its stop runs within the bound, and the stop, false with the reason.
     struct RunningJob
     {
         CString prefix;
         const wchar_t* what;
         bool records;
+        bool bounded;
         std::function<bool(CString& error)> stop;
     };
+    using OptionalBound = std::optional<CJobStepBound>;
 
     // Runs the job's wait with the job marked running.
     void WhileRunning(RunningJob job, const std::function<void()>& wait);
@@ -76,11 +85,15 @@ private:
     void RunInsideStart(IJobCapture& job);
     // What the end of the session or the console stops while the job runs.
     RunningJob Running(IJobCapture& job) const;
-    // The failure of a start or a stop that did not end within its bound.
-    CString StepBoundFailure(const wchar_t* step) const;
+    // Puts the step that follows within the bound, when the job bounds its steps: failure is
+    // the text handed on when the step does not end in time.
+    void Bound(OptionalBound& bound, bool bounded, const CString& failure) const;
+    // "The recording's stop did not end within 30 seconds, so the job was ended."
+    CString StepBoundSentence(const wchar_t* step) const;
 
     CCmdLine& m_cmdLine;
     InterruptionHandler m_interrupted;
+    const DWORD m_stepBoundMs;
     // The job that runs now, else null.
     std::unique_ptr<RunningJob> m_running;
 };

@@ -9,11 +9,15 @@ namespace
 {
 std::atomic<HWND> g_stopTarget{nullptr};
 
-// Signalled by the target when it had nothing to stop. Made before the first handler runs.
-HANDLE StopDone()
+// Signalled by the target when it had nothing to stop, one for each event that stops the job
+// (Ctrl+C, Ctrl+Break, the close), so that the end of one never lets another's handler return
+// while its stop is still to come. Made before the first handler runs.
+HANDLE StopDone(DWORD controlType)
 {
-    static const HANDLE done = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    return done;
+    static const HANDLE done[] = {CreateEventW(nullptr, TRUE, FALSE, nullptr),
+                                  CreateEventW(nullptr, TRUE, FALSE, nullptr),
+                                  CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    return done[controlType]; // CTRL_C_EVENT 0, CTRL_BREAK_EVENT 1, CTRL_CLOSE_EVENT 2
 }
 
 bool StopsJob(DWORD controlType)
@@ -38,7 +42,7 @@ void ReleaseOwnConsole(const ConsoleCalls& calls)
 
 bool InstallConsoleStop()
 {
-    StopDone();
+    StopDone(CTRL_C_EVENT);
     return SetConsoleCtrlHandler(HandleConsoleControl, TRUE) != FALSE;
 }
 
@@ -46,7 +50,7 @@ BOOL WINAPI HandleConsoleControl(DWORD controlType)
 {
     if (!StopsJob(controlType))
         return FALSE;
-    ResetEvent(StopDone());
+    ResetEvent(StopDone(controlType));
     // From the close on, the process finishes quickly whichever stop runs: also one that a
     // Ctrl+C began and that is still under way on the job's thread.
     std::optional<CQuickFinish> quick;
@@ -55,7 +59,7 @@ BOOL WINAPI HandleConsoleControl(DWORD controlType)
     const HWND target = g_stopTarget.load();
     if (!target || !PostMessageW(target, WM_JOB_CONSOLE_STOP, controlType, 0))
         return FALSE;
-    WaitForSingleObject(StopDone(), kConsoleStopWaitMs);
+    WaitForSingleObject(StopDone(controlType), kConsoleStopWaitMs);
     return TRUE;
 }
 
@@ -64,9 +68,9 @@ void SetConsoleStopTarget(HWND window)
     g_stopTarget.store(window);
 }
 
-void ConsoleStopDone()
+void ConsoleStopDone(DWORD controlType)
 {
-    SetEvent(StopDone());
+    SetEvent(StopDone(controlType));
 }
 
 const wchar_t* ConsoleEventWords(DWORD controlType)

@@ -10,10 +10,11 @@
 //
 // On a console, Ctrl+C, Ctrl+Break and the close of the console window stop the job as Stop
 // does, but for a training recording, which ends on Ctrl+Break in any window (its hooks see
-// the key in its console window too): there Ctrl+Break is its normal end. A console program that has loaded user32 hears them only through its console control
-// handler, and without one they end it at once, mid-write. The system calls the handler on
-// a thread of its own, so the handler posts the stop to the job's window on the job's thread
-// and waits, within a bound, for the job to have stopped: once stopped, the job reports the
+// the key in its console window too): there Ctrl+Break is its normal end. A console program
+// that has loaded user32 hears them only through its console control handler, and without one
+// they end it at once, mid-write. The system calls the handler on a thread of its own, so the
+// handler posts the stop to the job's window on the job's thread and waits, within a bound,
+// for the job to have stopped (each event for its own stop): once stopped, the job reports the
 // interruption and ends the process itself, with its files complete. The system ends the
 // process as the handler of a close returns, and 5 seconds after the close in any case, so
 // from the close on the process finishes quickly (CQuickFinish), a stop already under way too.
@@ -42,13 +43,15 @@ const DWORD kConsoleStopWaitMs = 10000;
 // Installs the process's console control handler; false when the system refused it.
 bool InstallConsoleStop();
 // The handler itself: for Ctrl+C, Ctrl+Break and the console's close, posts the stop to the
-// target and waits for it (true), for a close as a quick finish; FALSE for any other event, or when no job window takes the
-// stop, so that the event takes its default course (nothing runs that a stop would finish).
+// target and waits for it (true), for a close as a quick finish; FALSE for any other event,
+// or when no job window takes the stop, so that the event takes its default course (nothing
+// runs that a stop would finish).
 BOOL WINAPI HandleConsoleControl(DWORD controlType);
 // The window the stops go to while a job runs; null when none does.
 void SetConsoleStopTarget(HWND window);
-// Called by the target when it had nothing to stop: the waiting handler returns.
-void ConsoleStopDone();
+// Called by the target when it had nothing to stop for the event: that event's waiting
+// handler returns.
+void ConsoleStopDone(DWORD controlType);
 
 // What the event was, for the job's failure: "Ctrl+C", "Ctrl+Break", "the console window
 // closed".

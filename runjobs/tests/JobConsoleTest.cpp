@@ -8,6 +8,7 @@
 #include "common/CFileReplacement.h"
 #include "common/CQuickFinish.h"
 #include "common/PathHelpers.h"
+#include "framework/Handles.h"
 #include "joblines/JobKind.h"
 #include "runjobs/CJobRunner.h"
 #include "runjobs/CJobSessionWindow.h"
@@ -115,7 +116,7 @@ TEST(JobConsoleTest, TheConsolesStopsReachTheJobsThreadAndTheHandlerWaitsForThem
             if (current && current->Returned())
                 stop += L" after the handler returned";
             stops.push_back(stop);
-            ConsoleStopDone();
+            ConsoleStopDone(controlType);
         });
     ASSERT_TRUE(window->GetSafeHwnd());
     const struct
@@ -208,7 +209,7 @@ TEST(JobConsoleTest, AConsoleClosedWhileAStopIsUnderWayMakesThatStopQuick)
                 close = std::make_unique<HandlerCall>(CTRL_CLOSE_EVENT);
                 quickDuringStop = WaitBusy([] { return CQuickFinish::IsActive(); });
             }
-            ConsoleStopDone();
+            ConsoleStopDone(controlType);
         });
     ASSERT_TRUE(window.GetSafeHwnd());
     ASSERT_FALSE(CQuickFinish::IsActive());
@@ -221,6 +222,34 @@ TEST(JobConsoleTest, AConsoleClosedWhileAStopIsUnderWayMakesThatStopQuick)
     EXPECT_EQ((std::vector<DWORD>{CTRL_C_EVENT, CTRL_CLOSE_EVENT}), stops);
     // The quick finish lasts as long as the close's handler.
     EXPECT_FALSE(CQuickFinish::IsActive());
+}
+
+// A Ctrl+Break that ends a training while the console's close is still to be handled: the
+// end of the Ctrl+Break lets its own handler return, never the close's, whose return would
+// end the process before the training's save.
+TEST(JobConsoleTest, EachEventsHandlerWaitsForItsOwnStop)
+{
+    ASSERT_TRUE(InstallConsoleStop());
+    std::vector<DWORD> stops;
+    CJobSessionWindow window(L"Vellumor job: Training recording",
+                             CSessionEndGuard([] { return CString(); }, [](CSessionEndGuard::Cause) {}),
+                             [&](DWORD controlType) {
+                                 stops.push_back(controlType);
+                                 // The close's stop (the training's quick save) is still under way.
+                                 if (controlType != CTRL_CLOSE_EVENT)
+                                     ConsoleStopDone(controlType);
+                             });
+    ASSERT_TRUE(window.GetSafeHwnd());
+    HandlerCall close(CTRL_CLOSE_EVENT);
+    ASSERT_TRUE(PumpUntil([&] { return !stops.empty(); }));
+    {
+        HandlerCall ctrlBreak(CTRL_BREAK_EVENT);
+        EXPECT_TRUE(PumpUntil([&] { return ctrlBreak.Returned(); }));
+        EXPECT_FALSE(close.Returned());
+    }
+    ConsoleStopDone(CTRL_CLOSE_EVENT);
+    EXPECT_TRUE(PumpUntil([&] { return close.Returned(); }));
+    EXPECT_EQ((std::vector<DWORD>{CTRL_CLOSE_EVENT, CTRL_BREAK_EVENT}), stops);
 }
 
 namespace
@@ -243,6 +272,37 @@ public:
 private:
     CFileReplacement::CommitHook m_previous;
 };
+
+// The command line of a movie recording of the duration's seconds into the folder's
+// "Movie.avi".
+std::vector<const wchar_t*> MovieJobArguments(const CString& folder, const wchar_t* duration)
+{
+    return {L"VellRunJobs.exe",
+            L"-type",
+            L"VELLUMOR_PRESENTATION",
+            L"-presType",
+            L"1",
+            L"-file",
+            L"Movie",
+            L"-path",
+            folder.GetString(),
+            L"-fileType",
+            L"0",
+            L"-overwrite",
+            L"1",
+            L"-duration",
+            duration,
+            L"-freq",
+            L"1",
+            L"-framesRate",
+            L"5",
+            L"-escType",
+            L"2",
+            L"-size",
+            L"0,0,64,48",
+            L"-captCursor",
+            L"0"};
+}
 } // namespace
 
 // The runner itself, in this process: a movie job whose console's event comes, through the
@@ -265,17 +325,14 @@ TEST(JobConsoleTest, TheRunnerInterruptsAMovieJobAtEachEventAndOnlyTheCloseQuick
         SCOPED_TRACE(::testing::Message() << "control event " << c.controlType);
         TestFolder folder;
         const CString movie = folder / L"Movie.avi";
-        const wchar_t* argv[] = {L"VellRunJobs.exe", L"-type", L"VELLUMOR_PRESENTATION", L"-presType", L"1", L"-file",
-                                 L"Movie", L"-path", folder.Path().GetString(), L"-fileType", L"0", L"-overwrite",
-                                 L"1", L"-duration", L"60", L"-freq", L"1", L"-framesRate", L"5", L"-escType", L"2",
-                                 L"-size", L"0,0,64,48", L"-captCursor", L"0"};
-        CCmdLine line(ARRAYSIZE(argv), argv);
+        const auto argv = MovieJobArguments(folder.Path(), L"60");
+        CCmdLine line(static_cast<int>(argv.size()), argv.data());
         CommitWatch commits;
         std::vector<CString> failures;
         CJobRunner runner(line, [&](const CString& failure) {
             failures.push_back(failure);
             // The process would end here: the handler's wait and the job's end instead.
-            ConsoleStopDone();
+            ConsoleStopDone(c.controlType);
             PostQuitMessage(0);
         });
         bool sent = false;
@@ -294,4 +351,90 @@ TEST(JobConsoleTest, TheRunnerInterruptsAMovieJobAtEachEventAndOnlyTheCloseQuick
         EXPECT_EQ(std::vector<bool>{c.quick}, commits.quick);
         EXPECT_FALSE(CQuickFinish::IsActive());
     }
+}
+
+namespace
+{
+// Every commit of a file hangs, as a stop that does not end, until the event is set (or the
+// test gives up).
+class HungCommits
+{
+public:
+    explicit HungCommits(HANDLE letGo)
+        : m_previous(CFileReplacement::SetCommitHook([letGo](const CString&, const CString&) {
+              WaitForSingleObject(letGo, kTestGiveUpMs);
+              return static_cast<DWORD>(ERROR_SUCCESS);
+          }))
+    {
+    }
+    ~HungCommits() { CFileReplacement::SetCommitHook(std::move(m_previous)); }
+
+private:
+    CFileReplacement::CommitHook m_previous;
+};
+} // namespace
+
+// The stop of a job that the console interrupts runs within the bound, as the job's own stop
+// does: one that does not end hands the failure naming the step on while it still hangs. The
+// job is let go before the run returns.
+TEST(JobConsoleTest, AnInterruptingStopThatDoesNotEndIsEndedByTheBound)
+{
+    ASSERT_TRUE(InstallConsoleStop());
+    TestFolder folder;
+    const CString movie = folder / L"Movie.avi";
+    const auto argv = MovieJobArguments(folder.Path(), L"60");
+    CCmdLine line(static_cast<int>(argv.size()), argv.data());
+    CKernelHandle letGo(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    HungCommits hung(letGo);
+    std::vector<CString> failures;
+    const DWORD jobThread = GetCurrentThreadId();
+    CJobRunner runner(
+        line,
+        [&](const CString& failure) {
+            // The process would end at the first: the hung stop goes on and the job ends instead.
+            failures.push_back(failure);
+            if (failures.size() > 1)
+                return;
+            SetEvent(letGo);
+            ConsoleStopDone(CTRL_C_EVENT);
+            PostThreadMessageW(jobThread, WM_QUIT, 0, 0);
+        },
+        2000);
+    bool sent = false;
+    std::thread console([&] {
+        if ((sent = WaitBusy([&] { return IsNameTaken(movie); })))
+            HandleConsoleControl(CTRL_C_EVENT);
+    });
+    runner.Run();
+    console.join();
+    ASSERT_TRUE(sent) << "The movie got no frame.";
+    ASSERT_FALSE(failures.empty());
+    EXPECT_EQ(L"Movie  Recording: The job was interrupted at its console (Ctrl+C) before the job's end. The "
+              L"recording's stop did not end within 2 seconds, so the job was ended.",
+              failures[0]);
+    EXPECT_EQ(nullptr, line.GetJob());
+}
+
+// A job whose stop failed is let go, its graph with it, before the failure is thrown: the
+// release runs within the stop's bound, and the failure is told after it.
+TEST(JobConsoleTest, AJobWhoseStopFailedIsLetGoBeforeItsFailureIsThrown)
+{
+    TestFolder folder;
+    const auto argv = MovieJobArguments(folder.Path(), L"1");
+    CCmdLine line(static_cast<int>(argv.size()), argv.data());
+    const CFileReplacement::CommitHook previous = CFileReplacement::SetCommitHook(
+        [](const CString&, const CString&) { return static_cast<DWORD>(ERROR_DISK_FULL); });
+    CJobRunner runner(line, [](const CString&) { ADD_FAILURE() << "Nothing interrupted the job."; });
+    CString failure;
+    try
+    {
+        runner.Run();
+    }
+    catch (const CString& thrown)
+    {
+        failure = thrown;
+    }
+    CFileReplacement::SetCommitHook(previous);
+    EXPECT_EQ(0, failure.Find(L"Movie  Recording: ")) << failure.ToAnsi();
+    EXPECT_EQ(nullptr, line.GetJob());
 }
