@@ -312,6 +312,7 @@ HRESULT CAudioGraph::StartRecording(const CString& file, const CString& device, 
                                     const CString& pinName)
 {
     ClearAudioErrorText();
+    m_untoldFailure.Empty();
     TearDownRecordGraph();
     m_file = file;
     m_device = device;
@@ -351,7 +352,7 @@ HRESULT CAudioGraph::StopRecording()
 {
     ClearAudioErrorText();
     if (!m_record.control)
-        return S_FALSE;
+        return TellUntoldFailure(S_FALSE);
     // A quick finish stops the graph at once: the writer has written its header when the stop
     // returns, and nothing goes on cueing on a thread of the graph's own.
     HRESULT hr = CQuickFinish::IsActive() ? m_record.control->Stop() : m_record.control->StopWhenReady();
@@ -370,8 +371,20 @@ HRESULT CAudioGraph::StopRecording()
                                  HRESULT_FROM_WIN32(m_output.GetError()));
         SetAudioErrorText(m_output.AddKeptText(GetAudioErrorText()));
     }
+    hr = TellUntoldFailure(hr);
     if (SUCCEEDED(hr))
         Notify(WM_AUDIO_RECORDING_STOPPED);
+    return hr;
+}
+
+HRESULT CAudioGraph::TellUntoldFailure(HRESULT hr)
+{
+    if (SUCCEEDED(hr) && !m_untoldFailure.IsEmpty())
+    {
+        hr = E_FAIL;
+        SetAudioErrorText(m_untoldFailure);
+    }
+    m_untoldFailure.Empty();
     return hr;
 }
 
@@ -550,7 +563,9 @@ void CAudioGraph::OnDeviceRemoved()
     const HRESULT hr = StopRecording();
     TearDownPlayGraph();
     m_recording = m_recordingPaused = m_playing = m_playingPaused = false;
-    if (SUCCEEDED(hr) && m_notifyTarget)
+    if (!m_notifyTarget)
+        m_untoldFailure = SUCCEEDED(hr) ? CString(kDeviceRemoved) : GetAudioErrorText();
+    else if (SUCCEEDED(hr))
     {
         Notify(WM_AUDIO_RECORDING_STOPPED);
         SetAudioErrorText(kDeviceRemoved);
@@ -561,7 +576,13 @@ void CAudioGraph::OnDeviceReturned()
 {
     KeepRecordedPart();
     const WAVEFORMATEX format = m_format;
-    if (SUCCEEDED(StartRecording(m_file, m_device, &format, m_pinName)) && m_notifyTarget)
+    const HRESULT hr = StartRecording(m_file, m_device, &format, m_pinName);
+    if (!m_notifyTarget)
+    {
+        if (FAILED(hr))
+            m_untoldFailure = GetAudioErrorText();
+    }
+    else if (SUCCEEDED(hr))
     {
         Notify(WM_AUDIO_RECORDING_STARTED);
         SetAudioErrorText(kDeviceReattached);

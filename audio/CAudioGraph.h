@@ -144,6 +144,9 @@ private:
     std::vector<GraphEvent> TakeEvents(IMediaEventEx* events, const wchar_t* freeFailure);
     void OnDeviceRemoved();
     void OnDeviceReturned();
+    // hr, or E_FAIL with the text of a failure that ended the recording untold, which the
+    // stop that comes for it tells.
+    HRESULT TellUntoldFailure(HRESULT hr);
     void OnPlaybackComplete();
     // Moves what the file holds aside, under the next free numbered name beside it.
     void KeepRecordedPart();
@@ -175,6 +178,9 @@ private:
     CFileReplacement m_output;
     CWndPtr<CWndAudioNotifications> m_window;
     HWND m_notifyTarget = nullptr;
+    // Why the recording ended on its own (its device went) while no notify target could be
+    // told, as in a job: the stop that comes for that recording fails with this text.
+    CString m_untoldFailure;
 };
 
 using CAudioGraphPtr = CDeferredPtr<CAudioGraph>;

@@ -3,6 +3,7 @@
 // of a duration.
 #include "audio/tests/AudioRecordingFixture.h"
 #include "capture/audio/CAudioManager.h"
+#include "framework/Handles.h"
 #include "capture/tests/OutputLinesWindow.h"
 #include "testing/HeldFile.h"
 #include "testing/CStringPrinter.h"
@@ -10,21 +11,31 @@
 
 namespace
 {
+// The test device's event of the format (its removal or its return), opened to be set.
+HANDLE DeviceEvent(const wchar_t* format)
+{
+    CString name;
+    name.Format(format, GetCurrentProcessId());
+    return OpenEventW(EVENT_MODIFY_STATE, FALSE, name);
+}
+
+// Starts the manager recording "take" from the test device, and lets it record for a second.
+void RecordTake(CAudioManager& manager, const CString& folder)
+{
+    manager.GetRecording() = InfoAudioRecording(L"take", folder, AFT_WAV, true, kTestAudioDeviceName, kFormat,
+                                                L"Microphone", 0, false, false);
+    ASSERT_EQ(DR_DONE, manager.StartRecording()) << manager.GetErrorText().ToAnsi(CP_UTF8);
+    PumpFor(1000);
+}
+
 TEST_F(AudioRecordingTest, TheDeviceGoingAndComingBackKeepsBothParts)
 {
     CAudioManager manager;
     manager.SetNotifyWindow(m_log.Window());
-    manager.GetRecording() = InfoAudioRecording(L"take", m_folder.Path(), AFT_WAV, true, kTestAudioDeviceName, kFormat,
-                                                L"Microphone", 0, false, false);
-    ASSERT_EQ(DR_DONE, manager.StartRecording()) << manager.GetErrorText().ToAnsi(CP_UTF8);
-    PumpFor(1000);
-
-    CString name;
-    name.Format(kTestAudioRemoveEventFormat, GetCurrentProcessId());
-    HANDLE remove = OpenEventW(EVENT_MODIFY_STATE, FALSE, name);
-    name.Format(kTestAudioReturnEventFormat, GetCurrentProcessId());
-    HANDLE comeBack = OpenEventW(EVENT_MODIFY_STATE, FALSE, name);
-    ASSERT_TRUE(remove && comeBack);
+    ASSERT_NO_FATAL_FAILURE(RecordTake(manager, m_folder.Path()));
+    CKernelHandle remove(DeviceEvent(kTestAudioRemoveEventFormat));
+    CKernelHandle comeBack(DeviceEvent(kTestAudioReturnEventFormat));
+    ASSERT_TRUE(remove.IsValid() && comeBack.IsValid());
 
     SetEvent(remove);
     ASSERT_TRUE(PumpUntil([&] { return m_log.Count(116) == 2; }));
@@ -37,8 +48,6 @@ TEST_F(AudioRecordingTest, TheDeviceGoingAndComingBackKeepsBothParts)
     EXPECT_TRUE(manager.IsRecording());
     PumpFor(1000);
     EXPECT_TRUE(manager.StopRecording());
-    CloseHandle(remove);
-    CloseHandle(comeBack);
 
     // What was recorded before the device went is kept beside the file; the recording
     // went on in the record's format.
@@ -48,6 +57,30 @@ TEST_F(AudioRecordingTest, TheDeviceGoingAndComingBackKeepsBothParts)
     EXPECT_GT(second.Seconds(), 0.8);
     EXPECT_EQ((std::vector<UINT>{115, 116, 116, 115, 115, 116}), m_log.Received());
 }
+
+// A job's recording has no window to tell that its device went: the stop that comes for the
+// recording fails with the text, and the file keeps what was recorded until then. The device's
+// return starts the recording again, as with a window, and its stop then succeeds.
+TEST_F(AudioRecordingTest, TheDeviceGoingAwayFailsTheStopOfARecordingNobodyWasToldOf)
+{
+    CAudioManager manager;
+    ASSERT_NO_FATAL_FAILURE(RecordTake(manager, m_folder.Path()));
+    CKernelHandle remove(DeviceEvent(kTestAudioRemoveEventFormat));
+    CKernelHandle comeBack(DeviceEvent(kTestAudioReturnEventFormat));
+    ASSERT_TRUE(remove.IsValid() && comeBack.IsValid());
+    SetEvent(remove);
+    ASSERT_TRUE(PumpUntil([&] { return !manager.IsRecording(); }));
+
+    EXPECT_FALSE(manager.StopRecording());
+    EXPECT_EQ(L"The selected input device was removed!", manager.GetErrorText());
+    EXPECT_GT(ReadRecording(m_folder / L"take.wav").Seconds(), 0.8);
+
+    SetEvent(comeBack);
+    ASSERT_TRUE(PumpUntil([&] { return manager.IsRecording(); }));
+    EXPECT_TRUE(manager.StopRecording()) << manager.GetErrorText().ToAnsi(CP_UTF8);
+    EXPECT_GT(ReadRecording(m_folder / L"take1.wav").Seconds(), 0.8);
+}
+
 TEST_F(AudioRecordingTest, ASecondStartStopsTheFirstAndRecordsIntoANewFile)
 {
     CAudioManager manager;
