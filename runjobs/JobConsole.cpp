@@ -11,13 +11,15 @@ std::atomic<HWND> g_stopTarget{nullptr};
 
 // Signalled by the target when it had nothing to stop, one for each event that stops the job
 // (Ctrl+C, Ctrl+Break, the close), so that the end of one never lets another's handler return
-// while its stop is still to come. Made before the first handler runs.
+// while its stop is still to come; null for any other event (the job's window may be posted
+// any value by another program). Made before the first handler runs.
 HANDLE StopDone(DWORD controlType)
 {
+    // Indexed by the event: CTRL_C_EVENT 0, CTRL_BREAK_EVENT 1, CTRL_CLOSE_EVENT 2.
     static const HANDLE done[] = {CreateEventW(nullptr, TRUE, FALSE, nullptr),
                                   CreateEventW(nullptr, TRUE, FALSE, nullptr),
                                   CreateEventW(nullptr, TRUE, FALSE, nullptr)};
-    return done[controlType]; // CTRL_C_EVENT 0, CTRL_BREAK_EVENT 1, CTRL_CLOSE_EVENT 2
+    return controlType < ARRAYSIZE(done) ? done[controlType] : nullptr;
 }
 
 bool StopsJob(DWORD controlType)
@@ -70,7 +72,8 @@ void SetConsoleStopTarget(HWND window)
 
 void ConsoleStopDone(DWORD controlType)
 {
-    SetEvent(StopDone(controlType));
+    if (const HANDLE done = StopDone(controlType))
+        SetEvent(done);
 }
 
 const wchar_t* ConsoleEventWords(DWORD controlType)
