@@ -379,6 +379,9 @@ private:
 // job is let go before the run returns.
 TEST(JobConsoleTest, AnInterruptingStopThatDoesNotEndIsEndedByTheBound)
 {
+    // The bound covers the job's start and release too: room for them on a busy machine, and
+    // well below the hung commit's give-up.
+    const DWORD kBoundMs = 10000;
     ASSERT_TRUE(InstallConsoleStop());
     TestFolder folder;
     const CString movie = folder / L"Movie.avi";
@@ -399,7 +402,7 @@ TEST(JobConsoleTest, AnInterruptingStopThatDoesNotEndIsEndedByTheBound)
             ConsoleStopDone(CTRL_C_EVENT);
             PostThreadMessageW(jobThread, WM_QUIT, 0, 0);
         },
-        2000);
+        kBoundMs);
     bool sent = false;
     std::thread console([&] {
         if ((sent = WaitBusy([&] { return IsNameTaken(movie); })))
@@ -410,7 +413,7 @@ TEST(JobConsoleTest, AnInterruptingStopThatDoesNotEndIsEndedByTheBound)
     ASSERT_TRUE(sent) << "The movie got no frame.";
     ASSERT_FALSE(failures.empty());
     EXPECT_EQ(L"Movie  Recording: The job was interrupted at its console (Ctrl+C) before the job's end. The "
-              L"recording's stop did not end within 2 seconds, so the job was ended.",
+              L"recording's stop did not end within 10 seconds, so the job was ended.",
               failures[0]);
     EXPECT_EQ(nullptr, line.GetJob());
 }
